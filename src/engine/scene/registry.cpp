@@ -1,0 +1,66 @@
+#include "engine/scene/registry.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zorvak {
+namespace {
+
+// Function-local statics: registrations run during static initialisation, in no particular order of files.
+std::map<std::string, SceneRecipe, std::less<>>& sceneRecipes()
+{
+    static std::map<std::string, SceneRecipe, std::less<>> recipes;
+    return recipes;
+}
+
+std::map<std::string, TemplateBuildFunction, std::less<>>& templates()
+{
+    static std::map<std::string, TemplateBuildFunction, std::less<>> builders;
+    return builders;
+}
+
+template <class Map>
+std::vector<std::string> keysOf(const Map& map)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : map)
+        keys.push_back(key);
+    return keys;
+}
+
+} // namespace
+
+SceneRegistration::SceneRegistration(std::string name, Orientation orientation, SceneBuildFunction build)
+{
+    std::string key = name;
+    sceneRecipes().insert_or_assign(std::move(key), SceneRecipe{std::move(name), orientation, std::move(build)});
+}
+
+TemplateRegistration::TemplateRegistration(std::string path, TemplateBuildFunction build)
+{
+    templates().insert_or_assign(std::move(path), std::move(build));
+}
+
+const SceneRecipe* findSceneRecipe(std::string_view name)
+{
+    auto found = sceneRecipes().find(name);
+    return found == sceneRecipes().end() ? nullptr : &found->second;
+}
+
+const TemplateBuildFunction* findTemplate(std::string_view path)
+{
+    auto found = templates().find(path);
+    return found == templates().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> registeredSceneNames()
+{
+    return keysOf(sceneRecipes());
+}
+
+std::vector<std::string> registeredTemplatePaths()
+{
+    return keysOf(templates());
+}
+
+} // namespace zorvak
