@@ -1,0 +1,39 @@
+#include "platform/json_value.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zorvak {
+namespace {
+
+bool sameIgnoringCase(std::string_view left, std::string_view right)
+{
+    const auto lower = [](char character) { return std::tolower(static_cast<unsigned char>(character)); };
+    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                      [&](char one, char other) { return lower(one) == lower(other); });
+}
+
+} // namespace
+
+void JsonObject::add(std::string key, JsonValue value)
+{
+    keys.push_back(std::move(key));
+    values.push_back(std::move(value));
+}
+
+const JsonValue* JsonObject::find(std::string_view key, bool ignoreCase) const
+{
+    for (auto index = keys.size(); index-- > 0;) {
+        if (keys[index] == key)
+            return &values[index];
+    }
+    if (!ignoreCase)
+        return nullptr;
+    for (auto index = keys.size(); index-- > 0;) {
+        if (sameIgnoringCase(keys[index], key))
+            return &values[index];
+    }
+    return nullptr;
+}
+
+} // namespace zorvak

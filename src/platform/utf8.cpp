@@ -1,0 +1,119 @@
+#include "platform/utf8.h"
+
+#include <cstdint>
+
+namespace zorvak {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+constexpr char32_t kLastBasicPlane = 0xFFFF;
+
+/// One character read from the front of a text: its length in bytes, and whether it is well formed.
+struct Character {
+    std::size_t bytes = 1;
+    bool valid = false;
+    char32_t code = 0;
+};
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+/// The byte count of a sequence led by `lead`, and the smallest code point that may use it (to refuse over-long forms).
+struct Lead {
+    std::size_t bytes;
+    char32_t payload;
+    char32_t minimum;
+};
+
+Lead leadOf(unsigned char lead)
+{
+    if (lead < 0x80)
+        return {1, lead, 0};
+    if ((lead & 0xE0) == 0xC0)
+        return {2, lead & 0x1Fu, 0x80};
+    if ((lead & 0xF0) == 0xE0)
+        return {3, lead & 0x0Fu, 0x800};
+    if ((lead & 0xF8) == 0xF0)
+        return {4, lead & 0x07u, 0x10000};
+    return {0, 0, 0};
+}
+
+Character readCharacter(std::string_view text)
+{
+    const Lead lead = leadOf(static_cast<unsigned char>(text.front()));
+    if (lead.bytes == 0 || lead.bytes > text.size())
+        return {};
+    char32_t code = lead.payload;
+    for (std::size_t index = 1; index < lead.bytes; ++index) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        if (!isContinuation(byte))
+            return {};
+        code = (code << 6) | (byte & 0x3Fu);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < lead.minimum || code > 0x10FFFF || surrogate)
+        return {};
+    return {lead.bytes, true, code};
+}
+
+std::size_t unitsOf(const Character& character)
+{
+    return character.valid && character.code > kLastBasicPlane ? 2 : 1;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        const Character character = readCharacter(text);
+        if (!character.valid)
+            return false;
+        text.remove_prefix(character.bytes);
+    }
+    return true;
+}
+
+std::size_t utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    while (!text.empty()) {
+        const Character character = readCharacter(text);
+        units += unitsOf(character);
+        text.remove_prefix(character.bytes);
+    }
+    return units;
+}
+
+std::string_view truncateUtf16(std::string_view text, std::size_t maxUnits)
+{
+    std::size_t units = 0;
+    std::size_t bytes = 0;
+    while (bytes < text.size()) {
+        const Character character = readCharacter(text.substr(bytes));
+        if (units + unitsOf(character) > maxUnits)
+            break;
+        units += unitsOf(character);
+        bytes += character.bytes;
+    }
+    return text.substr(0, bytes);
+}
+
+std::string sanitizeUtf8(std::string_view text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    while (!text.empty()) {
+        const Character character = readCharacter(text);
+        if (character.valid)
+            clean += text.substr(0, character.bytes);
+        else
+            clean += kReplacement;
+        text.remove_prefix(character.bytes);
+    }
+    return clean;
+}
+
+} // namespace zorvak
