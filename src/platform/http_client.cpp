@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -98,53 +99,56 @@ HttpResponse perform(const Request& request)
     return response;
 }
 
-/// The threads that carry requests nobody waits on. At exit they first send what is queued, each request bounded by
-/// its time-out, so that an upload made just before quitting still goes out.
+/// The threads that carry requests nobody waits on. They start with the first such request. When they are finished
+/// (at exit) they first send what is queued, each request bounded by its time-out, so that an upload made just
+/// before quitting still goes out; a later request starts them again.
 class RequestThreads {
 public:
-    RequestThreads()
-    {
-        for (int index = 0; index < kRequestThreads; ++index)
-            threads_.emplace_back([this] { work(); });
-    }
-
     ~RequestThreads() { finish(); }
 
-    /// After `finish`, nobody is left to carry a job, so it runs at once on the caller's thread.
     void add(std::function<void()> job)
     {
+        const std::scoped_lock life(lifecycle_);
         {
             const std::scoped_lock lock(mutex_);
-            if (!stopping_) {
-                jobs_.push_back(std::move(job));
-                job = nullptr;
-            }
+            jobs_.push_back(std::move(job));
         }
-        if (job)
-            job();
-        else
-            wake_.notify_one();
+        if (threads_.empty())
+            start();
+        wake_.notify_one();
     }
 
     void finish()
     {
-        {
-            const std::scoped_lock lock(mutex_);
-            stopping_ = true;
-        }
+        const std::scoped_lock life(lifecycle_);
+        setStopping(true);
         wake_.notify_all();
-        for (auto& thread : threads_) {
-            if (thread.joinable())
-                thread.join();
-        }
+        for (auto& thread : threads_)
+            thread.join();
+        threads_.clear();
+        setStopping(false);
     }
 
 private:
+    // Held while threads start or stop, so that a request made meanwhile waits rather than finding no thread.
+    std::mutex lifecycle_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
+
+    void start()
+    {
+        for (int index = 0; index < kRequestThreads; ++index)
+            threads_.emplace_back([this] { work(); });
+    }
+
+    void setStopping(bool stopping)
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = stopping;
+    }
 
     void work()
     {
@@ -183,7 +187,8 @@ bool HttpCall::done() const
 
 const HttpResponse& HttpCall::response() const
 {
-    return state_->response;
+    static const HttpResponse notYet{.error = "the answer has not come yet"};
+    return done() ? state_->response : notYet;
 }
 
 HttpResponse HttpClient::get(const std::string& url) const

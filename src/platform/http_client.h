@@ -38,7 +38,7 @@ public:
     explicit HttpCall(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
     bool done() const;
-    /// The answer; only once `done()`.
+    /// The answer once `done()`; until then a failure saying so.
     const HttpResponse& response() const;
 
 private:
@@ -66,8 +66,8 @@ private:
 /// upper-case hexadecimal digits (a blank is "%20").
 std::string percentEncode(std::string_view text);
 
-/// Stops the threads that carry waiting requests, after they have sent what is queued. Called at exit by itself;
-/// tests call it to make sure nothing is left in flight.
+/// Sends everything queued and stops the threads that carried it (they start again with the next request). Runs by
+/// itself at exit; tests call it to make sure nothing is left in flight.
 void finishHttpRequests();
 
 } // namespace zorvak
