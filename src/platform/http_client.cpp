@@ -44,6 +44,12 @@ std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* t
     return bytes;
 }
 
+/// The query may carry a token or a player's text, neither of which belongs in the log.
+std::string_view withoutQuery(std::string_view url)
+{
+    return url.substr(0, url.find('?'));
+}
+
 struct Request {
     std::string url;
     std::optional<std::string> form;
@@ -216,7 +222,7 @@ void HttpClient::send(const std::string& url) const
     requestThreads().add([request = Request{url, std::nullopt, options_}] {
         const HttpResponse response = perform(request);
         if (!response.ok())
-            logError("sending {} failed: {}", request.url, response.error);
+            logError("sending {} failed: {}", withoutQuery(request.url), response.error);
     });
 }
 

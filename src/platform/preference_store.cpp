@@ -15,6 +15,10 @@ constexpr const char* kUpsert = "INSERT OR REPLACE INTO preferences (key, value)
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM preferences";
 constexpr int kBusyTimeoutMs = 2000;
+// With a write-ahead log, a commit appends to the log without waiting for the disk; a power cut may then lose the
+// last frames' changes, but never leaves a broken store. Waiting for the disk at every frame that saved would cost a
+// millisecond of the frame.
+constexpr const char* kJournal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 
 /// A prepared statement, finalised when it goes out of scope.
 class Statement {
@@ -60,6 +64,7 @@ sqlite3* openFile(const std::filesystem::path& file)
         return nullptr;
     }
     sqlite3_busy_timeout(database, kBusyTimeoutMs);
+    sqlite3_exec(database, kJournal, nullptr, nullptr, nullptr);
     return database;
 }
 
@@ -88,6 +93,25 @@ bool isDamaged(int code)
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix)
+{
+    return std::filesystem::path(file).concat(suffix);
+}
+
+/// Keeps a damaged store aside together with its write-ahead log, so that the new store does not pick up a log that
+/// belongs to the old one. The shared-memory index holds nothing of its own and is dropped.
+bool keepAsideWithLog(const std::filesystem::path& file)
+{
+    const auto aside = keepAside(file);
+    if (!aside)
+        return false;
+    std::error_code ignored;
+    if (std::filesystem::exists(withSuffix(file, "-wal"), ignored))
+        std::filesystem::rename(withSuffix(file, "-wal"), withSuffix(*aside, "-wal"), ignored);
+    std::filesystem::remove(withSuffix(file, "-shm"), ignored);
+    return true;
+}
+
 } // namespace
 
 struct PreferenceStore::Database {
@@ -100,7 +124,7 @@ struct PreferenceStore::Database {
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : database_(std::make_unique<Database>())
 {
     database_->file = file;
-    if (!load() && isDamaged(lastError_) && keepAside(file))
+    if (!load() && isDamaged(lastError_) && keepAsideWithLog(file))
         load();
     if (database_->handle == nullptr)
         logError("preferences are kept in memory only and will be lost at exit");

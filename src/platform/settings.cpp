@@ -187,4 +187,11 @@ std::string Settings::documentedFile() const
     return text;
 }
 
+bool Settings::createDocumentedFile(const std::filesystem::path& path) const
+{
+    if (std::filesystem::exists(path))
+        return true;
+    return writeFileAtomically(path, documentedFile());
+}
+
 } // namespace zorvak

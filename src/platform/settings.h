@@ -60,6 +60,10 @@ public:
     /// A settings file that lists every declared setting, commented out at its default, under its description.
     std::string documentedFile() const;
 
+    /// Writes `documentedFile()` at `path` when there is no file there yet, so that a new installation shows what
+    /// can be set. True when a file is there afterwards.
+    bool createDocumentedFile(const std::filesystem::path& path) const;
+
 private:
     std::map<std::string, SettingInfo> known_;
     std::map<std::string, std::string> values_;

@@ -1,4 +1,5 @@
 #include "platform/http_client.h"
+#include "platform/log.h"
 
 #include "support/loopback_server.h"
 
@@ -142,6 +143,21 @@ TEST(HttpClient, QueuedRequestsGoOutBeforeTheThreadsStop)
         HttpClient().send(server.url("/upload/" + std::to_string(index)));
     finishHttpRequests();
     EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kUploads));
+}
+
+TEST(HttpClient, AFailedSendIsLoggedWithoutItsQuery)
+{
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    });
+    HttpClient().send("http://127.0.0.1:" + std::to_string(closedPort()) + "/upload?access_token=s3cr3t");
+    finishHttpRequests();
+    setLogSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/upload"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("s3cr3t"), std::string::npos) << errors[0];
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "platform/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,15 @@ TEST_F(SettingsTest, TheDocumentedFileReadsBackAsTheDefaults)
     Settings fresh = settings;
     EXPECT_TRUE(fresh.loadText(file, "settings.txt").empty());
     EXPECT_EQ(fresh.dump(), settings.dump());
+
+    const TemporaryFolder folder;
+    const auto path = folder / Settings::kFileName;
+    ASSERT_TRUE(writeFileAtomically(path, "server.port = 1\n"));
+    EXPECT_TRUE(settings.createDocumentedFile(path));
+    EXPECT_EQ(readFile(path), "server.port = 1\n") << "a player's own file is never replaced";
+    std::filesystem::remove(path);
+    EXPECT_TRUE(settings.createDocumentedFile(path));
+    EXPECT_EQ(readFile(path), file);
 }
 
 } // namespace
