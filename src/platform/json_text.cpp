@@ -1,12 +1,14 @@
 #include "platform/json_text.h"
 
-#include "platform/number_text.h"
 #include "platform/utf8.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace zorvak {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 // Far deeper than any record of the game; a text nested deeper is refused rather than allowed to exhaust the stack.
 constexpr std::size_t kMaxDepth = 256;
 constexpr int kIndentWidth = 2;
+constexpr std::size_t kNumberBuffer = 32;
 
 /// Builds a JsonValue from the parser's events without recursion.
 class TreeBuilder {
@@ -117,10 +120,25 @@ private:
 
     void writeContent(std::monostate, int) { out_ += "null"; }
     void writeContent(bool value, int) { out_ += value ? "true" : "false"; }
-    void writeContent(std::int64_t value, int) { out_ += integerText(value); }
-    void writeContent(double value, int) { out_ += std::isfinite(value) ? shortestText(value) : "null"; }
-    void writeContent(float value, int) { out_ += std::isfinite(value) ? shortestText(value) : "null"; }
+    void writeContent(std::int64_t value, int) { writeNumber(value); }
+    void writeContent(double value, int) { writeNumber(value); }
+    void writeContent(float value, int) { writeNumber(value); }
     void writeContent(const std::string& value, int) { writeString(value); }
+
+    /// Integers in full, floats and doubles in their own shortest form; what is not finite has no JSON form.
+    template <class Number>
+    void writeNumber(Number value)
+    {
+        if constexpr (std::is_floating_point_v<Number>) {
+            if (!std::isfinite(value)) {
+                out_ += "null";
+                return;
+            }
+        }
+        std::array<char, kNumberBuffer> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        out_.append(buffer.data(), end.ptr);
+    }
 
     void writeContent(const JsonArray& array, int depth)
     {
@@ -169,10 +187,26 @@ private:
 
     void writeString(std::string_view text)
     {
-        const std::string valid = isValidUtf8(text) ? std::string(text) : sanitizeUtf8(text);
+        if (isValidUtf8(text))
+            writeEscaped(text);
+        else
+            writeEscaped(sanitizeUtf8(text));
+    }
+
+    /// Copies runs of plain characters whole; only quotes, backslashes and control characters need a closer look.
+    void writeEscaped(std::string_view text)
+    {
         out_ += '"';
-        for (const char character : valid)
-            writeCharacter(character);
+        std::size_t plainFrom = 0;
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            const auto byte = static_cast<unsigned char>(text[index]);
+            if (byte >= 0x20 && byte != '"' && byte != '\\')
+                continue;
+            out_.append(text.substr(plainFrom, index - plainFrom));
+            writeCharacter(text[index]);
+            plainFrom = index + 1;
+        }
+        out_.append(text.substr(plainFrom));
         out_ += '"';
     }
 

@@ -1,14 +1,16 @@
 #include "platform/json_value.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zorvak {
 namespace {
 
 bool sameIgnoringCase(std::string_view left, std::string_view right)
 {
-    const auto lower = [](char character) { return std::tolower(static_cast<unsigned char>(character)); };
+    // ASCII only, whatever the locale: keys are field names, and Chinese bytes must never change.
+    const auto lower = [](char character) {
+        return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+    };
     return std::equal(left.begin(), left.end(), right.begin(), right.end(),
                       [&](char one, char other) { return lower(one) == lower(other); });
 }

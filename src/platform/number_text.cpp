@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxDecimals = 17;
 constexpr int kPlainDigits = 7;
 // Beyond these decimal exponents a plain float is written with an exponent, as general number texts do.
-constexpr int kPlainLowestExponent = -5;
+constexpr int kPlainLowestExponent = -4;
 constexpr int kPlainHighestExponent = kPlainDigits - 1;
 
 using Buffer = std::array<char, 64>;

@@ -1,0 +1,63 @@
+#pragma once
+
+// Skill cards. A `SkillCardModel` is the catalogue's template of a card: its name, display name, price, pictures and
+// the texts of card levels 0 to 3. A `SkillCard` is one card a hero holds or a shop offers: a copy of a template with
+// its own `CardID`, its level and its super flag. Templates are shared and never change once the catalogue is built;
+// a card at another level is a new `SkillCard`.
+
+#include <memory>
+#include <string>
+
+namespace zorvak {
+
+/// How a skill is cast: on its own cooldown, on a trigger, or as a lasting change of its holder.
+enum class SkillActionType { 主动 = 0, 被动释放 = 1, 被动属性 = 2 };
+
+/// What a hit does: `基本攻击` is the basic attack.
+enum class DemageType { 物理 = 0, 魔法 = 1, 神圣 = 2, 治疗 = 3, 基本攻击 = 4 };
+
+struct SkillCard {
+    std::string CardID;
+    std::string CardName;
+    std::string CardNickName;
+    std::string IconPath;
+    std::string CardDescription;
+    std::string SkillName;
+    std::string PrefabPath;
+    int CardLv = 1;
+    bool isSuper = false;
+    SkillActionType skillActionType = SkillActionType::主动;
+    DemageType skillDemageType = DemageType::物理;
+    float CardPrice = 0;
+    std::string lv0Info;
+    std::string lv1Info;
+    std::string lv2Info;
+    std::string lv3Info;
+    int lvUpMax = 3;
+};
+
+struct SkillCardModel {
+    std::string CardName;
+    std::string CardNickName;
+    std::string IconPath;
+    std::string CardDescription;
+    int CardLv = 1;
+    std::string SkillName;
+    SkillActionType skillActionType = SkillActionType::主动;
+    DemageType skillDemageType = DemageType::物理;
+    std::string PrefabPath;
+    float CardPrice = 0;
+    std::string lv0Info;
+    std::string lv1Info;
+    std::string lv2Info;
+    std::string lv3Info;
+    int LvUpMax = 3;
+
+    /// A new card of this template at the template's level, with a new `CardID`.
+    std::shared_ptr<SkillCard> ToSkillCard() const;
+
+    /// A new card of this template at the given level; the template keeps its own level.
+    std::shared_ptr<SkillCard> ToSkillCard(int cardLv) const;
+};
+
+} // namespace zorvak

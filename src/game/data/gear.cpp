@@ -1,0 +1,28 @@
+#include "game/data/gear.h"
+
+#include "game/core/catalogue/guid_text.h"
+
+namespace zorvak {
+
+Gear Gear::make(std::string id, std::string nickName, std::string bigType, std::string type, std::string useType,
+                std::string iconPath, ItemRarity itemRarity, int tierNo)
+{
+    Gear gear;
+    gear.id = std::move(id);
+    gear.nickName = std::move(nickName);
+    gear.bigType = std::move(bigType);
+    gear.type = std::move(type);
+    gear.UseType = std::move(useType);
+    gear.iconPath = std::move(iconPath);
+    gear.itemRarity = itemRarity;
+    gear.tierNo = tierNo;
+    gear.uuid = newGuidText();
+    return gear;
+}
+
+Gear Gear::Clone() const
+{
+    return make(id, nickName, bigType, type, UseType, iconPath, itemRarity, tierNo);
+}
+
+} // namespace zorvak

@@ -1,0 +1,264 @@
+#include "game/data/monster_line.h"
+
+#include "game/core/catalogue/card_catalogue.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zorvak {
+
+namespace {
+
+constexpr std::string_view recordStart = "/";
+constexpr std::string_view nameMarker = "敌人:";
+constexpr std::string_view timeMarker = "时间:";
+constexpr std::string_view xMarker = "x:";
+constexpr std::string_view yMarker = "y:";
+constexpr std::string_view skillMarker = "技能:";
+constexpr std::string_view mapBossMark = "Boss";
+constexpr std::string_view campaignBossMark = "Boss|";
+constexpr std::string_view randomSkill = "随机";
+constexpr char fieldSeparator = '|';
+constexpr char levelSeparator = '=';
+constexpr char skillSeparator = ',';
+constexpr float originTolerance = 1e-10f;
+constexpr glm::vec3 defaultLeader = {-2.0f, 0.0f, 0.0f};
+
+// clang-format off
+constexpr std::array<glm::vec2, maxSquadSoldiers> soldierOffsets = {{
+    {0, 0}, {0, 1}, {-1, 0}, {-1, 1}, {0, -1}, {-1, -1},
+}};
+// clang-format on
+
+/// Why a record cannot be read; thrown inside the reader only and turned into a failed reading.
+struct RecordError {
+    std::string message;
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+int wholeNumber(std::string_view text, std::string_view what)
+{
+    auto digits = trimmed(text);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    int value = 0;
+    auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size())
+        throw RecordError{fmt::format("{} \"{}\" is not a whole number", what, text)};
+    return value;
+}
+
+float decimalNumber(std::string_view text, std::string_view what)
+{
+    auto digits = trimmed(text);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    float value = 0;
+    auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        throw RecordError{fmt::format("{} \"{}\" is not a number", what, text)};
+    return value;
+}
+
+/// The text after the first `marker` that `length` accepts (at least one character), or nothing.
+template <class Length>
+std::optional<std::string_view> capture(std::string_view piece, std::string_view marker, Length length,
+                                        std::size_t from = 0)
+{
+    for (auto at = piece.find(marker, from); at != std::string_view::npos; at = piece.find(marker, at + 1)) {
+        auto rest = piece.substr(at + marker.size());
+        std::size_t taken = length(rest);
+        if (taken > 0)
+            return rest.substr(0, taken);
+    }
+    return std::nullopt;
+}
+
+std::size_t upToField(std::string_view rest)
+{
+    return std::min(rest.find(fieldSeparator), rest.size());
+}
+
+std::size_t digitRun(std::string_view rest)
+{
+    std::size_t length = 0;
+    while (length < rest.size() && isDigit(rest[length]))
+        ++length;
+    return length;
+}
+
+/// "敌人:" name "=" digits, the name holding no "=".
+std::pair<std::string, int> nameAndLevel(std::string_view piece)
+{
+    auto nameThenDigits = [](std::string_view rest) -> std::size_t {
+        std::size_t equals = rest.find(levelSeparator);
+        if (equals == 0 || equals == std::string_view::npos)
+            return 0;
+        std::size_t digits = digitRun(rest.substr(equals + 1));
+        return digits == 0 ? 0 : equals + 1 + digits;
+    };
+    auto found = capture(piece, nameMarker, nameThenDigits);
+    if (!found)
+        throw RecordError{"no 敌人:name=level"};
+    std::size_t equals = found->find(levelSeparator);
+    return {std::string(found->substr(0, equals)), wholeNumber(found->substr(equals + 1), "level")};
+}
+
+float field(std::string_view piece, std::string_view marker)
+{
+    auto found = capture(piece, marker, upToField);
+    if (!found)
+        throw RecordError{fmt::format("no {} field", marker)};
+    return decimalNumber(*found, marker);
+}
+
+std::string skillName(std::string_view name)
+{
+    if (name != randomSkill)
+        return std::string(name);
+    const auto& names = normalCardNames();
+    return names.at(static_cast<std::size_t>(rng().range(0, static_cast<int>(names.size()))));
+}
+
+MonsterSkill skillOf(std::string_view item, bool trimName)
+{
+    auto parts = split(item, levelSeparator);
+    if (parts.size() < 2)
+        throw RecordError{fmt::format("skill \"{}\" has no level", item)};
+    auto name = trimName ? trimmed(parts[0]) : parts[0];
+    return {.SkillName = skillName(name), .SkillLv = wholeNumber(parts[1], "skill level")};
+}
+
+std::vector<MonsterSkill> mapSkills(std::string_view piece)
+{
+    std::vector<MonsterSkill> skills;
+    std::size_t from = 0;
+    while (auto found = capture(piece, skillMarker, upToField, from)) {
+        skills.push_back(skillOf(*found, true));
+        from = static_cast<std::size_t>(found->data() + found->size() - piece.data());
+    }
+    return skills;
+}
+
+std::vector<MonsterSkill> campaignSkills(std::string_view piece)
+{
+    std::vector<MonsterSkill> skills;
+    auto found = capture(piece, skillMarker, upToField);
+    if (!found)
+        return skills;
+    for (auto item : split(*found, skillSeparator))
+        skills.push_back(skillOf(item, false));
+    return skills;
+}
+
+MonsterInfo monsterOf(std::string_view piece, LineDialect dialect)
+{
+    MonsterInfo monster;
+    std::tie(monster.MonsterName, monster.MonsterLv) = nameAndLevel(piece);
+    monster.pos = {field(piece, xMarker), field(piece, yMarker), 0.0f};
+    auto time = capture(piece, timeMarker, digitRun);
+    if (!time)
+        throw RecordError{"no 时间: field"};
+    monster.ShowTime = static_cast<float>(wholeNumber(*time, "time"));
+    bool isMap = dialect == LineDialect::Map;
+    monster.isBoss = piece.find(isMap ? mapBossMark : campaignBossMark) != std::string_view::npos;
+    monster.skillList = isMap ? mapSkills(piece) : campaignSkills(piece);
+    return monster;
+}
+
+} // namespace
+
+std::string coordinateText(float value)
+{
+    return fmt::format("{:.7g}", value);
+}
+
+std::string monsterLine(std::string_view name, int level, int time, std::string_view skillText, float x, float y,
+                        std::string_view bossMark)
+{
+    return fmt::format("/敌人:{}={}|时间:{}|{}|x:{}|y:{}|{}", name, level, time, skillText, coordinateText(x),
+                       coordinateText(y), bossMark);
+}
+
+std::array<glm::vec3, maxSquadSoldiers> soldierPositions(glm::vec3 leader)
+{
+    float lengthSquared = leader.x * leader.x + leader.y * leader.y + leader.z * leader.z;
+    glm::vec3 origin = lengthSquared < originTolerance ? defaultLeader : leader;
+    std::array<glm::vec3, maxSquadSoldiers> places{};
+    for (std::size_t i = 0; i < places.size(); ++i)
+        places[i] = {origin.x + soldierOffsets[i].x, origin.y + soldierOffsets[i].y, origin.z};
+    return places;
+}
+
+std::string squadLines(std::string_view name, int count, int level, int time, std::string_view skillText, float x,
+                       float y)
+{
+    if (count > maxSquadSoldiers)
+        logWarning("squad {} of {} soldiers is written with {}", name, count, maxSquadSoldiers);
+    auto places = soldierPositions({x, y, 0.0f});
+    std::string lines;
+    for (int i = 0; i < std::min(count, maxSquadSoldiers); ++i) {
+        const auto& place = places[static_cast<std::size_t>(i)];
+        lines += monsterLine(name, level, time, skillText, place.x, place.y);
+    }
+    return lines;
+}
+
+WaveReading readWave(std::string_view text, LineDialect dialect, WavePicks picks, std::string_view stageName)
+{
+    logInfo("StrToMonsterInfo => stageName = {}", stageName);
+    StageMonsterData wave;
+    wave.chooFootmanCount = picks.footman;
+    wave.chooHeroCount = picks.hero;
+    wave.chooSkillCount = picks.skill;
+    wave.chooSkillUpCount = picks.skillUp;
+    for (auto piece : split(text, recordStart.front())) {
+        if (piece.empty())
+            continue;
+        try {
+            wave.monsterList.push_back(monsterOf(piece, dialect));
+        } catch (const RecordError& error) {
+            return {.wave = std::nullopt, .error = fmt::format("{} in \"{}\"", error.message, piece)};
+        }
+    }
+    return {.wave = std::move(wave), .error = {}};
+}
+
+} // namespace zorvak

@@ -1,0 +1,69 @@
+#include "platform/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fmt/core.h>
+#include <system_error>
+
+namespace zorvak {
+namespace {
+
+constexpr const char* kLockName = ".lock";
+constexpr const char* kFolderName = "zorvak";
+
+std::filesystem::path environmentPath(const char* name)
+{
+    const char* value = std::getenv(name);
+    // The XDG rules say a relative path is to be ignored.
+    if (value == nullptr || value[0] != '/')
+        return {};
+    return value;
+}
+
+} // namespace
+
+std::filesystem::path DataFolder::defaultPath()
+{
+    const std::filesystem::path dataHome = environmentPath("XDG_DATA_HOME");
+    if (!dataHome.empty())
+        return dataHome / kFolderName;
+    const std::filesystem::path home = environmentPath("HOME");
+    return (home.empty() ? std::filesystem::current_path() : home) / ".local" / "share" / kFolderName;
+}
+
+std::unique_ptr<DataFolder> DataFolder::open(const std::optional<std::filesystem::path>& given, std::string& error)
+{
+    const std::filesystem::path path = std::filesystem::absolute(given.value_or(defaultPath()));
+    std::error_code made;
+    std::filesystem::create_directories(path, made);
+    if (made) {
+        error = fmt::format("cannot make the data folder {}: {}", path.string(), made.message());
+        return nullptr;
+    }
+    const std::filesystem::path lockPath = path / kLockName;
+    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0) {
+        error = fmt::format("cannot open {}: {}", lockPath.string(), std::strerror(errno));
+        return nullptr;
+    }
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        error = held ? fmt::format("another game is already using the data folder {}", path.string())
+                     : fmt::format("cannot lock {}: {}", lockPath.string(), std::strerror(errno));
+        ::close(lock);
+        return nullptr;
+    }
+    return std::unique_ptr<DataFolder>(new DataFolder(path, lock));
+}
+
+DataFolder::~DataFolder()
+{
+    ::close(lock_);
+}
+
+} // namespace zorvak

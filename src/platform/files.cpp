@@ -1,0 +1,124 @@
+#include "platform/files.h"
+
+#include "platform/log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace zorvak {
+namespace {
+
+// Far more than any folder will hold; a bound only so that a file system that refuses every name cannot loop us.
+constexpr int kMaxKeptAside = 10'000;
+
+std::string systemError()
+{
+    return std::strerror(errno);
+}
+
+/// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+
+    int get() const { return descriptor_; }
+
+    bool close()
+    {
+        const int result = ::close(descriptor_);
+        descriptor_ = -1;
+        return result == 0;
+    }
+
+private:
+    int descriptor_;
+};
+
+bool writeAll(int descriptor, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// So that a rename survives a power cut, the folder that holds it is flushed too.
+void syncFolder(const std::filesystem::path& folder)
+{
+    const Descriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0)
+        ::fsync(directory.get());
+}
+
+std::filesystem::path temporaryName(const std::filesystem::path& path)
+{
+    return std::filesystem::path(path).concat(".tmp-" + std::to_string(::getpid()));
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return std::nullopt;
+    return content;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content)
+{
+    const std::filesystem::path temporary = temporaryName(path);
+    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const bool written = file.get() >= 0 && writeAll(file.get(), content) && ::fsync(file.get()) == 0 && file.close() &&
+                         std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) {
+        logError("could not write {}: {}", path.string(), systemError());
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(path.parent_path());
+    return true;
+}
+
+std::filesystem::path keptAsideName(const std::filesystem::path& path, int number)
+{
+    return std::filesystem::path(path).concat(".damaged-" + std::to_string(number));
+}
+
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path)
+{
+    for (int number = 1; number <= kMaxKeptAside; ++number) {
+        const std::filesystem::path aside = keptAsideName(path, number);
+        // renameat2 with RENAME_NOREPLACE refuses to overwrite, so two games racing cannot lose a kept file.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            logWarning("kept the unreadable {} aside as {}", path.string(), aside.string());
+            return aside;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    logError("could not keep {} aside: {}", path.string(), systemError());
+    return std::nullopt;
+}
+
+} // namespace zorvak

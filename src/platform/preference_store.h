@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvak {
+
+/// The game's preferences: the player record, the ladder history, the badges, the ad limits, the daily shop. A key
+/// holds a text; numbers are kept as locale-free texts. Reads and writes work on memory; the game loop calls
+/// `commitIfChanged()` at the end of every frame, which writes that frame's changes to one SQLite table in a single
+/// transaction, and the store commits once more when it closes.
+///
+/// A commit that fails (a full disk) changes nothing on the disk, keeps the changes in memory, logs, and is tried
+/// again at the next commit. A file that is not a database is kept aside under another name and the store starts
+/// empty. Main thread only.
+class PreferenceStore {
+public:
+    /// Opens or makes the store. Should the file not open at all, the store still works, in memory only, and says so
+    /// in the log.
+    explicit PreferenceStore(const std::filesystem::path& file);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+    ~PreferenceStore();
+
+    bool hasKey(const std::string& key) const;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    /// The fallback also when the stored text is not a number of that kind.
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+
+    void setString(const std::string& key, std::string value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    /// Writes what changed since the last commit. True when everything is on the disk (also when nothing changed).
+    bool commitIfChanged();
+
+    /// Commits and closes the file; later changes stay in memory only.
+    void close();
+
+    bool hasUncommittedChanges() const;
+    /// Whether the store has a file behind it.
+    bool isPersistent() const;
+
+private:
+    struct Database;
+
+    /// Opens the file and reads it whole; on failure the store is left without a file.
+    bool load();
+
+    std::unique_ptr<Database> database_;
+    std::map<std::string, std::string, std::less<>> values_;
+    // What the next commit writes: a value, or nothing for a deleted key.
+    std::map<std::string, std::optional<std::string>> pending_;
+    bool pendingDeleteAll_ = false;
+    bool lastCommitFailed_ = false;
+    int lastError_ = 0;
+};
+
+} // namespace zorvak
