@@ -1,5 +1,7 @@
 #include "platform/crypto.h"
 
+#include "platform/random.h"
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -98,16 +100,36 @@ std::optional<Bytes> aesDecrypt(std::span<const std::uint8_t> cipher, const AesK
     return runCipher(cipher, key, iv, Direction::Decrypt);
 }
 
-std::string newGuidText()
+namespace {
+
+std::string guidText(std::array<std::uint8_t, kGuidBytes> bytes)
 {
-    std::array<std::uint8_t, kGuidBytes> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
-        throw std::runtime_error("the system gave no random bytes for a GUID");
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & kVersionMask) | kVersion4);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & kVariantMask) | kVariantRfc);
     const std::string hex = hexText(bytes);
     return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
                        hex.substr(20));
+}
+
+} // namespace
+
+std::string newGuidText()
+{
+    std::array<std::uint8_t, kGuidBytes> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+        throw std::runtime_error("the system gave no random bytes for a GUID");
+    return guidText(bytes);
+}
+
+std::string newGuidText(Random& source)
+{
+    std::array<std::uint8_t, kGuidBytes> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); i += sizeof(std::uint64_t)) {
+        const std::uint64_t bits = source.bits();
+        for (std::size_t j = 0; j < sizeof(std::uint64_t); ++j)
+            bytes[i + j] = static_cast<std::uint8_t>(bits >> (8 * j));
+    }
+    return guidText(bytes);
 }
 
 } // namespace zorvak

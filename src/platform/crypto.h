@@ -10,6 +10,8 @@
 
 namespace zorvak {
 
+class Random;
+
 /// Digests, ciphers and unique ids. The local account files are enciphered with AES-256 in CBC mode with PKCS#7
 /// padding, under the SHA-256 digest of a pass phrase, with an IV of sixteen zero bytes: the same record therefore
 /// always gives the same cipher text, which is what the account files have always been.
@@ -39,5 +41,8 @@ std::optional<Bytes> aesDecrypt(std::span<const std::uint8_t> cipher, const AesK
 
 /// A new random GUID in its usual text form: 32 lower-case hexadecimal digits grouped 8-4-4-4-12 with hyphens.
 std::string newGuidText();
+
+/// The same, drawn from a seedable source, so that a seeded game gives its cards and gear the same ids every time.
+std::string newGuidText(Random& source);
 
 } // namespace zorvak

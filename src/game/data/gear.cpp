@@ -1,6 +1,7 @@
 #include "game/data/gear.h"
 
-#include "game/core/catalogue/guid_text.h"
+#include "platform/crypto.h"
+#include "platform/random.h"
 
 namespace zorvak {
 
@@ -16,7 +17,7 @@ Gear Gear::make(std::string id, std::string nickName, std::string bigType, std::
     gear.iconPath = std::move(iconPath);
     gear.itemRarity = itemRarity;
     gear.tierNo = tierNo;
-    gear.uuid = newGuidText();
+    gear.uuid = newGuidText(rng());
     return gear;
 }
 

@@ -4,6 +4,7 @@
 // is a `Clone` of a template, then rolled, and is saved in the player record field by field: the field names below
 // are the keys of a saved piece, in this order.
 
+#include "game/core/records/record_fields.h"
 #include "game/data/item.h"
 
 #include <memory>
@@ -48,6 +49,24 @@ struct Gear {
     std::string SetName;
     int SetPieceCount = 0;
     bool IsUnique = false;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{
+            RECORD_FIELD(Gear, id),           RECORD_FIELD(Gear, nickName),      RECORD_FIELD(Gear, bigType),
+            RECORD_FIELD(Gear, type),         RECORD_FIELD(Gear, iconPath),      RECORD_FIELD(Gear, Enhancement),
+            RECORD_FIELD(Gear, Quantity),     RECORD_FIELD(Gear, MerchantPrice), RECORD_FIELD(Gear, IsEquipped),
+            RECORD_FIELD(Gear, itemRarity),   RECORD_FIELD(Gear, tierNo),        RECORD_FIELD(Gear, uuid),
+            RECORD_FIELD(Gear, Base生命),     RECORD_FIELD(Gear, Base攻击),      RECORD_FIELD(Gear, Base物理抵抗),
+            RECORD_FIELD(Gear, Base魔法抵抗), RECORD_FIELD(Gear, 团队生命),      RECORD_FIELD(Gear, 团队攻击),
+            RECORD_FIELD(Gear, 团队物理抵抗), RECORD_FIELD(Gear, 团队魔法抵抗),  RECORD_FIELD(Gear, 战士生命),
+            RECORD_FIELD(Gear, 战士攻击),     RECORD_FIELD(Gear, 刺客生命),      RECORD_FIELD(Gear, 刺客攻击),
+            RECORD_FIELD(Gear, 法师生命),     RECORD_FIELD(Gear, 法师攻击),      RECORD_FIELD(Gear, 辅助生命),
+            RECORD_FIELD(Gear, 辅助攻击),     RECORD_FIELD(Gear, 射手生命),      RECORD_FIELD(Gear, 射手攻击),
+            RECORD_FIELD(Gear, UseType),      RECORD_FIELD(Gear, 攻击类型),      RECORD_FIELD(Gear, LevelRequirement),
+            RECORD_FIELD(Gear, SetName),      RECORD_FIELD(Gear, SetPieceCount), RECORD_FIELD(Gear, IsUnique)};
+    }
+    bool operator==(const Gear&) const = default;
 
     /// A piece with a new `uuid` and the given look; every stat is 0.
     static Gear make(std::string id, std::string nickName, std::string bigType, std::string type, std::string useType,

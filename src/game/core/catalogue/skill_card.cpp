@@ -1,6 +1,7 @@
 #include "game/core/catalogue/skill_card.h"
 
-#include "game/core/catalogue/guid_text.h"
+#include "platform/crypto.h"
+#include "platform/random.h"
 
 namespace zorvak {
 
@@ -12,7 +13,7 @@ std::shared_ptr<SkillCard> SkillCardModel::ToSkillCard() const
 std::shared_ptr<SkillCard> SkillCardModel::ToSkillCard(int cardLv) const
 {
     auto card = std::make_shared<SkillCard>();
-    card->CardID = newGuidText();
+    card->CardID = newGuidText(rng());
     card->CardName = SkillName;
     card->CardNickName = CardNickName;
     card->IconPath = IconPath;
