@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <span>
 
 namespace zorvak {
 namespace {
@@ -19,18 +20,35 @@ sys_seconds asIfUtc(const LocalDateTime& local)
     return day + hours{local.hour} + minutes{local.minute} + seconds{local.second};
 }
 
-/// Reads exactly `width` digits at `at`.
-std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t width)
+/// Where each part of "2026-12-28 23:05:09" stands.
+struct DigitField {
+    std::size_t at;
+    std::size_t width;
+    int LocalDateTime::*part;
+};
+
+constexpr DigitField kDateFields[] = {
+    {.at = 0, .width = 4, .part = &LocalDateTime::year},
+    {.at = 5, .width = 2, .part = &LocalDateTime::month},
+    {.at = 8, .width = 2, .part = &LocalDateTime::day},
+};
+
+constexpr DigitField kTimeFields[] = {
+    {.at = 11, .width = 2, .part = &LocalDateTime::hour},
+    {.at = 14, .width = 2, .part = &LocalDateTime::minute},
+    {.at = 17, .width = 2, .part = &LocalDateTime::second},
+};
+
+/// Reads each field's digits into its part; false when one is not all digits.
+bool readFields(std::string_view text, std::span<const DigitField> fields, LocalDateTime& local)
 {
-    int value = 0;
-    const char* first = text.data() + at;
-    const char* last = first + width;
-    for (const char* digit = first; digit != last; ++digit) {
-        if (*digit < '0' || *digit > '9')
-            return std::nullopt;
+    for (const DigitField& field : fields) {
+        const std::string_view digits = text.substr(field.at, field.width);
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        std::from_chars(digits.data(), digits.data() + digits.size(), local.*field.part);
     }
-    std::from_chars(first, last, value);
-    return value;
+    return true;
 }
 
 bool hasSeparators(std::string_view text)
@@ -88,16 +106,11 @@ std::optional<LocalDateTime> parseDateTime(std::string_view text)
 {
     if ((text.size() != kDateLength && text.size() != kDateTimeLength) || !hasSeparators(text))
         return std::nullopt;
-    const bool withTime = text.size() == kDateTimeLength;
-    const auto year = digitsAt(text, 0, 4);
-    const auto month = digitsAt(text, 5, 2);
-    const auto day = digitsAt(text, 8, 2);
-    const auto hour = withTime ? digitsAt(text, 11, 2) : 0;
-    const auto minute = withTime ? digitsAt(text, 14, 2) : 0;
-    const auto second = withTime ? digitsAt(text, 17, 2) : 0;
-    if (!year || !month || !day || !hour || !minute || !second)
+    LocalDateTime local;
+    if (!readFields(text, kDateFields, local))
         return std::nullopt;
-    const LocalDateTime local{*year, *month, *day, *hour, *minute, *second};
+    if (text.size() == kDateTimeLength && !readFields(text, kTimeFields, local))
+        return std::nullopt;
     if (!isReal(local))
         return std::nullopt;
     return local;

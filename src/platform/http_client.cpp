@@ -72,6 +72,8 @@ void configure(CURL* easy, const Request& request, std::string& body, curl_slist
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.options.trustedCertificates.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, request.options.trustedCertificates.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &collectBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);

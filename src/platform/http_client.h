@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ struct HttpResponse {
 struct HttpOptions {
     std::chrono::milliseconds connectTimeout{2000};
     std::chrono::milliseconds totalTimeout{5000};
+    /// A PEM file of certificates to trust instead of the system's, for a server with a certificate of its own.
+    std::filesystem::path trustedCertificates;
 };
 
 /// A request running beside the game. Copies share it; dropping every copy does not stop it.

@@ -48,9 +48,12 @@ void Settings::declare(SettingInfo info)
 std::vector<SettingIssue> Settings::loadFile(const std::filesystem::path& path)
 {
     const auto content = readFile(path);
-    if (!content)
-        return {};
-    return loadText(*content, path.filename().string());
+    if (content)
+        return loadText(*content, path.filename().string());
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored))
+        return {SettingIssue{path.filename().string(), "the file cannot be read"}};
+    return {};
 }
 
 std::vector<SettingIssue> Settings::loadText(std::string_view text, std::string_view source)

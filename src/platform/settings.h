@@ -37,7 +37,8 @@ public:
 
     void declare(SettingInfo info);
 
-    /// Reads a settings file; a missing file is no issue. Unknown keys are kept but reported.
+    /// Reads a settings file; a missing file is no issue, one that cannot be read is. Unknown keys are kept but
+    /// reported.
     std::vector<SettingIssue> loadFile(const std::filesystem::path& path);
     std::vector<SettingIssue> loadText(std::string_view text, std::string_view source);
 

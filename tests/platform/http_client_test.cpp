@@ -1,5 +1,7 @@
+#include "platform/files.h"
 #include "platform/http_client.h"
 #include "platform/log.h"
+#include "platform/temporary_folder.h"
 
 #include "support/loopback_server.h"
 
@@ -143,6 +145,22 @@ TEST(HttpClient, QueuedRequestsGoOutBeforeTheThreadsStop)
         HttpClient().send(server.url("/upload/" + std::to_string(index)));
     finishHttpRequests();
     EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kUploads));
+}
+
+TEST(HttpClient, HttpsChecksTheServersCertificate)
+{
+    LoopbackServer server({}, LoopbackServer::Scheme::Https);
+    const HttpResponse untrusted = HttpClient().get(server.url("/secure"));
+    EXPECT_FALSE(untrusted.ok());
+    EXPECT_NE(untrusted.error.find("certificate"), std::string::npos) << untrusted.error;
+    EXPECT_TRUE(server.requests().empty());
+
+    const TemporaryFolder folder;
+    const auto trusted = folder / "server.pem";
+    ASSERT_TRUE(writeFileAtomically(trusted, LoopbackServer::certificatePem()));
+    const HttpResponse checked = HttpClient({.trustedCertificates = trusted}).get(server.url("/secure"));
+    EXPECT_TRUE(checked.ok()) << checked.error;
+    EXPECT_EQ(checked.body, "ok");
 }
 
 TEST(HttpClient, AFailedSendIsLoggedWithoutItsQuery)

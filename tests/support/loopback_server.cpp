@@ -12,6 +12,26 @@
 namespace zorvak {
 namespace {
 
+// A self-signed certificate for 127.0.0.1, good for a hundred years, and its key: test data only.
+constexpr const char* kCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUNj222BQspomFOMcqzPfXmxZyKxowCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAwMDE1OVoYDzIxMjYxMjA1
+MDAwMTU5WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQYuMivJJ+Gq0cNwD+uuvMn1B3Mk+fKwUpiC+amlE7Qa+r0P3FQlWQm
+AOf1t/MMJOrDokML0+P3clw7eYVL92mDo2QwYjAdBgNVHQ4EFgQUtPNb0qfNgNLh
+8/IJG7cTREZ55N4wHwYDVR0jBBgwFoAUtPNb0qfNgNLh8/IJG7cTREZ55N4wDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IBfsRbBXB9uz9nnjkvRp7UZ09mZNhMfjPDnaeQduVJILAiEA6WpRnUtob8W2fAAp
+ajiXXvN/rZoh7x+MTao0BzUEn2s=
+-----END CERTIFICATE-----
+)";
+constexpr const char* kKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgvfSq7Vii/L7tx5Em
+vsdADtHkjyyNhQ20nVz1Fw9jjqihRANCAAQYuMivJJ+Gq0cNwD+uuvMn1B3Mk+fK
+wUpiC+amlE7Qa+r0P3FQlWQmAOf1t/MMJOrDokML0+P3clw7eYVL92mD
+-----END PRIVATE KEY-----
+)";
+
 /// What the server knows of one request while its body arrives.
 struct Exchange {
     LoopbackServer::Request request;
@@ -64,18 +84,28 @@ MHD_Result handle(void* server, MHD_Connection* connection, const char*, const c
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Handler handler) : handler_(std::move(handler))
+LoopbackServer::LoopbackServer(Handler handler, Scheme scheme) : handler_(std::move(handler)), scheme_(scheme)
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    daemon_ = MHD_start_daemon(MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD, 0, nullptr, nullptr,
-                               &handle, this, MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_URI_LOG_CALLBACK,
-                               &rememberTarget, nullptr, MHD_OPTION_NOTIFY_COMPLETED, &forget, nullptr, MHD_OPTION_END);
+    unsigned flags = MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD;
+    if (scheme == Scheme::Https)
+        flags |= MHD_USE_TLS;
+    // The certificate options are passed either way; without MHD_USE_TLS they are ignored.
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &handle, this, MHD_OPTION_SOCK_ADDR, &address,
+                               MHD_OPTION_URI_LOG_CALLBACK, &rememberTarget, nullptr, MHD_OPTION_NOTIFY_COMPLETED,
+                               &forget, nullptr, MHD_OPTION_HTTPS_MEM_KEY, kKey, MHD_OPTION_HTTPS_MEM_CERT,
+                               kCertificate, MHD_OPTION_END);
     if (daemon_ == nullptr)
         throw std::runtime_error("cannot start the loopback server");
     port_ = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT)->port;
+}
+
+const char* LoopbackServer::certificatePem()
+{
+    return kCertificate;
 }
 
 LoopbackServer::~LoopbackServer()
@@ -85,7 +115,8 @@ LoopbackServer::~LoopbackServer()
 
 std::string LoopbackServer::url(std::string_view target) const
 {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(target);
+    const char* scheme = scheme_ == Scheme::Https ? "https" : "http";
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + std::string(target);
 }
 
 LoopbackServer::Reply LoopbackServer::answer(Request request)

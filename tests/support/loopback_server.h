@@ -39,13 +39,18 @@ public:
 
     using Handler = std::function<Reply(const Request&)>;
 
-    explicit LoopbackServer(Handler handler = {});
+    enum class Scheme { Http, Https };
+
+    /// With `Scheme::Https` the server shows `certificatePem()`, made out to 127.0.0.1 and signed by itself.
+    explicit LoopbackServer(Handler handler = {}, Scheme scheme = Scheme::Http);
+
+    static const char* certificatePem();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer();
 
     int port() const { return port_; }
-    /// "http://127.0.0.1:<port>" followed by `target`.
+    /// "http://127.0.0.1:<port>" (or https) followed by `target`.
     std::string url(std::string_view target) const;
 
     std::vector<Request> requests() const;
@@ -57,6 +62,7 @@ public:
 
 private:
     Handler handler_;
+    Scheme scheme_;
     MHD_Daemon* daemon_ = nullptr;
     int port_ = 0;
     mutable std::mutex mutex_;
