@@ -210,8 +210,16 @@ class Pen:
 # ------------------------------------------------------------ gradients
 
 
+def pct(value):
+    return f"{num(value * 100)}%"
+
+
 class Defs:
-    """Gradients of one picture, each with its own id."""
+    """Gradients of one picture, each with its own id.
+
+    Positions are fractions of the shape's box, written as percentages: the
+    game's loader reads plain numbers here as absolute coordinates.
+    """
 
     def __init__(self):
         self.items = []
@@ -223,7 +231,7 @@ class Defs:
             for o, c, a in stops
         )
         self.items.append(
-            f'<radialGradient id="{ident}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}">{inner}</radialGradient>'
+            f'<radialGradient id="{ident}" cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}">{inner}</radialGradient>'
         )
         return f"url(#{ident})"
 
@@ -234,7 +242,7 @@ class Defs:
             for o, c, a in stops
         )
         self.items.append(
-            f'<linearGradient id="{ident}" x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}">{inner}</linearGradient>'
+            f'<linearGradient id="{ident}" x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" y2="{pct(y2)}">{inner}</linearGradient>'
         )
         return f"url(#{ident})"
 
