@@ -148,7 +148,7 @@ def chest(pen: Pen, wood="#B8743E", band=GOLD, open_=False, glow=None):
     return parts
 
 
-def sword(pen: Pen, blade=SILVER, guard=GOLD, grip=LEATHER, gem=None, angle=45):
+def sword(pen: Pen, blade=SILVER, guard=GOLD, grip=LEATHER, gem=None, angle=45, size=0.86):
     """A sword, drawn upright and then turned."""
     edge = "M64 2 L76 18 V84 H52 V18 Z"
     right = "M64 2 L76 18 V84 H64 Z"
@@ -164,7 +164,7 @@ def sword(pen: Pen, blade=SILVER, guard=GOLD, grip=LEATHER, gem=None, angle=45):
     ]
     if gem:
         parts.append(pen.blob(circle_d(64, 89, 5), gem, (63, 88), 0.75))
-    turned = group(parts, transform=rotate(angle, 64, 64) + " " + f"translate(64 64) scale(0.86) translate(-64 -64)")
+    turned = group(parts, transform=rotate(angle, 64, 64) + " " + f"translate(64 64) scale({num(size)}) translate(-64 -64)")
     return [pen.ground(60, 116, 36, 7), turned]
 
 
