@@ -10,6 +10,8 @@ from dataclasses import dataclass
 import drawings as draw
 from svg import (
     OUTLINE,
+    group,
+    rotate,
     WHITE,
     Defs,
     Pen,
@@ -94,8 +96,51 @@ def rivets(tier_no, tier: Tier, spots):
 # ----------------------------------------------------------------- the six slots
 
 
+# The main hand's head follows its name: mallet, axe and hammer on a haft,
+# blades of growing length on a hilt.
+MAIN_HAND_HEADS = {1: "mallet", 2: "blade", 3: "blade", 4: "axe", 5: "hammer", 6: "blade", 7: "blade", 8: "blade"}
+HAFT_WOOD = "#9A6A40"
+
+
+def hafted(head, tier: Tier):
+    haft_colour = HAFT_WOOD if head == "mallet" else shade(tier.trim, 0.3)
+    haft = rrect(58, 30, 12, 92, 5)
+    parts = [
+        PEN.fill(haft, haft_colour),
+        PEN.fill(rrect(64, 30, 6, 92, 3), shade(haft_colour, 0.25)),
+        PEN.outline(haft),
+        PEN.line("M58 100 H70 M58 108 H70", shade(haft_colour, 0.4), PEN.width * 0.5),
+    ]
+    if head == "axe":
+        blade = "M70 16 Q102 6 110 30 Q114 52 100 70 Q92 56 70 56 Z"
+        parts += [
+            PEN.blob(blade, tier.metal, (84, 30), 0.84, "M76 20 Q96 14 102 28 L80 30 Z"),
+            PEN.solid(poly([(58, 24), (40, 34), (58, 46)]), shade(tier.metal, 0.1)),
+            PEN.solid(rrect(54, 18, 20, 40, 5), tier.trim),
+        ]
+    else:
+        wood = head == "mallet"
+        colour = "#C08850" if wood else tier.metal
+        block = rrect(26, 10, 76, 40, 16 if wood else 8)
+        parts += [PEN.blob(block, colour, (52, 20), 0.86, rrect(34, 15, 40, 6, 3))]
+        if wood:
+            parts.append(PEN.line("M40 14 V46 M88 14 V46", shade(colour, 0.3), PEN.width * 0.6))
+        else:
+            parts += [PEN.solid(rrect(34, 8, 10, 44, 3), tier.trim), PEN.solid(rrect(84, 8, 10, 44, 3), tier.trim)]
+    if tier.gem:
+        parts.append(gem(tier, 64, 30, 7))
+    parts.append(PEN.blob(circle_d(64, 122, 7), tier.trim, (62, 120), 0.8))
+    turned = group(parts, transform=rotate(45, 64, 64) + " translate(64 64) scale(0.92) translate(-64 -64)")
+    return [PEN.ground(60, 116, 36, 7), turned]
+
+
 def main_hand(tier_no, tier: Tier):
-    return draw.sword(PEN, tier.metal, tier.trim, shade(tier.trim, 0.4) if tier_no > 2 else draw.LEATHER, tier.gem, size=1.0)
+    head = MAIN_HAND_HEADS[tier_no]
+    if head != "blade":
+        return hafted(head, tier)
+    grip = shade(tier.trim, 0.4) if tier_no > 2 else draw.LEATHER
+    length = 0.86 if tier_no <= 3 else 1.0
+    return draw.sword(PEN, tier.metal, tier.trim, grip, tier.gem, size=length)
 
 
 def off_hand(tier_no, tier: Tier):

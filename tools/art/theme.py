@@ -266,7 +266,7 @@ def progress_fill(path, colour):
         PEN.fill(rrect(0, 0, 152, 25, 12.5), colour),
         PEN.fill(rrect(10, 5, 132, 6, 3), light(colour, 0.5)),
     ]
-    return Picture(path, 152, 32, body, insets=(16, 16, 16, 16))
+    return Picture(path, 152, 32, body, insets=(16, 12, 16, 8))
 
 
 def toggle(on):
