@@ -118,19 +118,19 @@ def chest(pen: Pen, wood="#B8743E", band=GOLD, open_=False, glow=None):
     body = rrect(16, 60, 96, 50, 8)
     parts = [pen.ground(64, 112, 52, 9)]
     if open_:
-        lid = "M22 58 L30 18 Q64 8 98 18 L106 58 Z"
-        inside = "M20 60 Q64 46 108 60 L108 66 H20 Z"
+        lid = "M20 58 L30 16 H98 L108 58 Z"
         parts += [
-            pen.blob(lid, shade(wood, 0.2), (60, 30), 0.86),
-            pen.line("M34 24 L28 56 M94 24 L100 56", band, pen.width * 1.4),
-            pen.solid(inside, "#3A2418"),
+            pen.blob(lid, shade(wood, 0.15), (62, 30), 0.86),
+            pen.solid(poly([(30, 16), (98, 16), (96, 24), (32, 24)]), band),
+            pen.solid("M18 62 Q64 44 110 62 V68 H18 Z", "#3A2418"),
         ]
         if glow:
             parts += [
-                pen.fill(poly([(30, 62), (18, 10), (50, 58)]), glow, opacity="0.55"),
-                pen.fill(poly([(50, 60), (64, 0), (78, 60)]), glow, opacity="0.7"),
-                pen.fill(poly([(78, 58), (110, 10), (98, 62)]), glow, opacity="0.55"),
-                coin_side(pen, 64, 58, 22, 7, 6),
+                pen.fill(poly([(40, 60), (26, 4), (56, 58)]), glow, opacity="0.5"),
+                pen.fill(poly([(56, 58), (64, 0), (72, 58)]), glow, opacity="0.65"),
+                pen.fill(poly([(72, 58), (102, 4), (88, 60)]), glow, opacity="0.5"),
+                coin_side(pen, 52, 58, 16, 6, 5),
+                coin_side(pen, 78, 56, 16, 6, 5),
             ]
     else:
         lid = "M16 62 V46 Q16 24 64 24 Q112 24 112 46 V62 Z"

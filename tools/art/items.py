@@ -198,15 +198,17 @@ def golden_bell():
 
 
 def bandage_escape():
-    roll = ellipse_d(70, 62, 34, 34)
+    """A bandage roll unwinding behind it as it dashes off."""
+    trail = "M78 50 Q56 40 40 58 Q26 74 8 66 L4 86 Q28 96 44 80 Q58 66 78 80 Z"
+    roll = circle_d(84, 64, 30)
     return [
-        PEN.ground(70, 112, 40, 7),
-        PEN.line("M6 44 H28 M2 62 H22 M8 80 H30", "#F6E7C8", PEN.width * 1.1),
-        PEN.solid("M44 88 Q30 104 44 114 H110 Q100 104 104 92 Z", "#F2EFE8"),
-        PEN.blob(roll, "#F2EFE8", (62, 54), 0.86, ellipse_d(56, 44, 10, 6), "#D0CCC4"),
-        PEN.line(ellipse_d(70, 62, 20, 20), "#D0CCC4", PEN.width * 0.6),
-        PEN.solid(ellipse_d(70, 62, 8, 8), "#C8C0B6"),
-        PEN.solid("M98 92 H106 V100 H114 V108 H106 V116 H98 V108 H90 V100 H98 Z", RED),
+        PEN.ground(70, 110, 46, 6),
+        PEN.line("M14 38 H40 M6 104 H36", "#F6E7C8", PEN.width * 1.1),
+        PEN.blob(trail, "#F2EFE8", (40, 64), 0.84, shade_colour="#CFC8BE"),
+        PEN.line("M20 76 Q34 80 44 70 M52 62 Q62 56 72 62", "#D8D0C4", PEN.width * 0.6),
+        PEN.blob(roll, "#F2EFE8", (78, 56), 0.86, ellipse_d(72, 46, 10, 6), "#D0CCC4"),
+        PEN.line(circle_d(84, 64, 18), "#D0CCC4", PEN.width * 0.6),
+        PEN.solid("M78 50 H90 V58 H98 V70 H90 V78 H78 V70 H70 V58 H78 Z", RED),
     ]
 
 
@@ -324,7 +326,7 @@ FACE = poly([(64, 28), (86, 40), (86, 82), (64, 96), (42, 82), (42, 40)])
 
 TOTEM_GLYPHS = {
     "blade": "M64 34 L71 46 V72 H57 V46 Z M50 74 H78 M64 76 V88",
-    "body": "M50 44 L58 40 Q64 46 70 40 L78 44 L76 62 L76 86 H52 L52 62 Z",
+    "body": "M44 48 L56 40 Q64 48 72 40 L84 48 L78 60 V84 H50 V60 Z",
     "legs": "M50 44 H78 L80 88 H68 L64 60 L60 88 H48 Z",
     "wind": "M46 52 Q64 40 80 52 Q84 60 74 60 M44 66 H80 Q88 70 80 76 M50 80 H70",
     "guard": "M64 38 C72 42 78 42 82 41 C83 62 76 78 64 88 C52 78 45 62 46 41 C50 42 56 42 64 38 Z",

@@ -206,7 +206,8 @@ def main():
         dialog = mock_dialog(r)
         contact = sheet(r)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        run("convert", dialog, contact, "-background", "#8C8494", "-gravity", "center", "-append", target)
+        # a 256-colour palette keeps the committed sheet small at no visible cost
+        run("convert", dialog, contact, "-background", "#8C8494", "-gravity", "center", "-append", "+dither", "-colors", 256, f"PNG8:{target}")
     print(target)
 
 

@@ -139,10 +139,11 @@ def button_body(colour, pressed, disabled=False):
         shine = rrect(18, 10, w - 36, 14, 7)
         shadow = rrect(4, 10, w - 8, 92, 26)
     lip = shade(colour, 0.42 if pressed else 0.3)
+    face_colour = shade(colour, 0.08) if pressed else colour
     return [
         PEN.fill(shadow, OUTLINE, opacity="0.14" if pressed or disabled else "0.24"),
         PEN.fill(outer, lip),
-        PEN.fill(face, colour),
+        PEN.fill(face, face_colour),
         PEN.fill(shine, light(colour, 0.5)) if shine else None,
         PEN.outline(outer),
     ]
