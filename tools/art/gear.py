@@ -220,12 +220,16 @@ def shoes(tier_no, tier: Tier):
     if tier_no >= 3:
         parts.append(PEN.solid("M86 68 Q112 78 112 98 H90 Q92 82 86 68 Z", tier.trim))
     if tier.pattern:
-        parts.append(PEN.line("M48 38 H74 M48 50 H74", tier.trim, PEN.width * 0.8))
+        parts.append(PEN.line("M48 34 H74 M48 44 H74", tier.trim, PEN.width * 0.8))
+    if tier_no >= 3:
+        parts += [
+            PEN.solid(rrect(40, 52, 42, 10, 3), shade(tier.trim, 0.15)),
+            PEN.solid(rrect(56, 50, 12, 14, 3), "#F5B83D"),
+        ]
     parts += [
-        PEN.solid(rrect(26, 96, 90, 13, 5), shade(tier.trim, 0.25)),
+        PEN.solid("M26 96 H116 V104 Q116 109 111 109 H62 V104 H50 V109 H31 Q26 109 26 104 Z", shade(tier.trim, 0.25)),
         PEN.blob(rrect(36, 8, 50, 17, 6), tier.trim, (50, 12), 0.8),
         gem(tier, 61, 16, 6),
-        rivets(tier_no, tier, ((44, 62), (58, 62))),
     ]
     return parts
 

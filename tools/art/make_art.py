@@ -65,7 +65,7 @@ def write_doc(pictures):
     lines += ["Resource paths (the file is `assets/pictures/<path>.svg`) with their natural size.", ""]
     lines += ["| resource path | size | what it shows |", "|---|---|---|"]
     for picture in pictures:
-        what = picture.extra.get("what", picture.note if not picture.insets else "")
+        what = picture.extra.get("what") or picture.path.rsplit("/", 1)[-1].replace("_", " ")
         lines.append(f"| `{picture.path}` | {picture.width} × {picture.height} | {what} |")
     os.makedirs(os.path.dirname(DOC), exist_ok=True)
     with open(DOC, "w", encoding="utf-8") as out:
