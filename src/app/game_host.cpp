@@ -1,0 +1,97 @@
+#include "app/game_host.h"
+
+#include "engine/scene/world.h"
+#include "platform/data_folder.h"
+#include "platform/log.h"
+#include "platform/machine.h"
+#include "platform/preference_store.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace zorvak {
+namespace {
+
+constexpr const char* kPreferenceFile = "preferences.db";
+
+/// The settings file, then the command line; the first problem stops the start.
+bool loadSettings(Settings& settings, const LaunchOptions& options, const DataFolder& folder, std::string& error)
+{
+    const std::filesystem::path file = folder.file(Settings::kFileName);
+    settings.createDocumentedFile(file);
+    if (const auto issues = settings.loadFile(file); !issues.empty()) {
+        error = issues.front().text();
+        return false;
+    }
+    for (const std::string& assignment : options.settings) {
+        if (const auto issue = settings.applyOverride(assignment)) {
+            error = issue->text();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::string& error)
+{
+    setLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    std::unique_ptr<GameHost> host(new GameHost());
+    host->dataFolder_ = DataFolder::open(options.dataDir, error);
+    if (!host->dataFolder_)
+        return nullptr;
+    std::error_code moved;
+    std::filesystem::current_path(host->dataFolder_->path(), moved);
+    if (moved) {
+        error = fmt::format("cannot work in {}: {}", host->dataFolder_->path().string(), moved.message());
+        return nullptr;
+    }
+    installDataFolderPath(host->dataFolder_->path());
+
+    host->settings_ = std::make_unique<Settings>();
+    if (!loadSettings(*host->settings_, options, *host->dataFolder_, error))
+        return nullptr;
+    installSettings(host->settings_.get());
+
+    host->preferences_ = std::make_unique<PreferenceStore>(host->dataFolder_->file(kPreferenceFile));
+    installPreferences(host->preferences_.get());
+    [[maybe_unused]] static const bool commitsAtFrameEnd = [] {
+        world().addEndOfFrameHook([] { preferences().commitIfChanged(); });
+        return true;
+    }();
+
+    rng().seed(options.seed.value_or(std::random_device{}()));
+    if (!world().loadSceneNow(kFirstSceneName))
+        logWarning("there is no scene \"{}\" to start with", kFirstSceneName);
+    return host;
+}
+
+GameHost::~GameHost()
+{
+    shutDown();
+}
+
+void GameHost::step(float realSeconds)
+{
+    world().step(realSeconds);
+}
+
+void GameHost::shutDown()
+{
+    if (!preferences_)
+        return;
+    world().clear();
+    preferences_->close();
+    installPreferences(nullptr);
+    installSettings(nullptr);
+    preferences_.reset();
+    dataFolder_.reset();
+}
+
+} // namespace zorvak
