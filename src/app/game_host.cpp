@@ -67,9 +67,13 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
     }();
 
     rng().seed(options.seed.value_or(std::random_device{}()));
+    return host;
+}
+
+void GameHost::beginGame()
+{
     if (!world().loadSceneNow(kFirstSceneName))
         logWarning("there is no scene \"{}\" to start with", kFirstSceneName);
-    return host;
 }
 
 GameHost::~GameHost()

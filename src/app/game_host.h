@@ -13,12 +13,15 @@ class Settings;
 
 /// One run of the game, without its window: the locked data folder (also the working directory), the settings, the
 /// preference store that commits at the end of every frame, the seeded random source, and the world with the first
-/// scene loaded. The game and the script driver each make one and step it.
+/// scene once asked to begin. The game and the script driver each make one and step it.
 class GameHost {
 public:
     /// Sets everything up; nothing, with `error` saying why in one line, when the game cannot run.
     static std::unique_ptr<GameHost> start(const LaunchOptions& options, std::string& error);
     ~GameHost();
+
+    /// Loads the first scene.
+    void beginGame();
 
     /// One step of the game; `realSeconds` is the real time it stands for.
     void step(float realSeconds);
