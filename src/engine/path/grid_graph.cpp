@@ -36,7 +36,10 @@ void GridGraph::reshape(const GridSettings& settings)
     validate(settings);
     settings_ = settings;
     walkable_.assign(static_cast<std::size_t>(nodeCount()), 1);
-    clear({0, 0, width() - 1, depth() - 1});
+    exits_.assign(static_cast<std::size_t>(nodeCount()), 0);
+    const Span all{0, 0, width() - 1, depth() - 1};
+    clear(all);
+    updateExits(all);
     ++version_;
 }
 
@@ -126,6 +129,31 @@ void GridGraph::rescan(const ShapeWorld& world, const Rect& area)
     const QueryFilter filter{.layers = settings_.obstacleLayers, .triggers = true};
     world.forEachNear(grown(nodes, probeRadius()), filter,
                       [&](ShapeId, const Shape& obstacle) { block(obstacle, span); });
+    updateExits(span);
+}
+
+void GridGraph::updateExits(const Span& span)
+{
+    const int minX = std::max(0, span.minX - 1);
+    const int minY = std::max(0, span.minY - 1);
+    const int maxX = std::min(width() - 1, span.maxX + 1);
+    const int maxY = std::min(depth() - 1, span.maxY + 1);
+    for (int y = minY; y <= maxY; ++y) {
+        for (int x = minX; x <= maxX; ++x) {
+            const int node = nodeAt(x, y);
+            // A passable node is never on the border, so all its neighbours exist.
+            std::uint8_t bits = 0;
+            for (std::size_t i = 0; i < kGridSteps.size() && isWalkable(node); ++i) {
+                const GridStep& step = kGridSteps[i];
+                const int across = step.dy * width();
+                const bool open =
+                    isWalkable(node + across + step.dx) && isWalkable(node + step.dx) && isWalkable(node + across);
+                if (open)
+                    bits = static_cast<std::uint8_t>(bits | (1u << i));
+            }
+            exits_[static_cast<std::size_t>(node)] = bits;
+        }
+    }
 }
 
 int GridGraph::nearestNode(glm::vec2 point) const

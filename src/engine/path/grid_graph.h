@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,29 @@ struct GridSettings {
     /// The circle tested round each node's centre, in node sizes: 1 touches the four neighbouring nodes' edges.
     float probeDiameter = 1;
 };
+
+/// A step from a node to one of its eight neighbours. Costs are whole tenths of a node size, the diagonal rounded
+/// to 14, so that a search can sort its open nodes into a few buckets instead of a heap.
+struct GridStep {
+    int dx;
+    int dy;
+    int cost;
+};
+
+inline constexpr int kStraightStep = 10;
+inline constexpr int kDiagonalStep = 14;
+
+/// Straight steps first, then diagonal ones.
+inline constexpr std::array<GridStep, 8> kGridSteps{{
+    {.dx = 1, .dy = 0, .cost = kStraightStep},
+    {.dx = -1, .dy = 0, .cost = kStraightStep},
+    {.dx = 0, .dy = 1, .cost = kStraightStep},
+    {.dx = 0, .dy = -1, .cost = kStraightStep},
+    {.dx = 1, .dy = 1, .cost = kDiagonalStep},
+    {.dx = 1, .dy = -1, .cost = kDiagonalStep},
+    {.dx = -1, .dy = 1, .cost = kDiagonalStep},
+    {.dx = -1, .dy = -1, .cost = kDiagonalStep},
+}};
 
 /// One battlefield's walking grid: square nodes round a centre, each passable or not. A scan asks the shape world
 /// which nodes its obstacles cover; the outermost ring of nodes is never passable, so nothing walks off the map.
@@ -58,6 +82,9 @@ public:
     glm::vec2 position(int node) const;
     bool isWalkable(int node) const { return walkable_[static_cast<std::size_t>(node)] != 0; }
     bool isBorder(int node) const;
+    /// The steps a walker may take from a passable node, one bit for each entry of kGridSteps: to a passable
+    /// neighbour, and diagonally only when both nodes beside the diagonal are passable too.
+    std::uint8_t exits(int node) const { return exits_[static_cast<std::size_t>(node)]; }
 
     /// The node whose square holds the point, or the nearest node on the edge for a point outside the grid.
     int nearestNode(glm::vec2 point) const;
@@ -82,9 +109,12 @@ private:
     Span centresIn(const Rect& area) const;
     void clear(const Span& span);
     void block(const Shape& obstacle, const Span& limit);
+    /// Works out the exits of the nodes of the span and of the ring round it, whose exits lead into it.
+    void updateExits(const Span& span);
 
     GridSettings settings_;
     std::vector<std::uint8_t> walkable_;
+    std::vector<std::uint8_t> exits_;
     std::uint64_t version_ = 0;
 };
 

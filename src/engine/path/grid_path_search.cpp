@@ -3,50 +3,20 @@
 #include "engine/path/grid_graph.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace zorvak {
 namespace {
 
-constexpr float kDiagonal = 1.41421356f;
-
-struct Step {
-    int dx;
-    int dy;
-    float cost;
-};
-
-constexpr std::array<Step, 8> kSteps{{
-    {.dx = 1, .dy = 0, .cost = 1},
-    {.dx = -1, .dy = 0, .cost = 1},
-    {.dx = 0, .dy = 1, .cost = 1},
-    {.dx = 0, .dy = -1, .cost = 1},
-    {.dx = 1, .dy = 1, .cost = kDiagonal},
-    {.dx = 1, .dy = -1, .cost = kDiagonal},
-    {.dx = -1, .dy = 1, .cost = kDiagonal},
-    {.dx = -1, .dy = -1, .cost = kDiagonal},
-}};
-
-/// The cost of the shortest eight-way walk between two nodes on an open field, in node steps.
-float octile(const GridGraph& grid, int a, int b)
+/// The cost of the shortest eight-way walk over an open field, for a distance in columns and rows.
+int octile(int dx, int dy)
 {
-    const int dx = std::abs(grid.column(a) - grid.column(b));
-    const int dy = std::abs(grid.row(a) - grid.row(b));
-    return static_cast<float>(std::max(dx, dy)) + (kDiagonal - 1) * static_cast<float>(std::min(dx, dy));
-}
-
-bool walkableAt(const GridGraph& grid, int x, int y)
-{
-    return x >= 0 && y >= 0 && x < grid.width() && y < grid.depth() && grid.isWalkable(grid.nodeAt(x, y));
+    dx = std::abs(dx);
+    dy = std::abs(dy);
+    return kStraightStep * std::max(dx, dy) + (kDiagonalStep - kStraightStep) * std::min(dx, dy);
 }
 
 } // namespace
-
-bool GridPathSearch::later(const Open& a, const Open& b)
-{
-    return a.estimate > b.estimate || (a.estimate == b.estimate && a.cost < b.cost);
-}
 
 void GridPathSearch::prepare(int nodeCount)
 {
@@ -63,56 +33,78 @@ void GridPathSearch::prepare(int nodeCount)
         std::fill(closedStamp_.begin(), closedStamp_.end(), 0);
         search_ = 1;
     }
-    open_.clear();
+    for (auto& bucket : buckets_)
+        bucket.clear();
+    openCount_ = 0;
     expanded_ = 0;
 }
 
-void GridPathSearch::push(int node, int parent, float cost, float estimate)
+void GridPathSearch::open(int node, int parent, int cost, int estimate)
 {
+    static_assert(2 * kDiagonalStep < static_cast<int>(kBuckets));
     const auto index = static_cast<std::size_t>(node);
     stamp_[index] = search_;
     cost_[index] = cost;
     parent_[index] = parent;
-    open_.push_back({.estimate = estimate, .cost = cost, .node = node});
-    std::push_heap(open_.begin(), open_.end(), later);
+    buckets_[static_cast<std::size_t>(estimate) % kBuckets].push_back(node);
+    ++openCount_;
+}
+
+int GridPathSearch::takeNext()
+{
+    while (openCount_ > 0) {
+        auto& bucket = buckets_[static_cast<std::size_t>(lowestEstimate_) % kBuckets];
+        if (bucket.empty()) {
+            ++lowestEstimate_;
+            continue;
+        }
+        const int node = bucket.back();
+        bucket.pop_back();
+        --openCount_;
+        // A node opened again at a lower cost left its older entry behind; the newer one closed it already.
+        if (!closed(node))
+            return node;
+    }
+    return -1;
 }
 
 int GridPathSearch::run(const GridGraph& grid, int start, int goal)
 {
-    push(start, -1, 0, octile(grid, start, goal));
+    const int width = grid.width();
+    const int goalX = grid.column(goal);
+    const int goalY = grid.row(goal);
+    std::array<int, kGridSteps.size()> offsets{};
+    for (std::size_t i = 0; i < kGridSteps.size(); ++i)
+        offsets[i] = kGridSteps[i].dy * width + kGridSteps[i].dx;
+
+    const int startLeft = octile(grid.column(start) - goalX, grid.row(start) - goalY);
+    lowestEstimate_ = startLeft;
+    open(start, -1, 0, startLeft);
     int nearest = start;
-    float nearestLeft = octile(grid, start, goal);
-    while (!open_.empty()) {
-        std::pop_heap(open_.begin(), open_.end(), later);
-        const Open top = open_.back();
-        open_.pop_back();
-        if (closed(top.node) || top.cost > cost_[static_cast<std::size_t>(top.node)])
-            continue;
-        closedStamp_[static_cast<std::size_t>(top.node)] = search_;
+    int nearestLeft = startLeft;
+    for (int node = takeNext(); node >= 0; node = takeNext()) {
+        closedStamp_[static_cast<std::size_t>(node)] = search_;
         ++expanded_;
-        if (top.node == goal)
+        if (node == goal)
             return goal;
-        const float left = top.estimate - top.cost;
+        const int x = node % width;
+        const int y = node / width;
+        const int left = octile(x - goalX, y - goalY);
         if (left < nearestLeft) {
             nearestLeft = left;
-            nearest = top.node;
+            nearest = node;
         }
-        const int x = grid.column(top.node);
-        const int y = grid.row(top.node);
-        for (const Step& step : kSteps) {
-            const int nx = x + step.dx;
-            const int ny = y + step.dy;
-            if (!walkableAt(grid, nx, ny))
+        const int cost = cost_[static_cast<std::size_t>(node)];
+        const std::uint8_t exits = grid.exits(node);
+        for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
+            if ((exits & (1u << i)) == 0)
                 continue;
-            const bool diagonal = step.dx != 0 && step.dy != 0;
-            if (diagonal && (!walkableAt(grid, nx, y) || !walkableAt(grid, x, ny)))
+            const int next = node + offsets[i];
+            const int nextCost = cost + kGridSteps[i].cost;
+            if (closed(next) || (visited(next) && nextCost >= cost_[static_cast<std::size_t>(next)]))
                 continue;
-            const int next = grid.nodeAt(nx, ny);
-            if (closed(next))
-                continue;
-            const float cost = top.cost + step.cost;
-            if (!visited(next) || cost < cost_[static_cast<std::size_t>(next)])
-                push(next, top.node, cost, cost + octile(grid, next, goal));
+            const int nextLeft = octile(x + kGridSteps[i].dx - goalX, y + kGridSteps[i].dy - goalY);
+            open(next, node, nextCost, nextCost + nextLeft);
         }
     }
     return nearest;

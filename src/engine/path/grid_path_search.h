@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace zorvak {
 class GridGraph;
 
 enum class PathStatus : std::uint8_t {
-    /// The path ends on the node nearest to the goal.
+    /// The path ends on the passable node nearest to the goal.
     Complete,
     /// The goal cannot be reached; the path ends on the reachable node nearest to it.
     Partial,
@@ -30,27 +31,28 @@ public:
     int expanded() const { return expanded_; }
 
 private:
-    struct Open {
-        float estimate;
-        float cost;
-        std::int32_t node;
-    };
+    /// Open nodes by estimated total cost. One step raises the estimate of what it opens by at most two diagonal
+    /// steps over the node it leaves, so every open node falls within a window this wide, and the buckets can be
+    /// used round and round. Within a bucket the node opened last comes first, which follows the walk deepest in.
+    static constexpr std::size_t kBuckets = 32;
 
-    /// Heap order: the smallest estimate first; among equals the one farther along, which reaches the goal sooner.
-    static bool later(const Open& a, const Open& b);
     void prepare(int nodeCount);
     bool visited(int node) const { return stamp_[static_cast<std::size_t>(node)] == search_; }
     bool closed(int node) const { return closedStamp_[static_cast<std::size_t>(node)] == search_; }
-    void push(int node, int parent, float cost, float estimate);
+    void open(int node, int parent, int cost, int estimate);
+    /// Takes the open node of least estimate; -1 when none is left.
+    int takeNext();
     /// Returns the node where the search stopped: the goal, or the reached node nearest to it.
     int run(const GridGraph& grid, int start, int goal);
     void trace(const GridGraph& grid, int last, float z, std::vector<glm::vec3>& points) const;
 
-    std::vector<float> cost_;
+    std::vector<std::int32_t> cost_;
     std::vector<std::int32_t> parent_;
     std::vector<std::uint32_t> stamp_;
     std::vector<std::uint32_t> closedStamp_;
-    std::vector<Open> open_;
+    std::array<std::vector<std::int32_t>, kBuckets> buckets_;
+    std::size_t openCount_ = 0;
+    int lowestEstimate_ = 0;
     std::uint32_t search_ = 0;
     int expanded_ = 0;
 };

@@ -199,8 +199,34 @@ Rect boundsOf(const Shape& shape)
     return {low.x - grow.x, low.y - grow.y, high.x - low.x + 2 * grow.x, high.y - low.y + 2 * grow.y};
 }
 
+namespace {
+
+/// The common questions of grid scans, answered without the general routine.
+std::optional<bool> roundOverlap(const Shape& round, const Shape& other)
+{
+    const float radius = round.kind == ShapeKind::Circle ? round.radius : 0.0f;
+    if (other.kind != ShapeKind::Box) {
+        const float otherRadius = other.kind == ShapeKind::Circle ? other.radius : 0.0f;
+        return glm::distance(round.center, other.center) <= radius + otherRadius + kTouchTolerance;
+    }
+    if (other.angleDegrees != 0)
+        return std::nullopt;
+    const glm::vec2 half = other.size / 2.0f;
+    const glm::vec2 closest = glm::clamp(round.center, other.center - half, other.center + half);
+    return glm::distance(round.center, closest) <= radius + kTouchTolerance;
+}
+
+} // namespace
+
 bool shapesOverlap(const Shape& a, const Shape& b)
 {
+    std::optional<bool> quick;
+    if (a.kind != ShapeKind::Box)
+        quick = roundOverlap(a, b);
+    else if (b.kind != ShapeKind::Box)
+        quick = roundOverlap(b, a);
+    if (quick)
+        return *quick;
     const Hull hullA = hullOf(a);
     const Hull hullB = hullOf(b);
     b2DistanceInput input;
