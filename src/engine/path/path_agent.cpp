@@ -21,14 +21,19 @@ void PathAgent::cancel()
 void PathAgent::request(std::string_view grid, glm::vec3 from, glm::vec3 to, AnswerHandler onAnswer)
 {
     cancel();
-    waiting_ = pathfinder_.requestPath(grid, from, to, [this, handler = std::move(onAnswer)](const PathAnswer& answer) {
-        waiting_ = 0;
-        points_.assign(answer.points.begin(), answer.points.end());
-        status_ = answer.status;
-        ++answers_;
-        if (handler)
-            handler(*this);
-    });
+    onAnswer_ = std::move(onAnswer);
+    // Capturing only the agent keeps the callback small enough to be stored without allocating.
+    waiting_ = pathfinder_.requestPath(grid, from, to, [this](const PathAnswer& answer) { receive(answer); });
+}
+
+void PathAgent::receive(const PathAnswer& answer)
+{
+    waiting_ = 0;
+    points_.assign(answer.points.begin(), answer.points.end());
+    status_ = answer.status;
+    ++answers_;
+    if (onAnswer_)
+        onAnswer_(*this);
 }
 
 } // namespace zorvak

@@ -33,7 +33,10 @@ public:
     std::uint64_t answers() const { return answers_; }
 
 private:
+    void receive(const PathAnswer& answer);
+
     Pathfinder& pathfinder_;
+    AnswerHandler onAnswer_;
     PathRequestId waiting_ = 0;
     std::vector<glm::vec3> points_;
     PathStatus status_ = PathStatus::Failed;
