@@ -62,6 +62,31 @@ void pathAcrossWalledGrid(benchmark::State& state)
 }
 BENCHMARK(pathAcrossWalledGrid)->Unit(benchmark::kMicrosecond);
 
+/// A fight as it usually stands: trees, a fissure of seven pieces across the middle, no long walls.
+void pathAcrossTreesAndFissure(benchmark::State& state)
+{
+    ShapeWorld world;
+    Pathfinder pathfinder(world);
+    GridGraph& grid = pathfinder.addGrid({.name = "P1Grid", .width = kWidth, .depth = kDepth, .nodeSize = kNodeSize});
+    for (int i = 0; i < kTrees; ++i) {
+        const float x = -18 + static_cast<float>((i * 37) % 36);
+        const float y = -10 + static_cast<float>((i * 53) % 20);
+        world.add(obstacle(Shape::circle({x + 0.3f, y + 0.1f}, 0.4f)));
+    }
+    for (int i = 1; i <= 7; ++i)
+        world.add(obstacle(Shape::circle({2, -4 + static_cast<float>(i)}, 0.5f)));
+    pathfinder.scanAll();
+    std::vector<glm::vec3> points;
+    GridPathSearch search;
+    for (auto _ : state) {
+        search.find(grid, {-19.5f, 0, 0}, {19.5f, 0, 0}, points);
+        benchmark::DoNotOptimize(points.data());
+    }
+    state.counters["points"] = static_cast<double>(points.size());
+    state.counters["expanded"] = search.expanded();
+}
+BENCHMARK(pathAcrossTreesAndFissure)->Unit(benchmark::kMicrosecond);
+
 /// The worst case: the goal is walled in, so the search walks every node it can reach.
 void pathToWalledInGoal(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -210,6 +211,13 @@ TEST_F(GridPathSearchTest, FailsWithNoPassableNode)
     points.assign(3, glm::vec3{});
     EXPECT_EQ(search.find(grid, {0, 0, 0}, {1, 1, 0}, points), PathStatus::Failed);
     EXPECT_TRUE(points.empty());
+}
+
+TEST_F(GridPathSearchTest, ABrokenPositionFindsNoPath)
+{
+    grid.scan(world);
+    EXPECT_EQ(search.find(grid, {std::nanf(""), 0, 0}, {1, 1, 0}, points), PathStatus::Failed);
+    EXPECT_EQ(search.find(grid, {0, 0, 0}, {1, std::nanf(""), 0}, points), PathStatus::Failed);
 }
 
 TEST_F(GridPathSearchTest, ABorderNodeIsNeverWalked)

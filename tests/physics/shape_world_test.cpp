@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -155,6 +157,15 @@ TEST_F(ShapeWorldTest, ZeroDirectionRayAsksWhatLiesUnderThePointTriggersIncluded
         found.push_back(hit.owner);
     EXPECT_EQ(found, (std::vector<OwnerId>{kTrap, kBarrel}));
     EXPECT_FALSE(world.rayCast({0, 0}, {0, 0}));
+}
+
+TEST_F(ShapeWorldTest, ARayFromABrokenPositionMeetsNothing)
+{
+    const float broken = std::nanf("");
+    EXPECT_FALSE(world.rayCast({broken, 0}, {1, 0}));
+    EXPECT_FALSE(world.rayCast({0, 0}, {broken, 1}));
+    EXPECT_FALSE(world.rayCast({0, 0}, {1, 0}, broken));
+    EXPECT_FALSE(world.boxCast({0, 0}, {1, 1}, 0, {broken, 0}));
 }
 
 TEST_F(ShapeWorldTest, DisabledShapesAreInvisibleToEveryQuery)

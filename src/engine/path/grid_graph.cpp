@@ -18,6 +18,17 @@ Rect grown(const Rect& area, float margin)
     return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
 }
 
+/// The cell index of a coordinate counted in node sizes, kept on the grid; a coordinate that is not a number,
+/// as a broken position gives, lands on the first cell.
+int clampedCell(float cell, int count)
+{
+    if (!(cell >= 0))
+        return 0;
+    if (cell >= static_cast<float>(count))
+        return count - 1;
+    return static_cast<int>(cell);
+}
+
 void validate(const GridSettings& settings)
 {
     if (settings.width < 1 || settings.depth < 1 || !(settings.nodeSize > 0) || !std::isfinite(settings.nodeSize))
@@ -123,11 +134,11 @@ void GridGraph::rescan(const ShapeWorld& world, const Rect& area)
     if (span.empty())
         return;
     clear(span);
-    const Rect nodes =
-        Rect::centered((position(nodeAt(span.minX, span.minY)) + position(nodeAt(span.maxX, span.maxY))) / 2.0f,
-                       position(nodeAt(span.maxX, span.maxY)) - position(nodeAt(span.minX, span.minY)));
+    const glm::vec2 low = position(nodeAt(span.minX, span.minY));
+    const glm::vec2 high = position(nodeAt(span.maxX, span.maxY));
+    const Rect centres{low.x, low.y, high.x - low.x, high.y - low.y};
     const QueryFilter filter{.layers = settings_.obstacleLayers, .triggers = true};
-    world.forEachNear(grown(nodes, probeRadius()), filter,
+    world.forEachNear(grown(centres, probeRadius()), filter,
                       [&](ShapeId, const Shape& obstacle) { block(obstacle, span); });
     updateExits(span);
 }
@@ -158,10 +169,8 @@ void GridGraph::updateExits(const Span& span)
 
 int GridGraph::nearestNode(glm::vec2 point) const
 {
-    const glm::vec2 cell = glm::floor((point - origin()) / nodeSize());
-    const int x = std::clamp(static_cast<int>(std::clamp(cell.x, -1.0f, static_cast<float>(width()))), 0, width() - 1);
-    const int y = std::clamp(static_cast<int>(std::clamp(cell.y, -1.0f, static_cast<float>(depth()))), 0, depth() - 1);
-    return nodeAt(x, y);
+    const glm::vec2 cell = (point - origin()) / nodeSize();
+    return nodeAt(clampedCell(cell.x, width()), clampedCell(cell.y, depth()));
 }
 
 std::optional<int> GridGraph::nearestWalkableNode(glm::vec2 point) const

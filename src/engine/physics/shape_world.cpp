@@ -295,6 +295,8 @@ void ShapeWorld::castBox(const Shape& probe, glm::vec2 direction, float maxDista
 std::vector<RayHit> ShapeWorld::rayCastAll(glm::vec2 origin, glm::vec2 direction, float maxDistance,
                                            QueryFilter filter) const
 {
+    if (!finite(origin) || !finite(direction) || std::isnan(maxDistance))
+        return {};
     const float length = glm::length(direction);
     if (length < kNoDirection)
         return pointHits(origin, filter.layers);
@@ -317,6 +319,8 @@ std::optional<RayHit> ShapeWorld::boxCast(glm::vec2 center, glm::vec2 size, floa
 {
     const Shape probe = Shape::box(center, size, angleDegrees);
     validate(probe);
+    if (!finite(direction) || std::isnan(maxDistance))
+        return std::nullopt;
     const float length = glm::length(direction);
     std::vector<RayHit> hits;
     if (length < kNoDirection || maxDistance <= 0) {

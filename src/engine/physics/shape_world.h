@@ -66,7 +66,8 @@ public:
     /// triggers included whatever the filter says, as the pick-up of a dragged unit does.
     std::optional<RayHit> rayCast(glm::vec2 origin, glm::vec2 direction, float maxDistance = kFarthest,
                                   QueryFilter filter = {}) const;
-    /// Every shape met along the ray, nearest first, ties in the order the shapes were added.
+    /// Every shape met along the ray, nearest first, ties in the order the shapes were added. A ray whose origin,
+    /// direction or length is not a number meets nothing.
     std::vector<RayHit> rayCastAll(glm::vec2 origin, glm::vec2 direction, float maxDistance = kFarthest,
                                    QueryFilter filter = {}) const;
 
@@ -77,7 +78,8 @@ public:
     std::vector<ShapeId> overlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees = 0,
                                     QueryFilter filter = {}) const;
 
-    /// The first shape that a box meets when pushed from its centre along the direction.
+    /// The first shape that a box meets when pushed from its centre along the direction; with no direction, the
+    /// first the box overlaps. Throws std::invalid_argument for a box without area.
     std::optional<RayHit> boxCast(glm::vec2 center, glm::vec2 size, float angleDegrees, glm::vec2 direction,
                                   float maxDistance = kFarthest, QueryFilter filter = {}) const;
 
