@@ -13,7 +13,7 @@ namespace zorvak {
 
 /// A unit's way of asking for paths: it keeps at most one request open, replacing an older one that is still
 /// waiting, keeps the last answer for the unit to walk and to poll, and cancels what is still open when it goes.
-/// The old path stays until the new answer arrives.
+/// The old path stays until the new answer arrives. The pathfinder must outlive its agents.
 class PathAgent {
 public:
     using AnswerHandler = std::function<void(const PathAgent&)>;

@@ -41,6 +41,7 @@ struct NearestNode {
 /// requests. A request made in one frame is answered in the next, when the game loop calls frame() before the
 /// scene's behaviours run; a request whose requester is gone, or that was cancelled, is dropped unanswered.
 /// Obstacles that move on their own are followed once a frame and rescanned where they were and where they are.
+/// The shape world must outlive the pathfinder; both belong to the game's main thread.
 class Pathfinder {
 public:
     explicit Pathfinder(const ShapeWorld& world);
