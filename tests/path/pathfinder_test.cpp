@@ -1,4 +1,4 @@
-#include "engine/path/path_agent.h"
+#include "engine/path/path_seeker.h"
 #include "engine/path/pathfinder.h"
 #include "engine/physics/shape_world.h"
 
@@ -181,41 +181,41 @@ TEST(PathfinderGrids, NearestNodeLooksAtEveryGrid)
     EXPECT_TRUE(pathfinder.isBlocked({130, 3}));
 }
 
-class PathAgentTest : public PathfinderTest {};
+class PathSeekerTest : public PathfinderTest {};
 
-TEST_F(PathAgentTest, KeepsTheOldPathUntilTheNewAnswerArrives)
+TEST_F(PathSeekerTest, KeepsTheOldPathUntilTheNewAnswerArrives)
 {
-    PathAgent agent(pathfinder);
-    agent.request("P1Grid", kWest, {-1.5f, 0.5f, 0});
-    EXPECT_TRUE(agent.isWaiting());
+    PathSeeker seeker(pathfinder);
+    seeker.request("P1Grid", kWest, {-1.5f, 0.5f, 0});
+    EXPECT_TRUE(seeker.isWaiting());
     pathfinder.frame();
-    ASSERT_EQ(agent.points().size(), 5u);
-    EXPECT_EQ(agent.answers(), 1u);
+    ASSERT_EQ(seeker.points().size(), 5u);
+    EXPECT_EQ(seeker.answers(), 1u);
 
-    agent.request("P1Grid", kWest, {-3.5f, 0.5f, 0});
-    EXPECT_EQ(agent.points().size(), 5u);
+    seeker.request("P1Grid", kWest, {-3.5f, 0.5f, 0});
+    EXPECT_EQ(seeker.points().size(), 5u);
     pathfinder.frame();
-    EXPECT_EQ(agent.points().size(), 3u);
-    EXPECT_FALSE(agent.isWaiting());
+    EXPECT_EQ(seeker.points().size(), 3u);
+    EXPECT_FALSE(seeker.isWaiting());
 }
 
-TEST_F(PathAgentTest, ANewRequestReplacesOneStillWaiting)
+TEST_F(PathSeekerTest, ANewRequestReplacesOneStillWaiting)
 {
-    PathAgent agent(pathfinder);
+    PathSeeker seeker(pathfinder);
     int handled = 0;
-    agent.request("P1Grid", kWest, {-1.5f, 0.5f, 0}, [&](const PathAgent&) { ++handled; });
-    agent.request("P1Grid", kWest, {-3.5f, 0.5f, 0}, [&](const PathAgent&) { ++handled; });
+    seeker.request("P1Grid", kWest, {-1.5f, 0.5f, 0}, [&](const PathSeeker&) { ++handled; });
+    seeker.request("P1Grid", kWest, {-3.5f, 0.5f, 0}, [&](const PathSeeker&) { ++handled; });
     EXPECT_EQ(pathfinder.pending(), 1u);
     pathfinder.frame();
     EXPECT_EQ(handled, 1);
-    EXPECT_EQ(agent.points().size(), 3u);
+    EXPECT_EQ(seeker.points().size(), 3u);
 }
 
-TEST_F(PathAgentTest, AnAgentThatGoesTakesItsRequestWithIt)
+TEST_F(PathSeekerTest, ASeekerThatGoesTakesItsRequestWithIt)
 {
-    auto agent = std::make_unique<PathAgent>(pathfinder);
-    agent->request("P1Grid", kWest, kEast);
-    agent.reset();
+    auto seeker = std::make_unique<PathSeeker>(pathfinder);
+    seeker->request("P1Grid", kWest, kEast);
+    seeker.reset();
     EXPECT_EQ(pathfinder.pending(), 0u);
     pathfinder.frame();
 }

@@ -1,4 +1,4 @@
-#include "engine/path/path_agent.h"
+#include "engine/path/path_seeker.h"
 #include "engine/path/pathfinder.h"
 #include "engine/physics/shape_world.h"
 
@@ -51,13 +51,13 @@ protected:
 
 TEST_F(SteadyStateTest, UnitsAskingForPathsEveryFrameAllocateNothingOnceWarm)
 {
-    std::vector<std::unique_ptr<PathAgent>> agents;
+    std::vector<std::unique_ptr<PathSeeker>> seekers;
     for (int i = 0; i < 10; ++i)
-        agents.push_back(std::make_unique<PathAgent>(pathfinder));
+        seekers.push_back(std::make_unique<PathSeeker>(pathfinder));
     auto askAll = [&](float shift) {
-        for (std::size_t i = 0; i < agents.size(); ++i) {
+        for (std::size_t i = 0; i < seekers.size(); ++i) {
             const float y = static_cast<float>(i) - 5;
-            agents[i]->request("P1Grid", {-15, y, 0}, {15 - shift, shift - y, 0});
+            seekers[i]->request("P1Grid", {-15, y, 0}, {15 - shift, shift - y, 0});
         }
         pathfinder.frame();
     };
@@ -67,8 +67,8 @@ TEST_F(SteadyStateTest, UnitsAskingForPathsEveryFrameAllocateNothingOnceWarm)
     for (float shift : {1.0f, 0.0f, 0.5f})
         askAll(shift);
     EXPECT_EQ(allocations.load(), before);
-    EXPECT_EQ(agents[3]->status(), PathStatus::Complete);
-    EXPECT_GT(agents[3]->points().size(), 50u);
+    EXPECT_EQ(seekers[3]->status(), PathStatus::Complete);
+    EXPECT_GT(seekers[3]->points().size(), 50u);
 }
 
 } // namespace

@@ -1,32 +1,32 @@
-#include "engine/path/path_agent.h"
+#include "engine/path/path_seeker.h"
 
 #include <utility>
 
 namespace zorvak {
 
-PathAgent::PathAgent(Pathfinder& pathfinder) : pathfinder_(pathfinder) {}
+PathSeeker::PathSeeker(Pathfinder& pathfinder) : pathfinder_(pathfinder) {}
 
-PathAgent::~PathAgent()
+PathSeeker::~PathSeeker()
 {
     cancel();
 }
 
-void PathAgent::cancel()
+void PathSeeker::cancel()
 {
     if (waiting_ != 0)
         pathfinder_.cancel(waiting_);
     waiting_ = 0;
 }
 
-void PathAgent::request(std::string_view grid, glm::vec3 from, glm::vec3 to, AnswerHandler onAnswer)
+void PathSeeker::request(std::string_view grid, glm::vec3 from, glm::vec3 to, AnswerHandler onAnswer)
 {
     cancel();
     onAnswer_ = std::move(onAnswer);
-    // Capturing only the agent keeps the callback small enough to be stored without allocating.
+    // Capturing only the seeker keeps the callback small enough to be stored without allocating.
     waiting_ = pathfinder_.requestPath(grid, from, to, [this](const PathAnswer& answer) { receive(answer); });
 }
 
-void PathAgent::receive(const PathAnswer& answer)
+void PathSeeker::receive(const PathAnswer& answer)
 {
     waiting_ = 0;
     points_.assign(answer.points.begin(), answer.points.end());

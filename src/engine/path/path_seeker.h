@@ -13,15 +13,15 @@ namespace zorvak {
 
 /// A unit's way of asking for paths: it keeps at most one request open, replacing an older one that is still
 /// waiting, keeps the last answer for the unit to walk and to poll, and cancels what is still open when it goes.
-/// The old path stays until the new answer arrives. The pathfinder must outlive its agents.
-class PathAgent {
+/// The old path stays until the new answer arrives. The pathfinder must outlive its seekers.
+class PathSeeker {
 public:
-    using AnswerHandler = std::function<void(const PathAgent&)>;
+    using AnswerHandler = std::function<void(const PathSeeker&)>;
 
-    explicit PathAgent(Pathfinder& pathfinder);
-    ~PathAgent();
-    PathAgent(const PathAgent&) = delete;
-    PathAgent& operator=(const PathAgent&) = delete;
+    explicit PathSeeker(Pathfinder& pathfinder);
+    ~PathSeeker();
+    PathSeeker(const PathSeeker&) = delete;
+    PathSeeker& operator=(const PathSeeker&) = delete;
 
     void request(std::string_view grid, glm::vec3 from, glm::vec3 to, AnswerHandler onAnswer = {});
     void cancel();
