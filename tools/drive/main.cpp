@@ -1,1 +1,65 @@
-int main() {}
+// zorvak-drive: plays the real game from a script, without a display and on virtual time.
+
+#include "app/drive/script.h"
+#include "app/drive/script_driver.h"
+#include "app/game_host.h"
+#include "app/launch_options.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+#include <fmt/core.h>
+
+#include <iostream>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kDescription = "Plays Zorvak from a script, one command a line, and prints \"faults: N\".";
+
+/// Script runs start on a fixed day, so that dates in the record repeat too.
+zorvak::TimePoint scriptStartTime()
+{
+    using namespace std::chrono;
+    return sys_days{year{2026} / January / 1} + hours{9};
+}
+
+std::string readScript(const zorvak::LaunchOptions& options, bool& ok)
+{
+    ok = true;
+    if (!options.script)
+        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    auto text = zorvak::readFile(*options.script);
+    if (!text) {
+        ok = false;
+        return {};
+    }
+    return *text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const zorvak::LaunchParse parse = zorvak::parseLaunchOptions(argc, argv, kDescription, true);
+    if (parse.exitCode)
+        return *parse.exitCode;
+    bool readOk = false;
+    const std::string script = readScript(parse.options, readOk);
+    if (!readOk) {
+        fmt::print(stderr, "cannot read the script {}\n", parse.options.script->string());
+        return 2;
+    }
+    zorvak::VirtualClock clock(scriptStartTime());
+    zorvak::useClock(&clock);
+    std::string error;
+    auto host = zorvak::GameHost::start(parse.options, error);
+    if (!host) {
+        fmt::print(stderr, "{}\n", error);
+        return 2;
+    }
+    zorvak::ScriptDriver driver(*host, clock, nullptr, nullptr);
+    const int code = driver.run(zorvak::parseScript(script));
+    host->shutDown();
+    zorvak::useClock(nullptr);
+    return code;
+}

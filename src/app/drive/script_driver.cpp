@@ -1,0 +1,157 @@
+#include "app/drive/script_driver.h"
+
+#include "app/game_host.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "platform/clock.h"
+#include "platform/http_client.h"
+#include "platform/machine.h"
+#include "platform/number_text.h"
+#include "platform/preference_store.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace zorvak {
+namespace {
+
+constexpr float kDefaultWaitSeconds = 10;
+constexpr auto kFrameDuration = std::chrono::microseconds(16'667);
+
+float secondsArgument(const ScriptCommand& command, std::size_t index, float fallback)
+{
+    if (index >= command.arguments.size())
+        return fallback;
+    const auto seconds = parseFloat(command.arguments[index]);
+    if (!seconds || *seconds < 0)
+        ScriptDriver::fail(fmt::format("\"{}\" is not a number of seconds", command.arguments[index]));
+    return *seconds;
+}
+
+const std::string& argument(const ScriptCommand& command, std::size_t index)
+{
+    if (index >= command.arguments.size())
+        ScriptDriver::fail(fmt::format("{} needs {} argument(s)", command.verb, index + 1));
+    return command.arguments[index];
+}
+
+} // namespace
+
+ScriptDriver::ScriptDriver(GameHost& host, VirtualClock& clock, Window* window, Renderer* renderer)
+    : host_(host), clock_(clock), window_(window), renderer_(renderer)
+{
+    addBuiltInCommands();
+}
+
+void ScriptDriver::fail(std::string message)
+{
+    throw StepFailure{std::move(message)};
+}
+
+void ScriptDriver::addCommand(std::string verb, Command command)
+{
+    commands_.insert_or_assign(std::move(verb), std::move(command));
+}
+
+void ScriptDriver::stepFrames(int frames)
+{
+    if (!gameBegun_) {
+        gameBegun_ = true;
+        host_.beginGame();
+    }
+    for (int i = 0; i < frames; ++i) {
+        clock_.advance(kFrameDuration);
+        host_.step(1.0f / 60.0f);
+        finishHttpRequests();
+    }
+}
+
+void ScriptDriver::stepSeconds(float seconds)
+{
+    stepFrames(static_cast<int>(std::lround(seconds * 60.0f)));
+}
+
+bool ScriptDriver::stepUntil(const std::function<bool()>& condition, float seconds)
+{
+    const int limit = static_cast<int>(std::lround(seconds * 60.0f));
+    for (int frame = 0; frame <= limit; ++frame) {
+        if (gameBegun_ && condition())
+            return true;
+        stepFrames(1);
+    }
+    return condition();
+}
+
+void ScriptDriver::drawFrame()
+{
+    // Drawing is wired to the renderer by the scene's drawing pass; until a window exists there is nothing to draw.
+    (void)window_;
+    (void)renderer_;
+}
+
+void ScriptDriver::addBuiltInCommands()
+{
+    addCommand("wait", [this](const ScriptCommand& command) { stepSeconds(secondsArgument(command, 0, 0)); });
+    addCommand("wait-scene", [this](const ScriptCommand& command) {
+        const std::string& name = argument(command, 0);
+        if (!stepUntil([&] { return world().scene().name() == name; },
+                       secondsArgument(command, 1, kDefaultWaitSeconds)))
+            fail(fmt::format("scene \"{}\" did not come; the scene is \"{}\"", name, world().scene().name()));
+    });
+    addCommand("scene", [this](const ScriptCommand& command) {
+        const std::string& name = argument(command, 0);
+        if (!findSceneRecipe(name))
+            fail(fmt::format("there is no scene \"{}\"", name));
+        if (!gameBegun_)
+            stepFrames(1);
+        world().loadScene(name);
+        stepFrames(1);
+    });
+    addCommand("scenes", [](const ScriptCommand&) {
+        for (const std::string& name : registeredSceneNames())
+            fmt::print("{}\n", name);
+    });
+    addCommand("pref", [](const ScriptCommand& command) {
+        const std::string& key = argument(command, 0);
+        const std::string_view value = std::string_view(command.rest).substr(key.size());
+        if (command.arguments.size() == 1) {
+            fmt::print("{}\n", preferences().getString(key));
+            return;
+        }
+        const auto start = value.find_first_not_of(' ');
+        preferences().setString(key, std::string(value.substr(start)));
+    });
+}
+
+int ScriptDriver::run(const ScriptParse& script)
+{
+    if (!script.error.empty()) {
+        fmt::print(stderr, "{}\n", script.error);
+        return 2;
+    }
+    const int faultsBefore = faultCount();
+    for (const ScriptCommand& command : script.commands) {
+        auto found = commands_.find(command.verb);
+        if (found == commands_.end()) {
+            fmt::print(stderr, "line {}: unknown command \"{}\"\n", command.line, command.verb);
+            return 1;
+        }
+        try {
+            found->second(command);
+        } catch (const StepFailure& failure) {
+            fmt::print(stderr, "line {}: {}: {}\n", command.line, command.verb, failure.message);
+            fmt::print("faults: {}\n", faultCount() - faultsBefore);
+            return 1;
+        }
+    }
+    if (!gameBegun_)
+        stepFrames(1);
+    const int faults = faultCount() - faultsBefore;
+    fmt::print("faults: {}\n", faults);
+    return faults == 0 ? 0 : 1;
+}
+
+} // namespace zorvak

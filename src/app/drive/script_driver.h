@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/drive/script.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zorvak {
+
+class GameHost;
+class VirtualClock;
+class Window;
+class Renderer;
+
+/// Runs a play script against the real game, on virtual time, as fast as the processor allows: each frame moves the
+/// game clock and the world by one step of 1/60 s and then lets outstanding requests finish, so that one seed and one
+/// script always give the same run. A failed step stops the run with its line; at the end it prints "faults: N".
+class ScriptDriver {
+public:
+    ScriptDriver(GameHost& host, VirtualClock& clock, Window* window, Renderer* renderer);
+
+    /// Runs the whole script and answers the exit code: 0 when every step passed and no fault was counted.
+    int run(const ScriptParse& script);
+
+    /// Adds or replaces a command; later layers add their own (login, autoplay, sheet).
+    using Command = std::function<void(const ScriptCommand&)>;
+    void addCommand(std::string verb, Command command);
+
+    /// Steps the game by whole frames.
+    void stepFrames(int frames);
+    void stepSeconds(float seconds);
+    /// Steps until the condition holds; false when `seconds` of game time went by first.
+    bool stepUntil(const std::function<bool()>& condition, float seconds);
+
+    /// What a failed step throws.
+    struct StepFailure {
+        std::string message;
+    };
+    [[noreturn]] static void fail(std::string message);
+
+private:
+    void addBuiltInCommands();
+    void drawFrame();
+
+    GameHost& host_;
+    VirtualClock& clock_;
+    Window* window_;
+    Renderer* renderer_;
+    std::map<std::string, Command, std::less<>> commands_;
+    bool gameBegun_ = false;
+};
+
+} // namespace zorvak
