@@ -318,8 +318,10 @@ GlyphBitmap Fonts::rasterise(char32_t codePoint, FontFace face, int pixelSize, i
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
     if (!rendered)
         return {};
+    // An outline reaches `outline` pixels past the letter on every side; SDL_ttf counts it twice in the ascent of
+    // an outlined font.
     const int left = std::min(0, minX) - outline;
-    const int top = -TTF_FontAscent(font) - outline;
+    const int top = -TTF_FontAscent(font) + outline;
     auto bitmap = trimmed(rendered, left, top);
     if (emoji && !bitmap.empty())
         return shrink(bitmap, static_cast<float>(pixelSize) / static_cast<float>(kEmojiStrike));
