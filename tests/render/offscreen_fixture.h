@@ -44,6 +44,13 @@ protected:
         std::ofstream(path, std::ios::binary) << contents;
     }
 
+    /// The frame's colour at a point of the design canvas.
+    Color pixelAt(const FrameImage& frame, glm::vec2 designPoint) const
+    {
+        const auto pixel = window->viewport().toPixels(designPoint);
+        return frame.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
     std::filesystem::path picturesRoot;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;

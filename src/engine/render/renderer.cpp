@@ -20,6 +20,7 @@ namespace {
 /// How far an italic letter leans: its top moves right by this share of its height.
 constexpr float kItalicSlant = 0.2f;
 constexpr int kCanvasClip = 0;
+constexpr float kUnsquareNudge = 0.01f;
 
 /// A run of triangles that share a texture, a clip rectangle and an order.
 struct Item {
@@ -184,9 +185,20 @@ struct Renderer::Impl {
             const glm::vec2 at = full.apply(vertex.position);
             vertices.push_back({{at.x, at.y}, color, atlasUv(*slot, vertex.uv)});
         }
+        unsquare(full, firstVertex);
         for (const int index : shapeIndices)
             indices.push_back(firstVertex + index);
         addItem(sprite.order, slot->texture, clipFor(sprite.order.space, sprite.clip), firstIndex);
+    }
+
+    /// SDL's software renderer draws an upright quad as a plain copy, and then loses a quarter turn of its
+    /// picture. A quad turned that way is moved by a fraction of a pixel, which no one sees, so it is drawn as
+    /// triangles.
+    void unsquare(const Affine2& full, int firstVertex)
+    {
+        const bool turned = std::abs(full.xAxis.x) < std::abs(full.xAxis.y);
+        if (turned && firstVertex < static_cast<int>(vertices.size()))
+            vertices[static_cast<std::size_t>(firstVertex)].position.x += kUnsquareNudge;
     }
 
     void drawRect(const RectDraw& rect)
