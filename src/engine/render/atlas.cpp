@@ -1,0 +1,150 @@
+#include "engine/render/atlas.h"
+
+#include "platform/log.h"
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+namespace zorvak {
+namespace {
+
+/// Clear texels between images, so that filtering at an image's edge never picks up its neighbour.
+constexpr int kGutter = 1;
+
+struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used = 0;
+};
+
+struct Page {
+    SDL_Texture* texture = nullptr;
+    int size = 0;
+    std::vector<Shelf> shelves;
+    bool own = false; // holds one image too large for a shared page
+
+    /// A free spot of width × height on this page, best on the shelf that wastes the least height.
+    std::optional<SDL_Rect> place(int width, int height)
+    {
+        const int paddedWidth = width + kGutter;
+        const int paddedHeight = height + kGutter;
+        Shelf* best = nullptr;
+        for (auto& shelf : shelves) {
+            const bool fits = shelf.height >= paddedHeight && shelf.used + paddedWidth <= size;
+            if (fits && (!best || shelf.height < best->height))
+                best = &shelf;
+        }
+        if (!best) {
+            const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+            if (top + paddedHeight > size || paddedWidth > size)
+                return std::nullopt;
+            shelves.push_back({top, paddedHeight, 0});
+            best = &shelves.back();
+        }
+        const SDL_Rect spot{best->used, best->top, width, height};
+        best->used += paddedWidth;
+        return spot;
+    }
+};
+
+} // namespace
+
+struct Atlas::Impl {
+    SDL_Renderer* renderer = nullptr;
+    int pageSize = 0;
+    int pageBudget = 0;
+    std::vector<Page> pages;
+    std::uint32_t generation = 1;
+
+    ~Impl() { clear(); }
+
+    void clear()
+    {
+        for (auto& page : pages)
+            SDL_DestroyTexture(page.texture);
+        pages.clear();
+    }
+
+    Page* newPage(int width, int height, bool own)
+    {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) {
+            logError("Cannot make a texture of {} × {}: {}", width, height, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        if (!own) {
+            const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+            SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+        }
+        pages.push_back({texture, std::max(width, height), {}, own});
+        return &pages.back();
+    }
+};
+
+Atlas::Atlas(SDL_Renderer* renderer, int pageSize, int pageBudget) : impl_(std::make_unique<Impl>())
+{
+    impl_->renderer = renderer;
+    impl_->pageSize = pageSize;
+    impl_->pageBudget = pageBudget;
+}
+
+Atlas::~Atlas() = default;
+
+std::optional<AtlasSlot> Atlas::add(int width, int height, const std::uint32_t* pixels)
+{
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    Page* page = nullptr;
+    std::optional<SDL_Rect> spot;
+    if (width + kGutter > impl_->pageSize || height + kGutter > impl_->pageSize) {
+        page = impl_->newPage(width, height, true);
+        spot = SDL_Rect{0, 0, width, height};
+    } else {
+        for (auto& candidate : impl_->pages) {
+            if (!candidate.own && (spot = candidate.place(width, height))) {
+                page = &candidate;
+                break;
+            }
+        }
+        if (!page && (page = impl_->newPage(impl_->pageSize, impl_->pageSize, false)))
+            spot = page->place(width, height);
+    }
+    if (!page || !spot)
+        return std::nullopt;
+    SDL_UpdateTexture(page->texture, &*spot, pixels, width * 4);
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(page->texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const glm::vec2 textureSize{static_cast<float>(textureWidth), static_cast<float>(textureHeight)};
+    return AtlasSlot{.texture = page->texture,
+                     .uvTopLeft = glm::vec2{static_cast<float>(spot->x), static_cast<float>(spot->y)} / textureSize,
+                     .uvBottomRight =
+                         glm::vec2{static_cast<float>(spot->x + width), static_cast<float>(spot->y + height)} /
+                         textureSize,
+                     .width = width,
+                     .height = height};
+}
+
+std::uint32_t Atlas::generation() const
+{
+    return impl_->generation;
+}
+
+void Atlas::trim()
+{
+    if (static_cast<int>(impl_->pages.size()) <= impl_->pageBudget)
+        return;
+    logInfo("Atlas passed its budget of {} pages; drawing its images again", impl_->pageBudget);
+    impl_->clear();
+    ++impl_->generation;
+}
+
+int Atlas::pageCount() const
+{
+    return static_cast<int>(impl_->pages.size());
+}
+
+} // namespace zorvak

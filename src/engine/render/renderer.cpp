@@ -1,0 +1,367 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/atlas.h"
+#include "engine/render/glyph_cache.h"
+#include "engine/render/sprite_geometry.h"
+#include "engine/render/window.h"
+#include "engine/text/fonts.h"
+#include "engine/text/line_break.h"
+#include "engine/text/text_layout.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace zorvak {
+namespace {
+
+/// How far an italic letter leans: its top moves right by this share of its height.
+constexpr float kItalicSlant = 0.2f;
+constexpr int kCanvasClip = 0;
+constexpr float kUnsquareNudge = 0.01f;
+
+/// A run of triangles that share a texture, a clip rectangle and an order.
+struct Item {
+    DrawOrder order;
+    SDL_Texture* texture;
+    int clip;
+    int firstIndex;
+    int indexCount;
+};
+
+bool drawsBefore(const Item& a, const Item& b)
+{
+    if (a.order.space != b.order.space)
+        return a.order.space < b.order.space;
+    if (a.order.layer != b.order.layer)
+        return a.order.layer < b.order.layer;
+    return a.order.order < b.order.order;
+}
+
+SDL_Color sdlColor(const Color& color)
+{
+    const std::uint32_t packed = color.packed();
+    SDL_Color result;
+    std::memcpy(&result, &packed, sizeof result);
+    return result;
+}
+
+SDL_Rect toSdl(glm::vec4 area)
+{
+    const int left = static_cast<int>(std::lround(area.x));
+    const int top = static_cast<int>(std::lround(area.y));
+    return {left, top, static_cast<int>(std::lround(area.x + area.z)) - left,
+            static_cast<int>(std::lround(area.y + area.w)) - top};
+}
+
+bool isBlank(char32_t codePoint)
+{
+    const auto kind = breakClassOf(codePoint);
+    return kind == BreakClass::Space || kind == BreakClass::Newline || kind == BreakClass::Glue ||
+           kind == BreakClass::Mark;
+}
+
+/// The atlas position of a picture point given from the picture's lower-left corner.
+SDL_FPoint atlasUv(const AtlasSlot& slot, glm::vec2 uv)
+{
+    return {slot.uvTopLeft.x + uv.x * (slot.uvBottomRight.x - slot.uvTopLeft.x),
+            slot.uvTopLeft.y + (1 - uv.y) * (slot.uvBottomRight.y - slot.uvTopLeft.y)};
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    Window& window;
+    Atlas atlas;
+    Pictures pictures;
+    Fonts fonts;
+    GlyphCache glyphs;
+    Camera camera;
+    Viewport viewport;
+    Affine2 spaceToPixels[2];
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Item> items;
+    std::vector<SDL_Rect> clips;
+    std::vector<SpriteVertex> shapeVertices;
+    std::vector<int> shapeIndices;
+    std::vector<int> batch;
+    FrameStats stats;
+
+    Impl(Window& window, const std::filesystem::path& picturesRoot)
+        : window(window), atlas(window.renderer()), pictures(atlas, picturesRoot), glyphs(atlas, fonts)
+    {
+    }
+
+    const Affine2& toPixels(DrawSpace space) const { return spaceToPixels[static_cast<int>(space)]; }
+
+    void updateSpaces()
+    {
+        spaceToPixels[static_cast<int>(DrawSpace::Screen)] = viewport.designToPixels();
+        spaceToPixels[static_cast<int>(DrawSpace::World)] =
+            viewport.designToPixels() * camera.worldToDesign(viewport.design);
+    }
+
+    int clipFor(DrawSpace space, const std::optional<Rect>& clip)
+    {
+        if (!clip)
+            return kCanvasClip;
+        const auto& map = toPixels(space);
+        const glm::vec2 a = map.apply(clip->min());
+        const glm::vec2 b = map.apply(clip->max());
+        const glm::vec2 low = glm::min(a, b);
+        const glm::vec2 high = glm::max(a, b);
+        const SDL_Rect wanted = toSdl({low.x, low.y, high.x - low.x, high.y - low.y});
+        SDL_Rect inside{0, 0, 0, 0};
+        SDL_IntersectRect(&wanted, &clips[kCanvasClip], &inside);
+        if (clips.size() > 1 && SDL_RectEquals(&clips.back(), &inside))
+            return static_cast<int>(clips.size() - 1);
+        clips.push_back(inside);
+        return static_cast<int>(clips.size() - 1);
+    }
+
+    void addItem(const DrawOrder& order, SDL_Texture* texture, int clip, int firstIndex)
+    {
+        const int count = static_cast<int>(indices.size()) - firstIndex;
+        if (count > 0) {
+            items.push_back({order, texture, clip, firstIndex, count});
+            stats.triangles += count / 3;
+        }
+    }
+
+    void addQuad(const std::array<glm::vec2, 4>& corners, const std::array<SDL_FPoint, 4>& uvs, SDL_Color color)
+    {
+        const int first = static_cast<int>(vertices.size());
+        for (std::size_t i = 0; i < 4; ++i)
+            vertices.push_back({{corners[i].x, corners[i].y}, color, uvs[i]});
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(first + corner);
+    }
+
+    float pixelsPerPictureUnit(const SpriteDraw& sprite, const Affine2& full, glm::vec2 local, glm::vec2 source) const
+    {
+        if (sprite.slice)
+            return full.largestScale() * sprite.sliceScale;
+        return std::max(glm::length(full.xAxis) * local.x / source.x, glm::length(full.yAxis) * local.y / source.y);
+    }
+
+    void drawSprite(const SpriteDraw& sprite)
+    {
+        const glm::vec2 natural = pictures.naturalSize(sprite.picture);
+        if (!sprite.picture || natural.x <= 0 || natural.y <= 0)
+            return;
+        const Rect source = sprite.source.value_or(Rect{0, 0, natural.x, natural.y});
+        if (source.width <= 0 || source.height <= 0)
+            return;
+        const glm::vec2 local = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : source.size();
+        const Affine2 flip = Affine2::scaling({sprite.flipX ? -1.0f : 1.0f, sprite.flipY ? -1.0f : 1.0f});
+        const Affine2 full = toPixels(sprite.order.space) * sprite.transform * flip;
+        const AtlasSlot* slot =
+            pictures.image(sprite.picture, pixelsPerPictureUnit(sprite, full, local, source.size()));
+        if (!slot)
+            return;
+
+        SpriteShape shape{
+            .area = {-sprite.pivot.x * local.x, -sprite.pivot.y * local.y, local.x, local.y},
+            .uvArea = {source.x / natural.x, source.y / natural.y, source.width / natural.x, source.height / natural.y},
+            .fill = sprite.fill};
+        if (sprite.slice) {
+            const auto& b = *sprite.slice;
+            const float s = sprite.sliceScale;
+            shape.localBorders = SliceBorders{b.left * s, b.bottom * s, b.right * s, b.top * s};
+            shape.uvBorders = {b.left / source.width, b.bottom / source.height, b.right / source.width,
+                               b.top / source.height};
+        }
+        shapeVertices.clear();
+        shapeIndices.clear();
+        buildSpriteGeometry(shape, shapeVertices, shapeIndices);
+
+        const SDL_Color color = sdlColor(sprite.tint);
+        const int firstVertex = static_cast<int>(vertices.size());
+        const int firstIndex = static_cast<int>(indices.size());
+        for (const auto& vertex : shapeVertices) {
+            const glm::vec2 at = full.apply(vertex.position);
+            vertices.push_back({{at.x, at.y}, color, atlasUv(*slot, vertex.uv)});
+        }
+        unsquare(full, firstVertex);
+        for (const int index : shapeIndices)
+            indices.push_back(firstVertex + index);
+        addItem(sprite.order, slot->texture, clipFor(sprite.order.space, sprite.clip), firstIndex);
+    }
+
+    /// SDL's software renderer draws an upright quad as a plain copy, and then loses a quarter turn of its
+    /// picture. A quad turned that way is moved by a fraction of a pixel, which no one sees, so it is drawn as
+    /// triangles.
+    void unsquare(const Affine2& full, int firstVertex)
+    {
+        const bool turned = std::abs(full.xAxis.x) < std::abs(full.xAxis.y);
+        if (turned && firstVertex < static_cast<int>(vertices.size()))
+            vertices[static_cast<std::size_t>(firstVertex)].position.x += kUnsquareNudge;
+    }
+
+    void drawRect(const RectDraw& rect)
+    {
+        const Affine2 full = toPixels(rect.order.space) * rect.transform;
+        const int firstIndex = static_cast<int>(indices.size());
+        const Rect& r = rect.rect;
+        addQuad({full.apply(r.min()), full.apply({r.x + r.width, r.y}), full.apply(r.max()),
+                 full.apply({r.x, r.y + r.height})},
+                {}, sdlColor(rect.color));
+        addItem(rect.order, nullptr, clipFor(rect.order.space, rect.clip), firstIndex);
+    }
+
+    /// One pass over the letters: all outlines first, then all letters, so no outline covers a neighbour.
+    void drawGlyphs(const TextDraw& text, const Affine2& full, int clip, int outlinePixels)
+    {
+        const float scale = full.largestScale();
+        const bool snap = full.isAxisAligned();
+        for (const auto& glyph : text.layout.glyphs) {
+            if (isBlank(glyph.codePoint))
+                continue;
+            const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(glyph.size) * scale)));
+            const auto& image = glyphs.find(glyph.codePoint, glyph.face, pixelSize, outlinePixels);
+            if (image.blank())
+                continue;
+            const float pixelsPerUnit = static_cast<float>(pixelSize) / static_cast<float>(glyph.size);
+            const glm::vec2 topLeft = glyph.pen + glm::vec2{image.offset.x, -image.offset.y} / pixelsPerUnit;
+            const glm::vec2 extent = glm::vec2{image.slot.width, image.slot.height} / pixelsPerUnit;
+            const float lean = glyph.italic ? kItalicSlant : 0;
+            const auto place = [&](glm::vec2 point) {
+                const glm::vec2 leaning{point.x + (point.y - glyph.pen.y) * lean, point.y};
+                const glm::vec2 pixel = full.apply(leaning);
+                return snap && !glyph.italic ? glm::round(pixel) : pixel;
+            };
+            const Color base = outlinePixels > 0               ? text.outline->color
+                               : glyph.face == FontFace::Emoji ? palette::kWhite.withAlpha(glyph.color.a)
+                                                               : glyph.color;
+            const int firstIndex = static_cast<int>(indices.size());
+            const auto& slot = image.slot;
+            addQuad({place({topLeft.x, topLeft.y - extent.y}), place({topLeft.x + extent.x, topLeft.y - extent.y}),
+                     place({topLeft.x + extent.x, topLeft.y}), place(topLeft)},
+                    {SDL_FPoint{slot.uvTopLeft.x, slot.uvBottomRight.y},
+                     SDL_FPoint{slot.uvBottomRight.x, slot.uvBottomRight.y},
+                     SDL_FPoint{slot.uvBottomRight.x, slot.uvTopLeft.y},
+                     SDL_FPoint{slot.uvTopLeft.x, slot.uvTopLeft.y}},
+                    sdlColor(base.withAlpha(base.a * text.alpha)));
+            addItem(text.order, slot.texture, clip, firstIndex);
+        }
+    }
+
+    void drawText(const TextDraw& text)
+    {
+        const Affine2 full = toPixels(text.order.space) * text.transform;
+        const int clip = clipFor(text.order.space, text.clip);
+        if (text.outline && text.outline->width > 0) {
+            const float pixels = text.outline->width * full.largestScale();
+            drawGlyphs(text, full, clip, std::max(1, static_cast<int>(std::lround(pixels))));
+        }
+        drawGlyphs(text, full, clip, 0);
+    }
+
+    void flush(SDL_Renderer* renderer, SDL_Texture* texture, int clip)
+    {
+        if (batch.empty())
+            return;
+        SDL_RenderSetClipRect(renderer, &clips[static_cast<std::size_t>(clip)]);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
+                           static_cast<int>(batch.size()));
+        ++stats.batches;
+        batch.clear();
+    }
+};
+
+Renderer::Renderer(Window& window, const std::filesystem::path& picturesRoot)
+    : impl_(std::make_unique<Impl>(window, picturesRoot))
+{
+}
+
+Renderer::~Renderer() = default;
+
+Pictures& Renderer::pictures()
+{
+    return impl_->pictures;
+}
+
+Fonts& Renderer::fonts()
+{
+    return impl_->fonts;
+}
+
+void Renderer::beginFrame(Color background)
+{
+    auto& impl = *impl_;
+    impl.atlas.trim();
+    impl.viewport = impl.window.viewport();
+    impl.updateSpaces();
+    impl.vertices.clear();
+    impl.indices.clear();
+    impl.items.clear();
+    impl.clips.assign(1, toSdl(impl.viewport.pixelArea()));
+    impl.stats = {};
+
+    SDL_Renderer* renderer = impl.window.renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Color fill = sdlColor(background);
+    SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(renderer, &impl.clips[kCanvasClip]);
+}
+
+void Renderer::setCamera(const Camera& camera)
+{
+    impl_->camera = camera;
+    impl_->updateSpaces();
+}
+
+const Camera& Renderer::camera() const
+{
+    return impl_->camera;
+}
+
+void Renderer::draw(const SpriteDraw& sprite)
+{
+    ++impl_->stats.draws;
+    impl_->drawSprite(sprite);
+}
+
+void Renderer::draw(const RectDraw& rect)
+{
+    ++impl_->stats.draws;
+    impl_->drawRect(rect);
+}
+
+void Renderer::draw(const TextDraw& text)
+{
+    ++impl_->stats.draws;
+    impl_->drawText(text);
+}
+
+void Renderer::endFrame()
+{
+    auto& impl = *impl_;
+    std::stable_sort(impl.items.begin(), impl.items.end(), drawsBefore);
+    SDL_Renderer* renderer = impl.window.renderer();
+    SDL_Texture* texture = nullptr;
+    int clip = kCanvasClip;
+    for (const auto& item : impl.items) {
+        if (item.texture != texture || item.clip != clip) {
+            impl.flush(renderer, texture, clip);
+            texture = item.texture;
+            clip = item.clip;
+        }
+        const auto first = impl.indices.begin() + item.firstIndex;
+        impl.batch.insert(impl.batch.end(), first, first + item.indexCount);
+    }
+    impl.flush(renderer, texture, clip);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+FrameStats Renderer::stats() const
+{
+    return impl_->stats;
+}
+
+} // namespace zorvak
