@@ -1,23 +1,12 @@
 #pragma once
 
+#include "engine/base/orientation.h"
 #include "engine/render/affine.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 namespace zorvak {
-
-/// Every scene is laid out on a canvas of fixed design size: portrait for the login, hub and campaign, landscape for
-/// the shops and versus fights.
-enum class Orientation { Portrait, Landscape };
-
-inline constexpr glm::vec2 kPortraitDesignSize{750, 1335};
-inline constexpr glm::vec2 kLandscapeDesignSize{1920, 1080};
-
-constexpr glm::vec2 designSize(Orientation orientation)
-{
-    return orientation == Orientation::Portrait ? kPortraitDesignSize : kLandscapeDesignSize;
-}
 
 /// Where the design canvas lands in the window's pixels: scaled to fit whole and centred, with bars on the sides
 /// that do not match. Design space has its origin at the canvas's lower-left corner, y up; pixels have theirs at the

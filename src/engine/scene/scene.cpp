@@ -4,11 +4,6 @@
 
 namespace zorvak {
 
-DesignSize designSizeOf(Orientation orientation)
-{
-    return orientation == Orientation::Portrait ? DesignSize{750, 1335} : DesignSize{1920, 1080};
-}
-
 GameObject& Scene::adopt(std::unique_ptr<GameObject> object)
 {
     GameObject& adopted = *object;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/orientation.h"
 #include "engine/scene/game_object.h"
 
 #include <memory>
@@ -7,17 +8,6 @@
 #include <vector>
 
 namespace zorvak {
-
-/// Which way up a scene is designed: login, hub and campaign stand upright, the older menu, shops and versus fights
-/// lie across.
-enum class Orientation { Portrait, Landscape };
-
-/// The design size of a scene of each orientation, in design pixels.
-struct DesignSize {
-    float width;
-    float height;
-};
-DesignSize designSizeOf(Orientation orientation);
 
 /// One loaded scene: its name, its orientation and the root objects it owns, in the order they were made.
 class Scene {
