@@ -1,1 +1,87 @@
-int main() {}
+// zorvak: the game in a window.
+
+#include "app/assets_folder.h"
+#include "app/game_host.h"
+#include "app/launch_options.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/world.h"
+#include "engine/view/draw_pass.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+namespace {
+
+constexpr const char* kDescription = "Zorvak: a hero battler. Pick heroes and cards, place them, watch them fight.";
+/// The longest stretch of real time that one display frame catches up on; anything longer is lost, not rushed.
+constexpr float kLongestFrame = 0.25f;
+constexpr int kMostStepsPerFrame = 4;
+
+bool handleEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            return false;
+    }
+    return true;
+}
+
+int runWindow(zorvak::GameHost& host)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto assets = zorvak::assetsFolder();
+    zorvak::Window window({.title = "Zorvak", .orientation = zorvak::world().scene().orientation()});
+    zorvak::Renderer renderer(window, assets / "pictures");
+    host.beginGame();
+    float pending = 0;
+    auto last = Clock::now();
+    while (handleEvents()) {
+        const auto now = Clock::now();
+        pending += std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+        for (int steps = 0; pending >= zorvak::GameTime::kStep && steps < kMostStepsPerFrame; ++steps) {
+            host.step(zorvak::GameTime::kStep);
+            pending -= zorvak::GameTime::kStep;
+        }
+        pending = std::min(pending, zorvak::GameTime::kStep);
+        window.setOrientation(zorvak::world().scene().orientation());
+        zorvak::drawScene(renderer);
+        window.present();
+        // Without a synchronised display the loop would spin; wait for the next step instead.
+        const float ahead =
+            zorvak::GameTime::kStep - pending - std::chrono::duration<float>(Clock::now() - now).count();
+        if (ahead > 0.001f)
+            SDL_Delay(static_cast<Uint32>(ahead * 1000.0f));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const zorvak::LaunchParse parse = zorvak::parseLaunchOptions(argc, argv, kDescription, false);
+    if (parse.exitCode)
+        return *parse.exitCode;
+    zorvak::assetsFolder();
+    std::string error;
+    auto host = zorvak::GameHost::start(parse.options, error);
+    if (!host) {
+        fmt::print(stderr, "zorvak: {}\n", error);
+        return 2;
+    }
+    try {
+        const int code = runWindow(*host);
+        host->shutDown();
+        return code;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "zorvak: {}\n", failure.what());
+        return 2;
+    }
+}

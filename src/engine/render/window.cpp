@@ -151,7 +151,10 @@ glm::vec2 Window::pointToDesign(glm::vec2 windowPoint) const
 
 void Window::present()
 {
-    if (!impl_->target)
+    // Off screen nothing is shown, but the renderer's queue of commands must still be carried out, or it grows.
+    if (impl_->target)
+        SDL_RenderFlush(impl_->renderer);
+    else
         SDL_RenderPresent(impl_->renderer);
 }
 
