@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
+#include <vector>
 
 namespace zorvak {
 
@@ -79,7 +79,7 @@ struct Part {
 
 struct DescriptionRow {
     int level;
-    std::initializer_list<Part> parts;
+    std::vector<Part> parts;
 };
 
 enum class Family { Numbered, Named };
@@ -87,7 +87,7 @@ enum class Family { Numbered, Named };
 struct HeroDescriptions {
     std::string_view hero;
     Family family;
-    std::initializer_list<DescriptionRow> rows;
+    std::vector<DescriptionRow> rows;
 };
 
 constexpr Part t(std::string_view text)
@@ -109,9 +109,8 @@ constexpr Part relic(std::string_view id)
 }
 constexpr Part pool = t("自由技能卡池加入");
 
-const std::initializer_list<DescriptionRow> numberedCommon = {{2, {t("解锁"), s2, t("技能")}}};
-const std::initializer_list<DescriptionRow> namedCommon = {{3, {t("解锁"), c2, t("技能")}},
-                                                           {12, {t("解锁"), q, t("大招")}}};
+const std::vector<DescriptionRow> numberedCommon = {{2, {t("解锁"), s2, t("技能")}}};
+const std::vector<DescriptionRow> namedCommon = {{3, {t("解锁"), c2, t("技能")}}, {12, {t("解锁"), q, t("大招")}}};
 
 // clang-format off
 const std::array<HeroDescriptions, 18> descriptionTable = {{

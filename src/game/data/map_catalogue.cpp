@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace zorvak {
 
@@ -26,7 +26,7 @@ struct MapRow {
     int waveCount;
     Monster normalBoss;
     Monster chapterBoss;
-    std::initializer_list<Monster> pool;
+    std::vector<Monster> pool;
 };
 
 // clang-format off

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <vector>
 
 namespace zorvak {
 
@@ -33,7 +33,7 @@ struct ItemUnlock {
 
 struct LevelRow {
     int lv;
-    std::initializer_list<LVUnlockItem> items;
+    std::vector<LVUnlockItem> items;
 };
 
 // clang-format off

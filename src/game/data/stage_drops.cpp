@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace zorvak {
 
@@ -22,7 +22,7 @@ enum class Bonus { None, ReplacesLast, Added };
 struct StageDropRow {
     int firstStage;
     int lastStage;
-    std::initializer_list<DropEntry> entries;
+    std::vector<DropEntry> entries;
     Bonus bonus = Bonus::None;
     DropEntry bonusEntry = {};
 };
