@@ -112,7 +112,8 @@ TEST(WaveGenerator, EarlyStagesRaiseLevelsByTheirPoints)
     // Stage 2 has one point, so at most one pool entry of map 1 (level 1 in the first-map rule) reaches level 2.
     for (int seed = 0; seed < seedsPerStage; ++seed) {
         rng().seed(static_cast<std::uint64_t>(seed));
-        for (const auto& monster : generateStage(2).stageMonsterDatas.back().monsterList) {
+        auto second = generateStage(2);
+        for (const auto& monster : second.stageMonsterDatas.back().monsterList) {
             EXPECT_TRUE(monster.isBoss || monster.MonsterLv <= 2) << monster.MonsterLv;
         }
     }
