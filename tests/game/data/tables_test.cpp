@@ -212,17 +212,23 @@ TEST(CrossTables, DropsChestsPoolsAndGrowthResolve)
             EXPECT_TRUE(known || unknownItems.contains(unlock.Name)) << unlock.Name;
         }
     }
-    for (const auto& hero : heroModels().records()) {
-        auto names = heroSkillNames(hero->HeroName);
+    std::vector<std::string> grown = {"鹿头人", "绿爪", "红毛剑客", "黑皮野猪", "白忍者", "白牛", "猛犸"};
+    for (const auto* table : {&heroModels(), &footmanModels(), &lookupOnlyModels()}) {
+        for (const auto& key : table->keys())
+            grown.push_back(key);
+    }
+    constexpr std::string_view talentLink = "<link=天赋|";
+    for (const auto& hero : grown) {
+        auto names = heroSkillNames(hero);
         for (const auto& name : {names.skill1, names.skill2})
-            EXPECT_TRUE(name.empty() || cardModels().contains(name)) << hero->HeroName << " " << name;
-        for (const auto& row : levelDescriptions(hero->HeroName)) {
-            auto link = row.Description.find("<link=天赋|");
-            if (link == std::string::npos)
-                continue;
-            auto id = row.Description.substr(link + std::string_view("<link=天赋|").size());
-            id = id.substr(0, id.find('>'));
-            EXPECT_TRUE(itemCatalogue().contains(id) || unknownItems.contains(id)) << hero->HeroName << " " << id;
+            EXPECT_TRUE(name.empty() || cardModels().contains(name)) << hero << " " << name;
+        for (const auto& row : levelDescriptions(hero)) {
+            for (auto link = row.Description.find(talentLink); link != std::string::npos;
+                 link = row.Description.find(talentLink, link + 1)) {
+                auto id = row.Description.substr(link + talentLink.size());
+                id = id.substr(0, id.find('>'));
+                EXPECT_TRUE(itemCatalogue().contains(id) || unknownItems.contains(id)) << hero << " " << id;
+            }
         }
     }
 }

@@ -144,6 +144,7 @@ TEST(WaveGenerator, DeployedPointsKeepTheirDistance)
             EXPECT_GE(apart.x * apart.x + apart.y * apart.y, 0.25f);
         }
     }
+    EXPECT_EQ(deployPoints({1, 1}, {1, 1}, 3, 0.5f).size(), 3u);
 }
 
 TEST(MapCatalogue, StagesFindTheirMapsAndTheLastStageIsTheLastOffered)
