@@ -252,9 +252,48 @@ TEST(CrossTables, EveryItemAndGearIconIsListedOnce)
     EXPECT_TRUE(paths.contains("0UI/Icon/b6"));
 }
 
+struct ItemCase {
+    std::string_view id;
+    std::string_view name;
+    std::string_view bigType;
+    ItemRarity rarity;
+};
+
+TEST(ItemCatalogue, RowsKeepTheirIdsNamesAndRarities)
+{
+    const std::array<ItemCase, 6> cases = {{
+        {"逃跑", "逃跑", "天赋", ItemRarity::Legendary},
+        {"战士升级书", "战士经验", "升级书", ItemRarity::Uncommon},
+        {"矿料1", "矿料1", "黑铁石", ItemRarity::Uncommon},
+        {"布1", "粗麻布", "", ItemRarity::Uncommon},
+        {"强化石", "强化石", "强化石", ItemRarity::Rare},
+        {"英雄碎片", "英雄碎片", "通用", ItemRarity::Legendary},
+    }};
+    for (const auto& c : cases) {
+        auto item = findItem(c.id);
+        ASSERT_TRUE(item) << c.id;
+        EXPECT_EQ(item->name, c.name);
+        EXPECT_EQ(item->bigType, c.bigType);
+        EXPECT_EQ(item->itemRarity, c.rarity);
+    }
+    EXPECT_EQ(findItem("经验"), nullptr);
+    EXPECT_EQ(findItem("野蛮冲撞金身")->memo, "金身冲撞,无畏控制!");
+    EXPECT_TRUE(findItem("金币")->memo.empty());
+    for (const auto& item : itemCatalogue().records()) {
+        bool isMaterial = item->basePrice > 0;
+        EXPECT_TRUE(!isMaterial || !item->info.empty()) << item->id;
+    }
+    EXPECT_EQ(itemCatalogue().keyAt(25), "英雄碎片");
+    EXPECT_EQ(itemCatalogue().keyAt(26), "矿料1");
+    EXPECT_EQ(Item{}.itemRarity, ItemRarity::Common);
+    EXPECT_EQ(chestClaimStage(1, 1), 1);
+    EXPECT_EQ(chestClaimStage(14, 3), 42);
+}
+
 TEST(RarityFrames, GearAndItemsDifferOnCommon)
 {
-    Gear gear;
+    Gear gear = Gear::makeScratch("主手1", "木槌", "", "0UI/GearItem/eq101");
+    EXPECT_EQ(gear.bigType, "装备");
     EXPECT_EQ(framePathOf(gear), "0UI/Fight/#通用弹窗/item_empty");
     Item item;
     EXPECT_EQ(framePathOf(item), "");
