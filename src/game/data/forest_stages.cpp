@@ -57,6 +57,8 @@ constexpr Unit squad(std::string_view name, int count, int lv, float x, float y,
     return {.name = name, .lv = lv, .x = x, .y = y, .skills = skills, .squad = count};
 }
 
+// A stage is {gold, energy, waves}; a unit is {name, level, x, y, skills}, a squad squad(name, soldiers, level, x, y,
+// skills); picks are (squads, heroes, free skills).
 // clang-format off
 const std::array<StageRow, forestStageCount> forestRows = {{
     {20, 30, {
