@@ -21,20 +21,26 @@ struct DropRow {
 
 // clang-format off
 constexpr std::array<TalkRow, 10> shrineTalk = {{
-    {0, 1, "兄弟, 你也是来领补给的吗?"},
-    {1, 1, "这里啥都有.仓库还有一些奇奇怪怪的玩意"},
-    {1, 4, "有罐罐一些苦苦的,还有一些甜滋滋"},
-    {2, 1, "俺这仓库原来没这些玩意"},
-    {2, 4, "是一个朋友说留在这给后来人分点"},
-    {3, 1, "俺也喝了,讲真,喝不惯"},
-    {3, 4, "那个家伙突然抱了抱我,跟我说"},
-    {3, 7, "在他们家乡,牛马都喝这个"},
-    {4, 1, "说起来俺还怪想他的,那家伙叫小满"},
-    {4, 4, "以上要是在路上遇到,帮我给他带个好"},
+    {.winCount = 0, .talkTime = 1, .talk = "兄弟, 你也是来领补给的吗?"},
+    {.winCount = 1, .talkTime = 1, .talk = "这里啥都有.仓库还有一些奇奇怪怪的玩意"},
+    {.winCount = 1, .talkTime = 4, .talk = "有罐罐一些苦苦的,还有一些甜滋滋"},
+    {.winCount = 2, .talkTime = 1, .talk = "俺这仓库原来没这些玩意"},
+    {.winCount = 2, .talkTime = 4, .talk = "是一个朋友说留在这给后来人分点"},
+    {.winCount = 3, .talkTime = 1, .talk = "俺也喝了,讲真,喝不惯"},
+    {.winCount = 3, .talkTime = 4, .talk = "那个家伙突然抱了抱我,跟我说"},
+    {.winCount = 3, .talkTime = 7, .talk = "在他们家乡,牛马都喝这个"},
+    {.winCount = 4, .talkTime = 1, .talk = "说起来俺还怪想他的,那家伙叫小满"},
+    {.winCount = 4, .talkTime = 4, .talk = "以上要是在路上遇到,帮我给他带个好"},
 }};
 
 constexpr std::array<DropRow, 7> shrineDrops = {{
-    {"咖啡", 1, 100}, {"苹果", 2, 25}, {"榴莲", 2, 25}, {"橙子", 2, 25}, {"咖啡", 2, 25}, {"可乐", 2, 25}, {"金币", 5, 100},
+    {.id = "咖啡", .count = 1, .per = 100},
+    {.id = "苹果", .count = 2, .per = 25},
+    {.id = "榴莲", .count = 2, .per = 25},
+    {.id = "橙子", .count = 2, .per = 25},
+    {.id = "咖啡", .count = 2, .per = 25},
+    {.id = "可乐", .count = 2, .per = 25},
+    {.id = "金币", .count = 5, .per = 100},
 }};
 // clang-format on
 

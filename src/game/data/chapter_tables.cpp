@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 namespace zorvak {
 
@@ -48,7 +48,7 @@ constexpr std::string_view 绿木乃伊后援 = "/敌人:木乃伊_绿=1|时间:
 
 struct ChapterWave {
     std::string_view key;
-    std::initializer_list<std::string_view> records;
+    std::vector<std::string_view> records;
 };
 
 // clang-format off

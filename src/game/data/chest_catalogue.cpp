@@ -26,14 +26,14 @@ struct MapChestRow {
     std::array<std::string_view, chestsPerMap> info = {"", "", ""};
 };
 
-constexpr ChestCounts plainChest = {30, 5, 1000};
-constexpr MapChestRow laterMaps = {.chests = {plainChest, plainChest, {60, 5, 1500}}};
+constexpr ChestCounts plainChest = {.diamonds = 30, .scrolls = 5, .gold = 1000};
+constexpr MapChestRow laterMaps = {.chests = {plainChest, plainChest, {.diamonds = 60, .scrolls = 5, .gold = 1500}}};
 
 // clang-format off
 constexpr std::array<MapChestRow, 3> firstMaps = {{
-    {.chests = {{{30, 2, 1000}, {30, 3, 1000}, {60, 5, 1000}}}, .info = {"通关第3关可领取", "通关第6关可领取", "通关第9关可领取"}},
-    {.chests = {{plainChest, plainChest, {60, 5, 2000}}}, .info = {"通关第13关可领取", "通关第16关可领取", "通关第19关可领取"}},
-    {.chests = {{plainChest, plainChest, {60, 5, 2000}}}, .info = {"通关第23关可领取", "通关第26关可领取", "通关第29关可领取"}},
+    {.chests = {{{.diamonds = 30, .scrolls = 2, .gold = 1000}, {.diamonds = 30, .scrolls = 3, .gold = 1000}, {.diamonds = 60, .scrolls = 5, .gold = 1000}}}, .info = {"通关第3关可领取", "通关第6关可领取", "通关第9关可领取"}},
+    {.chests = {{plainChest, plainChest, {.diamonds = 60, .scrolls = 5, .gold = 2000}}}, .info = {"通关第13关可领取", "通关第16关可领取", "通关第19关可领取"}},
+    {.chests = {{plainChest, plainChest, {.diamonds = 60, .scrolls = 5, .gold = 2000}}}, .info = {"通关第23关可领取", "通关第26关可领取", "通关第29关可领取"}},
 }};
 // clang-format on
 

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 namespace zorvak {
 
@@ -29,19 +29,19 @@ struct Drop {
 };
 
 struct WaveRow {
-    std::initializer_list<Unit> units;
+    std::vector<Unit> units;
     WavePicks picks;
-    std::initializer_list<std::string_view> groups = {};
-    std::initializer_list<std::string_view> heroes = {};
-    std::initializer_list<std::string_view> tutorial = {};
+    std::vector<std::string_view> groups = {};
+    std::vector<std::string_view> heroes = {};
+    std::vector<std::string_view> tutorial = {};
     bool final = false;
-    std::initializer_list<Drop> drops = {};
+    std::vector<Drop> drops = {};
 };
 
 struct StageRow {
     int gold;
     int energy;
-    std::initializer_list<WaveRow> waves;
+    std::vector<WaveRow> waves;
 };
 
 constexpr std::string_view noSquadSkills = "--";
@@ -57,6 +57,8 @@ constexpr Unit squad(std::string_view name, int count, int lv, float x, float y,
     return {.name = name, .lv = lv, .x = x, .y = y, .skills = skills, .squad = count};
 }
 
+// A stage is {gold, energy, waves}; a unit is {name, level, x, y, skills}, a squad squad(name, soldiers, level, x, y,
+// skills); picks are (squads, heroes, free skills).
 // clang-format off
 const std::array<StageRow, forestStageCount> forestRows = {{
     {20, 30, {
@@ -184,7 +186,7 @@ std::vector<StageMonsterData> wavesOf(const StageRow& stage, bool firstStageName
         wave.fixedHeroNamelist = namesOf(row.heroes);
         wave.教程Namelist = namesOf(row.tutorial);
         wave.isEndStage = row.final;
-        for (const auto& drop : withDrops ? row.drops : std::initializer_list<Drop>{})
+        for (const auto& drop : withDrops ? row.drops : std::vector<Drop>{})
             wave.bossDropItems.push_back(BossDropItem::Create(drop.id, drop.count, drop.per));
         waves.push_back(std::move(wave));
         ++number;

@@ -21,6 +21,12 @@ Gear Gear::make(std::string id, std::string nickName, std::string bigType, std::
     return gear;
 }
 
+Gear Gear::makeScratch(std::string id, std::string nickName, std::string type, std::string iconPath)
+{
+    return make(std::move(id), std::move(nickName), "装备", std::move(type), "", std::move(iconPath),
+                ItemRarity::Common, 1);
+}
+
 Gear Gear::Clone() const
 {
     return make(id, nickName, bigType, type, UseType, iconPath, itemRarity, tierNo);

@@ -72,6 +72,9 @@ struct Gear {
     static Gear make(std::string id, std::string nickName, std::string bigType, std::string type, std::string useType,
                      std::string iconPath, ItemRarity itemRarity, int tierNo);
 
+    /// A scratch piece of equipment for a screen to fill: `Common` rarity, a new `uuid`.
+    static Gear makeScratch(std::string id, std::string nickName, std::string type, std::string iconPath);
+
     /// A new piece of this gear's kind: same names, slot, icon, rarity and tier, a new `uuid`, every stat 0.
     Gear Clone() const;
 };

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
+#include <vector>
 
 namespace zorvak {
 
@@ -24,16 +24,37 @@ struct SkillRow {
 
 // clang-format off
 constexpr std::array skillRows = {
-    SkillRow{"Hero_001", "反击", "刚毅"}, SkillRow{"Hero_002", "旋风斩", "传送"}, SkillRow{"Hero_003", "治疗", "吹风"},
-    SkillRow{"Hero_004", "弹弹乐", "暗夜之刃"}, SkillRow{"Hero_005", "火焰冲击", "火圈"}, SkillRow{"Hero_006", "野蛮冲撞", "白牛击退"},
-    SkillRow{"Hero_007", "缠绕水洼", "毒爆喷射"}, SkillRow{"Hero_008", "雷击", "护盾"}, SkillRow{"Hero_009", "白牛击退", "狙击箭"},
-    SkillRow{"Hero_010", "陷阱", "串串香"}, SkillRow{"Hero_011", "燃烧路径", "刚毅"}, SkillRow{"Hero_014", "隐匿", "传送"},
-    SkillRow{"鹿头人", "缠绕水洼", "刚毅"}, SkillRow{"绿爪", "吹风", "陷阱"}, SkillRow{"红毛剑客", "地裂波", "召唤豪猪"},
-    SkillRow{"黑皮野猪", "野蛮冲撞", "召唤豪猪"}, SkillRow{"羽毛印第安", "陷阱", "串串香"}, SkillRow{"小红帽", "召唤小熊", "火圈"},
-    SkillRow{"白忍者", "旋风斩", "传送"}, SkillRow{"木乃伊", "弹弹乐", "毒爆喷射"},
-    SkillRow{"月骑", "护盾"}, SkillRow{"美杜莎", "暗夜之刃"}, SkillRow{"骷髅王", "燃烧路径"}, SkillRow{"白牛", "野蛮冲撞"},
-    SkillRow{"猛犸", "巨力冲刺"}, SkillRow{"FM苍鹰", "陷阱"}, SkillRow{"FM小法师", "雷击"}, SkillRow{"FM冰棘兽", "野蛮冲撞"},
-    SkillRow{"FM白虎", "暗夜之刃"}, SkillRow{"FM红恶魔", "火焰冲击"}, SkillRow{"FM骷髅", "火焰冲击"},
+    SkillRow{.hero = "Hero_001", .skill1 = "反击", .skill2 = "刚毅"},
+    SkillRow{.hero = "Hero_002", .skill1 = "旋风斩", .skill2 = "传送"},
+    SkillRow{.hero = "Hero_003", .skill1 = "治疗", .skill2 = "吹风"},
+    SkillRow{.hero = "Hero_004", .skill1 = "弹弹乐", .skill2 = "暗夜之刃"},
+    SkillRow{.hero = "Hero_005", .skill1 = "火焰冲击", .skill2 = "火圈"},
+    SkillRow{.hero = "Hero_006", .skill1 = "野蛮冲撞", .skill2 = "白牛击退"},
+    SkillRow{.hero = "Hero_007", .skill1 = "缠绕水洼", .skill2 = "毒爆喷射"},
+    SkillRow{.hero = "Hero_008", .skill1 = "雷击", .skill2 = "护盾"},
+    SkillRow{.hero = "Hero_009", .skill1 = "白牛击退", .skill2 = "狙击箭"},
+    SkillRow{.hero = "Hero_010", .skill1 = "陷阱", .skill2 = "串串香"},
+    SkillRow{.hero = "Hero_011", .skill1 = "燃烧路径", .skill2 = "刚毅"},
+    SkillRow{.hero = "Hero_014", .skill1 = "隐匿", .skill2 = "传送"},
+    SkillRow{.hero = "鹿头人", .skill1 = "缠绕水洼", .skill2 = "刚毅"},
+    SkillRow{.hero = "绿爪", .skill1 = "吹风", .skill2 = "陷阱"},
+    SkillRow{.hero = "红毛剑客", .skill1 = "地裂波", .skill2 = "召唤豪猪"},
+    SkillRow{.hero = "黑皮野猪", .skill1 = "野蛮冲撞", .skill2 = "召唤豪猪"},
+    SkillRow{.hero = "羽毛印第安", .skill1 = "陷阱", .skill2 = "串串香"},
+    SkillRow{.hero = "小红帽", .skill1 = "召唤小熊", .skill2 = "火圈"},
+    SkillRow{.hero = "白忍者", .skill1 = "旋风斩", .skill2 = "传送"},
+    SkillRow{.hero = "木乃伊", .skill1 = "弹弹乐", .skill2 = "毒爆喷射"},
+    SkillRow{.hero = "月骑", .skill1 = "护盾"},
+    SkillRow{.hero = "美杜莎", .skill1 = "暗夜之刃"},
+    SkillRow{.hero = "骷髅王", .skill1 = "燃烧路径"},
+    SkillRow{.hero = "白牛", .skill1 = "野蛮冲撞"},
+    SkillRow{.hero = "猛犸", .skill1 = "巨力冲刺"},
+    SkillRow{.hero = "FM苍鹰", .skill1 = "陷阱"},
+    SkillRow{.hero = "FM小法师", .skill1 = "雷击"},
+    SkillRow{.hero = "FM冰棘兽", .skill1 = "野蛮冲撞"},
+    SkillRow{.hero = "FM白虎", .skill1 = "暗夜之刃"},
+    SkillRow{.hero = "FM红恶魔", .skill1 = "火焰冲击"},
+    SkillRow{.hero = "FM骷髅", .skill1 = "火焰冲击"},
 };
 // clang-format on
 
@@ -67,7 +88,14 @@ struct ShardStep {
     int lv;
     int shards;
 };
-constexpr std::array<ShardStep, 4> shardSteps = {{{0, 10}, {5, 5}, {10, 10}, {15, 15}}};
+// clang-format off
+constexpr std::array<ShardStep, 4> shardSteps = {{
+    {.lv = 0, .shards = 10},
+    {.lv = 5, .shards = 5},
+    {.lv = 10, .shards = 10},
+    {.lv = 15, .shards = 15},
+}};
+// clang-format on
 
 // Level-up texts. A row is a list of pieces: plain text, the links or names of the two skills, a talent or relic link.
 enum class Piece { Text, S1, S2, C1, C2, Q, Talent, Relic };
@@ -78,16 +106,17 @@ struct Part {
 };
 
 struct DescriptionRow {
+    std::string_view hero;
     int level;
-    std::initializer_list<Part> parts;
+    std::vector<Part> parts;
 };
 
+/// The rows every hero of a family shares: the numbered heroes, and the named heroes of the older roster.
 enum class Family { Numbered, Named };
 
-struct HeroDescriptions {
+struct HeroFamily {
     std::string_view hero;
     Family family;
-    std::initializer_list<DescriptionRow> rows;
 };
 
 constexpr Part t(std::string_view text)
@@ -109,76 +138,187 @@ constexpr Part relic(std::string_view id)
 }
 constexpr Part pool = t("自由技能卡池加入");
 
-const std::initializer_list<DescriptionRow> numberedCommon = {{2, {t("解锁"), s2, t("技能")}}};
-const std::initializer_list<DescriptionRow> namedCommon = {{3, {t("解锁"), c2, t("技能")}},
-                                                           {12, {t("解锁"), q, t("大招")}}};
+const std::vector<DescriptionRow> numberedCommon = {{"", 2, {t("解锁"), s2, t("技能")}}};
+const std::vector<DescriptionRow> namedCommon = {{"", 3, {t("解锁"), c2, t("技能")}},
+                                                 {"", 12, {t("解锁"), q, t("大招")}}};
 
 // clang-format off
-const std::array<HeroDescriptions, 18> descriptionTable = {{
-    {"Hero_001", Family::Numbered, {
-        {4, {s1, t("反击数+1,伤害+50")}}, {6, {t("解锁1层天赋"), talent("龙之血脉"), t(" 解锁"), talent("逃跑")}}, {7, {pool, s1}},
-        {8, {s2, t("血量+200")}}, {10, {s1, t("反击数+1,伤害+50")}}, {11, {t("成长:生命50->80,攻击15->20")}}, {12, {t("攻速1.8秒->1.6秒")}},
-        {14, {s2, t("血量+300")}}, {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_002", Family::Numbered, {
-        {4, {s1, t("时间+1s,秒伤+90")}}, {6, {t("解锁1层天赋"), talent("刺客信条")}}, {7, {pool, s2}}, {8, {s2, t("护盾+150")}},
-        {10, {s1, t("时间+1s,秒伤+120")}}, {11, {t("成长:生命52->80,攻击16->28")}}, {12, {t("攻速1.7秒->1.4秒")}},
-        {14, {s2, t("护盾+150,2秒无视效果")}}, {15, {t("解锁1级天赋[???]")}}, {18, {t("解锁1级天赋[???]")}}}},
-    {"Hero_003", Family::Numbered, {
-        {4, {s1, t("治疗+150")}}, {5, {t("解锁遗物"), relic("治疗加护盾")}}, {6, {t("解锁1层天赋"), talent("远程治疗")}},
-        {8, {s2, t("伤害+100,晕眩1.5f")}}, {9, {pool, s1}}, {10, {s1, t("治疗+200, CD-2秒")}}, {11, {t("成长:生命36->60,攻击13->20")}},
-        {12, {t("攻速1.8秒->1.6秒")}}, {14, {s2, t("伤害+200,晕眩3f")}}, {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_004", Family::Numbered, {
-        {4, {s1, t("次数+2, 伤害+30")}}, {6, {t("解锁遗物"), relic("暗夜之刃三支箭")}}, {7, {pool, s2}}, {8, {s2, t("最大伤害+120")}},
-        {10, {s1, t("次数+2, 伤害+30")}}, {11, {t("成长:生命36->55,攻击13->18")}}, {12, {t("攻速1.8秒->1.6秒")}},
-        {14, {s2, t("最大伤害+340,最大晕眩+1s")}}, {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_005", Family::Numbered, {
-        {4, {s1, t("伤害+120,冷却-2s")}}, {7, {pool, s2}}, {8, {s2, t("伤害+90,冷却-2s")}}, {10, {s1, t("伤害+240,冷却-2")}},
-        {11, {t("成长:生命45->60,攻击17->22")}}, {12, {t("攻速1.7秒->1.5秒")}}, {14, {s2, t("伤害+90,冷却-2s,晕眩+1s")}},
-        {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_006", Family::Numbered, {
-        {4, {s1, t("伤害倍数2->2.5, 冷却-2s")}}, {6, {t("解锁"), talent("逃跑")}}, {8, {s2, t("伤害+100")}}, {9, {pool, s2}},
-        {10, {s1, t("伤害倍数2.5->3")}}, {11, {t("成长:生命36->55,攻击13->18")}}, {12, {t("攻速1.8秒->1.6秒")}},
-        {13, {t("解锁遗物"), relic("野蛮冲撞金身")}}, {14, {s2, t("伤害+100")}}, {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_007", Family::Numbered, {
-        {4, {s1, t("伤害+100,缠绕+0.5s")}}, {7, {pool, s2}}, {8, {s2, t("每段伤害+50")}}, {10, {s1, t("伤害+100,缠绕+0.5s")}},
-        {11, {t("成长:生命36->65,攻击13->18")}}, {12, {t("攻速1.7秒->1.5秒")}}, {14, {s2, t("每段伤害+60")}}, {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_008", Family::Numbered, {
-        {4, {s1, t("伤害+180, 冷却-1s")}}, {6, {t("解锁"), talent("逃跑")}}, {8, {s2, t("护盾+200")}}, {9, {pool, s2}},
-        {10, {s1, t("伤害+180, 冷却-1s")}}, {11, {t("成长:生命36->55,攻击13->18")}}, {12, {t("攻速1.8秒->1.6秒")}},
-        {14, {s2, t("护盾+250,开场护盾+200")}}}},
-    {"Hero_009", Family::Numbered, {
-        {4, {s1, t("伤害+100")}}, {6, {t("解锁1层天赋"), talent("远程射击"), t(" ")}}, {8, {s2, t("伤害+120, 冷却-2s")}}, {9, {pool, s2}},
-        {10, {s1, t("伤害+100,概率+5%")}}, {11, {t("成长:生命42->60,攻击18->23")}}, {12, {t("攻速1.6秒->1.4秒")}},
-        {13, {t("解锁2层天赋"), talent("超远射击"), t(" ")}}, {14, {s2, t("伤害+120, 晕眩+2s")}}, {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_010", Family::Numbered, {
-        {4, {s1, t("伤害+120, 数量+3")}}, {8, {s2, t("护盾+150")}}, {9, {pool, s2}}, {10, {s1, t("伤害+120, 数量+3")}},
-        {11, {t("成长:生命33->50,攻击12->17")}}, {12, {t("攻速1.7秒->1.5秒")}}, {14, {s2, t("护盾+150,2秒无视效果")}}, {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_011", Family::Numbered, {
-        {4, {s1, t("秒伤+40, 时间+1s")}}, {8, {s2, t("血量+200")}}, {9, {pool, s1}}, {10, {s1, t("秒伤+70, 时间+1s")}},
-        {11, {t("成长:生命33->50,攻击12->17")}}, {12, {t("攻速1.7秒->1.5秒")}}, {14, {s2, t("血量+300")}}, {16, {t("???")}}, {18, {t("???")}}}},
-    {"Hero_014", Family::Numbered, {
-        {3, {t("解锁1层天赋"), talent("背刺")}}, {4, {s1, t("时间+1s")}}, {8, {s2, t("血量+200")}}, {9, {pool, s1}},
-        {10, {s1, t("时间+1.5s")}}, {11, {t("成长:生命52->70,攻击12->18")}}, {12, {t("攻速1.3秒->1.1秒")}}, {14, {s2, t("血量+300")}},
-        {16, {t("???")}}, {18, {t("???")}}}},
-    {"红毛剑客", Family::Named, {
-        {6, {c1, t("数量+1,伤害+50")}}, {9, {c2, t("时间+1s")}}, {10, {c1, t("伤害+80")}}, {11, {c2, t("额外20%物理免疫")}},
-        {15, {t("解锁1级天赋[龙之血脉]")}}, {18, {t("解锁1级天赋[尖刺外壳]")}}}},
-    {"绿爪", Family::Named, {
-        {6, {c1, t("晕眩+2s")}}, {9, {c2, t("数量+4,伤害+100")}}, {10, {c1, t("伤害+280")}}, {11, {c2, t("数量+4,伤害+100")}},
-        {15, {t("解锁1级天赋["), q, t("]")}}, {18, {t("解锁1级天赋["), q, t("]")}}}},
-    {"白忍者", Family::Named, {
-        {6, {c1, t("时间+1s,秒伤+90")}}, {9, {c2, t("护盾150,2秒无视效果")}}, {10, {c1, t("时间+1s,秒伤+120")}}, {11, {c2, t("护盾150,周围3秒沉默")}},
-        {15, {t("解锁1级天赋[???]")}}, {18, {t("解锁1级天赋[???]")}}}},
-    {"小红帽", Family::Named, {
-        {6, {c1, t("小熊生命2200,2级震退")}}, {9, {c2, t("时间+0.5s,伤害+90")}}, {10, {c1, t("小熊生命5000 3级震退")}}, {11, {c2, t("时间+0.5s,伤害+90")}},
-        {15, {t("解锁1级天赋[???]")}}, {18, {t("解锁1级天赋[???]")}}}},
-    {"羽毛印第安", Family::Named, {
-        {6, {c1, t("数量+4,伤害+120")}}, {9, {c2, t("CD-2秒,伤害+150")}}, {10, {c1, t("数量+4,伤害+120")}}, {11, {c2, t("CD-2秒,伤害+150")}},
-        {15, {t("解锁1级天赋[???]")}}, {18, {t("解锁1级天赋[???]")}}}},
-    {"木乃伊", Family::Named, {
-        {6, {c1, t("弹射次数+2,伤害+30")}}, {9, {c2, t("每次伤害+50")}}, {10, {c1, t("弹射次数+2,伤害+30,晕眩+0.5秒")}}, {11, {c2, t("每次伤害+100")}},
-        {15, {t("解锁1级天赋[???]")}}, {18, {t("解锁1级天赋[???]")}}}},
+const std::array<HeroFamily, 18> heroFamilies = {{
+    HeroFamily{.hero = "Hero_001", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_002", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_003", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_004", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_005", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_006", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_007", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_008", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_009", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_010", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_011", .family = Family::Numbered},
+    HeroFamily{.hero = "Hero_014", .family = Family::Numbered},
+    HeroFamily{.hero = "红毛剑客", .family = Family::Named},
+    HeroFamily{.hero = "绿爪", .family = Family::Named},
+    HeroFamily{.hero = "白忍者", .family = Family::Named},
+    HeroFamily{.hero = "小红帽", .family = Family::Named},
+    HeroFamily{.hero = "羽毛印第安", .family = Family::Named},
+    HeroFamily{.hero = "木乃伊", .family = Family::Named},
 }};
+
+const std::vector<DescriptionRow> descriptionRows = {
+    DescriptionRow{.hero = "Hero_001", .level = 4, .parts = {s1, t("反击数+1,伤害+50")}},
+    DescriptionRow{.hero = "Hero_001", .level = 6, .parts = {t("解锁1层天赋"), talent("龙之血脉"), t(" 解锁"), talent("逃跑")}},
+    DescriptionRow{.hero = "Hero_001", .level = 7, .parts = {pool, s1}},
+    DescriptionRow{.hero = "Hero_001", .level = 8, .parts = {s2, t("血量+200")}},
+    DescriptionRow{.hero = "Hero_001", .level = 10, .parts = {s1, t("反击数+1,伤害+50")}},
+    DescriptionRow{.hero = "Hero_001", .level = 11, .parts = {t("成长:生命50->80,攻击15->20")}},
+    DescriptionRow{.hero = "Hero_001", .level = 12, .parts = {t("攻速1.8秒->1.6秒")}},
+    DescriptionRow{.hero = "Hero_001", .level = 14, .parts = {s2, t("血量+300")}},
+    DescriptionRow{.hero = "Hero_001", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_001", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_002", .level = 4, .parts = {s1, t("时间+1s,秒伤+90")}},
+    DescriptionRow{.hero = "Hero_002", .level = 6, .parts = {t("解锁1层天赋"), talent("刺客信条")}},
+    DescriptionRow{.hero = "Hero_002", .level = 7, .parts = {pool, s2}},
+    DescriptionRow{.hero = "Hero_002", .level = 8, .parts = {s2, t("护盾+150")}},
+    DescriptionRow{.hero = "Hero_002", .level = 10, .parts = {s1, t("时间+1s,秒伤+120")}},
+    DescriptionRow{.hero = "Hero_002", .level = 11, .parts = {t("成长:生命52->80,攻击16->28")}},
+    DescriptionRow{.hero = "Hero_002", .level = 12, .parts = {t("攻速1.7秒->1.4秒")}},
+    DescriptionRow{.hero = "Hero_002", .level = 14, .parts = {s2, t("护盾+150,2秒无视效果")}},
+    DescriptionRow{.hero = "Hero_002", .level = 15, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "Hero_002", .level = 18, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "Hero_003", .level = 4, .parts = {s1, t("治疗+150")}},
+    DescriptionRow{.hero = "Hero_003", .level = 5, .parts = {t("解锁遗物"), relic("治疗加护盾")}},
+    DescriptionRow{.hero = "Hero_003", .level = 6, .parts = {t("解锁1层天赋"), talent("远程治疗")}},
+    DescriptionRow{.hero = "Hero_003", .level = 8, .parts = {s2, t("伤害+100,晕眩1.5f")}},
+    DescriptionRow{.hero = "Hero_003", .level = 9, .parts = {pool, s1}},
+    DescriptionRow{.hero = "Hero_003", .level = 10, .parts = {s1, t("治疗+200, CD-2秒")}},
+    DescriptionRow{.hero = "Hero_003", .level = 11, .parts = {t("成长:生命36->60,攻击13->20")}},
+    DescriptionRow{.hero = "Hero_003", .level = 12, .parts = {t("攻速1.8秒->1.6秒")}},
+    DescriptionRow{.hero = "Hero_003", .level = 14, .parts = {s2, t("伤害+200,晕眩3f")}},
+    DescriptionRow{.hero = "Hero_003", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_003", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_004", .level = 4, .parts = {s1, t("次数+2, 伤害+30")}},
+    DescriptionRow{.hero = "Hero_004", .level = 6, .parts = {t("解锁遗物"), relic("暗夜之刃三支箭")}},
+    DescriptionRow{.hero = "Hero_004", .level = 7, .parts = {pool, s2}},
+    DescriptionRow{.hero = "Hero_004", .level = 8, .parts = {s2, t("最大伤害+120")}},
+    DescriptionRow{.hero = "Hero_004", .level = 10, .parts = {s1, t("次数+2, 伤害+30")}},
+    DescriptionRow{.hero = "Hero_004", .level = 11, .parts = {t("成长:生命36->55,攻击13->18")}},
+    DescriptionRow{.hero = "Hero_004", .level = 12, .parts = {t("攻速1.8秒->1.6秒")}},
+    DescriptionRow{.hero = "Hero_004", .level = 14, .parts = {s2, t("最大伤害+340,最大晕眩+1s")}},
+    DescriptionRow{.hero = "Hero_004", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_004", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_005", .level = 4, .parts = {s1, t("伤害+120,冷却-2s")}},
+    DescriptionRow{.hero = "Hero_005", .level = 7, .parts = {pool, s2}},
+    DescriptionRow{.hero = "Hero_005", .level = 8, .parts = {s2, t("伤害+90,冷却-2s")}},
+    DescriptionRow{.hero = "Hero_005", .level = 10, .parts = {s1, t("伤害+240,冷却-2")}},
+    DescriptionRow{.hero = "Hero_005", .level = 11, .parts = {t("成长:生命45->60,攻击17->22")}},
+    DescriptionRow{.hero = "Hero_005", .level = 12, .parts = {t("攻速1.7秒->1.5秒")}},
+    DescriptionRow{.hero = "Hero_005", .level = 14, .parts = {s2, t("伤害+90,冷却-2s,晕眩+1s")}},
+    DescriptionRow{.hero = "Hero_005", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_005", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_006", .level = 4, .parts = {s1, t("伤害倍数2->2.5, 冷却-2s")}},
+    DescriptionRow{.hero = "Hero_006", .level = 6, .parts = {t("解锁"), talent("逃跑")}},
+    DescriptionRow{.hero = "Hero_006", .level = 8, .parts = {s2, t("伤害+100")}},
+    DescriptionRow{.hero = "Hero_006", .level = 9, .parts = {pool, s2}},
+    DescriptionRow{.hero = "Hero_006", .level = 10, .parts = {s1, t("伤害倍数2.5->3")}},
+    DescriptionRow{.hero = "Hero_006", .level = 11, .parts = {t("成长:生命36->55,攻击13->18")}},
+    DescriptionRow{.hero = "Hero_006", .level = 12, .parts = {t("攻速1.8秒->1.6秒")}},
+    DescriptionRow{.hero = "Hero_006", .level = 13, .parts = {t("解锁遗物"), relic("野蛮冲撞金身")}},
+    DescriptionRow{.hero = "Hero_006", .level = 14, .parts = {s2, t("伤害+100")}},
+    DescriptionRow{.hero = "Hero_006", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_006", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_007", .level = 4, .parts = {s1, t("伤害+100,缠绕+0.5s")}},
+    DescriptionRow{.hero = "Hero_007", .level = 7, .parts = {pool, s2}},
+    DescriptionRow{.hero = "Hero_007", .level = 8, .parts = {s2, t("每段伤害+50")}},
+    DescriptionRow{.hero = "Hero_007", .level = 10, .parts = {s1, t("伤害+100,缠绕+0.5s")}},
+    DescriptionRow{.hero = "Hero_007", .level = 11, .parts = {t("成长:生命36->65,攻击13->18")}},
+    DescriptionRow{.hero = "Hero_007", .level = 12, .parts = {t("攻速1.7秒->1.5秒")}},
+    DescriptionRow{.hero = "Hero_007", .level = 14, .parts = {s2, t("每段伤害+60")}},
+    DescriptionRow{.hero = "Hero_007", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_007", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_008", .level = 4, .parts = {s1, t("伤害+180, 冷却-1s")}},
+    DescriptionRow{.hero = "Hero_008", .level = 6, .parts = {t("解锁"), talent("逃跑")}},
+    DescriptionRow{.hero = "Hero_008", .level = 8, .parts = {s2, t("护盾+200")}},
+    DescriptionRow{.hero = "Hero_008", .level = 9, .parts = {pool, s2}},
+    DescriptionRow{.hero = "Hero_008", .level = 10, .parts = {s1, t("伤害+180, 冷却-1s")}},
+    DescriptionRow{.hero = "Hero_008", .level = 11, .parts = {t("成长:生命36->55,攻击13->18")}},
+    DescriptionRow{.hero = "Hero_008", .level = 12, .parts = {t("攻速1.8秒->1.6秒")}},
+    DescriptionRow{.hero = "Hero_008", .level = 14, .parts = {s2, t("护盾+250,开场护盾+200")}},
+    DescriptionRow{.hero = "Hero_009", .level = 4, .parts = {s1, t("伤害+100")}},
+    DescriptionRow{.hero = "Hero_009", .level = 6, .parts = {t("解锁1层天赋"), talent("远程射击"), t(" ")}},
+    DescriptionRow{.hero = "Hero_009", .level = 8, .parts = {s2, t("伤害+120, 冷却-2s")}},
+    DescriptionRow{.hero = "Hero_009", .level = 9, .parts = {pool, s2}},
+    DescriptionRow{.hero = "Hero_009", .level = 10, .parts = {s1, t("伤害+100,概率+5%")}},
+    DescriptionRow{.hero = "Hero_009", .level = 11, .parts = {t("成长:生命42->60,攻击18->23")}},
+    DescriptionRow{.hero = "Hero_009", .level = 12, .parts = {t("攻速1.6秒->1.4秒")}},
+    DescriptionRow{.hero = "Hero_009", .level = 13, .parts = {t("解锁2层天赋"), talent("超远射击"), t(" ")}},
+    DescriptionRow{.hero = "Hero_009", .level = 14, .parts = {s2, t("伤害+120, 晕眩+2s")}},
+    DescriptionRow{.hero = "Hero_009", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_009", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_010", .level = 4, .parts = {s1, t("伤害+120, 数量+3")}},
+    DescriptionRow{.hero = "Hero_010", .level = 8, .parts = {s2, t("护盾+150")}},
+    DescriptionRow{.hero = "Hero_010", .level = 9, .parts = {pool, s2}},
+    DescriptionRow{.hero = "Hero_010", .level = 10, .parts = {s1, t("伤害+120, 数量+3")}},
+    DescriptionRow{.hero = "Hero_010", .level = 11, .parts = {t("成长:生命33->50,攻击12->17")}},
+    DescriptionRow{.hero = "Hero_010", .level = 12, .parts = {t("攻速1.7秒->1.5秒")}},
+    DescriptionRow{.hero = "Hero_010", .level = 14, .parts = {s2, t("护盾+150,2秒无视效果")}},
+    DescriptionRow{.hero = "Hero_010", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_010", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_011", .level = 4, .parts = {s1, t("秒伤+40, 时间+1s")}},
+    DescriptionRow{.hero = "Hero_011", .level = 8, .parts = {s2, t("血量+200")}},
+    DescriptionRow{.hero = "Hero_011", .level = 9, .parts = {pool, s1}},
+    DescriptionRow{.hero = "Hero_011", .level = 10, .parts = {s1, t("秒伤+70, 时间+1s")}},
+    DescriptionRow{.hero = "Hero_011", .level = 11, .parts = {t("成长:生命33->50,攻击12->17")}},
+    DescriptionRow{.hero = "Hero_011", .level = 12, .parts = {t("攻速1.7秒->1.5秒")}},
+    DescriptionRow{.hero = "Hero_011", .level = 14, .parts = {s2, t("血量+300")}},
+    DescriptionRow{.hero = "Hero_011", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_011", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_014", .level = 3, .parts = {t("解锁1层天赋"), talent("背刺")}},
+    DescriptionRow{.hero = "Hero_014", .level = 4, .parts = {s1, t("时间+1s")}},
+    DescriptionRow{.hero = "Hero_014", .level = 8, .parts = {s2, t("血量+200")}},
+    DescriptionRow{.hero = "Hero_014", .level = 9, .parts = {pool, s1}},
+    DescriptionRow{.hero = "Hero_014", .level = 10, .parts = {s1, t("时间+1.5s")}},
+    DescriptionRow{.hero = "Hero_014", .level = 11, .parts = {t("成长:生命52->70,攻击12->18")}},
+    DescriptionRow{.hero = "Hero_014", .level = 12, .parts = {t("攻速1.3秒->1.1秒")}},
+    DescriptionRow{.hero = "Hero_014", .level = 14, .parts = {s2, t("血量+300")}},
+    DescriptionRow{.hero = "Hero_014", .level = 16, .parts = {t("???")}},
+    DescriptionRow{.hero = "Hero_014", .level = 18, .parts = {t("???")}},
+    DescriptionRow{.hero = "红毛剑客", .level = 6, .parts = {c1, t("数量+1,伤害+50")}},
+    DescriptionRow{.hero = "红毛剑客", .level = 9, .parts = {c2, t("时间+1s")}},
+    DescriptionRow{.hero = "红毛剑客", .level = 10, .parts = {c1, t("伤害+80")}},
+    DescriptionRow{.hero = "红毛剑客", .level = 11, .parts = {c2, t("额外20%物理免疫")}},
+    DescriptionRow{.hero = "红毛剑客", .level = 15, .parts = {t("解锁1级天赋[龙之血脉]")}},
+    DescriptionRow{.hero = "红毛剑客", .level = 18, .parts = {t("解锁1级天赋[尖刺外壳]")}},
+    DescriptionRow{.hero = "绿爪", .level = 6, .parts = {c1, t("晕眩+2s")}},
+    DescriptionRow{.hero = "绿爪", .level = 9, .parts = {c2, t("数量+4,伤害+100")}},
+    DescriptionRow{.hero = "绿爪", .level = 10, .parts = {c1, t("伤害+280")}},
+    DescriptionRow{.hero = "绿爪", .level = 11, .parts = {c2, t("数量+4,伤害+100")}},
+    DescriptionRow{.hero = "绿爪", .level = 15, .parts = {t("解锁1级天赋["), q, t("]")}},
+    DescriptionRow{.hero = "绿爪", .level = 18, .parts = {t("解锁1级天赋["), q, t("]")}},
+    DescriptionRow{.hero = "白忍者", .level = 6, .parts = {c1, t("时间+1s,秒伤+90")}},
+    DescriptionRow{.hero = "白忍者", .level = 9, .parts = {c2, t("护盾150,2秒无视效果")}},
+    DescriptionRow{.hero = "白忍者", .level = 10, .parts = {c1, t("时间+1s,秒伤+120")}},
+    DescriptionRow{.hero = "白忍者", .level = 11, .parts = {c2, t("护盾150,周围3秒沉默")}},
+    DescriptionRow{.hero = "白忍者", .level = 15, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "白忍者", .level = 18, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "小红帽", .level = 6, .parts = {c1, t("小熊生命2200,2级震退")}},
+    DescriptionRow{.hero = "小红帽", .level = 9, .parts = {c2, t("时间+0.5s,伤害+90")}},
+    DescriptionRow{.hero = "小红帽", .level = 10, .parts = {c1, t("小熊生命5000 3级震退")}},
+    DescriptionRow{.hero = "小红帽", .level = 11, .parts = {c2, t("时间+0.5s,伤害+90")}},
+    DescriptionRow{.hero = "小红帽", .level = 15, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "小红帽", .level = 18, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "羽毛印第安", .level = 6, .parts = {c1, t("数量+4,伤害+120")}},
+    DescriptionRow{.hero = "羽毛印第安", .level = 9, .parts = {c2, t("CD-2秒,伤害+150")}},
+    DescriptionRow{.hero = "羽毛印第安", .level = 10, .parts = {c1, t("数量+4,伤害+120")}},
+    DescriptionRow{.hero = "羽毛印第安", .level = 11, .parts = {c2, t("CD-2秒,伤害+150")}},
+    DescriptionRow{.hero = "羽毛印第安", .level = 15, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "羽毛印第安", .level = 18, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "木乃伊", .level = 6, .parts = {c1, t("弹射次数+2,伤害+30")}},
+    DescriptionRow{.hero = "木乃伊", .level = 9, .parts = {c2, t("每次伤害+50")}},
+    DescriptionRow{.hero = "木乃伊", .level = 10, .parts = {c1, t("弹射次数+2,伤害+30,晕眩+0.5秒")}},
+    DescriptionRow{.hero = "木乃伊", .level = 11, .parts = {c2, t("每次伤害+100")}},
+    DescriptionRow{.hero = "木乃伊", .level = 15, .parts = {t("解锁1级天赋[???]")}},
+    DescriptionRow{.hero = "木乃伊", .level = 18, .parts = {t("解锁1级天赋[???]")}},
+};
 // clang-format on
 
 const SkillRow* skillRowOf(std::string_view heroName)
@@ -318,8 +458,8 @@ void loadHeroSkills(HeroModel& hero, std::optional<int> heroLv)
 std::vector<LevelDescription> levelDescriptions(std::string_view heroName)
 {
     auto names = heroSkillNames(heroName);
-    auto entry = std::ranges::find(descriptionTable, heroName, &HeroDescriptions::hero);
-    if (names.skill1.empty() || names.skill2.empty() || entry == descriptionTable.end())
+    auto entry = std::ranges::find(heroFamilies, heroName, &HeroFamily::hero);
+    if (names.skill1.empty() || names.skill2.empty() || entry == heroFamilies.end())
         return {};
     SkillCards cards{.skill1 = names.skill1,
                      .skill2 = names.skill2,
@@ -328,8 +468,10 @@ std::vector<LevelDescription> levelDescriptions(std::string_view heroName)
     std::vector<LevelDescription> rows;
     for (const auto& row : entry->family == Family::Numbered ? numberedCommon : namedCommon)
         rows.push_back(descriptionOf(row, cards));
-    for (const auto& row : entry->rows)
-        rows.push_back(descriptionOf(row, cards));
+    for (const auto& row : descriptionRows) {
+        if (row.hero == heroName)
+            rows.push_back(descriptionOf(row, cards));
+    }
     std::ranges::stable_sort(rows, {}, &LevelDescription::Level);
     return rows;
 }

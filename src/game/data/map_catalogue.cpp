@@ -4,18 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <string>
 
 namespace zorvak {
 
 namespace {
-
-struct Monster {
-    std::string_view id;
-    int lv;
-    std::string_view skills = "";
-};
 
 struct MapRow {
     std::string_view id;
@@ -24,69 +17,149 @@ struct MapRow {
     int score;
     std::string_view titlePath;
     int waveCount;
-    Monster normalBoss;
-    Monster chapterBoss;
-    std::initializer_list<Monster> pool;
+};
+
+/// What a monster is to its map: the boss of its ordinary stages, the boss of its chapter stage, or one of its pool.
+enum class Role { NormalBoss, ChapterBoss, Pool };
+
+struct MonsterRow {
+    std::string_view map;
+    Role role;
+    std::string_view id;
+    int lv;
+    std::string_view skills = "";
 };
 
 // clang-format off
-const std::array<MapRow, 14> mapRows = {{
-    {.id = "1", .nickName = "XX森林", .mapPath = "0UI/Map/地图1", .score = 1000, .titlePath = "0UI/Map/Name/1", .waveCount = 5,
-     .normalBoss = {"Mons_003", 1, "技能:野蛮冲撞=1"}, .chapterBoss = {"Hero_006", 1, "技能:弹弹乐=1|技能:暗夜之刃=1"},
-     .pool = {{"Mons_001", 1}, {"Mons_001", 1}}},
-    {.id = "2", .nickName = "XX荒野", .mapPath = "0UI/Map/地图2", .score = 2000, .titlePath = "0UI/Map/Name/2", .waveCount = 5,
-     .normalBoss = {"Mons_003", 3, "技能:野蛮冲撞=1"}, .chapterBoss = {"Hero_006", 3, "技能:野蛮冲撞=2"},
-     .pool = {{"Mons_002", 2, "技能:治疗=1"}, {"Mons_003", 2, "技能:野蛮冲撞=1"}, {"Mons_001", 2}}},
-    {.id = "3", .nickName = "XX荒野", .mapPath = "0UI/Map/地图3", .score = 3000, .titlePath = "0UI/Map/Name/3", .waveCount = 5,
-     .normalBoss = {"Mons_004", 5, "技能:白牛击退=3"}, .chapterBoss = {"Hero_001", 5, "技能:反击=2|技能:刚毅=2"},
-     .pool = {{"Hero_004", 2, "技能:弹弹乐=1"}, {"Hero_010", 2, "技能:狙击箭=1"}, {"Mons_004", 2, "技能:白牛击退=1"}}},
-    {.id = "4", .nickName = "XX荒野", .mapPath = "0UI/Map/地图4", .score = 4000, .titlePath = "0UI/Map/Name/4", .waveCount = 7,
-     .normalBoss = {"Hero_001", 5, "技能:反击=2|技能:刚毅=2"}, .chapterBoss = {"Hero_010", 5, "技能:陷阱=2"},
-     .pool = {{"Hero_004", 3, "技能:弹弹乐=1"}, {"Hero_010", 3, "技能:陷阱=1"}, {"Mons_004", 3, "技能:白牛击退=1"}}},
-    {.id = "5", .nickName = "XX荒野", .mapPath = "0UI/Map/地图5", .score = 5000, .titlePath = "0UI/Map/Name/5", .waveCount = 7,
-     .normalBoss = {"Hero_011", 6, "技能:燃烧路径=2|技能:刚毅=2"}, .chapterBoss = {"Hero_014", 8, "技能:隐匿=3|技能:传送=2"},
-     .pool = {{"Hero_004", 3, "技能:弹弹乐=1"}, {"Hero_007", 3, "技能:毒爆喷射=1|技能:缠绕水洼=1"}, {"Hero_011", 3, "技能:燃烧路径=1|技能:刚毅=1"}}},
-    {.id = "6", .nickName = "XX荒野", .mapPath = "0UI/Map/地图6", .score = 5000, .titlePath = "0UI/Map/Name/6", .waveCount = 7,
-     .normalBoss = {"Hero_011", 7, "技能:燃烧路径=2|技能:刚毅=2"}, .chapterBoss = {"Hero_009", 9, "技能:狙击箭=2|技能:白牛击退=2"},
-     .pool = {{"Hero_006", 6, "技能:野蛮冲撞=2|技能:刚毅=1"}, {"Hero_006", 6, "技能:野蛮冲撞=2|技能:刚毅=1"}, {"Hero_005", 6, "技能:火圈=2|技能:火焰冲击=1"}}},
-    {.id = "7", .nickName = "XX荒野", .mapPath = "0UI/Map/地图7", .score = 7000, .titlePath = "0UI/Map/Name/7", .waveCount = 7,
-     .normalBoss = {"Hero_011", 9, "技能:燃烧路径=2|技能:刚毅=2"}, .chapterBoss = {"Hero_009", 11, "技能:狙击箭=2|技能:白牛击退=2"},
-     .pool = {{"Hero_009", 7, "技能:狙击箭=2|技能:白牛击退=1"}, {"Hero_009", 7, "技能:狙击箭=2|技能:白牛击退=1"}, {"Hero_005", 6, "技能:火圈=2|技能:火焰冲击=1"},
-              {"Hero_001", 7, "技能:反击=2|技能:刚毅=1"}, {"Hero_001", 7, "技能:反击=2|技能:刚毅=1"}}},
-    {.id = "8", .nickName = "XX荒野", .mapPath = "0UI/Map/地图8", .score = 8000, .titlePath = "0UI/Map/Name/8", .waveCount = 7,
-     .normalBoss = {"Hero_008", 10, "技能:雷击=3|技能:护盾=2"}, .chapterBoss = {"Hero_008", 11, "技能:雷击=3|技能:护盾=2"},
-     .pool = {{"Hero_008", 7, "技能:雷击=2|技能:护盾=2"}, {"Hero_009", 8, "技能:狙击箭=2|技能:白牛击退=2"}, {"Hero_005", 7, "技能:火圈=2|技能:火焰冲击=1"},
-              {"Hero_001", 8, "技能:反击=2|技能:刚毅=2"}, {"Hero_001", 8, "技能:反击=2|技能:刚毅=2"}}},
-    {.id = "9", .nickName = "XX荒野", .mapPath = "0UI/Map/地图1", .score = 9000, .titlePath = "0UI/Map/Name/9", .waveCount = 7,
-     .normalBoss = {"Hero_006", 10, "技能:野蛮冲撞=3|技能:护盾=2"}, .chapterBoss = {"Hero_006", 11, "技能:野蛮冲撞=3|技能:护盾=2"},
-     .pool = {{"Hero_008", 7, "技能:雷击=2|技能:护盾=2"}, {"Hero_009", 6, "技能:狙击箭=2|技能:白牛击退=1"}, {"Hero_005", 7, "技能:火圈=2|技能:火焰冲击=1"},
-              {"Hero_006", 7, "技能:野蛮冲撞=2|技能:白牛击退=2"}, {"Hero_006", 8, "技能:野蛮冲撞=2|技能:白牛击退=2"}}},
-    {.id = "10", .nickName = "XX荒野", .mapPath = "0UI/Map/地图2", .score = 10000, .titlePath = "0UI/Map/Name/10", .waveCount = 7,
-     .normalBoss = {"Hero_006", 10, "技能:野蛮冲撞=3|技能:护盾=2"}, .chapterBoss = {"Hero_002", 12, "技能:旋风斩=3|技能:传送=2|技能:融合_自愈盾=1"},
-     .pool = {{"Hero_002", 8, "技能:旋风斩=3|技能:传送=2"}, {"Hero_002", 8, "技能:旋风斩=3|技能:传送=2"}, {"Hero_005", 9, "技能:火圈=2|技能:火焰冲击=2"},
-              {"Hero_005", 9, "技能:火圈=2|技能:火焰冲击=2"}, {"Hero_006", 8, "技能:野蛮冲撞=2|技能:白牛击退=2"}}},
-    {.id = "11", .nickName = "XX荒野", .mapPath = "0UI/Map/地图6", .score = 11000, .titlePath = "0UI/Map/Name/11", .waveCount = 7,
-     .normalBoss = {"Hero_006", 12, "技能:野蛮冲撞=3|技能:护盾=2"}, .chapterBoss = {"Hero_002", 12, "技能:旋风斩=3|技能:传送=2|技能:融合_雷云=1"},
-     .pool = {{"Hero_002", 9, "技能:旋风斩=3|技能:传送=2"}, {"Hero_002", 8, "技能:旋风斩=3|技能:传送=2"}, {"Hero_005", 8, "技能:火圈=2|技能:火焰冲击=2"},
-              {"Hero_007", 11, "技能:缠绕水洼=3|技能:毒爆喷射=2"}, {"Hero_007", 11, "技能:缠绕水洼=3|技能:毒爆喷射=2"}}},
-    {.id = "12", .nickName = "XX荒野", .mapPath = "0UI/Map/地图12", .score = 12000, .titlePath = "0UI/Map/Name/12", .waveCount = 7,
-     .normalBoss = {"Hero_006", 13, "技能:野蛮冲撞=3|技能:护盾=2"}, .chapterBoss = {"Hero_007", 13, "技能:缠绕水洼=3|技能:毒爆喷射=3|技能:融合_雷云=1"},
-     .pool = {{"Hero_002", 9, "技能:旋风斩=3|技能:传送=2"}, {"Hero_002", 11, "技能:旋风斩=3|技能:传送=2"}, {"Hero_005", 11, "技能:火圈=3|技能:火焰冲击=2"},
-              {"Hero_007", 8, "技能:缠绕水洼=2|技能:毒爆喷射=2"}, {"Hero_007", 8, "技能:缠绕水洼=2|技能:毒爆喷射=2"}}},
-    {.id = "13", .nickName = "XX荒野", .mapPath = "0UI/Map/地图13", .score = 13000, .titlePath = "0UI/Map/Name/13", .waveCount = 7,
-     .normalBoss = {"Hero_006", 13, "技能:野蛮冲撞=3|技能:护盾=2"}, .chapterBoss = {"Hero_007", 13, "技能:缠绕水洼=3|技能:毒爆喷射=3|技能:融合_雷云=1"},
-     .pool = {{"Hero_002", 9, "技能:旋风斩=3|技能:传送=2"}, {"Hero_002", 8, "技能:旋风斩=3|技能:传送=2"}, {"Hero_005", 8, "技能:火圈=2|技能:火焰冲击=2"},
-              {"Hero_007", 8, "技能:缠绕水洼=2|技能:毒爆喷射=2"}, {"Hero_007", 8, "技能:缠绕水洼=2|技能:毒爆喷射=2"}}},
-    {.id = "14", .nickName = "XX荒野", .mapPath = "0UI/Map/地图8", .score = 14000, .titlePath = "0UI/Map/Name/14", .waveCount = 7,
-     .normalBoss = {"Hero_006", 15, "技能:野蛮冲撞=3|技能:护盾=2"}, .chapterBoss = {"Hero_011", 15, "技能:燃烧路径=3|技能:刚毅=3|技能:融合_雷云=1"},
-     .pool = {{"Hero_002", 11, "技能:旋风斩=3|技能:传送=2"}, {"Hero_009", 11, "技能:狙击箭=2|技能:白牛击退=1"}, {"Hero_005", 11, "技能:火圈=2|技能:火焰冲击=2"},
-              {"Hero_007", 11, "技能:缠绕水洼=2|技能:毒爆喷射=2"}, {"Hero_006", 11, "技能:野蛮冲撞=2|技能:白牛击退=2"}}},
-}};
+constexpr std::array mapRows = {
+    MapRow{.id = "1", .nickName = "XX森林", .mapPath = "0UI/Map/地图1", .score = 1000, .titlePath = "0UI/Map/Name/1", .waveCount = 5},
+    MapRow{.id = "2", .nickName = "XX荒野", .mapPath = "0UI/Map/地图2", .score = 2000, .titlePath = "0UI/Map/Name/2", .waveCount = 5},
+    MapRow{.id = "3", .nickName = "XX荒野", .mapPath = "0UI/Map/地图3", .score = 3000, .titlePath = "0UI/Map/Name/3", .waveCount = 5},
+    MapRow{.id = "4", .nickName = "XX荒野", .mapPath = "0UI/Map/地图4", .score = 4000, .titlePath = "0UI/Map/Name/4", .waveCount = 7},
+    MapRow{.id = "5", .nickName = "XX荒野", .mapPath = "0UI/Map/地图5", .score = 5000, .titlePath = "0UI/Map/Name/5", .waveCount = 7},
+    MapRow{.id = "6", .nickName = "XX荒野", .mapPath = "0UI/Map/地图6", .score = 5000, .titlePath = "0UI/Map/Name/6", .waveCount = 7},
+    MapRow{.id = "7", .nickName = "XX荒野", .mapPath = "0UI/Map/地图7", .score = 7000, .titlePath = "0UI/Map/Name/7", .waveCount = 7},
+    MapRow{.id = "8", .nickName = "XX荒野", .mapPath = "0UI/Map/地图8", .score = 8000, .titlePath = "0UI/Map/Name/8", .waveCount = 7},
+    MapRow{.id = "9", .nickName = "XX荒野", .mapPath = "0UI/Map/地图1", .score = 9000, .titlePath = "0UI/Map/Name/9", .waveCount = 7},
+    MapRow{.id = "10", .nickName = "XX荒野", .mapPath = "0UI/Map/地图2", .score = 10000, .titlePath = "0UI/Map/Name/10", .waveCount = 7},
+    MapRow{.id = "11", .nickName = "XX荒野", .mapPath = "0UI/Map/地图6", .score = 11000, .titlePath = "0UI/Map/Name/11", .waveCount = 7},
+    MapRow{.id = "12", .nickName = "XX荒野", .mapPath = "0UI/Map/地图12", .score = 12000, .titlePath = "0UI/Map/Name/12", .waveCount = 7},
+    MapRow{.id = "13", .nickName = "XX荒野", .mapPath = "0UI/Map/地图13", .score = 13000, .titlePath = "0UI/Map/Name/13", .waveCount = 7},
+    MapRow{.id = "14", .nickName = "XX荒野", .mapPath = "0UI/Map/地图8", .score = 14000, .titlePath = "0UI/Map/Name/14", .waveCount = 7},
+};
+
+// Each map's bosses, then its pool in draw order; a unit listed twice is two entries.
+constexpr std::array monsterRows = {
+    MonsterRow{.map = "1", .role = Role::NormalBoss, .id = "Mons_003", .lv = 1, .skills = "技能:野蛮冲撞=1"},
+    MonsterRow{.map = "1", .role = Role::ChapterBoss, .id = "Hero_006", .lv = 1, .skills = "技能:弹弹乐=1|技能:暗夜之刃=1"},
+    MonsterRow{.map = "1", .role = Role::Pool, .id = "Mons_001", .lv = 1},
+    MonsterRow{.map = "1", .role = Role::Pool, .id = "Mons_001", .lv = 1},
+    MonsterRow{.map = "2", .role = Role::NormalBoss, .id = "Mons_003", .lv = 3, .skills = "技能:野蛮冲撞=1"},
+    MonsterRow{.map = "2", .role = Role::ChapterBoss, .id = "Hero_006", .lv = 3, .skills = "技能:野蛮冲撞=2"},
+    MonsterRow{.map = "2", .role = Role::Pool, .id = "Mons_002", .lv = 2, .skills = "技能:治疗=1"},
+    MonsterRow{.map = "2", .role = Role::Pool, .id = "Mons_003", .lv = 2, .skills = "技能:野蛮冲撞=1"},
+    MonsterRow{.map = "2", .role = Role::Pool, .id = "Mons_001", .lv = 2},
+    MonsterRow{.map = "3", .role = Role::NormalBoss, .id = "Mons_004", .lv = 5, .skills = "技能:白牛击退=3"},
+    MonsterRow{.map = "3", .role = Role::ChapterBoss, .id = "Hero_001", .lv = 5, .skills = "技能:反击=2|技能:刚毅=2"},
+    MonsterRow{.map = "3", .role = Role::Pool, .id = "Hero_004", .lv = 2, .skills = "技能:弹弹乐=1"},
+    MonsterRow{.map = "3", .role = Role::Pool, .id = "Hero_010", .lv = 2, .skills = "技能:狙击箭=1"},
+    MonsterRow{.map = "3", .role = Role::Pool, .id = "Mons_004", .lv = 2, .skills = "技能:白牛击退=1"},
+    MonsterRow{.map = "4", .role = Role::NormalBoss, .id = "Hero_001", .lv = 5, .skills = "技能:反击=2|技能:刚毅=2"},
+    MonsterRow{.map = "4", .role = Role::ChapterBoss, .id = "Hero_010", .lv = 5, .skills = "技能:陷阱=2"},
+    MonsterRow{.map = "4", .role = Role::Pool, .id = "Hero_004", .lv = 3, .skills = "技能:弹弹乐=1"},
+    MonsterRow{.map = "4", .role = Role::Pool, .id = "Hero_010", .lv = 3, .skills = "技能:陷阱=1"},
+    MonsterRow{.map = "4", .role = Role::Pool, .id = "Mons_004", .lv = 3, .skills = "技能:白牛击退=1"},
+    MonsterRow{.map = "5", .role = Role::NormalBoss, .id = "Hero_011", .lv = 6, .skills = "技能:燃烧路径=2|技能:刚毅=2"},
+    MonsterRow{.map = "5", .role = Role::ChapterBoss, .id = "Hero_014", .lv = 8, .skills = "技能:隐匿=3|技能:传送=2"},
+    MonsterRow{.map = "5", .role = Role::Pool, .id = "Hero_004", .lv = 3, .skills = "技能:弹弹乐=1"},
+    MonsterRow{.map = "5", .role = Role::Pool, .id = "Hero_007", .lv = 3, .skills = "技能:毒爆喷射=1|技能:缠绕水洼=1"},
+    MonsterRow{.map = "5", .role = Role::Pool, .id = "Hero_011", .lv = 3, .skills = "技能:燃烧路径=1|技能:刚毅=1"},
+    MonsterRow{.map = "6", .role = Role::NormalBoss, .id = "Hero_011", .lv = 7, .skills = "技能:燃烧路径=2|技能:刚毅=2"},
+    MonsterRow{.map = "6", .role = Role::ChapterBoss, .id = "Hero_009", .lv = 9, .skills = "技能:狙击箭=2|技能:白牛击退=2"},
+    MonsterRow{.map = "6", .role = Role::Pool, .id = "Hero_006", .lv = 6, .skills = "技能:野蛮冲撞=2|技能:刚毅=1"},
+    MonsterRow{.map = "6", .role = Role::Pool, .id = "Hero_006", .lv = 6, .skills = "技能:野蛮冲撞=2|技能:刚毅=1"},
+    MonsterRow{.map = "6", .role = Role::Pool, .id = "Hero_005", .lv = 6, .skills = "技能:火圈=2|技能:火焰冲击=1"},
+    MonsterRow{.map = "7", .role = Role::NormalBoss, .id = "Hero_011", .lv = 9, .skills = "技能:燃烧路径=2|技能:刚毅=2"},
+    MonsterRow{.map = "7", .role = Role::ChapterBoss, .id = "Hero_009", .lv = 11, .skills = "技能:狙击箭=2|技能:白牛击退=2"},
+    MonsterRow{.map = "7", .role = Role::Pool, .id = "Hero_009", .lv = 7, .skills = "技能:狙击箭=2|技能:白牛击退=1"},
+    MonsterRow{.map = "7", .role = Role::Pool, .id = "Hero_009", .lv = 7, .skills = "技能:狙击箭=2|技能:白牛击退=1"},
+    MonsterRow{.map = "7", .role = Role::Pool, .id = "Hero_005", .lv = 6, .skills = "技能:火圈=2|技能:火焰冲击=1"},
+    MonsterRow{.map = "7", .role = Role::Pool, .id = "Hero_001", .lv = 7, .skills = "技能:反击=2|技能:刚毅=1"},
+    MonsterRow{.map = "7", .role = Role::Pool, .id = "Hero_001", .lv = 7, .skills = "技能:反击=2|技能:刚毅=1"},
+    MonsterRow{.map = "8", .role = Role::NormalBoss, .id = "Hero_008", .lv = 10, .skills = "技能:雷击=3|技能:护盾=2"},
+    MonsterRow{.map = "8", .role = Role::ChapterBoss, .id = "Hero_008", .lv = 11, .skills = "技能:雷击=3|技能:护盾=2"},
+    MonsterRow{.map = "8", .role = Role::Pool, .id = "Hero_008", .lv = 7, .skills = "技能:雷击=2|技能:护盾=2"},
+    MonsterRow{.map = "8", .role = Role::Pool, .id = "Hero_009", .lv = 8, .skills = "技能:狙击箭=2|技能:白牛击退=2"},
+    MonsterRow{.map = "8", .role = Role::Pool, .id = "Hero_005", .lv = 7, .skills = "技能:火圈=2|技能:火焰冲击=1"},
+    MonsterRow{.map = "8", .role = Role::Pool, .id = "Hero_001", .lv = 8, .skills = "技能:反击=2|技能:刚毅=2"},
+    MonsterRow{.map = "8", .role = Role::Pool, .id = "Hero_001", .lv = 8, .skills = "技能:反击=2|技能:刚毅=2"},
+    MonsterRow{.map = "9", .role = Role::NormalBoss, .id = "Hero_006", .lv = 10, .skills = "技能:野蛮冲撞=3|技能:护盾=2"},
+    MonsterRow{.map = "9", .role = Role::ChapterBoss, .id = "Hero_006", .lv = 11, .skills = "技能:野蛮冲撞=3|技能:护盾=2"},
+    MonsterRow{.map = "9", .role = Role::Pool, .id = "Hero_008", .lv = 7, .skills = "技能:雷击=2|技能:护盾=2"},
+    MonsterRow{.map = "9", .role = Role::Pool, .id = "Hero_009", .lv = 6, .skills = "技能:狙击箭=2|技能:白牛击退=1"},
+    MonsterRow{.map = "9", .role = Role::Pool, .id = "Hero_005", .lv = 7, .skills = "技能:火圈=2|技能:火焰冲击=1"},
+    MonsterRow{.map = "9", .role = Role::Pool, .id = "Hero_006", .lv = 7, .skills = "技能:野蛮冲撞=2|技能:白牛击退=2"},
+    MonsterRow{.map = "9", .role = Role::Pool, .id = "Hero_006", .lv = 8, .skills = "技能:野蛮冲撞=2|技能:白牛击退=2"},
+    MonsterRow{.map = "10", .role = Role::NormalBoss, .id = "Hero_006", .lv = 10, .skills = "技能:野蛮冲撞=3|技能:护盾=2"},
+    MonsterRow{.map = "10", .role = Role::ChapterBoss, .id = "Hero_002", .lv = 12, .skills = "技能:旋风斩=3|技能:传送=2|技能:融合_自愈盾=1"},
+    MonsterRow{.map = "10", .role = Role::Pool, .id = "Hero_002", .lv = 8, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "10", .role = Role::Pool, .id = "Hero_002", .lv = 8, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "10", .role = Role::Pool, .id = "Hero_005", .lv = 9, .skills = "技能:火圈=2|技能:火焰冲击=2"},
+    MonsterRow{.map = "10", .role = Role::Pool, .id = "Hero_005", .lv = 9, .skills = "技能:火圈=2|技能:火焰冲击=2"},
+    MonsterRow{.map = "10", .role = Role::Pool, .id = "Hero_006", .lv = 8, .skills = "技能:野蛮冲撞=2|技能:白牛击退=2"},
+    MonsterRow{.map = "11", .role = Role::NormalBoss, .id = "Hero_006", .lv = 12, .skills = "技能:野蛮冲撞=3|技能:护盾=2"},
+    MonsterRow{.map = "11", .role = Role::ChapterBoss, .id = "Hero_002", .lv = 12, .skills = "技能:旋风斩=3|技能:传送=2|技能:融合_雷云=1"},
+    MonsterRow{.map = "11", .role = Role::Pool, .id = "Hero_002", .lv = 9, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "11", .role = Role::Pool, .id = "Hero_002", .lv = 8, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "11", .role = Role::Pool, .id = "Hero_005", .lv = 8, .skills = "技能:火圈=2|技能:火焰冲击=2"},
+    MonsterRow{.map = "11", .role = Role::Pool, .id = "Hero_007", .lv = 11, .skills = "技能:缠绕水洼=3|技能:毒爆喷射=2"},
+    MonsterRow{.map = "11", .role = Role::Pool, .id = "Hero_007", .lv = 11, .skills = "技能:缠绕水洼=3|技能:毒爆喷射=2"},
+    MonsterRow{.map = "12", .role = Role::NormalBoss, .id = "Hero_006", .lv = 13, .skills = "技能:野蛮冲撞=3|技能:护盾=2"},
+    MonsterRow{.map = "12", .role = Role::ChapterBoss, .id = "Hero_007", .lv = 13, .skills = "技能:缠绕水洼=3|技能:毒爆喷射=3|技能:融合_雷云=1"},
+    MonsterRow{.map = "12", .role = Role::Pool, .id = "Hero_002", .lv = 9, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "12", .role = Role::Pool, .id = "Hero_002", .lv = 11, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "12", .role = Role::Pool, .id = "Hero_005", .lv = 11, .skills = "技能:火圈=3|技能:火焰冲击=2"},
+    MonsterRow{.map = "12", .role = Role::Pool, .id = "Hero_007", .lv = 8, .skills = "技能:缠绕水洼=2|技能:毒爆喷射=2"},
+    MonsterRow{.map = "12", .role = Role::Pool, .id = "Hero_007", .lv = 8, .skills = "技能:缠绕水洼=2|技能:毒爆喷射=2"},
+    MonsterRow{.map = "13", .role = Role::NormalBoss, .id = "Hero_006", .lv = 13, .skills = "技能:野蛮冲撞=3|技能:护盾=2"},
+    MonsterRow{.map = "13", .role = Role::ChapterBoss, .id = "Hero_007", .lv = 13, .skills = "技能:缠绕水洼=3|技能:毒爆喷射=3|技能:融合_雷云=1"},
+    MonsterRow{.map = "13", .role = Role::Pool, .id = "Hero_002", .lv = 9, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "13", .role = Role::Pool, .id = "Hero_002", .lv = 8, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "13", .role = Role::Pool, .id = "Hero_005", .lv = 8, .skills = "技能:火圈=2|技能:火焰冲击=2"},
+    MonsterRow{.map = "13", .role = Role::Pool, .id = "Hero_007", .lv = 8, .skills = "技能:缠绕水洼=2|技能:毒爆喷射=2"},
+    MonsterRow{.map = "13", .role = Role::Pool, .id = "Hero_007", .lv = 8, .skills = "技能:缠绕水洼=2|技能:毒爆喷射=2"},
+    MonsterRow{.map = "14", .role = Role::NormalBoss, .id = "Hero_006", .lv = 15, .skills = "技能:野蛮冲撞=3|技能:护盾=2"},
+    MonsterRow{.map = "14", .role = Role::ChapterBoss, .id = "Hero_011", .lv = 15, .skills = "技能:燃烧路径=3|技能:刚毅=3|技能:融合_雷云=1"},
+    MonsterRow{.map = "14", .role = Role::Pool, .id = "Hero_002", .lv = 11, .skills = "技能:旋风斩=3|技能:传送=2"},
+    MonsterRow{.map = "14", .role = Role::Pool, .id = "Hero_009", .lv = 11, .skills = "技能:狙击箭=2|技能:白牛击退=1"},
+    MonsterRow{.map = "14", .role = Role::Pool, .id = "Hero_005", .lv = 11, .skills = "技能:火圈=2|技能:火焰冲击=2"},
+    MonsterRow{.map = "14", .role = Role::Pool, .id = "Hero_007", .lv = 11, .skills = "技能:缠绕水洼=2|技能:毒爆喷射=2"},
+    MonsterRow{.map = "14", .role = Role::Pool, .id = "Hero_006", .lv = 11, .skills = "技能:野蛮冲撞=2|技能:白牛击退=2"},
+};
 // clang-format on
 
-关卡怪物Info monsterOf(const Monster& monster)
+关卡怪物Info monsterOf(const MonsterRow& row)
 {
-    return {.Id = std::string(monster.id), .skillFormatStr = std::string(monster.skills), .Lv = monster.lv};
+    return {.Id = std::string(row.id),
+            .isHeroBoss = row.role == Role::ChapterBoss,
+            .isBoss = row.role != Role::Pool,
+            .skillFormatStr = std::string(row.skills),
+            .Lv = row.lv};
+}
+
+void addMonster(MapInfo& map, const MonsterRow& row)
+{
+    switch (row.role) {
+    case Role::NormalBoss:
+        map.普通Boss = monsterOf(row);
+        return;
+    case Role::ChapterBoss:
+        map.章节Boss = monsterOf(row);
+        return;
+    case Role::Pool:
+        map.杂兵Ids.push_back(monsterOf(row));
+        return;
+    }
 }
 
 std::shared_ptr<MapInfo> mapOf(const MapRow& row)
@@ -98,13 +171,10 @@ std::shared_ptr<MapInfo> mapOf(const MapRow& row)
     map->score = row.score;
     map->艺术字Path = std::string(row.titlePath);
     map->waveCount = row.waveCount;
-    map->普通Boss = monsterOf(row.normalBoss);
-    map->普通Boss.isBoss = true;
-    map->章节Boss = monsterOf(row.chapterBoss);
-    map->章节Boss.isBoss = true;
-    map->章节Boss.isHeroBoss = true;
-    for (const auto& monster : row.pool)
-        map->杂兵Ids.push_back(monsterOf(monster));
+    for (const auto& monster : monsterRows) {
+        if (monster.map == row.id)
+            addMonster(*map, monster);
+    }
     return map;
 }
 

@@ -36,11 +36,6 @@ constexpr std::array<glm::vec2, maxSquadSoldiers> soldierOffsets = {{
 }};
 // clang-format on
 
-/// Why a record cannot be read; thrown inside the reader only and turned into a failed reading.
-struct RecordError {
-    std::string message;
-};
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -60,6 +55,15 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+/// A number's text without blanks and without a leading "+", which the readers accept.
+std::string_view numberText(std::string_view text)
+{
+    auto digits = trimmed(text);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    return digits;
+}
+
 std::vector<std::string_view> split(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
@@ -71,30 +75,6 @@ std::vector<std::string_view> split(std::string_view text, char separator)
             return parts;
         start = end + 1;
     }
-}
-
-int wholeNumber(std::string_view text, std::string_view what)
-{
-    auto digits = trimmed(text);
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    int value = 0;
-    auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size())
-        throw RecordError{fmt::format("{} \"{}\" is not a whole number", what, text)};
-    return value;
-}
-
-float decimalNumber(std::string_view text, std::string_view what)
-{
-    auto digits = trimmed(text);
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    float value = 0;
-    auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
-        throw RecordError{fmt::format("{} \"{}\" is not a number", what, text)};
-    return value;
 }
 
 /// The text after the first `marker` that `length` accepts (at least one character), or nothing.
@@ -124,29 +104,14 @@ std::size_t digitRun(std::string_view rest)
     return length;
 }
 
-/// "敌人:" name "=" digits, the name holding no "=".
-std::pair<std::string, int> nameAndLevel(std::string_view piece)
+/// "name=digits" after "敌人:", the name holding no "=".
+std::size_t nameThenDigits(std::string_view rest)
 {
-    auto nameThenDigits = [](std::string_view rest) -> std::size_t {
-        std::size_t equals = rest.find(levelSeparator);
-        if (equals == 0 || equals == std::string_view::npos)
-            return 0;
-        std::size_t digits = digitRun(rest.substr(equals + 1));
-        return digits == 0 ? 0 : equals + 1 + digits;
-    };
-    auto found = capture(piece, nameMarker, nameThenDigits);
-    if (!found)
-        throw RecordError{"no 敌人:name=level"};
-    std::size_t equals = found->find(levelSeparator);
-    return {std::string(found->substr(0, equals)), wholeNumber(found->substr(equals + 1), "level")};
-}
-
-float field(std::string_view piece, std::string_view marker)
-{
-    auto found = capture(piece, marker, upToField);
-    if (!found)
-        throw RecordError{fmt::format("no {} field", marker)};
-    return decimalNumber(*found, marker);
+    std::size_t equals = rest.find(levelSeparator);
+    if (equals == 0 || equals == std::string_view::npos)
+        return 0;
+    std::size_t digits = digitRun(rest.substr(equals + 1));
+    return digits == 0 ? 0 : equals + 1 + digits;
 }
 
 std::string skillName(std::string_view name)
@@ -157,51 +122,124 @@ std::string skillName(std::string_view name)
     return names.at(static_cast<std::size_t>(rng().range(0, static_cast<int>(names.size()))));
 }
 
-MonsterSkill skillOf(std::string_view item, bool trimName)
-{
-    auto parts = split(item, levelSeparator);
-    if (parts.size() < 2)
-        throw RecordError{fmt::format("skill \"{}\" has no level", item)};
-    auto name = trimName ? trimmed(parts[0]) : parts[0];
-    return {.SkillName = skillName(name), .SkillLv = wholeNumber(parts[1], "skill level")};
-}
+/// Reads one record; the first thing that cannot be read is kept as the error, and the record is then worthless.
+class RecordReader {
+public:
+    RecordReader(std::string_view piece, LineDialect dialect) : piece_(piece), dialect_(dialect) {}
 
-std::vector<MonsterSkill> mapSkills(std::string_view piece)
-{
-    std::vector<MonsterSkill> skills;
-    std::size_t from = 0;
-    while (auto found = capture(piece, skillMarker, upToField, from)) {
-        skills.push_back(skillOf(*found, true));
-        from = static_cast<std::size_t>(found->data() + found->size() - piece.data());
+    std::optional<MonsterInfo> read()
+    {
+        MonsterInfo monster;
+        readNameAndLevel(monster);
+        monster.pos = {field(xMarker), field(yMarker), 0.0f};
+        monster.ShowTime = static_cast<float>(entryTime());
+        bool isMap = dialect_ == LineDialect::Map;
+        monster.isBoss = piece_.find(isMap ? mapBossMark : campaignBossMark) != std::string_view::npos;
+        monster.skillList = isMap ? mapSkills() : campaignSkills();
+        if (!error_.empty())
+            return std::nullopt;
+        return monster;
     }
-    return skills;
-}
 
-std::vector<MonsterSkill> campaignSkills(std::string_view piece)
-{
-    std::vector<MonsterSkill> skills;
-    auto found = capture(piece, skillMarker, upToField);
-    if (!found)
+    const std::string& error() const { return error_; }
+
+private:
+    void fail(std::string message)
+    {
+        if (error_.empty())
+            error_ = std::move(message);
+    }
+
+    int wholeNumber(std::string_view text, std::string_view what)
+    {
+        auto digits = numberText(text);
+        int value = 0;
+        auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size())
+            fail(fmt::format("{} \"{}\" is not a whole number", what, text));
+        return value;
+    }
+
+    float decimalNumber(std::string_view text, std::string_view what)
+    {
+        auto digits = numberText(text);
+        float value = 0;
+        auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        bool whole = !digits.empty() && fault == std::errc() && end == digits.data() + digits.size();
+        if (!whole || !std::isfinite(value))
+            fail(fmt::format("{} \"{}\" is not a number", what, text));
+        return value;
+    }
+
+    void readNameAndLevel(MonsterInfo& monster)
+    {
+        auto found = capture(piece_, nameMarker, nameThenDigits);
+        if (!found) {
+            fail("no 敌人:name=level");
+            return;
+        }
+        std::size_t equals = found->find(levelSeparator);
+        monster.MonsterName = std::string(found->substr(0, equals));
+        monster.MonsterLv = wholeNumber(found->substr(equals + 1), "level");
+    }
+
+    float field(std::string_view marker)
+    {
+        auto found = capture(piece_, marker, upToField);
+        if (!found) {
+            fail(fmt::format("no {} field", marker));
+            return 0;
+        }
+        return decimalNumber(*found, marker);
+    }
+
+    int entryTime()
+    {
+        auto found = capture(piece_, timeMarker, digitRun);
+        if (!found) {
+            fail("no 时间: field");
+            return 0;
+        }
+        return wholeNumber(*found, "time");
+    }
+
+    MonsterSkill skillOf(std::string_view item, bool trimName)
+    {
+        auto parts = split(item, levelSeparator);
+        if (parts.size() < 2) {
+            fail(fmt::format("skill \"{}\" has no level", item));
+            return {};
+        }
+        auto name = trimName ? trimmed(parts[0]) : parts[0];
+        return {.SkillName = skillName(name), .SkillLv = wholeNumber(parts[1], "skill level")};
+    }
+
+    std::vector<MonsterSkill> mapSkills()
+    {
+        std::vector<MonsterSkill> skills;
+        std::size_t from = 0;
+        while (auto found = capture(piece_, skillMarker, upToField, from)) {
+            skills.push_back(skillOf(*found, true));
+            from = static_cast<std::size_t>(found->data() + found->size() - piece_.data());
+        }
         return skills;
-    for (auto item : split(*found, skillSeparator))
-        skills.push_back(skillOf(item, false));
-    return skills;
-}
+    }
 
-MonsterInfo monsterOf(std::string_view piece, LineDialect dialect)
-{
-    MonsterInfo monster;
-    std::tie(monster.MonsterName, monster.MonsterLv) = nameAndLevel(piece);
-    monster.pos = {field(piece, xMarker), field(piece, yMarker), 0.0f};
-    auto time = capture(piece, timeMarker, digitRun);
-    if (!time)
-        throw RecordError{"no 时间: field"};
-    monster.ShowTime = static_cast<float>(wholeNumber(*time, "time"));
-    bool isMap = dialect == LineDialect::Map;
-    monster.isBoss = piece.find(isMap ? mapBossMark : campaignBossMark) != std::string_view::npos;
-    monster.skillList = isMap ? mapSkills(piece) : campaignSkills(piece);
-    return monster;
-}
+    std::vector<MonsterSkill> campaignSkills()
+    {
+        std::vector<MonsterSkill> skills;
+        auto found = capture(piece_, skillMarker, upToField);
+        if (!found)
+            return skills;
+        for (auto item : split(*found, skillSeparator))
+            skills.push_back(skillOf(item, false));
+        return skills;
+    }
+
+    std::string_view piece_;
+    LineDialect dialect_;
+    std::string error_;
+};
 
 } // namespace
 
@@ -252,11 +290,11 @@ WaveReading readWave(std::string_view text, LineDialect dialect, WavePicks picks
     for (auto piece : split(text, recordStart.front())) {
         if (piece.empty())
             continue;
-        try {
-            wave.monsterList.push_back(monsterOf(piece, dialect));
-        } catch (const RecordError& error) {
-            return {.wave = std::nullopt, .error = fmt::format("{} in \"{}\"", error.message, piece)};
-        }
+        RecordReader reader(piece, dialect);
+        auto monster = reader.read();
+        if (!monster)
+            return {.wave = std::nullopt, .error = fmt::format("{} in \"{}\"", reader.error(), piece)};
+        wave.monsterList.push_back(std::move(*monster));
     }
     return {.wave = std::move(wave), .error = {}};
 }

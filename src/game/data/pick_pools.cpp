@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <vector>
 
 namespace zorvak {
 
@@ -33,18 +33,31 @@ struct ItemUnlock {
 
 struct LevelRow {
     int lv;
-    std::initializer_list<LVUnlockItem> items;
+    std::vector<LVUnlockItem> items;
 };
 
 // clang-format off
 constexpr std::array<StageUnlock, 6> stageUnlocks = {{
-    {3, "足球踢"}, {4, "斯文锤子"}, {6, "狙击箭"}, {7, "热烈"}, {9, "钩子"}, {10, "陷阱"},
+    {.clearedAbove = 3, .skill = "足球踢"},
+    {.clearedAbove = 4, .skill = "斯文锤子"},
+    {.clearedAbove = 6, .skill = "狙击箭"},
+    {.clearedAbove = 7, .skill = "热烈"},
+    {.clearedAbove = 9, .skill = "钩子"},
+    {.clearedAbove = 10, .skill = "陷阱"},
 }};
 
 constexpr std::array<HeroUnlock, 11> heroUnlocks = {{
-    {"Hero_001", 6, "反击"}, {"Hero_002", 6, "传送"}, {"Hero_003", 8, "治疗"}, {"Hero_004", 6, "暗夜之刃"},
-    {"Hero_006", 6, "白牛击退"}, {"Hero_007", 6, "毒爆喷射"}, {"Hero_008", 8, "护盾"}, {"Hero_009", 8, "狙击箭"},
-    {"Hero_010", 8, "串串香"}, {"Hero_011", 8, "燃烧路径", 2}, {"Hero_014", 8, "隐匿"},
+    {.hero = "Hero_001", .levelAbove = 6, .skill = "反击"},
+    {.hero = "Hero_002", .levelAbove = 6, .skill = "传送"},
+    {.hero = "Hero_003", .levelAbove = 8, .skill = "治疗"},
+    {.hero = "Hero_004", .levelAbove = 6, .skill = "暗夜之刃"},
+    {.hero = "Hero_006", .levelAbove = 6, .skill = "白牛击退"},
+    {.hero = "Hero_007", .levelAbove = 6, .skill = "毒爆喷射"},
+    {.hero = "Hero_008", .levelAbove = 8, .skill = "护盾"},
+    {.hero = "Hero_009", .levelAbove = 8, .skill = "狙击箭"},
+    {.hero = "Hero_010", .levelAbove = 8, .skill = "串串香"},
+    {.hero = "Hero_011", .levelAbove = 8, .skill = "燃烧路径", .cardLv = 2},
+    {.hero = "Hero_014", .levelAbove = 8, .skill = "隐匿"},
 }};
 
 constexpr std::array<std::string_view, 5> superSkills = {"融合_雷击治疗", "融合_燃烧火焰击", "融合_刚毅反击", "融合_吸血蝙蝠", "融合_弹弹乐_毒爆"};

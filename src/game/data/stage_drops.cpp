@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace zorvak {
 
@@ -22,7 +22,7 @@ enum class Bonus { None, ReplacesLast, Added };
 struct StageDropRow {
     int firstStage;
     int lastStage;
-    std::initializer_list<DropEntry> entries;
+    std::vector<DropEntry> entries;
     Bonus bonus = Bonus::None;
     DropEntry bonusEntry = {};
 };
@@ -36,8 +36,9 @@ constexpr int fixedStageCount = 18;
 constexpr DropEntry smallBonus = {scrolls, 10, certain};
 constexpr DropEntry largeBonus = {scrolls, 20, certain};
 
+// Entries as {item, count, percent}, in list order.
 // clang-format off
-const std::array<StageDropRow, 14> fixedRows = {{
+const std::array<StageDropRow, 13> fixedRows = {{
     {.firstStage = 1, .lastStage = 1, .entries = {{scrolls, 1, certain}}, .bonus = Bonus::ReplacesLast, .bonusEntry = smallBonus},
     {.firstStage = 2, .lastStage = 2, .entries = {{supportBook, 1, certain}}, .bonus = Bonus::ReplacesLast, .bonusEntry = smallBonus},
     {.firstStage = 3, .lastStage = 3, .entries = {{scrolls, 1, certain}}},

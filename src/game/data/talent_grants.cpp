@@ -13,9 +13,22 @@ struct GrantRow {
 
 // clang-format off
 constexpr std::array<GrantRow, 8> tournamentRows = {{
-    {"黄毛", 1}, {"羽毛印第安", 1}, {"骷髅王", 1}, {"大法师", 1}, {"角斗士", 1}, {"猛犸", 1}, {"白牛", 2}, {"羽毛印第安", 2},
+    {.hero = "黄毛", .index = 1},
+    {.hero = "羽毛印第安", .index = 1},
+    {.hero = "骷髅王", .index = 1},
+    {.hero = "大法师", .index = 1},
+    {.hero = "角斗士", .index = 1},
+    {.hero = "猛犸", .index = 1},
+    {.hero = "白牛", .index = 2},
+    {.hero = "羽毛印第安", .index = 2},
 }};
-constexpr std::array<GrantRow, 4> ladderRows = {{{"白牛", 1}, {"白毛", 1}, {"木乃伊", 1}, {"美杜莎", 1}}};
+
+constexpr std::array<GrantRow, 4> ladderRows = {{
+    {.hero = "白牛", .index = 1},
+    {.hero = "白毛", .index = 1},
+    {.hero = "木乃伊", .index = 1},
+    {.hero = "美杜莎", .index = 1},
+}};
 // clang-format on
 
 template <std::size_t N>

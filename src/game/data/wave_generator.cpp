@@ -8,9 +8,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zorvak {
 
@@ -24,6 +26,8 @@ constexpr int drawListAppends = 5;
 constexpr int earlyBossLevel = 4;
 constexpr int generalEntriesPerWave = 5;
 constexpr float pointSpacing = 0.5f;
+// Draws for one point before a crowded rectangle takes a point that stands too close.
+constexpr int drawsPerPoint = 1000;
 
 // The enemy's strip of the field; the first six stages use a shorter one.
 constexpr glm::vec2 stripMin = {-4.0f, -8.0f};
@@ -31,59 +35,54 @@ constexpr glm::vec2 stripMax = {-1.0f, 6.0f};
 constexpr glm::vec2 earlyStripMin = {-4.0f, -5.0f};
 constexpr glm::vec2 earlyStripMax = {-1.0f, 5.0f};
 
+/// The generators: stages 1 to 3 on the first map, 4 to 6 on the second, and the general one.
 enum class Family { FirstMap, SecondMap, General };
 
-/// How one stage is built.
-struct StagePlan {
+/// The picks of the waves from `firstWave` to `lastWave`.
+struct PickRow {
+    int firstWave;
+    int lastWave;
+    WavePicks picks;
+};
+
+/// How the stages from `firstStage` to `lastStage` are built; `upgradePoints` are level bonuses spread at random.
+struct StageRule {
+    int firstStage;
+    int lastStage;
     Family family;
     int waveCount;
     int upgradePoints;
+    std::vector<PickRow> picks;
 };
 
-Family familyOf(int stageNo)
+constexpr WavePicks heroOnly = {.hero = 1};
+constexpr WavePicks heroAndSkill = {.hero = 1, .skill = 1};
+constexpr WavePicks heroSkillAndUpgrade = {.hero = 1, .skill = 1, .skillUp = 1};
+
+// clang-format off
+const std::array<StageRule, 7> stageRules = {{
+    {.firstStage = 1, .lastStage = 1, .family = Family::FirstMap, .waveCount = 3, .upgradePoints = 0, .picks = {{1, 3, heroOnly}}},
+    {.firstStage = 2, .lastStage = 2, .family = Family::FirstMap, .waveCount = 3, .upgradePoints = 1, .picks = {{1, 3, heroOnly}}},
+    {.firstStage = 3, .lastStage = 3, .family = Family::FirstMap, .waveCount = 5, .upgradePoints = 0, .picks = {{1, 5, heroOnly}}},
+    {.firstStage = 4, .lastStage = 4, .family = Family::SecondMap, .waveCount = 5, .upgradePoints = 1, .picks = {{1, 1, heroOnly}, {2, 5, heroAndSkill}}},
+    {.firstStage = 5, .lastStage = 5, .family = Family::SecondMap, .waveCount = 5, .upgradePoints = 2, .picks = {{1, 1, heroOnly}, {2, 5, heroAndSkill}}},
+    {.firstStage = 6, .lastStage = 6, .family = Family::SecondMap, .waveCount = 7, .upgradePoints = 0, .picks = {{1, 1, heroOnly}, {2, 5, heroAndSkill}, {6, 7, {.skill = 1}}}},
+    {.firstStage = 7, .lastStage = 42, .family = Family::General, .waveCount = 7, .upgradePoints = 0, .picks = {{1, 2, heroAndSkill}, {3, 5, heroSkillAndUpgrade}, {6, 7, {.skill = 1, .skillUp = 1}}}},
+}};
+// clang-format on
+
+const StageRule& ruleOf(int stageNo)
 {
-    if (stageNo <= 3)
-        return Family::FirstMap;
-    if (stageNo <= 6)
-        return Family::SecondMap;
-    return Family::General;
+    auto rule = std::ranges::find_if(
+        stageRules, [stageNo](const StageRule& row) { return stageNo >= row.firstStage && stageNo <= row.lastStage; });
+    return *rule;
 }
 
-StagePlan planOf(int stageNo)
+WavePicks picksOf(const StageRule& rule, int wave)
 {
-    switch (familyOf(stageNo)) {
-    case Family::FirstMap:
-        return {.family = Family::FirstMap,
-                .waveCount = stageNo == 3 ? 5 : 3,
-                .upgradePoints = std::max(stageNo % stagesPerMap - 1, 0)};
-    case Family::SecondMap:
-        return {
-            .family = Family::SecondMap, .waveCount = stageNo == 6 ? 7 : 5, .upgradePoints = stageNo % stagesPerMap};
-    case Family::General:
-        break;
-    }
-    return {.family = Family::General, .waveCount = 7, .upgradePoints = 0};
-}
-
-WavePicks picksOf(int stageNo, int wave)
-{
-    switch (familyOf(stageNo)) {
-    case Family::FirstMap:
-        return {.hero = 1};
-    case Family::SecondMap:
-        if (wave == 1)
-            return {.hero = 1};
-        if (stageNo == 6 && wave >= 6)
-            return {.skill = 1};
-        return {.hero = 1, .skill = 1};
-    case Family::General:
-        break;
-    }
-    if (wave <= 2)
-        return {.hero = 1, .skill = 1};
-    if (wave <= 5)
-        return {.hero = 1, .skill = 1, .skillUp = 1};
-    return {.skill = 1, .skillUp = 1};
+    auto row = std::ranges::find_if(
+        rule.picks, [wave](const PickRow& picks) { return wave >= picks.firstWave && wave <= picks.lastWave; });
+    return row == rule.picks.end() ? WavePicks{} : row->picks;
 }
 
 std::vector<关卡怪物Info> drawList(const MapInfo& map)
@@ -123,7 +122,7 @@ std::string bossLine(const 关卡怪物Info& boss, int level, glm::vec2 place)
 
 struct StageBuild {
     int stageNo;
-    StagePlan plan;
+    const StageRule& rule;
     const MapInfo& map;
     std::vector<关卡怪物Info> draws;
     std::vector<int> points;
@@ -135,12 +134,12 @@ struct StageBuild {
         std::string text;
         for (int i = 0; i < wave; ++i) {
             auto place = static_cast<std::size_t>(i);
-            if (i + 1 == plan.waveCount) {
+            if (i + 1 == rule.waveCount) {
                 text += bossLine(boss(), earlyBossLevel, early[place]);
                 continue;
             }
             const auto& entry = draws[place];
-            bool firstMap = plan.family == Family::FirstMap;
+            bool firstMap = rule.family == Family::FirstMap;
             int level = (firstMap ? 1 : entry.Lv) + points[place];
             std::string_view id = stageNo == 1 ? std::string_view("Mons_001") : std::string_view(entry.Id);
             text += entryLines(id, level, entry.skillFormatStr, early[place], late[place], wave, !firstMap);
@@ -151,7 +150,7 @@ struct StageBuild {
     std::string generalWaveText(int wave, const std::vector<glm::vec2>& early, const std::vector<glm::vec2>& late) const
     {
         std::string text;
-        bool isLast = wave == plan.waveCount;
+        bool isLast = wave == rule.waveCount;
         for (int i = 0; i < std::min(wave, generalEntriesPerWave); ++i) {
             auto place = static_cast<std::size_t>(i);
             if (isLast && i == 0) {
@@ -166,19 +165,19 @@ struct StageBuild {
 
     StageMonsterData wave(int number) const
     {
-        bool early = plan.family != Family::General;
+        bool early = rule.family != Family::General;
         glm::vec2 min = early ? earlyStripMin : stripMin;
         glm::vec2 max = early ? earlyStripMax : stripMax;
         auto first = deployPoints(min, max, number, pointSpacing);
         auto second = deployPoints(min, max, number, pointSpacing);
-        logInfo("波次-{}  isBossWave {}", number, number == plan.waveCount);
+        logInfo("波次-{}  isBossWave {}", number, number == rule.waveCount);
         std::string text = early ? earlyWaveText(number, first, second) : generalWaveText(number, first, second);
-        auto reading = readWave(text, LineDialect::Map, picksOf(stageNo, number));
+        auto reading = readWave(text, LineDialect::Map, picksOf(rule, number));
         if (!reading)
             throw std::logic_error(
                 fmt::format("stage {} wave {} does not read back: {}", stageNo, number, reading.error));
         logInfo("第{}回合 : {}", number, text);
-        reading.wave->isEndStage = number == plan.waveCount;
+        reading.wave->isEndStage = number == rule.waveCount;
         return std::move(*reading.wave);
     }
 };
@@ -190,14 +189,14 @@ MapMonsInfo generateStage(int stageNo)
     auto map = mapOfStage(stageNo);
     if (!map)
         throw std::out_of_range(fmt::format("stage {} has no map", stageNo));
-    auto plan = planOf(stageNo);
-    map->waveCount = plan.waveCount;
+    const auto& rule = ruleOf(stageNo);
+    map->waveCount = rule.waveCount;
     auto draws = drawList(*map);
-    auto points = distributeUpgradePoints(static_cast<int>(draws.size()), plan.upgradePoints);
+    auto points = distributeUpgradePoints(static_cast<int>(draws.size()), rule.upgradePoints);
     StageBuild build{
-        .stageNo = stageNo, .plan = plan, .map = *map, .draws = std::move(draws), .points = std::move(points)};
+        .stageNo = stageNo, .rule = rule, .map = *map, .draws = std::move(draws), .points = std::move(points)};
     MapMonsInfo stage{.mapInfo = map, .stageMonsterDatas = {}};
-    for (int wave = 1; wave <= plan.waveCount; ++wave)
+    for (int wave = 1; wave <= rule.waveCount; ++wave)
         stage.stageMonsterDatas.push_back(build.wave(wave));
     return stage;
 }
@@ -206,14 +205,20 @@ std::vector<glm::vec2> deployPoints(glm::vec2 min, glm::vec2 max, int count, flo
 {
     std::vector<glm::vec2> points;
     float spacingSquared = minDistance * minDistance;
+    int draws = 0;
     while (static_cast<int>(points.size()) < count) {
         glm::vec2 point = {rng().range(min.x, max.x), rng().range(min.y, max.y)};
         bool clear = std::ranges::all_of(points, [&](glm::vec2 other) {
             glm::vec2 apart = point - other;
             return apart.x * apart.x + apart.y * apart.y >= spacingSquared;
         });
-        if (clear)
+        bool crowded = ++draws >= drawsPerPoint;
+        if (crowded)
+            logWarning("no room for {} points {} apart; one stands closer", count, minDistance);
+        if (clear || crowded) {
             points.push_back(point);
+            draws = 0;
+        }
     }
     return points;
 }

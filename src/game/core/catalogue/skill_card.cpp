@@ -5,6 +5,22 @@
 
 namespace zorvak {
 
+std::shared_ptr<SkillCard> SkillCard::CreateSkillCardModel(std::string name, std::string iconPath,
+                                                           std::string description, std::string prefabPath,
+                                                           SkillActionType actionType, DemageType demageType)
+{
+    auto card = std::make_shared<SkillCard>();
+    card->CardID = newGuidText();
+    card->CardName = name;
+    card->SkillName = std::move(name);
+    card->IconPath = std::move(iconPath);
+    card->CardDescription = std::move(description);
+    card->PrefabPath = std::move(prefabPath);
+    card->skillActionType = actionType;
+    card->skillDemageType = demageType;
+    return card;
+}
+
 std::shared_ptr<SkillCard> SkillCardModel::ToSkillCard() const
 {
     return ToSkillCard(CardLv);

@@ -34,6 +34,12 @@ struct SkillCard {
     std::string lv2Info;
     std::string lv3Info;
     int lvUpMax = 3;
+
+    /// A card of a stored line-up: name, pictures, text and types, at level 1 with a new `CardID`; price, nickname and
+    /// level texts stay empty. The caller sets the stored level and super flag.
+    static std::shared_ptr<SkillCard> CreateSkillCardModel(std::string name, std::string iconPath,
+                                                           std::string description, std::string prefabPath,
+                                                           SkillActionType actionType, DemageType demageType);
 };
 
 struct SkillCardModel {
