@@ -15,6 +15,7 @@
 #include <charconv>
 #include <random>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 namespace zorvak::server {
@@ -27,6 +28,8 @@ constexpr std::string_view jsonType = "application/json; charset=utf-8";
 constexpr std::string_view textType = "text/plain; charset=utf-8";
 
 constexpr int nearCandidates = 8;
+// How much farther from the player's score than the nearest record an opponent may be.
+constexpr long long scoreWindow = 100;
 constexpr int fieldSize = 7;
 constexpr int fieldCandidates = 64;
 constexpr int climbChoices = 2;
@@ -162,10 +165,23 @@ ClimbRecord storedClimb(ServerStore& store, int id)
     return std::move(*record);
 }
 
+/// The first candidates, which come nearest first, that are not much farther from the score than the nearest one;
+/// never fewer than `atLeast` while there are enough.
+std::vector<Candidate> closest(std::vector<Candidate> candidates, int score, std::size_t atLeast)
+{
+    auto distance = [score](const Candidate& c) { return std::abs(static_cast<long long>(c.score) - score); };
+    std::size_t kept = 0;
+    while (kept < candidates.size() &&
+           (kept < atLeast || distance(candidates[kept]) <= distance(candidates.front()) + scoreWindow))
+        ++kept;
+    candidates.resize(kept);
+    return candidates;
+}
+
 Answer getLadderData(const Request& request)
 {
     int score = request.number("score");
-    std::vector<Candidate> candidates = request.store.nearLadders(score, nearCandidates, tieBreak());
+    std::vector<Candidate> candidates = closest(request.store.nearLadders(score, nearCandidates, tieBreak()), score, 1);
     if (candidates.empty())
         nothingStored();
     return jsonAnswer(ladderJson(storedLadder(request.store, random().pick(candidates).id)));
@@ -177,9 +193,12 @@ class TournamentField {
 public:
     explicit TournamentField(ServerStore& store) : store_(store) {}
 
+    /// Takes players from candidates that come nearest first, in random order among the nearest.
     void takeFrom(std::vector<Candidate> candidates)
     {
-        random().shuffle(candidates);
+        std::size_t mixed = std::min(candidates.size(), std::size_t{2 * fieldSize});
+        std::span<Candidate> nearest(candidates.data(), mixed);
+        random().shuffle(nearest);
         for (Candidate& candidate : candidates)
             if (!full() && !ids_.contains(candidate.id) && isFreshName(candidate.userName))
                 take(candidate.id, candidate.userName);
@@ -272,7 +291,8 @@ Answer getTowerData(const Request& request)
     int score = request.number("score");
     json data = json::object();
     for (int floor = 1; floor < towerFloors; ++floor) {
-        std::vector<Candidate> candidates = request.store.nearClimbs(score, floor, climbCandidates, tieBreak());
+        std::vector<Candidate> candidates =
+            closest(request.store.nearClimbs(score, floor, climbCandidates, tieBreak()), score, climbChoices);
         if (static_cast<int>(candidates.size()) < climbChoices)
             nothingStored();
         random().shuffle(candidates);

@@ -452,6 +452,16 @@ std::optional<LadderRecord> ServerStore::ladder(int id)
     return readLadder(row);
 }
 
+std::optional<LadderResults> ServerStore::ladderResults(int id)
+{
+    std::lock_guard lock(mutex_);
+    Statement row = database_->prepare("SELECT wins, losses FROM ladder WHERE id = ?1");
+    row.bind(1, id);
+    if (!row.step())
+        return std::nullopt;
+    return LadderResults{.wins = row.integer(0), .losses = row.integer(1)};
+}
+
 std::optional<ClimbRecord> ServerStore::climb(int id)
 {
     std::lock_guard lock(mutex_);

@@ -75,6 +75,12 @@ struct Candidate {
     std::string mapName;
 };
 
+/// How often a stored line-up beat the players it was served to, and lost to them.
+struct LadderResults {
+    int wins = 0;
+    int losses = 0;
+};
+
 struct StoreCounts {
     int ladders = 0;
     int climbs = 0;
@@ -104,6 +110,7 @@ public:
     std::vector<Candidate> nearClimbs(int score, int floors, int count, std::int32_t tieBreak);
 
     std::optional<LadderRecord> ladder(int id);
+    std::optional<LadderResults> ladderResults(int id);
     std::optional<ClimbRecord> climb(int id);
 
     /// Masters with scores from `lowest` up to but not including `highest`, the latest first.
