@@ -12,6 +12,7 @@ namespace zorvak::testing {
 struct HeroShape {
     std::string name = "Hero_001";
     int cardLevel = 1;
+    int cards = 1;
     double x = -6.5;
     double y = 1.5;
 };
@@ -19,7 +20,9 @@ struct HeroShape {
 inline nlohmann::ordered_json heroJson(const HeroShape& hero)
 {
     nlohmann::ordered_json cards = nlohmann::ordered_json::array();
-    cards.push_back({{"CardName", "反击"}, {"CardLv", hero.cardLevel}, {"isSuper", false}});
+    for (int card = 0; card < hero.cards; ++card)
+        cards.push_back(
+            {{"CardName", card == 0 ? "反击" : "融合_旋风斩传送"}, {"CardLv", hero.cardLevel}, {"isSuper", false}});
     return {{"heroName", hero.name}, {"heroLv", 0},     {"skillList", cards}, {"isBoss", false},
             {"pos_x", hero.x},       {"pos_y", hero.y}, {"HasE1", false},     {"HasE2", false}};
 }
