@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t longestTarget = 64 * 1024;
 constexpr std::size_t connectionMemory = 256 * 1024;
 constexpr unsigned int idleSeconds = 10;
-constexpr unsigned int serverThreads = 4;
+constexpr unsigned int serverThreads = 8;
 constexpr std::string_view textType = "text/plain; charset=utf-8";
 
 /// The target of one request as it stood in the request line, before the library decodes anything of it.

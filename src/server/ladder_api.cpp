@@ -2,13 +2,13 @@
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "server/json_text.h"
 #include "server/lineup.h"
 #include "server/lineup_generator.h"
 #include "server/request_query.h"
 #include "server/tower_tiers.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -20,8 +20,6 @@
 
 namespace zorvak::server {
 namespace {
-
-using json = nlohmann::ordered_json;
 
 constexpr std::string_view endpoint = "/API/LadderAPI.ashx";
 constexpr std::string_view jsonType = "application/json; charset=utf-8";
@@ -115,9 +113,9 @@ struct Request {
     }
 };
 
-Answer jsonAnswer(const json& document)
+Answer jsonAnswer(std::string document)
 {
-    return {.status = 200, .contentType = std::string(jsonType), .body = document.dump()};
+    return {.status = 200, .contentType = std::string(jsonType), .body = std::move(document)};
 }
 
 Answer textAnswer(std::string body)
@@ -125,23 +123,31 @@ Answer textAnswer(std::string body)
     return {.status = 200, .contentType = std::string(textType), .body = std::move(body)};
 }
 
-json ladderJson(const LadderRecord& record)
+std::string ladderJson(const LadderRecord& record)
 {
-    return {{"ID", record.id},          {"UserName", record.userName},     {"Score", record.score},
-            {"Json", record.json},      {"CreateTime", record.createTime}, {"PlayPos", record.playPos},
-            {"MapName", record.mapName}};
+    return JsonObjectText()
+        .add("ID", record.id)
+        .add("UserName", record.userName)
+        .add("Score", record.score)
+        .add("Json", record.json)
+        .add("CreateTime", record.createTime)
+        .add("PlayPos", record.playPos)
+        .add("MapName", record.mapName)
+        .text();
 }
 
-json climbJson(const ClimbRecord& record)
+std::string climbJson(const ClimbRecord& record)
 {
-    return {{"ID", record.id},
-            {"UserName", record.userName},
-            {"Score", record.score},
-            {"Json", record.json},
-            {"RoundCount", record.roundCount},
-            {"CreateTime", record.createTime},
-            {"IsTowerMaster", record.isMaster ? 1 : 0},
-            {"TowerMessage", record.message}};
+    return JsonObjectText()
+        .add("ID", record.id)
+        .add("UserName", record.userName)
+        .add("Score", record.score)
+        .add("Json", record.json)
+        .add("RoundCount", record.roundCount)
+        .add("CreateTime", record.createTime)
+        .add("IsTowerMaster", record.isMaster ? 1 : 0)
+        .add("TowerMessage", record.message)
+        .text();
 }
 
 [[noreturn]] void nothingStored()
@@ -219,15 +225,15 @@ public:
 
     bool full() const { return static_cast<int>(field_.size()) >= fieldSize; }
 
-    json answer() const
+    std::string answer() const
     {
-        json list = json::array();
+        std::vector<std::string> list;
         for (auto& [id, name] : field_) {
             LadderRecord record = storedLadder(store_, id);
             record.userName = name;
             list.push_back(ladderJson(record));
         }
-        return list;
+        return jsonList(list);
     }
 
 private:
@@ -289,32 +295,32 @@ ClimbRecord masterFor(ServerStore& store, int score)
 Answer getTowerData(const Request& request)
 {
     int score = request.number("score");
-    json data = json::object();
+    JsonObjectText data;
     for (int floor = 1; floor < towerFloors; ++floor) {
         std::vector<Candidate> candidates =
             closest(request.store.nearClimbs(score, floor, climbCandidates, tieBreak()), score, climbChoices);
         if (static_cast<int>(candidates.size()) < climbChoices)
             nothingStored();
         random().shuffle(candidates);
-        json list = json::array();
+        std::vector<std::string> list;
         for (int choice = 0; choice < climbChoices; ++choice)
             list.push_back(climbJson(storedClimb(request.store, candidates[choice].id)));
-        data[fmt::format("list1{}", floor)] = std::move(list);
+        data.addJson(fmt::format("list1{}", floor), jsonList(list));
     }
-    data["TowerMaster"] = climbJson(masterFor(request.store, score));
-    return jsonAnswer(data);
+    data.addJson("TowerMaster", climbJson(masterFor(request.store, score)));
+    return jsonAnswer(data.text());
 }
 
 Answer getTowerMaster(const Request& request)
 {
-    json groups = json::array();
+    std::vector<std::string> groups;
     for (const TowerTier& tier : towerTiers) {
-        json list = json::array();
+        std::vector<std::string> list;
         for (const ClimbRecord& master : request.store.masters(tier.lowestScore, tier.highestScore, mastersInGroup))
             list.push_back(climbJson(master));
-        groups.push_back({{"Name", tier.name}, {"list", std::move(list)}});
+        groups.push_back(JsonObjectText().add("Name", tier.name).addJson("list", jsonList(list)).text());
     }
-    return jsonAnswer(groups);
+    return jsonAnswer(jsonList(groups));
 }
 
 Answer getQandAList(const Request& request)
@@ -323,19 +329,19 @@ Answer getQandAList(const Request& request)
     int last = request.number("endIndex", first);
     if (last - first >= longestQuestionRange)
         throw Refusal{400, "range is too long"};
-    json list = json::array();
+    std::vector<std::string> list;
     for (const Question& question : request.store.questions(first, last)) {
-        json answerUpvotes = question.answerUpvotes ? json(*question.answerUpvotes) : json(nullptr);
-        json answerTime = question.answerTime ? json(*question.answerTime) : json(nullptr);
-        list.push_back({{"ID", question.id},
-                        {"Questions", question.text},
-                        {"QuestionsUp", question.upvotes},
-                        {"QCreateTime", question.createTime},
-                        {"Answers", question.answer},
-                        {"AnswersUp", answerUpvotes},
-                        {"ACreateTime", answerTime}});
+        JsonObjectText entry;
+        entry.add("ID", question.id)
+            .add("Questions", question.text)
+            .add("QuestionsUp", question.upvotes)
+            .add("QCreateTime", question.createTime)
+            .add("Answers", question.answer);
+        question.answerUpvotes ? entry.add("AnswersUp", *question.answerUpvotes) : entry.addNull("AnswersUp");
+        question.answerTime ? entry.add("ACreateTime", *question.answerTime) : entry.addNull("ACreateTime");
+        list.push_back(entry.text());
     }
-    return jsonAnswer(list);
+    return jsonAnswer(jsonList(list));
 }
 
 Answer addQandA(const Request& request)

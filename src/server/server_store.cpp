@@ -324,15 +324,19 @@ struct ServerStore::Database {
                      .playable = true});
     }
 
-    void open(const std::filesystem::path& file)
+    /// Opens a connection; the first one of a store also makes the tables and fills a new file.
+    void open(const std::filesystem::path& file, bool prepareFile)
     {
         if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open the database " + file.string() + ": " + sqlite3_errmsg(connection));
         sqlite3_busy_timeout(connection, busyMilliseconds);
         // Write-ahead logging with a sync at every commit: an answered upload is on the disk.
-        execute("PRAGMA journal_mode = WAL");
         execute("PRAGMA synchronous = FULL");
+        execute("PRAGMA mmap_size = 1073741824");
+        if (!prepareFile)
+            return;
+        execute("PRAGMA journal_mode = WAL");
         transaction([&] {
             execute(schema);
             if (!isNew())
@@ -346,76 +350,114 @@ struct ServerStore::Database {
     }
 };
 
-ServerStore::ServerStore(const std::filesystem::path& file) : database_(std::make_unique<Database>())
+ServerStore::ServerStore(const std::filesystem::path& file) : file_(file)
 {
-    database_->open(file);
+    auto first = std::make_unique<Database>();
+    first->open(file, true);
+    idle_.push_back(std::move(first));
 }
 
 ServerStore::~ServerStore() = default;
 
+/// A connection of its own for the calling thread while the lease lasts, so that readers do not wait for each other.
+class ServerStore::Lease {
+public:
+    Lease(ServerStore& store, std::unique_ptr<Database> database) : store_(store), database_(std::move(database)) {}
+    ~Lease()
+    {
+        if (!database_)
+            return;
+        std::lock_guard lock(store_.mutex_);
+        store_.idle_.push_back(std::move(database_));
+    }
+    Lease(Lease&& other) noexcept : store_(other.store_), database_(std::move(other.database_)) {}
+    Lease& operator=(const Lease&) = delete;
+
+    Database* operator->() { return database_.get(); }
+
+private:
+    ServerStore& store_;
+    std::unique_ptr<Database> database_;
+};
+
+ServerStore::Lease ServerStore::borrow()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            std::unique_ptr<Database> database = std::move(idle_.back());
+            idle_.pop_back();
+            return Lease(*this, std::move(database));
+        }
+    }
+    auto database = std::make_unique<Database>();
+    database->open(file_, false);
+    return Lease(*this, std::move(database));
+}
+
 int ServerStore::addLadder(const LadderUpload& upload)
 {
-    std::lock_guard lock(mutex_);
-    return database_->transaction([&] { return database_->insertLadder(upload); });
+    Lease database = borrow();
+    return database->transaction([&] { return database->insertLadder(upload); });
 }
 
 void ServerStore::addLadders(const std::vector<LadderUpload>& uploads)
 {
-    std::lock_guard lock(mutex_);
-    database_->transaction([&] {
+    Lease database = borrow();
+    database->transaction([&] {
         for (const LadderUpload& upload : uploads)
-            database_->insertLadder(upload);
+            database->insertLadder(upload);
     });
 }
 
 int ServerStore::addClimb(const ClimbUpload& upload)
 {
-    std::lock_guard lock(mutex_);
-    return database_->transaction([&] { return database_->insertClimb(upload); });
+    Lease database = borrow();
+    return database->transaction([&] { return database->insertClimb(upload); });
 }
 
 int ServerStore::addQuestion(std::string_view text)
 {
-    std::lock_guard lock(mutex_);
-    return database_->transaction([&] {
-        database_->prepare("INSERT INTO question (text, create_time) VALUES (?1, ?2)")
+    Lease database = borrow();
+    return database->transaction([&] {
+        database->prepare("INSERT INTO question (text, create_time) VALUES (?1, ?2)")
             .bind(1, text)
             .bind(2, now())
             .run();
-        return database_->insertedId();
+        return database->insertedId();
     });
 }
 
 void ServerStore::addLog(std::string_view playName, std::string_view eventName)
 {
-    std::lock_guard lock(mutex_);
-    database_->transaction([&] {
-        database_->prepare("INSERT INTO event_log (play_name, event_name, create_time) VALUES (?1, ?2, ?3)")
+    Lease database = borrow();
+    database->transaction([&] {
+        database->prepare("INSERT INTO event_log (play_name, event_name, create_time) VALUES (?1, ?2, ?3)")
             .bind(1, playName)
             .bind(2, eventName)
             .bind(3, now())
             .run();
-        sqlite3_int64 id = database_->insertedId();
-        database_->prepare("DELETE FROM event_log WHERE id <= ?1").bind(1, id - keptLogs).run();
+        sqlite3_int64 id = database->insertedId();
+        database->prepare("DELETE FROM event_log WHERE id <= ?1").bind(1, id - keptLogs).run();
     });
 }
 
 bool ServerStore::countLadderResult(int id, bool storedLineupWon)
 {
-    std::lock_guard lock(mutex_);
-    database_->prepare("UPDATE ladder SET wins = wins + ?2, losses = losses + ?3 WHERE id = ?1")
+    Lease database = borrow();
+    database->prepare("UPDATE ladder SET wins = wins + ?2, losses = losses + ?3 WHERE id = ?1")
         .bind(1, id)
         .bind(2, storedLineupWon ? 1 : 0)
         .bind(3, storedLineupWon ? 0 : 1)
         .run();
-    return sqlite3_changes(database_->connection) > 0;
+    return sqlite3_changes(database->connection) > 0;
 }
 
 std::vector<Candidate> ServerStore::nearLadders(int score, int count, std::int32_t tieBreak)
 {
-    std::lock_guard lock(mutex_);
+    Lease database = borrow();
     auto query = [&](const char* sql) {
-        Statement rows = database_->prepare(sql);
+        Statement rows = database->prepare(sql);
         rows.bind(1, score).bind(2, tieBreak).bind(3, count);
         return readCandidates(rows);
     };
@@ -428,9 +470,9 @@ std::vector<Candidate> ServerStore::nearLadders(int score, int count, std::int32
 
 std::vector<Candidate> ServerStore::nearClimbs(int score, int floors, int count, std::int32_t tieBreak)
 {
-    std::lock_guard lock(mutex_);
+    Lease database = borrow();
     auto query = [&](const char* sql) {
-        Statement rows = database_->prepare(sql);
+        Statement rows = database->prepare(sql);
         rows.bind(1, score).bind(2, tieBreak).bind(3, count).bind(4, floors);
         return readCandidates(rows);
     };
@@ -443,8 +485,8 @@ std::vector<Candidate> ServerStore::nearClimbs(int score, int floors, int count,
 
 std::optional<LadderRecord> ServerStore::ladder(int id)
 {
-    std::lock_guard lock(mutex_);
-    Statement row = database_->prepare(
+    Lease database = borrow();
+    Statement row = database->prepare(
         "SELECT id, user_name, score, json, create_time, play_pos, map_name FROM ladder WHERE id = ?1");
     row.bind(1, id);
     if (!row.step())
@@ -454,8 +496,8 @@ std::optional<LadderRecord> ServerStore::ladder(int id)
 
 std::optional<LadderResults> ServerStore::ladderResults(int id)
 {
-    std::lock_guard lock(mutex_);
-    Statement row = database_->prepare("SELECT wins, losses FROM ladder WHERE id = ?1");
+    Lease database = borrow();
+    Statement row = database->prepare("SELECT wins, losses FROM ladder WHERE id = ?1");
     row.bind(1, id);
     if (!row.step())
         return std::nullopt;
@@ -464,9 +506,9 @@ std::optional<LadderResults> ServerStore::ladderResults(int id)
 
 std::optional<ClimbRecord> ServerStore::climb(int id)
 {
-    std::lock_guard lock(mutex_);
-    Statement row = database_->prepare("SELECT id, user_name, score, json, round_count, create_time, is_master, "
-                                       "message FROM climb WHERE id = ?1");
+    Lease database = borrow();
+    Statement row = database->prepare("SELECT id, user_name, score, json, round_count, create_time, is_master, "
+                                      "message FROM climb WHERE id = ?1");
     row.bind(1, id);
     if (!row.step())
         return std::nullopt;
@@ -475,8 +517,8 @@ std::optional<ClimbRecord> ServerStore::climb(int id)
 
 std::vector<ClimbRecord> ServerStore::masters(int lowest, int highest, int count)
 {
-    std::lock_guard lock(mutex_);
-    Statement rows = database_->prepare(
+    Lease database = borrow();
+    Statement rows = database->prepare(
         "SELECT id, user_name, score, json, round_count, create_time, is_master, message FROM climb "
         "WHERE playable = 1 AND is_master = 1 AND score >= ?1 AND score < ?2 ORDER BY id DESC LIMIT ?3");
     rows.bind(1, lowest).bind(2, highest).bind(3, count);
@@ -490,9 +532,9 @@ std::optional<ClimbRecord> ServerStore::nearestMaster(int score)
 {
     std::vector<Candidate> candidates;
     {
-        std::lock_guard lock(mutex_);
+        Lease database = borrow();
         auto query = [&](const char* sql) {
-            Statement rows = database_->prepare(sql);
+            Statement rows = database->prepare(sql);
             rows.bind(1, score);
             return readCandidates(rows);
         };
@@ -510,9 +552,9 @@ std::optional<ClimbRecord> ServerStore::nearestMaster(int score)
 
 std::vector<Question> ServerStore::questions(int first, int last)
 {
-    std::lock_guard lock(mutex_);
-    Statement rows = database_->prepare("SELECT id, text, upvotes, create_time, answer, answer_upvotes, answer_time "
-                                        "FROM question ORDER BY id DESC LIMIT ?1 OFFSET ?2");
+    Lease database = borrow();
+    Statement rows = database->prepare("SELECT id, text, upvotes, create_time, answer, answer_upvotes, answer_time "
+                                       "FROM question ORDER BY id DESC LIMIT ?1 OFFSET ?2");
     rows.bind(1, last - first + 1).bind(2, first - 1);
     std::vector<Question> found;
     while (rows.step()) {
@@ -532,9 +574,9 @@ std::vector<Question> ServerStore::questions(int first, int last)
 
 StoreCounts ServerStore::counts()
 {
-    std::lock_guard lock(mutex_);
+    Lease database = borrow();
     auto count = [&](const char* sql) {
-        Statement row = database_->prepare(sql);
+        Statement row = database->prepare(sql);
         row.step();
         return row.integer(0);
     };

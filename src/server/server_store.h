@@ -129,8 +129,12 @@ public:
 
 private:
     struct Database;
-    std::unique_ptr<Database> database_;
+    class Lease;
+    Lease borrow();
+
+    std::filesystem::path file_;
     std::mutex mutex_;
+    std::vector<std::unique_ptr<Database>> idle_;
 };
 
 } // namespace zorvak::server
