@@ -52,7 +52,8 @@ void logLibrary(void*, const char* format, va_list arguments)
 
 server::Answer answerTo(server::LadderApi& api, std::string_view method, const PendingRequest* request)
 {
-    if (method != "GET" && method != "HEAD")
+    // Uploads are GETs too, so nothing else is served: a HEAD would store what it asks for.
+    if (method != "GET")
         return {.status = 405, .contentType = std::string(textType), .body = "only GET is served"};
     if (!request)
         return {.status = 400, .contentType = std::string(textType), .body = "unreadable request"};
@@ -83,7 +84,7 @@ MHD_Result handleRequest(void* api, MHD_Connection* connection, const char*, con
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
     if (answer.status == 405)
-        MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+        MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET");
     MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned int>(answer.status), response);
     MHD_destroy_response(response);
     return queued;

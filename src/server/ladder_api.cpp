@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <random>
 #include <set>
 #include <span>
@@ -337,8 +338,14 @@ Answer getQandAList(const Request& request)
             .add("QuestionsUp", question.upvotes)
             .add("QCreateTime", question.createTime)
             .add("Answers", question.answer);
-        question.answerUpvotes ? entry.add("AnswersUp", *question.answerUpvotes) : entry.addNull("AnswersUp");
-        question.answerTime ? entry.add("ACreateTime", *question.answerTime) : entry.addNull("ACreateTime");
+        if (question.answerUpvotes)
+            entry.add("AnswersUp", *question.answerUpvotes);
+        else
+            entry.addNull("AnswersUp");
+        if (question.answerTime)
+            entry.add("ACreateTime", *question.answerTime);
+        else
+            entry.addNull("ACreateTime");
         list.push_back(entry.text());
     }
     return jsonAnswer(jsonList(list));

@@ -119,15 +119,10 @@ LineupRound readRound(const json& round, LineupKind kind)
     return read;
 }
 
-bool canFight(const LineupHero& hero)
-{
-    return isFightableHero(hero.name);
-}
-
 bool canFight(const LineupRound& round, LineupKind kind)
 {
-    if (round.heroes.empty() ||
-        !std::all_of(round.heroes.begin(), round.heroes.end(), [](auto& h) { return canFight(h); }))
+    auto isFightable = [](const LineupHero& hero) { return isFightableHero(hero.name); };
+    if (round.heroes.empty() || !std::all_of(round.heroes.begin(), round.heroes.end(), isFightable))
         return false;
     if (kind == LineupKind::Ladder)
         return true;

@@ -108,8 +108,10 @@ TEST_F(BadInputTest, IsRefusedWithAReasonAndStoresNothing)
 TEST_F(BadInputTest, OnlyGetIsServed)
 {
     WireConnection connection(port());
-    EXPECT_EQ(connection.request(ladderTarget("GetTowerMaster"), "POST").status, 405);
-    EXPECT_EQ(connection.request(ladderTarget("GetTowerMaster"), "DELETE").status, 405);
+    int before = counts().questions;
+    EXPECT_EQ(connection.request(ladderTarget("AddQandA", {{"Q", "x"}}), "POST").status, 405);
+    EXPECT_EQ(connection.request(ladderTarget("AddQandA", {{"Q", "x"}}), "PUT").status, 405);
+    EXPECT_EQ(counts().questions, before);
 }
 
 TEST_F(BadInputTest, RequestLinesUpTo64KilobytesAreServed)
