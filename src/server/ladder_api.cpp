@@ -240,20 +240,19 @@ public:
 private:
     bool isFreshName(const std::string& name) const
     {
-        return name.find(byeName) == std::string::npos &&
-               !shortNames_.contains(std::string(utf16Prefix(name, shortNameUnits)));
+        return name.find(byeName) == std::string::npos && !shortNames_.contains(utf16Prefix(name, shortNameUnits));
     }
 
     void take(int id, const std::string& name)
     {
         ids_.insert(id);
-        shortNames_.insert(std::string(utf16Prefix(name, shortNameUnits)));
+        shortNames_.insert(utf16Prefix(name, shortNameUnits));
         field_.emplace_back(id, name);
     }
 
     ServerStore& store_;
     std::set<int> ids_;
-    std::set<std::string> shortNames_;
+    std::set<std::u16string> shortNames_;
     std::vector<std::pair<int, std::string>> field_;
 };
 

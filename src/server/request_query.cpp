@@ -123,15 +123,21 @@ std::size_t utf16Length(std::string_view text)
     return units;
 }
 
-std::string_view utf16Prefix(std::string_view text, std::size_t units)
+std::u16string utf16Prefix(std::string_view text, std::size_t units)
 {
-    std::size_t index = 0;
-    for (std::size_t counted = 0; index < text.size() && counted < units;) {
+    std::u16string prefix;
+    for (std::size_t index = 0; index < text.size() && prefix.size() < units;) {
         auto [length, value] = character(text, index);
         index += std::max<std::size_t>(length, 1);
-        counted += value >= 0x10000 ? 2 : 1;
+        if (value < 0x10000) {
+            prefix += static_cast<char16_t>(value);
+        } else {
+            prefix += static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10));
+            prefix += static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF));
+        }
     }
-    return text.substr(0, index);
+    prefix.resize(std::min(prefix.size(), units));
+    return prefix;
 }
 
 } // namespace zorvak::server

@@ -28,7 +28,8 @@ bool isPlainText(std::string_view text);
 /// The length of a UTF-8 text in UTF-16 units, which is how the game measures texts.
 std::size_t utf16Length(std::string_view text);
 
-/// The first `units` UTF-16 units of a UTF-8 text, never splitting a character.
-std::string_view utf16Prefix(std::string_view text, std::size_t units);
+/// The first `units` UTF-16 units of a UTF-8 text, as the game cuts short names: a character of two units may be cut
+/// in half.
+std::u16string utf16Prefix(std::string_view text, std::size_t units);
 
 } // namespace zorvak::server

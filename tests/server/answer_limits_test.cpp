@@ -27,17 +27,20 @@ TEST_F(AnswerLimitTest, TournamentFieldHasSevenDistinctShortNamesWithoutTheBye)
     constexpr int crowdedScore = 700000;
     for (int index = 0; index < 6; ++index)
         ASSERT_EQ(call("AddData", ladderUpload("同名玩家" + std::to_string(index), crowdedScore)).status, 200);
+    // Both names show as "😀" and half a character on a caption.
+    ASSERT_EQ(call("AddData", ladderUpload("😀😀", crowdedScore)).status, 200);
+    ASSERT_EQ(call("AddData", ladderUpload("😀😁", crowdedScore)).status, 200);
     ASSERT_EQ(call("AddData", ladderUpload("轮空大王", crowdedScore)).status, 200);
     ASSERT_EQ(call("AddData", ladderUpload("我是轮空", crowdedScore)).status, 200);
 
     for (std::string map : {"战场-石头广场", "战场-密林", "新地图"}) {
         json field = fetch("GetJBSData", {{"map", map}, {"score", std::to_string(crowdedScore)}});
         ASSERT_EQ(field.size(), 7u);
-        std::set<std::string> shortNames;
+        std::set<std::u16string> shortNames;
         for (auto& player : field) {
             std::string name = player["UserName"];
             EXPECT_EQ(name.find("轮空"), std::string::npos);
-            shortNames.insert(std::string(server::utf16Prefix(name, 3)));
+            shortNames.insert(server::utf16Prefix(name, 3));
             EXPECT_EQ(json::parse(player["Json"].get<std::string>()).size(), 10u);
         }
         EXPECT_EQ(shortNames.size(), 7u) << map;

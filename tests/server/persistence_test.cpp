@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <set>
 #include <sys/wait.h>
+#include <thread>
 
 namespace zorvak::testing {
 namespace {
@@ -28,6 +30,33 @@ TEST_F(PersistenceTest, RecordsSurviveARestart)
     server::StoreCounts after = counts();
     EXPECT_EQ(after.ladders, before.ladders) << "a database is filled only when it is new";
     EXPECT_EQ(after.climbs, before.climbs);
+}
+
+TEST_F(PersistenceTest, UploadsFromManyPlayersAtOnceAreAllKept)
+{
+    server::StoreCounts before = counts();
+    constexpr int players = 8;
+    constexpr int uploadsEach = 10;
+    std::vector<std::vector<int>> ids(players);
+    std::vector<std::thread> uploaders;
+    for (int player = 0; player < players; ++player)
+        uploaders.emplace_back([&, player] {
+            WireConnection connection(port());
+            for (int upload = 0; upload < uploadsEach; ++upload) {
+                WireReply reply = connection.request(ladderTarget("AddData", ladderUpload("同时", 1000 + upload)));
+                ids[player].push_back(reply.status == 200 ? std::stoi(reply.body) : 0);
+                connection.request(ladderTarget("GetLadderData", {{"score", "1000"}}));
+            }
+        });
+    for (std::thread& uploader : uploaders)
+        uploader.join();
+
+    std::set<int> distinct;
+    for (auto& own : ids)
+        distinct.insert(own.begin(), own.end());
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(players * uploadsEach));
+    EXPECT_FALSE(distinct.contains(0));
+    EXPECT_EQ(counts().ladders, before.ladders + players * uploadsEach);
 }
 
 /// Runs a server in a child process that reports its port through a pipe.
