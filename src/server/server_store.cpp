@@ -32,6 +32,7 @@ constexpr int generatedClimbs = 150;
 constexpr int mastersInTier = 2;
 constexpr int lowestGeneratedScore = 100;
 constexpr int highestGeneratedScore = 5000;
+// The lowest and the highest tier are open at one end; their masters are made within 1000 of the other end.
 constexpr int firstTierFloor = 500;
 constexpr int lastTierSpan = 1000;
 
