@@ -460,6 +460,7 @@ Answer LadderApi::answer(std::string_view target)
     try {
         return action->answer(Request{.query = *query, .store = store_, .redeemCodes = redeemCodes_});
     } catch (const Refusal& refused) {
+        logInfo("server: {} refused with {}: {}", *name, refused.status, refused.reason);
         return refusal(refused.status, refused.reason);
     } catch (const std::exception& fault) {
         logError("server: {} failed: {}", *name, fault.what());
