@@ -1,1 +1,68 @@
-int main() {}
+// zorvak-server: the game server on its own, for players who meet each other's line-ups.
+
+#include "platform/log.h"
+#include "server/game_server.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+/// "HOST:PORT", with an IPv6 host in brackets.
+zorvak::GameServerSettings parseListen(const std::string& listen, zorvak::GameServerSettings settings)
+{
+    std::size_t colon = listen.rfind(':');
+    if (colon == std::string::npos || colon + 1 == listen.size())
+        throw std::invalid_argument("--listen wants HOST:PORT");
+    std::string host = listen.substr(0, colon);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    int port = std::stoi(listen.substr(colon + 1));
+    if (port < 0 || port > 65535)
+        throw std::invalid_argument("the port is out of range");
+    settings.host = host;
+    settings.port = static_cast<std::uint16_t>(port);
+    return settings;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"The Zorvak game server. It has no login: run it on a trusted network only."};
+    std::string listen = "127.0.0.1:8080";
+    zorvak::GameServerSettings settings;
+    bool verbose = false;
+    app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 takes a free one")->capture_default_str();
+    app.add_option("--db", settings.database, "the database file, filled with computer players when new")
+        ->capture_default_str();
+    app.add_option("--redeem-code", settings.redeemCodes, "a code that the redeem check accepts (repeatable)");
+    app.add_flag("--verbose", verbose, "log every start and stop");
+    CLI11_PARSE(app, argc, argv);
+    if (verbose)
+        zorvak::setLogLevel(zorvak::LogLevel::Info);
+
+    // The server threads inherit the blocked signals, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    try {
+        zorvak::GameServer server(parseListen(listen, settings));
+        std::printf("%s\n", server.address().c_str());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        server.stop();
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "zorvak-server: %s\n", fault.what());
+        return 1;
+    }
+    return 0;
+}

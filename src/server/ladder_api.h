@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/server_store.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvak::server {
+
+/// What the server sends back for one request: a status, the type of the body and the body.
+struct Answer {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+/// The one endpoint that the game speaks to, "/API/LadderAPI.ashx?a=<action>&...": it reads a request's target,
+/// checks every value, and answers from the store. A request that it cannot read gets a 4xx answer with a short
+/// reason and changes nothing.
+class LadderApi {
+public:
+    LadderApi(ServerStore& store, std::vector<std::string> redeemCodes);
+
+    /// The answer to a GET of `target`, the path with its query as it stood in the request line.
+    Answer answer(std::string_view target);
+
+private:
+    ServerStore& store_;
+    std::vector<std::string> redeemCodes_;
+};
+
+} // namespace zorvak::server

@@ -1,0 +1,590 @@
+#include "server/server_store.h"
+
+#include "platform/log.h"
+#include "platform/random.h"
+#include "server/lineup.h"
+#include "server/lineup_generator.h"
+#include "server/tower_tiers.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <stdexcept>
+
+namespace zorvak::server {
+namespace {
+
+constexpr int schemaVersion = 1;
+constexpr int busyMilliseconds = 5000;
+constexpr sqlite3_int64 largestId = std::numeric_limits<std::int32_t>::max();
+constexpr sqlite3_int64 keptLogs = 100000;
+
+// The computer's line-ups of a new database: scores from beginners to the top, a climb of every kind, and two masters
+// in every tier so that the board shows a history.
+constexpr std::uint64_t firstRunSeed = 20261228;
+constexpr int generatedLadders = 400;
+constexpr int generatedClimbs = 150;
+constexpr int mastersInTier = 2;
+constexpr int lowestGeneratedScore = 100;
+constexpr int highestGeneratedScore = 5000;
+// The lowest and the highest tier are open at one end; their masters are made within 1000 of the other end.
+constexpr int firstTierFloor = 500;
+constexpr int lastTierSpan = 1000;
+
+const char* const schema = R"sql(
+CREATE TABLE IF NOT EXISTS setting (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS ladder (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_name TEXT NOT NULL, score INTEGER NOT NULL, json TEXT NOT NULL, create_time TEXT NOT NULL,
+    play_pos TEXT NOT NULL, map_name TEXT NOT NULL, playable INTEGER NOT NULL, shuffle INTEGER NOT NULL,
+    wins INTEGER NOT NULL DEFAULT 0, losses INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS ladder_by_score ON ladder (score, shuffle) WHERE playable = 1;
+CREATE TABLE IF NOT EXISTS climb (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_name TEXT NOT NULL, score INTEGER NOT NULL, json TEXT NOT NULL, round_count INTEGER NOT NULL,
+    create_time TEXT NOT NULL, is_master INTEGER NOT NULL, message TEXT NOT NULL, floors INTEGER NOT NULL,
+    playable INTEGER NOT NULL, shuffle INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS climb_by_score ON climb (score, shuffle) WHERE playable = 1;
+CREATE INDEX IF NOT EXISTS climb_masters ON climb (score) WHERE playable = 1 AND is_master = 1;
+CREATE TABLE IF NOT EXISTS question (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT NOT NULL, upvotes INTEGER NOT NULL DEFAULT 0,
+    create_time TEXT NOT NULL, answer TEXT NOT NULL DEFAULT '', answer_upvotes INTEGER, answer_time TEXT);
+CREATE TABLE IF NOT EXISTS event_log (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, play_name TEXT NOT NULL, event_name TEXT NOT NULL,
+    create_time TEXT NOT NULL);
+)sql";
+
+std::string now()
+{
+    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+/// One prepared statement, reset for its next use when the borrower is done with it.
+class Statement {
+public:
+    Statement(sqlite3* connection, sqlite3_stmt* statement) : connection_(connection), statement_(statement) {}
+    ~Statement()
+    {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, sqlite3_int64 value)
+    {
+        check(sqlite3_bind_int64(statement_, index, value));
+        return *this;
+    }
+
+    Statement& bind(int index, std::string_view value)
+    {
+        check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+
+    /// Steps once; true while there is a row.
+    bool step()
+    {
+        int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW)
+            return true;
+        if (result != SQLITE_DONE)
+            fail();
+        return false;
+    }
+
+    void run()
+    {
+        while (step()) {
+        }
+    }
+
+    int integer(int column) { return sqlite3_column_int(statement_, column); }
+    bool isNull(int column) { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+    std::string text(int column)
+    {
+        auto bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+private:
+    void check(int result)
+    {
+        if (result != SQLITE_OK)
+            fail();
+    }
+
+    [[noreturn]] void fail() { throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_)); }
+
+    sqlite3* connection_;
+    sqlite3_stmt* statement_;
+};
+
+LadderRecord readLadder(Statement& row)
+{
+    return {.id = row.integer(0),
+            .userName = row.text(1),
+            .score = row.integer(2),
+            .json = row.text(3),
+            .createTime = row.text(4),
+            .playPos = row.text(5),
+            .mapName = row.text(6)};
+}
+
+ClimbRecord readClimb(Statement& row)
+{
+    return {.id = row.integer(0),
+            .userName = row.text(1),
+            .score = row.integer(2),
+            .json = row.text(3),
+            .roundCount = row.integer(4),
+            .createTime = row.text(5),
+            .isMaster = row.integer(6) != 0,
+            .message = row.text(7)};
+}
+
+std::vector<Candidate> readCandidates(Statement& rows)
+{
+    std::vector<Candidate> read;
+    while (rows.step())
+        read.push_back(
+            {.id = rows.integer(0), .score = rows.integer(1), .userName = rows.text(2), .mapName = rows.text(3)});
+    return read;
+}
+
+std::vector<Candidate> nearest(std::vector<Candidate> above, std::vector<Candidate> below, int score, int count)
+{
+    auto distance = [score](const Candidate& candidate) {
+        return std::abs(static_cast<long long>(candidate.score) - score);
+    };
+    std::vector<Candidate> merged;
+    for (std::size_t index = 0; index < std::max(above.size(), below.size()); ++index) {
+        if (index < above.size())
+            merged.push_back(std::move(above[index]));
+        if (index < below.size())
+            merged.push_back(std::move(below[index]));
+    }
+    std::stable_sort(merged.begin(), merged.end(), [&](auto& a, auto& b) { return distance(a) < distance(b); });
+    if (static_cast<int>(merged.size()) > count)
+        merged.resize(count);
+    return merged;
+}
+
+} // namespace
+
+struct ServerStore::Database {
+    sqlite3* connection = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements;
+    Random random{static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+
+    ~Database()
+    {
+        for (auto& [sql, statement] : statements)
+            sqlite3_finalize(statement);
+        sqlite3_close(connection);
+    }
+
+    Statement prepare(std::string_view sql)
+    {
+        auto found = statements.find(sql);
+        if (found == statements.end()) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                   &statement, nullptr) != SQLITE_OK)
+                throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+            found = statements.emplace(std::string(sql), statement).first;
+        }
+        return Statement(connection, found->second);
+    }
+
+    void execute(const char* sql)
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(connection, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            std::string reason = message ? message : "unknown";
+            sqlite3_free(message);
+            throw std::runtime_error("database: " + reason);
+        }
+    }
+
+    /// The id of the row just inserted, which must stay a 32-bit number for the clients.
+    int insertedId()
+    {
+        sqlite3_int64 id = sqlite3_last_insert_rowid(connection);
+        if (id > largestId)
+            throw std::runtime_error("database: no more record ids");
+        return static_cast<int>(id);
+    }
+
+    std::int32_t shuffle() { return static_cast<std::int32_t>(random.bits() & 0x7fffffff); }
+
+    int insertLadder(const LadderUpload& upload)
+    {
+        prepare("INSERT INTO ladder (user_name, score, json, create_time, play_pos, map_name, playable, shuffle) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
+            .bind(1, upload.userName)
+            .bind(2, upload.score)
+            .bind(3, upload.json)
+            .bind(4, now())
+            .bind(5, upload.playPos)
+            .bind(6, upload.mapName)
+            .bind(7, upload.playable ? 1 : 0)
+            .bind(8, shuffle())
+            .run();
+        return insertedId();
+    }
+
+    int insertClimb(const ClimbUpload& upload)
+    {
+        prepare("INSERT INTO climb (user_name, score, json, round_count, create_time, is_master, message, floors, "
+                "playable, shuffle) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
+            .bind(1, upload.userName)
+            .bind(2, upload.score)
+            .bind(3, upload.json)
+            .bind(4, upload.roundCount)
+            .bind(5, now())
+            .bind(6, upload.isMaster ? 1 : 0)
+            .bind(7, upload.message)
+            .bind(8, upload.floors)
+            .bind(9, upload.playable ? 1 : 0)
+            .bind(10, shuffle())
+            .run();
+        return insertedId();
+    }
+
+    /// Runs `work` as one transaction: all of it is stored or nothing.
+    template <class Work>
+    auto transaction(Work&& work)
+    {
+        execute("BEGIN IMMEDIATE");
+        try {
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                execute("COMMIT");
+            } else {
+                auto result = work();
+                execute("COMMIT");
+                return result;
+            }
+        } catch (...) {
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    bool isNew()
+    {
+        Statement row = prepare("SELECT value FROM setting WHERE key = 'schema'");
+        return !row.step();
+    }
+
+    void fillWithComputerPlayers()
+    {
+        LineupGenerator generator(firstRunSeed);
+        constexpr int scoreSpan = highestGeneratedScore - lowestGeneratedScore;
+        for (int index = 0; index < generatedLadders; ++index) {
+            GeneratedLadder made = generator.ladder(lowestGeneratedScore + index * scoreSpan / generatedLadders);
+            insertLadder({.userName = made.userName,
+                          .score = made.score,
+                          .playPos = made.side,
+                          .mapName = made.mapName,
+                          .json = writeLineup(made.rounds, LineupKind::Ladder),
+                          .playable = true});
+        }
+        for (int index = 0; index < generatedClimbs; ++index)
+            insertGeneratedClimb(generator.climb(lowestGeneratedScore + index * scoreSpan / generatedClimbs, false));
+        for (const TowerTier& tier : towerTiers) {
+            int lowest = std::max(tier.lowestScore, firstTierFloor);
+            int highest = std::min(tier.highestScore, lowest + lastTierSpan);
+            for (int master = 0; master < mastersInTier; ++master)
+                insertGeneratedClimb(
+                    generator.climb(lowest + (highest - lowest) * (master + 1) / (mastersInTier + 1), true));
+        }
+    }
+
+    void insertGeneratedClimb(const GeneratedClimb& made)
+    {
+        insertClimb({.userName = made.userName,
+                     .score = made.score,
+                     .roundCount = 10 + towerFloors,
+                     .isMaster = made.isMaster,
+                     .json = writeLineup(made.floors, LineupKind::Tower),
+                     .floors = towerFloors,
+                     .playable = true});
+    }
+
+    /// Opens a connection; the first one of a store also makes the tables and fills a new file.
+    void open(const std::filesystem::path& file, bool prepareFile)
+    {
+        if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open the database " + file.string() + ": " + sqlite3_errmsg(connection));
+        sqlite3_busy_timeout(connection, busyMilliseconds);
+        // Write-ahead logging with a sync at every commit: an answered upload is on the disk.
+        execute("PRAGMA synchronous = FULL");
+        execute("PRAGMA mmap_size = 1073741824");
+        if (!prepareFile)
+            return;
+        execute("PRAGMA journal_mode = WAL");
+        transaction([&] {
+            execute(schema);
+            if (!isNew())
+                return;
+            logInfo("server: filling the new database {} with computer players", file.string());
+            fillWithComputerPlayers();
+            prepare("INSERT INTO setting (key, value) VALUES ('schema', ?1)")
+                .bind(1, std::to_string(schemaVersion))
+                .run();
+        });
+    }
+};
+
+ServerStore::ServerStore(const std::filesystem::path& file) : file_(file)
+{
+    auto first = std::make_unique<Database>();
+    first->open(file, true);
+    idle_.push_back(std::move(first));
+}
+
+ServerStore::~ServerStore() = default;
+
+/// A connection of its own for the calling thread while the lease lasts, so that readers do not wait for each other.
+class ServerStore::Lease {
+public:
+    Lease(ServerStore& store, std::unique_ptr<Database> database) : store_(store), database_(std::move(database)) {}
+    ~Lease()
+    {
+        if (!database_)
+            return;
+        std::lock_guard lock(store_.mutex_);
+        store_.idle_.push_back(std::move(database_));
+    }
+    Lease(Lease&& other) noexcept : store_(other.store_), database_(std::move(other.database_)) {}
+    Lease& operator=(const Lease&) = delete;
+
+    Database* operator->() { return database_.get(); }
+
+private:
+    ServerStore& store_;
+    std::unique_ptr<Database> database_;
+};
+
+ServerStore::Lease ServerStore::borrow()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            std::unique_ptr<Database> database = std::move(idle_.back());
+            idle_.pop_back();
+            return Lease(*this, std::move(database));
+        }
+    }
+    auto database = std::make_unique<Database>();
+    database->open(file_, false);
+    return Lease(*this, std::move(database));
+}
+
+int ServerStore::addLadder(const LadderUpload& upload)
+{
+    Lease database = borrow();
+    return database->transaction([&] { return database->insertLadder(upload); });
+}
+
+void ServerStore::addLadders(const std::vector<LadderUpload>& uploads)
+{
+    Lease database = borrow();
+    database->transaction([&] {
+        for (const LadderUpload& upload : uploads)
+            database->insertLadder(upload);
+    });
+}
+
+int ServerStore::addClimb(const ClimbUpload& upload)
+{
+    Lease database = borrow();
+    return database->transaction([&] { return database->insertClimb(upload); });
+}
+
+int ServerStore::addQuestion(std::string_view text)
+{
+    Lease database = borrow();
+    return database->transaction([&] {
+        database->prepare("INSERT INTO question (text, create_time) VALUES (?1, ?2)")
+            .bind(1, text)
+            .bind(2, now())
+            .run();
+        return database->insertedId();
+    });
+}
+
+void ServerStore::addLog(std::string_view playName, std::string_view eventName)
+{
+    Lease database = borrow();
+    database->transaction([&] {
+        database->prepare("INSERT INTO event_log (play_name, event_name, create_time) VALUES (?1, ?2, ?3)")
+            .bind(1, playName)
+            .bind(2, eventName)
+            .bind(3, now())
+            .run();
+        sqlite3_int64 id = database->insertedId();
+        database->prepare("DELETE FROM event_log WHERE id <= ?1").bind(1, id - keptLogs).run();
+    });
+}
+
+bool ServerStore::countLadderResult(int id, bool storedLineupWon)
+{
+    Lease database = borrow();
+    database->prepare("UPDATE ladder SET wins = wins + ?2, losses = losses + ?3 WHERE id = ?1")
+        .bind(1, id)
+        .bind(2, storedLineupWon ? 1 : 0)
+        .bind(3, storedLineupWon ? 0 : 1)
+        .run();
+    return sqlite3_changes(database->connection) > 0;
+}
+
+std::vector<Candidate> ServerStore::nearLadders(int score, int count, std::int32_t tieBreak)
+{
+    Lease database = borrow();
+    auto query = [&](const char* sql) {
+        Statement rows = database->prepare(sql);
+        rows.bind(1, score).bind(2, tieBreak).bind(3, count);
+        return readCandidates(rows);
+    };
+    return nearest(query("SELECT id, score, user_name, map_name FROM ladder WHERE playable = 1 AND "
+                         "(score, shuffle) >= (?1, ?2) ORDER BY score, shuffle LIMIT ?3"),
+                   query("SELECT id, score, user_name, map_name FROM ladder WHERE playable = 1 AND "
+                         "(score, shuffle) < (?1, ?2) ORDER BY score DESC, shuffle DESC LIMIT ?3"),
+                   score, count);
+}
+
+std::vector<Candidate> ServerStore::nearClimbs(int score, int floors, int count, std::int32_t tieBreak)
+{
+    Lease database = borrow();
+    auto query = [&](const char* sql) {
+        Statement rows = database->prepare(sql);
+        rows.bind(1, score).bind(2, tieBreak).bind(3, count).bind(4, floors);
+        return readCandidates(rows);
+    };
+    return nearest(query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND floors >= ?4 AND "
+                         "(score, shuffle) >= (?1, ?2) ORDER BY score, shuffle LIMIT ?3"),
+                   query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND floors >= ?4 AND "
+                         "(score, shuffle) < (?1, ?2) ORDER BY score DESC, shuffle DESC LIMIT ?3"),
+                   score, count);
+}
+
+std::optional<LadderRecord> ServerStore::ladder(int id)
+{
+    Lease database = borrow();
+    Statement row = database->prepare(
+        "SELECT id, user_name, score, json, create_time, play_pos, map_name FROM ladder WHERE id = ?1");
+    row.bind(1, id);
+    if (!row.step())
+        return std::nullopt;
+    return readLadder(row);
+}
+
+std::optional<LadderResults> ServerStore::ladderResults(int id)
+{
+    Lease database = borrow();
+    Statement row = database->prepare("SELECT wins, losses FROM ladder WHERE id = ?1");
+    row.bind(1, id);
+    if (!row.step())
+        return std::nullopt;
+    return LadderResults{.wins = row.integer(0), .losses = row.integer(1)};
+}
+
+std::optional<ClimbRecord> ServerStore::climb(int id)
+{
+    Lease database = borrow();
+    Statement row = database->prepare("SELECT id, user_name, score, json, round_count, create_time, is_master, "
+                                      "message FROM climb WHERE id = ?1");
+    row.bind(1, id);
+    if (!row.step())
+        return std::nullopt;
+    return readClimb(row);
+}
+
+std::vector<ClimbRecord> ServerStore::masters(int lowest, int highest, int count)
+{
+    Lease database = borrow();
+    Statement rows = database->prepare(
+        "SELECT id, user_name, score, json, round_count, create_time, is_master, message FROM climb "
+        "WHERE playable = 1 AND is_master = 1 AND score >= ?1 AND score < ?2 ORDER BY id DESC LIMIT ?3");
+    rows.bind(1, lowest).bind(2, highest).bind(3, count);
+    std::vector<ClimbRecord> found;
+    while (rows.step())
+        found.push_back(readClimb(rows));
+    return found;
+}
+
+std::optional<ClimbRecord> ServerStore::nearestMaster(int score)
+{
+    std::vector<Candidate> candidates;
+    {
+        Lease database = borrow();
+        auto query = [&](const char* sql) {
+            Statement rows = database->prepare(sql);
+            rows.bind(1, score);
+            return readCandidates(rows);
+        };
+        candidates =
+            nearest(query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND is_master = 1 AND "
+                          "score >= ?1 ORDER BY score LIMIT 1"),
+                    query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND is_master = 1 AND "
+                          "score < ?1 ORDER BY score DESC LIMIT 1"),
+                    score, 1);
+    }
+    if (candidates.empty())
+        return std::nullopt;
+    return climb(candidates.front().id);
+}
+
+std::vector<Question> ServerStore::questions(int first, int last)
+{
+    Lease database = borrow();
+    Statement rows = database->prepare("SELECT id, text, upvotes, create_time, answer, answer_upvotes, answer_time "
+                                       "FROM question ORDER BY id DESC LIMIT ?1 OFFSET ?2");
+    rows.bind(1, last - first + 1).bind(2, first - 1);
+    std::vector<Question> found;
+    while (rows.step()) {
+        Question question{.id = rows.integer(0),
+                          .text = rows.text(1),
+                          .upvotes = rows.integer(2),
+                          .createTime = rows.text(3),
+                          .answer = rows.text(4)};
+        if (!rows.isNull(5))
+            question.answerUpvotes = rows.integer(5);
+        if (!rows.isNull(6))
+            question.answerTime = rows.text(6);
+        found.push_back(std::move(question));
+    }
+    return found;
+}
+
+StoreCounts ServerStore::counts()
+{
+    Lease database = borrow();
+    auto count = [&](const char* sql) {
+        Statement row = database->prepare(sql);
+        row.step();
+        return row.integer(0);
+    };
+    return {.ladders = count("SELECT count(*) FROM ladder"),
+            .climbs = count("SELECT count(*) FROM climb"),
+            .questions = count("SELECT count(*) FROM question"),
+            .logs = count("SELECT count(*) FROM event_log")};
+}
+
+} // namespace zorvak::server

@@ -1,0 +1,74 @@
+#include "server/wire_client.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zorvak::testing {
+namespace {
+
+std::filesystem::path serverProgram()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorvak-server";
+}
+
+/// The standalone server, started on port 0; it prints the address it took.
+struct RunningProgram {
+    pid_t process = -1;
+    std::string address;
+};
+
+RunningProgram startProgram(const std::filesystem::path& database)
+{
+    int output[2];
+    if (::pipe(output) != 0)
+        throw std::runtime_error("no pipe");
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(output[0]);
+        std::string program = serverProgram().string();
+        std::string db = database.string();
+        ::execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    RunningProgram running{.process = child};
+    char character;
+    while (::read(output[0], &character, 1) == 1 && character != '\n')
+        running.address += character;
+    ::close(output[0]);
+    return running;
+}
+
+class ProgramTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramTest, PrintsItsAddressAndStopsCleanlyOnASignal)
+{
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("zorvak-server-program-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
+    std::filesystem::create_directories(folder);
+    RunningProgram running = startProgram(folder / "server.db");
+    ASSERT_THAT(running.address, ::testing::MatchesRegex(R"(127\.0\.0\.1:[0-9]+)"));
+    auto port = static_cast<std::uint16_t>(std::stoi(running.address.substr(running.address.find(':') + 1)));
+    ASSERT_NE(port, 0);
+    EXPECT_EQ(wireGet(port, ladderTarget("AddQandA", {{"Q", "还在吗"}})).status, 200);
+
+    ::kill(running.process, GetParam());
+    int status = 0;
+    ::waitpid(running.process, &status, 0);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "server.db-wal")) << "a clean stop closes the database";
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramTest, ::testing::Values(SIGINT, SIGTERM));
+
+} // namespace
+} // namespace zorvak::testing
