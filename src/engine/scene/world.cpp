@@ -397,20 +397,15 @@ GameObject& World::createObject(std::string name, GameObject* parent)
 
 Ref<GameObject> World::instantiate(std::string_view path, GameObject* parent)
 {
-    const TemplateBuildFunction* build = findTemplate(path);
-    if (!build) {
-        reportFault("no template \"{}\"", path);
-        return {};
-    }
-    GameObject* root = nullptr;
-    buildThenCreate([&] {
-        root = &createObject(std::string(lastSegment(path)) + "(Clone)", parent);
-        (*build)(*root);
-    });
-    return Ref<GameObject>(root);
+    return instantiateAt(path, std::nullopt, parent);
 }
 
 Ref<GameObject> World::instantiate(std::string_view path, glm::vec3 position, GameObject* parent)
+{
+    return instantiateAt(path, position, parent);
+}
+
+Ref<GameObject> World::instantiateAt(std::string_view path, std::optional<glm::vec3> position, GameObject* parent)
 {
     const TemplateBuildFunction* build = findTemplate(path);
     if (!build) {
@@ -420,7 +415,8 @@ Ref<GameObject> World::instantiate(std::string_view path, glm::vec3 position, Ga
     GameObject* root = nullptr;
     buildThenCreate([&] {
         root = &createObject(std::string(lastSegment(path)) + "(Clone)", parent);
-        root->transform().setPosition(position);
+        if (position)
+            root->transform().setPosition(*position);
         (*build)(*root);
     });
     return Ref<GameObject>(root);

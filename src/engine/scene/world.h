@@ -143,6 +143,7 @@ private:
     void markDestroyed(GameObject& object);
     void markDestroyed(Behaviour& behaviour);
 
+    Ref<GameObject> instantiateAt(std::string_view path, std::optional<glm::vec3> position, GameObject* parent);
     void runStarts();
     void runFrames();
     void runRoutines();
