@@ -1,0 +1,76 @@
+#include "engine/ui/ui_walk.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clip_rect.h"
+#include "engine/ui/selectable.h"
+
+namespace zorvak {
+namespace {
+
+std::optional<Rect> intersection(const std::optional<Rect>& clip, const Rect& bounds)
+{
+    if (!clip)
+        return bounds;
+    const glm::vec2 low = glm::max(clip->min(), bounds.min());
+    const glm::vec2 high = glm::max(low, glm::min(clip->max(), bounds.max()));
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void applyGroups(const GameObject& object, UiNode& node)
+{
+    for (const CanvasGroup* group : object.getAll<CanvasGroup>()) {
+        if (!group->enabled())
+            continue;
+        node.alpha *= group->alpha;
+        node.interactable = node.interactable && group->interactable;
+        node.blocksPresses = node.blocksPresses && group->blocksPresses;
+    }
+}
+
+void applySink(const GameObject& object, UiNode& node)
+{
+    const Selectable* selectable = object.get<Selectable>();
+    if (!selectable || !selectable->enabled())
+        return;
+    const float sink = selectable->visualSink();
+    if (sink == 0)
+        return;
+    glm::mat3 lowered{1.0f};
+    lowered[2] = glm::vec3(0, -sink, 1);
+    node.frame.toCanvas = lowered * node.frame.toCanvas;
+}
+
+void visitObject(GameObject& object, const UiNode& parent, UiWalkPurpose purpose,
+                 const std::function<void(const UiNode&)>& visit)
+{
+    if (!object.activeInHierarchy())
+        return;
+    UiNode node = parent;
+    node.object = &object;
+    if (const RectTransform* rect = object.get<RectTransform>())
+        node.frame = rect->frameIn(parent.frame);
+    applyGroups(object, node);
+    if (purpose == UiWalkPurpose::Drawing)
+        applySink(object, node);
+    visit(node);
+    if (const ClipRect* clip = object.get<ClipRect>(); clip && clip->enabled())
+        node.clip = intersection(node.clip, node.frame.canvasBounds());
+    for (int i = 0; i < object.childCount(); ++i)
+        visitObject(object.child(i), node, purpose, visit);
+}
+
+} // namespace
+
+void walkUi(UiWalkPurpose purpose, const std::function<void(const UiNode&)>& visit)
+{
+    for (Canvas* canvas : canvasesInDrawOrder()) {
+        UiNode root;
+        root.canvas = canvas;
+        root.frame = canvas->frame();
+        visitObject(canvas->object(), root, purpose, visit);
+    }
+}
+
+} // namespace zorvak

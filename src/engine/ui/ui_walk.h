@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+#include <functional>
+#include <optional>
+
+namespace zorvak {
+
+class Canvas;
+class GameObject;
+
+/// One shown object of a canvas as the walk meets it, with what its parents pass down to it.
+struct UiNode {
+    GameObject* object = nullptr;
+    Canvas* canvas = nullptr;
+    UiFrame frame;
+    /// The product of the canvas groups' opacities above and on it.
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksPresses = true;
+    std::optional<Rect> clip;
+};
+
+/// Drawing shows a pressed button sunk; hit tests take every widget where it stands.
+enum class UiWalkPurpose { Drawing, HitTesting };
+
+/// Visits every shown object of every canvas, canvases bottom first and each canvas in drawing order (an object
+/// before its children, children by their place), so that a later visit draws over an earlier one.
+void walkUi(UiWalkPurpose purpose, const std::function<void(const UiNode&)>& visit);
+
+} // namespace zorvak
