@@ -1,5 +1,6 @@
 #include "engine/input/event_system.h"
 
+#include "engine/input/handler_lookup.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/game_object.h"
@@ -11,17 +12,6 @@
 
 namespace zorvak {
 namespace {
-
-/// The first shown, enabled behaviour on the object or a parent that implements `Handler`.
-template <class Handler>
-Behaviour* findHandler(GameObject* object)
-{
-    for (; object; object = object->parent())
-        for (const auto& behaviour : object->behaviours())
-            if (dynamic_cast<Handler*>(behaviour.get()) && behaviour->isAlive() && behaviour->isActiveAndEnabled())
-                return behaviour.get();
-    return nullptr;
-}
 
 /// Calls one handler's method, guarded, when the handler is still there and still of that kind.
 template <class Handler, class Call>

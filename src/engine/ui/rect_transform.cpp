@@ -88,6 +88,13 @@ void RectTransform::setAnchoredPosition(glm::vec2 position)
     transform().setLocalPosition({position, old.z});
 }
 
+void RectTransform::stretch()
+{
+    setAnchors({0, 0}, {1, 1});
+    sizeDelta_ = {0, 0};
+    setAnchoredPosition({0, 0});
+}
+
 void RectTransform::setSize(glm::vec2 size)
 {
     const RectTransform* parent = parentRect();

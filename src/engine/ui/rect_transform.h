@@ -49,6 +49,8 @@ public:
     glm::vec2 anchoredPosition() const;
     void setAnchoredPosition(glm::vec2 position);
 
+    /// Makes the widget cover its parent's rectangle exactly, as backgrounds and captions do.
+    void stretch();
     /// Sets the size the widget has now, whatever its anchors.
     void setSize(glm::vec2 size);
     glm::vec2 size() const { return frame().rect.size(); }

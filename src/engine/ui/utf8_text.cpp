@@ -97,6 +97,13 @@ int utf16Length(std::string_view text)
     return units;
 }
 
+int codePointCount(std::string_view text)
+{
+    int count = 0;
+    forEachCodePoint(text, [&](char32_t) { ++count; });
+    return count;
+}
+
 std::string_view truncateToUtf16(std::string_view text, int limit)
 {
     int units = 0;

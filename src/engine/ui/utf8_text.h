@@ -17,6 +17,9 @@ void forEachCodePoint(std::string_view text, const std::function<void(char32_t)>
 /// The length in UTF-16 units.
 int utf16Length(std::string_view text);
 
+/// The number of valid code points.
+int codePointCount(std::string_view text);
+
 /// The longest start of `text` of at most `limit` UTF-16 units that ends between code points.
 std::string_view truncateToUtf16(std::string_view text, int limit);
 
