@@ -81,7 +81,9 @@ void EventSystem::pointerMove(int pointerId, glm::vec2 position)
     auto found = pointers_.find(pointerId);
     Pointer* pointer = found == pointers_.end() ? nullptr : &found->second;
     const PointerEvent event = eventFor(PointerPhase::Move, pointerId, position, pointer);
-    watch(event, raycastUi(position));
+    // Moves come often; the widgets under them are looked up only when someone watches.
+    if (!world().findAll<PointerWatcher>().empty())
+        watch(event, raycastUi(position));
     if (!pointer)
         return;
     if (!pointer->dragging && glm::distance(position, pointer->pressPosition) >= dragThreshold_)
