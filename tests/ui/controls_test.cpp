@@ -119,9 +119,14 @@ TEST_F(ControlsTest, ASwitchedOffButtonIgnoresTapsAndGreysOutWithItsCaption)
     EXPECT_TRUE(painter.findText("确定")->greyed);
 
     ok.setInteractable(true);
+    panel(*root, "backdrop", {200, 200, 100, 100});
     root->add<CanvasGroup>().interactable = false;
     tap({50, 50});
     EXPECT_EQ(clicks, 0) << "a switched-off group switches its controls off";
+    painter.clear();
+    drawUi(painter);
+    EXPECT_TRUE(painter.pictures().at(0).greyed);
+    EXPECT_FALSE(painter.pictures().at(1).greyed) << "what is no control keeps its colours";
     root->get<CanvasGroup>()->interactable = true;
     tap({50, 50});
     EXPECT_EQ(clicks, 1);

@@ -130,5 +130,17 @@ TEST_F(LayoutTest, AFitterGrowsTheLayoutWithItsChildrenEveryFrame)
     EXPECT_EQ(rectTransformOf(column.object()).size().y, 332);
 }
 
+TEST_F(LayoutTest, RowsThatFitTheirContentAreSizedBeforeTheListPlacesThem)
+{
+    auto& column = layout<ColumnLayout>({300, 600});
+    auto& row = box(column.object(), "row", {0, 0, 300, 10}).object().add<RowLayout>();
+    row.object().add<ContentSizeFitter>();
+    item(row, {100, 90});
+    RectTransform& below = item(column, {300, 50});
+    column.layoutNow();
+    EXPECT_EQ(rectTransformOf(row.object()).canvasBounds(), (Rect{0, 510, 300, 90}));
+    EXPECT_EQ(below.canvasBounds(), (Rect{0, 460, 300, 50}));
+}
+
 } // namespace
 } // namespace zorvak::testing

@@ -137,6 +137,22 @@ TEST_F(RectTransformTest, AScaledParentScalesItsChildrenAndTheirOffsets)
     EXPECT_EQ(rect.canvasToLocal({340, 200}), glm::vec2(0, 0));
 }
 
+TEST_F(RectTransformTest, AWidgetCanBePutAtACanvasPointAndMovedToAnotherParentInPlace)
+{
+    RectTransform& card = child();
+    card.setAnchors({0, 1}, {0, 1});
+    card.setSizeDelta({40, 40});
+    card.setCanvasPosition({150, 120});
+    EXPECT_EQ(card.canvasPosition(), glm::vec2(150, 120));
+    EXPECT_EQ(card.anchoredPosition(), glm::vec2(50, -180));
+
+    RectTransform& layer = box(parent->canvas()->object(), "LastCard", {600, 600, 100, 100});
+    layer.transform().setLocalScale({2, 2, 1});
+    card.setParentKeepingPlace(&layer.object());
+    EXPECT_EQ(card.object().parent(), &layer.object());
+    EXPECT_EQ(card.canvasPosition(), glm::vec2(150, 120));
+}
+
 TEST_F(RectTransformTest, SetSizeWorksWhateverTheAnchors)
 {
     RectTransform& rect = child();

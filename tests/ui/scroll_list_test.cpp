@@ -77,5 +77,22 @@ TEST_F(ScrollListTest, AListThatShrinksIsMovedBackWithinItsEnds)
     EXPECT_EQ(scrolled(), 0);
 }
 
+TEST_F(UiTest, AHorizontalListScrollsSidewaysOnly)
+{
+    Image& viewport = panel(canvas(), "viewport", {0, 0, 300, 100});
+    auto& list = viewport.object().add<ScrollList>();
+    list.vertical = false;
+    list.horizontal = true;
+    RectTransform& content = box(viewport.object(), "content", {0, 0, 900, 100});
+    list.content = content;
+    drag({250, 50}, {50, 80});
+    EXPECT_EQ(content.anchoredPosition(), glm::vec2(-200, 0));
+    EXPECT_FLOAT_EQ(list.normalizedPosition().x, 200.0f / 600.0f);
+    eventSystem().wheel({100, 50}, 1);
+    EXPECT_EQ(content.anchoredPosition().x, -200 + list.wheelStep);
+    list.scrollBy({-5000, 0});
+    EXPECT_EQ(content.anchoredPosition().x, -600);
+}
+
 } // namespace
 } // namespace zorvak::testing

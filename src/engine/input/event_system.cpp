@@ -59,8 +59,17 @@ void EventSystem::watch(const PointerEvent& event, const std::vector<UiHit>& hit
         guarded("pointer watcher", [&] { watcher->onPointerEvent(event, hits); });
 }
 
+std::optional<glm::vec2> EventSystem::pointerPosition(int pointerId) const
+{
+    const auto found = lastSeen_.find(pointerId);
+    if (found == lastSeen_.end())
+        return std::nullopt;
+    return found->second;
+}
+
 void EventSystem::pointerDown(int pointerId, glm::vec2 position)
 {
+    lastSeen_[pointerId] = position;
     if (pointers_.contains(pointerId))
         pointerUp(pointerId, position);
     const std::vector<UiHit> hits = raycastUi(position);
@@ -78,6 +87,7 @@ void EventSystem::pointerDown(int pointerId, glm::vec2 position)
 
 void EventSystem::pointerMove(int pointerId, glm::vec2 position)
 {
+    lastSeen_[pointerId] = position;
     auto found = pointers_.find(pointerId);
     Pointer* pointer = found == pointers_.end() ? nullptr : &found->second;
     const PointerEvent event = eventFor(PointerPhase::Move, pointerId, position, pointer);
@@ -115,6 +125,7 @@ void EventSystem::releasePress(Pointer& pointer, const PointerEvent& event)
 
 void EventSystem::pointerUp(int pointerId, glm::vec2 position)
 {
+    lastSeen_[pointerId] = position;
     auto found = pointers_.find(pointerId);
     if (found == pointers_.end())
         return;
@@ -235,6 +246,7 @@ void EventSystem::textKey(TextKey key)
 void EventSystem::reset()
 {
     pointers_.clear();
+    lastSeen_.clear();
     worldPressHook_ = nullptr;
     textInputHook_ = nullptr;
     focusedBehaviour_.reset();

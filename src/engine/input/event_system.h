@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
     void setLongPressSeconds(float seconds) { longPressSeconds_ = seconds; }
     bool isPressed(int pointerId) const { return pointers_.contains(pointerId); }
+    /// Where a pointer was last seen, pressed or not (the mouse hovers); nothing before its first event.
+    std::optional<glm::vec2> pointerPosition(int pointerId = 0) const;
 
     // --- Text focus and typed text from the app
     void focus(TextInputReceiver& receiver);
@@ -78,6 +81,7 @@ private:
     void blurUnless(GameObject* target);
 
     std::map<int, Pointer> pointers_;
+    std::map<int, glm::vec2> lastSeen_;
     WorldPressHook worldPressHook_;
     TextInputHook textInputHook_;
     float dragThreshold_ = kDefaultDragThreshold;

@@ -16,10 +16,8 @@ Color Graphic::shownColor(const UiNode& node) const
     return color.withAlpha(color.a * node.alpha);
 }
 
-bool Graphic::greyed(const UiNode& node) const
+bool Graphic::greyed(const UiNode&) const
 {
-    if (!node.interactable)
-        return true;
     const Selectable* control = object().getInParent<Selectable>();
     return control && !control->isInteractable();
 }

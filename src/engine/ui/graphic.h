@@ -25,7 +25,9 @@ public:
 protected:
     /// The colour with the opacity that the canvas groups above pass down.
     Color shownColor(const UiNode& node) const;
-    /// Whether it should draw without colour: a switched-off control, or one inside a switched-off group.
+    /// Whether it should draw without colour: it belongs to a control that is switched off, by itself or by a group.
+    /// Other graphics in a switched-off group keep their colours, so a panel that blocks its buttons while it slides
+    /// in does not flash grey.
     bool greyed(const UiNode& node) const;
 };
 

@@ -33,6 +33,9 @@ Rect LayoutGroup::innerRect() const
 
 void LayoutGroup::layoutNow()
 {
+    for (RectTransform* child : laidOutChildren())
+        if (auto* inner = child->object().get<LayoutGroup>(); inner && inner->object().get<ContentSizeFitter>())
+            inner->layoutNow();
     RectTransform& own = rectTransformOf(object());
     if (const auto* fitter = object().get<ContentSizeFitter>(); fitter && fitter->enabled()) {
         const glm::vec2 wanted = preferredSize();

@@ -23,7 +23,8 @@ public:
     /// Where the block of children sits when it is smaller than the rectangle.
     Alignment childAlignment = Alignment::TopLeft;
 
-    /// Lays the children out now.
+    /// Lays the children out now. Child layouts that fit their own content are laid out first, so that a list of
+    /// rows that grow with their texts is sized from the bottom up within one frame.
     void layoutNow();
     /// The size that holds every laid-out child with the padding and spacing.
     glm::vec2 preferredSize();

@@ -108,15 +108,32 @@ UiFrame RectTransform::frame() const
     return frameIn(parent ? parent->frame() : UiFrame{});
 }
 
+glm::vec2 RectTransform::anchorPointIn(const Rect& parent) const
+{
+    return parent.min() + parent.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+}
+
 UiFrame RectTransform::frameIn(const UiFrame& parent) const
 {
-    const glm::vec2 parentSize = parent.rect.size();
-    const glm::vec2 size = (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
-    const glm::vec2 anchorPoint = parent.rect.min() + parentSize * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+    const glm::vec2 size = (anchorMax_ - anchorMin_) * parent.rect.size() + sizeDelta_;
     const Transform& own = transform();
-    const glm::mat3 local =
-        translation(anchorPoint + anchoredPosition()) * turnAndScale(own.localRotation(), glm::vec2(own.localScale()));
+    const glm::mat3 local = translation(anchorPointIn(parent.rect) + anchoredPosition()) *
+                            turnAndScale(own.localRotation(), glm::vec2(own.localScale()));
     return {{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y}, parent.toCanvas * local};
+}
+
+void RectTransform::setCanvasPosition(glm::vec2 point)
+{
+    const RectTransform* parent = parentRect();
+    const UiFrame parentFrame = parent ? parent->frame() : UiFrame{};
+    setAnchoredPosition(parentFrame.localPoint(point) - anchorPointIn(parentFrame.rect));
+}
+
+void RectTransform::setParentKeepingPlace(GameObject* parent)
+{
+    const glm::vec2 place = canvasPosition();
+    object().setParent(parent, false);
+    setCanvasPosition(place);
 }
 
 RectTransform* RectTransform::parentRect() const

@@ -61,6 +61,13 @@ public:
     virtual UiFrame frameIn(const UiFrame& parent) const;
 
     Rect canvasBounds() const { return frame().canvasBounds(); }
+    /// Where the pivot stands on the canvas.
+    glm::vec2 canvasPosition() const { return frame().canvasPoint({0, 0}); }
+    /// Moves the widget so that its pivot stands at a canvas point: a dragged card under the finger.
+    void setCanvasPosition(glm::vec2 point);
+    /// Moves the object under another parent, keeping where its pivot stands on the canvas; the object's own
+    /// `setParent` keeps a scene position, which means nothing to a widget placed by anchors.
+    void setParentKeepingPlace(GameObject* parent);
     glm::vec2 canvasToLocal(glm::vec2 point) const { return frame().localPoint(point); }
 
     /// The rectangle of the nearest parent that has one.
@@ -71,6 +78,9 @@ public:
     std::string_view typeName() const override { return "RectTransform"; }
 
 private:
+    /// The point of the parent's rectangle that the anchored position counts from.
+    glm::vec2 anchorPointIn(const Rect& parent) const;
+
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};

@@ -24,7 +24,6 @@ void applyGroups(const GameObject& object, UiNode& node)
         if (!group->enabled())
             continue;
         node.alpha *= group->alpha;
-        node.interactable = node.interactable && group->interactable;
         node.blocksPresses = node.blocksPresses && group->blocksPresses;
     }
 }

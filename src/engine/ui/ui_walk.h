@@ -17,7 +17,6 @@ struct UiNode {
     UiFrame frame;
     /// The product of the canvas groups' opacities above and on it.
     float alpha = 1;
-    bool interactable = true;
     bool blocksPresses = true;
     std::optional<Rect> clip;
 };
