@@ -222,6 +222,19 @@ TEST_F(EventSystemTest, AThrowingHandlerIsAFaultAndThePressGoesOn)
     EXPECT_EQ(heard, (std::vector<std::string>{"broken down", "broken up", "broken click"}));
 }
 
+TEST_F(EventSystemTest, CancelledPressesEndWithoutAClick)
+{
+    listening(*root, "held", {0, 0, 100, 100});
+    listening(*root, "dragged", {200, 0, 100, 100});
+    eventSystem().pointerDown(1, {50, 50});
+    eventSystem().pointerDown(2, {250, 50});
+    eventSystem().pointerMove(2, {250, 150});
+    heard.clear();
+    eventSystem().cancelPresses();
+    eventSystem().pointerUp(1, {50, 50});
+    EXPECT_EQ(heard, (std::vector<std::string>{"held up", "dragged up", "dragged end"}));
+}
+
 TEST_F(EventSystemTest, TwoFingersArePressedApart)
 {
     listening(*root, "left", {0, 0, 100, 100});

@@ -107,6 +107,16 @@ TEST_F(InputFieldTest, TheFocusEndsOnEnterOrAPressElsewhereAndTypingThenGoesNowh
     EXPECT_FALSE(eventSystem().focused()) << "a hidden field gives up the focus";
 }
 
+TEST_F(InputFieldTest, TheAppIsToldWhenToTakeTypedTextAndWhere)
+{
+    std::vector<std::optional<Rect>> told;
+    eventSystem().setTextInputHook(
+        [&](bool active, std::optional<Rect> area) { told.push_back(active ? area : std::nullopt); });
+    eventSystem().blur();
+    field->focus();
+    EXPECT_EQ(told, (std::vector<std::optional<Rect>>{std::nullopt, Rect{100, 100, 400, 72}}));
+}
+
 TEST_F(InputFieldTest, TheCaretIsDrawnAfterTheTextBeforeIt)
 {
     field->textLabel->alignment = Alignment::Left;

@@ -146,6 +146,18 @@ void EventSystem::pointerUp(int pointerId, glm::vec2 position)
         deliver<ClickHandler>(releasedOn, "click", [&](ClickHandler& h) { h.onPointerClick(event); });
 }
 
+void EventSystem::cancelPresses()
+{
+    std::map<int, Pointer> pressed;
+    pressed.swap(pointers_);
+    for (auto& [pointerId, pointer] : pressed) {
+        const PointerEvent event = eventFor(PointerPhase::Up, pointerId, pointer.lastPosition, &pointer);
+        releasePress(pointer, event);
+        if (pointer.dragging)
+            deliver<DragHandler>(pointer.dragHandler, "end drag", [&](DragHandler& h) { h.onEndDrag(event); });
+    }
+}
+
 void EventSystem::update()
 {
     const double time = now();
@@ -193,7 +205,7 @@ void EventSystem::focus(TextInputReceiver& receiver)
     focused_ = &receiver;
     guarded("text focus", [&] { receiver.onFocus(); });
     if (textInputHook_)
-        guarded("text input hook", [&] { textInputHook_(true); });
+        guarded("text input hook", [&] { textInputHook_(true, receiver.textArea()); });
 }
 
 void EventSystem::blur()
@@ -205,7 +217,7 @@ void EventSystem::blur()
         return;
     guarded("text blur", [&] { receiver->onBlur(); });
     if (textInputHook_)
-        guarded("text input hook", [&] { textInputHook_(false); });
+        guarded("text input hook", [&] { textInputHook_(false, std::nullopt); });
 }
 
 TextInputReceiver* EventSystem::focused() const

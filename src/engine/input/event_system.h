@@ -24,9 +24,10 @@ class EventSystem {
 public:
     /// Finds the world object under a design point, or nullptr; the app connects it to the camera and the colliders.
     using WorldPressHook = std::function<GameObject*(glm::vec2 point)>;
-    /// Told when a text field gains (true) or loses (false) the focus, so that the app switches the system's text
-    /// input on or off.
-    using TextInputHook = std::function<void(bool active)>;
+    /// Told when a text field gains the focus (with where its text shows, when it knows) and when it loses it
+    /// (`active` false), so that the app switches the system's text input on or off and places the input method's
+    /// candidates.
+    using TextInputHook = std::function<void(bool active, std::optional<Rect> area)>;
 
     static constexpr float kDefaultDragThreshold = 10;
     static constexpr float kDefaultLongPressSeconds = 0.5f;
@@ -39,6 +40,9 @@ public:
     void pinch(const PinchEvent& event);
     /// Once a frame after the events: fires long presses that have been held long enough (in real time).
     void update();
+    /// Ends every press without a click, as when the window loses the focus or the system takes a touch back: sunk
+    /// buttons rise and drags end where they are.
+    void cancelPresses();
 
     void setWorldPressHook(WorldPressHook hook) { worldPressHook_ = std::move(hook); }
     /// Design pixels a press may move and still be a click.

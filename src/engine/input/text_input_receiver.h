@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/rect.h"
+
+#include <optional>
 #include <string_view>
 
 namespace zorvak {
@@ -19,6 +22,8 @@ public:
     /// The input method's text still being composed; empty when the composition ends. `cursor` counts code points.
     virtual void onTextEditing(std::string_view composition, int cursor) = 0;
     virtual void onTextKey(TextKey key) = 0;
+    /// Where the typed text shows, in canvas design pixels, so that the input method puts its candidates beside it.
+    virtual std::optional<Rect> textArea() const { return std::nullopt; }
 };
 
 } // namespace zorvak

@@ -3,6 +3,7 @@
 #include "engine/input/event_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_caret.h"
 #include "engine/ui/utf8_text.h"
 
@@ -146,6 +147,11 @@ void InputField::onTextKey(TextKey key)
         eventSystem().blur();
         break;
     }
+}
+
+std::optional<Rect> InputField::textArea() const
+{
+    return rectTransformOf(object()).canvasBounds();
 }
 
 void InputField::show()

@@ -54,6 +54,7 @@ public:
     void onTextInput(std::string_view text) override;
     void onTextEditing(std::string_view composition, int cursor) override;
     void onTextKey(TextKey key) override;
+    std::optional<Rect> textArea() const override;
 
     std::string_view typeName() const override { return "InputField"; }
 
