@@ -53,6 +53,18 @@ public:
     void onPointerClick(const PointerEvent&) override { heard.push_back(object().name() + " click"); }
 };
 
+/// Gives the press up as soon as it turns into a drag, as a panel that closes under the finger would.
+class Canceller : public Behaviour, public DragHandler {
+public:
+    void onBeginDrag(const PointerEvent&) override
+    {
+        heard.push_back("begin");
+        eventSystem().cancelPresses();
+    }
+    void onDrag(const PointerEvent&) override { heard.push_back("drag"); }
+    void onEndDrag(const PointerEvent&) override { heard.push_back("end"); }
+};
+
 class EventSystemTest : public UiTest {
 protected:
     void SetUp() override
@@ -233,6 +245,14 @@ TEST_F(EventSystemTest, CancelledPressesEndWithoutAClick)
     eventSystem().cancelPresses();
     eventSystem().pointerUp(1, {50, 50});
     EXPECT_EQ(heard, (std::vector<std::string>{"held up", "dragged up", "dragged end"}));
+}
+
+TEST_F(EventSystemTest, AHandlerMayEndThePressItIsHearing)
+{
+    panel(*root, "sheet", {0, 0, 300, 300}).object().add<Canceller>();
+    drag({50, 50}, {250, 50});
+    EXPECT_EQ(heard, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_FALSE(eventSystem().isPressed(0));
 }
 
 TEST_F(EventSystemTest, TwoFingersArePressedApart)

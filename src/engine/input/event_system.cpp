@@ -85,22 +85,29 @@ void EventSystem::pointerDown(int pointerId, glm::vec2 position)
     deliver<PressHandler>(pointer.pressHandler, "pointer down", [&](PressHandler& h) { h.onPointerDown(event); });
 }
 
+EventSystem::Pointer* EventSystem::pressed(int pointerId)
+{
+    const auto found = pointers_.find(pointerId);
+    return found == pointers_.end() ? nullptr : &found->second;
+}
+
 void EventSystem::pointerMove(int pointerId, glm::vec2 position)
 {
     lastSeen_[pointerId] = position;
-    auto found = pointers_.find(pointerId);
-    Pointer* pointer = found == pointers_.end() ? nullptr : &found->second;
-    const PointerEvent event = eventFor(PointerPhase::Move, pointerId, position, pointer);
+    const PointerEvent event = eventFor(PointerPhase::Move, pointerId, position, pressed(pointerId));
     // Moves come often; the widgets under them are looked up only when someone watches.
     if (!world().findAll<PointerWatcher>().empty())
         watch(event, raycastUi(position));
+    // Handlers may end presses, so the press is looked up again after each call out.
+    Pointer* pointer = pressed(pointerId);
+    if (pointer && !pointer->dragging && glm::distance(position, pointer->pressPosition) >= dragThreshold_)
+        beginDrag(*pointer, event);
+    pointer = pressed(pointerId);
     if (!pointer)
         return;
-    if (!pointer->dragging && glm::distance(position, pointer->pressPosition) >= dragThreshold_)
-        beginDrag(*pointer, event);
-    if (pointer->dragging)
-        deliver<DragHandler>(pointer->dragHandler, "drag", [&](DragHandler& h) { h.onDrag(event); });
+    const Ref<Behaviour> dragHandler = pointer->dragging ? pointer->dragHandler : nullptr;
     pointer->lastPosition = position;
+    deliver<DragHandler>(dragHandler, "drag", [&](DragHandler& h) { h.onDrag(event); });
 }
 
 void EventSystem::beginDrag(Pointer& pointer, const PointerEvent& event)
@@ -108,12 +115,13 @@ void EventSystem::beginDrag(Pointer& pointer, const PointerEvent& event)
     pointer.dragging = true;
     pointer.clickHandler.reset();
     pointer.dragHandler = findHandler<DragHandler>(pointer.target.get());
-    if (pointer.pressHandler != pointer.dragHandler)
-        releasePress(pointer, event);
+    const Ref<Behaviour> dragHandler = pointer.dragHandler;
     PointerEvent begin = event;
     begin.position = pointer.pressPosition;
     begin.delta = {0, 0};
-    deliver<DragHandler>(pointer.dragHandler, "begin drag", [&](DragHandler& h) { h.onBeginDrag(begin); });
+    if (pointer.pressHandler != dragHandler)
+        releasePress(pointer, event);
+    deliver<DragHandler>(dragHandler, "begin drag", [&](DragHandler& h) { h.onBeginDrag(begin); });
 }
 
 void EventSystem::releasePress(Pointer& pointer, const PointerEvent& event)
@@ -160,17 +168,25 @@ void EventSystem::cancelPresses()
 
 void EventSystem::update()
 {
+    struct Due {
+        Ref<Behaviour> handler;
+        PointerEvent event;
+    };
+    // Collected first: a handler may end presses while the others wait.
+    std::vector<Due> due;
     const double time = now();
     for (auto& [pointerId, pointer] : pointers_) {
         if (pointer.dragging || pointer.longPressed || time - pointer.pressTime < longPressSeconds_)
             continue;
-        const Ref<Behaviour> handler = findHandler<LongPressHandler>(pointer.target.get());
+        Behaviour* handler = findHandler<LongPressHandler>(pointer.target.get());
         if (!handler)
             continue;
         pointer.longPressed = true;
-        const PointerEvent event = eventFor(PointerPhase::Down, pointerId, pointer.lastPosition, &pointer);
-        deliver<LongPressHandler>(handler, "long press", [&](LongPressHandler& h) { h.onLongPress(event); });
+        due.push_back({handler, eventFor(PointerPhase::Down, pointerId, pointer.lastPosition, &pointer)});
     }
+    for (const Due& press : due)
+        deliver<LongPressHandler>(press.handler, "long press",
+                                  [&](LongPressHandler& h) { h.onLongPress(press.event); });
 }
 
 void EventSystem::wheel(glm::vec2 position, float notches)

@@ -77,6 +77,7 @@ private:
         bool longPressed = false;
     };
 
+    Pointer* pressed(int pointerId);
     GameObject* pressTargetAt(glm::vec2 point, const std::vector<UiHit>& hits) const;
     PointerEvent eventFor(PointerPhase phase, int pointerId, glm::vec2 position, const Pointer* pointer) const;
     void watch(const PointerEvent& event, const std::vector<UiHit>& hits);
