@@ -261,6 +261,7 @@ TEST_F(EventSystemTest, TwoFingersArePressedApart)
     listening(*root, "right", {200, 0, 100, 100});
     eventSystem().pointerDown(1, {50, 50});
     eventSystem().pointerDown(2, {250, 50});
+    EXPECT_EQ(eventSystem().pressedCount(), 2);
     eventSystem().pointerUp(1, {50, 50});
     eventSystem().pointerUp(2, {250, 50});
     EXPECT_EQ(heard, (std::vector<std::string>{"left down", "right down", "left up", "left click", "right up",

@@ -49,6 +49,8 @@ public:
     void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
     void setLongPressSeconds(float seconds) { longPressSeconds_ = seconds; }
     bool isPressed(int pointerId) const { return pointers_.contains(pointerId); }
+    /// Fingers (or the mouse) down now: the battle camera pans with one only.
+    int pressedCount() const { return static_cast<int>(pointers_.size()); }
     /// Where a pointer was last seen, pressed or not (the mouse hovers); nothing before its first event.
     std::optional<glm::vec2> pointerPosition(int pointerId = 0) const;
 

@@ -61,14 +61,21 @@ void Dropdown::show()
     Canvas* canvas = rectTransformOf(object()).canvas();
     if (isShown() || options_.empty() || !canvas || !isActiveAndEnabled() || !isInteractable())
         return;
-    GameObject& root = canvas->object();
+    blocker_ = buildBlocker(canvas->object());
+    list_ = buildList(canvas->object());
+}
 
+GameObject& Dropdown::buildBlocker(GameObject& root)
+{
     GameObject& blocker = world().createObject("Dropdown Blocker", &root);
     rectTransformOf(blocker).stretch();
     blocker.add<Image>().color = palette::kClear;
     blocker.add<Button>().onClick.add([this] { hide(); });
-    blocker_ = blocker;
+    return blocker;
+}
 
+GameObject& Dropdown::buildList(GameObject& root)
+{
     const Rect box = rectTransformOf(object()).canvasBounds();
     const float height = rowHeight * static_cast<float>(options_.size());
     const bool roomBelow = box.y - height >= 0;
@@ -83,11 +90,12 @@ void Dropdown::show()
     background.type = listPicture.empty() ? ImageType::Simple : ImageType::Sliced;
     background.slice = listSlice;
     background.color = listColor;
-    list.add<ColumnLayout>().controlChildWidth = true;
-    list_ = list;
+    auto& column = list.add<ColumnLayout>();
+    column.controlChildWidth = true;
     for (int i = 0; i < static_cast<int>(options_.size()); ++i)
         buildRow(list, i);
-    list.get<ColumnLayout>()->layoutNow();
+    column.layoutNow();
+    return list;
 }
 
 void Dropdown::buildRow(GameObject& list, int index)

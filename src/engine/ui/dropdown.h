@@ -64,6 +64,9 @@ protected:
 private:
     int accepted(int index) const;
     void showChoice();
+    /// A clear press target over the whole canvas, under the list, that closes it.
+    GameObject& buildBlocker(GameObject& root);
+    GameObject& buildList(GameObject& root);
     void buildRow(GameObject& list, int index);
 
     std::vector<std::string> options_;
