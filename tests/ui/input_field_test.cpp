@@ -125,7 +125,7 @@ TEST_F(InputFieldTest, TheCaretIsDrawnAfterTheTextBeforeIt)
     eventSystem().textKey(TextKey::Left);
     RecordingPainter painter;
     drawUi(painter);
-    const PictureQuad& caret = painter.pictures().back();
+    const PictureQuad caret = painter.pictures().back();
     EXPECT_TRUE(caret.picture.empty());
     EXPECT_FLOAT_EQ(caret.placement.rect.x, 100 + 30);
 }

@@ -98,7 +98,8 @@ void InputField::onTextInput(std::string_view typed)
 {
     composition_.clear();
     compositionCursor_ = 0;
-    const std::string_view fitting = truncateToUtf16(sanitizeTypedText(typed), room());
+    const std::string clean = sanitizeTypedText(typed);
+    const std::string_view fitting = truncateToUtf16(clean, room());
     if (fitting.empty()) {
         show();
         return;
