@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/recording_painter.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_draw_pass.h"
 #include "engine/ui/ui_dump.h"
 
@@ -38,10 +39,12 @@ TEST_F(DrawPassTest, TheDumpListsVisibleTextsAndWhatCanBeTapped)
     button(root, "btn_off", {0, 0, 72, 72}).setInteractable(false);
     button(root, "btn_under", {500, 500, 72, 72});
     panel(root, "cover", {490, 490, 100, 100});
+    panel(root, "volume", {100, 900, 400, 40}).object().add<Slider>();
 
     EXPECT_EQ(formatUiDump(takeUiDump()), "text \"开始冒险\" 275,200 200x72\n"
                                           "tap Canvas/btn_start 275,200 200x72\n"
-                                          "tap Canvas/btn_under 500,500 72x72 covered\n");
+                                          "tap Canvas/btn_under 500,500 72x72 covered\n"
+                                          "drag Canvas/volume 100,900 400x40\n");
 }
 
 } // namespace

@@ -13,19 +13,18 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace zorvak {
 namespace {
 
+/// The part of a rectangle that its clip leaves on screen, if any.
 std::optional<Rect> visiblePart(const Rect& bounds, const std::optional<Rect>& clip)
 {
-    if (!clip)
-        return bounds;
-    const glm::vec2 low = glm::max(bounds.min(), clip->min());
-    const glm::vec2 high = glm::min(bounds.max(), clip->max());
-    if (high.x <= low.x || high.y <= low.y)
+    const Rect shown = clip ? overlapOf(bounds, *clip) : bounds;
+    if (shown.width <= 0 || shown.height <= 0)
         return std::nullopt;
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    return shown;
 }
 
 bool answers(Behaviour& handler)
@@ -34,9 +33,17 @@ bool answers(Behaviour& handler)
     return !control || control->isInteractable();
 }
 
-std::vector<Tappable> findTappables()
+/// The behaviour that would take a tap on the object, or else a drag.
+std::pair<Behaviour*, Gesture> controlOf(GameObject* object)
 {
-    std::vector<Tappable> found;
+    if (Behaviour* tapped = findHandler<ClickHandler>(object))
+        return {tapped, Gesture::Tap};
+    return {findHandler<DragHandler>(object), Gesture::Drag};
+}
+
+std::vector<UiControl> findControls()
+{
+    std::vector<UiControl> found;
     std::vector<Behaviour*> listed;
     walkUi(UiWalkPurpose::HitTesting, [&](const UiNode& node) {
         if (!node.blocksPresses)
@@ -44,14 +51,14 @@ std::vector<Tappable> findTappables()
         for (const Graphic* graphic : node.object->getAll<Graphic>()) {
             if (!graphic->enabled() || !graphic->raycastTarget)
                 continue;
-            Behaviour* handler = findHandler<ClickHandler>(node.object);
+            const auto [handler, gesture] = controlOf(node.object);
             const std::optional<Rect> shown = visiblePart(node.frame.canvasBounds(), node.clip);
             if (!handler || !shown || !answers(*handler) || std::ranges::count(listed, handler) > 0)
                 continue;
             listed.push_back(handler);
             const std::vector<UiHit> hits = raycastUi(shown->center());
-            const bool covered = hits.empty() || findHandler<ClickHandler>(hits.front().object) != handler;
-            found.push_back({handler->object().path(), *shown, covered});
+            const bool covered = hits.empty() || controlOf(hits.front().object).first != handler;
+            found.push_back({handler->object().path(), *shown, gesture, covered});
         }
     });
     return found;
@@ -80,7 +87,7 @@ UiDump takeUiDump()
     for (TextBox& box : painter.texts())
         if (visiblePart(box.placement.rect, box.clip))
             dump.texts.push_back(std::move(box));
-    dump.tappables = findTappables();
+    dump.controls = findControls();
     return dump;
 }
 
@@ -89,9 +96,11 @@ std::string formatUiDump(const UiDump& dump)
     std::string lines;
     for (const TextBox& box : dump.texts)
         lines += fmt::format("text \"{}\" {}\n", oneLine(box.text), formatRect(box.placement.rect));
-    for (const Tappable& tappable : dump.tappables)
-        lines +=
-            fmt::format("tap {} {}{}\n", tappable.path, formatRect(tappable.rect), tappable.covered ? " covered" : "");
+    for (const UiControl& control : dump.controls) {
+        const char* gesture = control.gesture == Gesture::Tap ? "tap" : "drag";
+        const char* covered = control.covered ? " covered" : "";
+        lines += fmt::format("{} {} {}{}\n", gesture, control.path, formatRect(control.rect), covered);
+    }
     return lines;
 }
 

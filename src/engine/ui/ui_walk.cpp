@@ -9,15 +9,6 @@
 namespace zorvak {
 namespace {
 
-std::optional<Rect> intersection(const std::optional<Rect>& clip, const Rect& bounds)
-{
-    if (!clip)
-        return bounds;
-    const glm::vec2 low = glm::max(clip->min(), bounds.min());
-    const glm::vec2 high = glm::max(low, glm::min(clip->max(), bounds.max()));
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 void applyGroups(const GameObject& object, UiNode& node)
 {
     for (const CanvasGroup* group : object.getAll<CanvasGroup>()) {
@@ -55,12 +46,19 @@ void visitObject(GameObject& object, const UiNode& parent, UiWalkPurpose purpose
         applySink(object, node);
     visit(node);
     if (const ClipRect* clip = object.get<ClipRect>(); clip && clip->enabled())
-        node.clip = intersection(node.clip, node.frame.canvasBounds());
+        node.clip = node.clip ? overlapOf(*node.clip, node.frame.canvasBounds()) : node.frame.canvasBounds();
     for (int i = 0; i < object.childCount(); ++i)
         visitObject(object.child(i), node, purpose, visit);
 }
 
 } // namespace
+
+Rect overlapOf(const Rect& a, const Rect& b)
+{
+    const glm::vec2 low = glm::max(a.min(), b.min());
+    const glm::vec2 high = glm::max(low, glm::min(a.max(), b.max()));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 void walkUi(UiWalkPurpose purpose, const std::function<void(const UiNode&)>& visit)
 {

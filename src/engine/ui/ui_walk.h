@@ -21,6 +21,9 @@ struct UiNode {
     std::optional<Rect> clip;
 };
 
+/// The part two rectangles share; of no size when they do not meet.
+Rect overlapOf(const Rect& a, const Rect& b);
+
 /// Drawing shows a pressed button sunk; hit tests take every widget where it stands.
 enum class UiWalkPurpose { Drawing, HitTesting };
 
