@@ -20,6 +20,11 @@ class GameObject;
 /// and on world objects, and holds the text focus. A press goes to the top widget under it; a press that hits no
 /// widget goes to the object that the world-press hook names (a unit under the finger), which then gets its press,
 /// drag and release the same way. There is one, reached through `eventSystem()`.
+///
+/// The app feeds it once a frame, before the world steps: mouse button and finger events as `pointerDown`,
+/// `pointerMove` and `pointerUp` (the mouse is pointer 0, each finger its own id), the wheel, the pinch of two fingers,
+/// and, while a field has the focus, the system's text input, composition and editing keys; then `update` after the
+/// step. Positions are in design pixels of the scene on show, y up; the app maps the window's letterbox to them.
 class EventSystem {
 public:
     /// Finds the world object under a design point, or nullptr; the app connects it to the camera and the colliders.

@@ -5,7 +5,7 @@
 namespace zorvak {
 
 /// Settings for a whole part of a screen at once: its opacity (a panel fading in), whether its controls answer, and
-/// whether it stops presses at all (a fading banner that fingers pass through).
+/// whether it stops presses at all (a fading banner that fingers pass through). One to an object.
 class CanvasGroup : public Behaviour {
 public:
     float alpha = 1;

@@ -16,10 +16,9 @@ Color Graphic::shownColor(const UiNode& node) const
     return color.withAlpha(color.a * node.alpha);
 }
 
-bool Graphic::greyed(const UiNode&) const
+bool Graphic::greyed(const UiNode& node) const
 {
-    const Selectable* control = object().getInParent<Selectable>();
-    return control && !control->isInteractable();
+    return node.control && !(node.control->interactable() && node.groupsInteractable);
 }
 
 } // namespace zorvak

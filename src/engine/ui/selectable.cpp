@@ -17,9 +17,8 @@ bool Selectable::isInteractable() const
     if (!interactable_)
         return false;
     for (const GameObject* object = &this->object(); object; object = object->parent())
-        for (const CanvasGroup* group : object->getAll<CanvasGroup>())
-            if (group->enabled() && !group->interactable)
-                return false;
+        if (const auto* group = object->get<CanvasGroup>(); group && group->enabled() && !group->interactable)
+            return false;
     return true;
 }
 

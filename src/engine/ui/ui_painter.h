@@ -78,6 +78,9 @@ struct TextBox {
 };
 
 /// What widgets draw through: the renderer implements it for the window, a recorder for tests and for the scene dump.
+/// `drawUi` calls it in drawing order, bottom first, once a frame after the world's step. Rectangles are in canvas
+/// design pixels with y up; the painter maps them to the window. Pictures are resource paths that it loads (and
+/// rasterises at the shown size) on first use; a missing one is a fault.
 class UiPainter {
 public:
     virtual ~UiPainter() = default;

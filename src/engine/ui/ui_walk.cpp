@@ -9,20 +9,23 @@
 namespace zorvak {
 namespace {
 
-void applyGroups(const GameObject& object, UiNode& node)
+void applyGroup(const GameObject& object, UiNode& node)
 {
-    for (const CanvasGroup* group : object.getAll<CanvasGroup>()) {
-        if (!group->enabled())
-            continue;
-        node.alpha *= group->alpha;
-        node.blocksPresses = node.blocksPresses && group->blocksPresses;
-    }
+    const CanvasGroup* group = object.get<CanvasGroup>();
+    if (!group || !group->enabled())
+        return;
+    node.alpha *= group->alpha;
+    node.blocksPresses = node.blocksPresses && group->blocksPresses;
+    node.groupsInteractable = node.groupsInteractable && group->interactable;
 }
 
-void applySink(const GameObject& object, UiNode& node)
+void applyControl(const GameObject& object, UiNode& node, UiWalkPurpose purpose)
 {
     const Selectable* selectable = object.get<Selectable>();
     if (!selectable || !selectable->enabled())
+        return;
+    node.control = selectable;
+    if (purpose != UiWalkPurpose::Drawing)
         return;
     const float sink = selectable->visualSink();
     if (sink == 0)
@@ -41,9 +44,8 @@ void visitObject(GameObject& object, const UiNode& parent, UiWalkPurpose purpose
     node.object = &object;
     if (const RectTransform* rect = object.get<RectTransform>())
         node.frame = rect->frameIn(parent.frame);
-    applyGroups(object, node);
-    if (purpose == UiWalkPurpose::Drawing)
-        applySink(object, node);
+    applyGroup(object, node);
+    applyControl(object, node, purpose);
     visit(node);
     if (const ClipRect* clip = object.get<ClipRect>(); clip && clip->enabled())
         node.clip = node.clip ? overlapOf(*node.clip, node.frame.canvasBounds()) : node.frame.canvasBounds();

@@ -9,6 +9,7 @@ namespace zorvak {
 
 class Canvas;
 class GameObject;
+class Selectable;
 
 /// One shown object of a canvas as the walk meets it, with what its parents pass down to it.
 struct UiNode {
@@ -18,6 +19,10 @@ struct UiNode {
     /// The product of the canvas groups' opacities above and on it.
     float alpha = 1;
     bool blocksPresses = true;
+    /// False inside a canvas group that switches its controls off.
+    bool groupsInteractable = true;
+    /// The nearest control at or above the object, whose state its graphics show.
+    const Selectable* control = nullptr;
     std::optional<Rect> clip;
 };
 
