@@ -72,7 +72,7 @@ TEST_F(ControlsTest, TogglesInAGroupKeepOneOnAndReportOnlyChanges)
     first.setIsOn(true);
     tap({150, 50});
     tap({150, 50});
-    EXPECT_EQ(changes, (std::vector<std::string>{"first+", "second+", "first-"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"first+", "first-", "second+"}));
     EXPECT_EQ(group.activeToggle(), &second);
 
     group.allowSwitchOff = true;

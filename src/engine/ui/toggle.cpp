@@ -10,9 +10,10 @@ void Toggle::setIsOn(bool on)
     if (on == on_)
         return;
     setIsOnWithoutNotify(on);
-    onValueChanged.invoke(where("value change"), on);
+    // The others go off first, so that a row of tabs hides the old page before it shows the new one.
     if (on && group_)
         group_->turnedOn(*this);
+    onValueChanged.invoke(where("value change"), on);
 }
 
 void Toggle::setIsOnWithoutNotify(bool on)

@@ -27,7 +27,8 @@ void applyControl(const GameObject& object, UiNode& node, UiWalkPurpose purpose)
     node.control = selectable;
     if (purpose != UiWalkPurpose::Drawing)
         return;
-    const float sink = selectable->visualSink();
+    const bool sunk = selectable->isPressed() && selectable->interactable() && node.groupsInteractable;
+    const float sink = sunk ? Selectable::kSinkPixels : 0;
     if (sink == 0)
         return;
     glm::mat3 lowered{1.0f};
