@@ -1,5 +1,6 @@
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zorvak {
@@ -114,6 +115,58 @@ std::string sanitizeUtf8(std::string_view text)
         text.remove_prefix(character.bytes);
     }
     return clean;
+}
+
+void forEachCodePoint(std::string_view text, const std::function<void(char32_t)>& visit)
+{
+    while (!text.empty()) {
+        const Character character = readCharacter(text);
+        if (character.valid)
+            visit(character.code);
+        text.remove_prefix(character.bytes);
+    }
+}
+
+std::size_t codePointCount(std::string_view text)
+{
+    std::size_t count = 0;
+    forEachCodePoint(text, [&](char32_t) { ++count; });
+    return count;
+}
+
+std::string sanitizeTypedText(std::string_view text)
+{
+    constexpr char32_t kFirstPrintable = 0x20;
+    constexpr char32_t kDelete = 0x7F;
+    std::string clean;
+    while (!text.empty()) {
+        const Character character = readCharacter(text);
+        if (character.valid && character.code >= kFirstPrintable && character.code != kDelete)
+            clean.append(text.substr(0, character.bytes));
+        text.remove_prefix(character.bytes);
+    }
+    return clean;
+}
+
+std::size_t previousCodePoint(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    if (offset == 0)
+        return 0;
+    --offset;
+    while (offset > 0 && isContinuation(static_cast<unsigned char>(text[offset])))
+        --offset;
+    return offset;
+}
+
+std::size_t nextCodePoint(std::string_view text, std::size_t offset)
+{
+    if (offset >= text.size())
+        return text.size();
+    ++offset;
+    while (offset < text.size() && isContinuation(static_cast<unsigned char>(text[offset])))
+        ++offset;
+    return offset;
 }
 
 } // namespace zorvak

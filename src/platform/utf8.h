@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,19 @@ std::string_view truncateUtf16(std::string_view text, std::size_t maxUnits);
 /// `text` with every malformed byte sequence replaced by U+FFFD, so that it can be written where only valid text
 /// may go.
 std::string sanitizeUtf8(std::string_view text);
+
+/// Calls `visit` with each well-formed code point; malformed bytes are skipped.
+void forEachCodePoint(std::string_view text, const std::function<void(char32_t)>& visit);
+
+/// The number of well-formed code points.
+std::size_t codePointCount(std::string_view text);
+
+/// The text with every malformed byte sequence and every control character removed: what a player typed or pasted
+/// passes through this before it reaches a field.
+std::string sanitizeTypedText(std::string_view text);
+
+/// Byte offsets of the character boundary before and after `offset`, clamped to the text: a caret's steps.
+std::size_t previousCodePoint(std::string_view text, std::size_t offset);
+std::size_t nextCodePoint(std::string_view text, std::size_t offset);
 
 } // namespace zorvak

@@ -3,7 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/recording_painter.h"
 #include "engine/ui/ui_draw_pass.h"
-#include "engine/ui/utf8_text.h"
+#include "platform/utf8.h"
 
 #include <vector>
 
@@ -132,11 +132,11 @@ TEST_F(InputFieldTest, TheCaretIsDrawnAfterTheTextBeforeIt)
 
 TEST(Utf8TextTest, LengthsAndCuts)
 {
-    EXPECT_EQ(utf16Length("名称过长"), 4);
-    EXPECT_EQ(utf16Length("a😀"), 3);
-    EXPECT_EQ(truncateToUtf16("a😀b", 2), "a");
-    EXPECT_EQ(truncateToUtf16("a😀b", 3), "a😀");
-    EXPECT_EQ(utf16Length("\xED\xA0\x80"), 0) << "an encoded surrogate is not valid UTF-8";
+    EXPECT_EQ(utf16Length("名称过长"), 4u);
+    EXPECT_EQ(utf16Length("a😀"), 3u);
+    EXPECT_EQ(truncateUtf16("a😀b", 2), "a");
+    EXPECT_EQ(truncateUtf16("a😀b", 3), "a😀");
+    EXPECT_EQ(sanitizeTypedText("\xED\xA0\x80"), "") << "an encoded surrogate is not valid UTF-8";
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace zorvak {
 
 UiFrame Canvas::frame() const
 {
-    const DesignSize design = designSizeOf(world().scene().orientation());
-    return {{0, 0, design.width, design.height}, glm::mat3{1.0f}};
+    const glm::vec2 design = designSize(world().scene().orientation());
+    return {{0, 0, design.x, design.y}, glm::mat3{1.0f}};
 }
 
 std::vector<Canvas*> canvasesInDrawOrder()

@@ -30,7 +30,7 @@ public:
     Color listColor;
     Color rowHighlight{1, 1, 1, 0.35f};
     float rowHeight = 72;
-    TextStyle rowTextStyle{.size = 28, .bold = false};
+    TextFont rowTextStyle{.size = 28, .bold = false};
     Color rowTextColor{0, 0, 0, 1};
 
     const std::vector<std::string>& options() const { return options_; }

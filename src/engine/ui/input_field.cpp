@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_caret.h"
-#include "engine/ui/utf8_text.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +24,7 @@ void InputField::setTextWithoutNotify(std::string_view text)
 {
     std::string clean = sanitizeTypedText(text);
     if (limit_ > 0)
-        clean = std::string(truncateToUtf16(clean, limit_));
+        clean = std::string(truncateUtf16(clean, static_cast<std::size_t>(limit_)));
     const std::size_t end = clean.size();
     text_ = std::move(clean);
     caret_ = end;
@@ -34,7 +34,7 @@ void InputField::setTextWithoutNotify(std::string_view text)
 void InputField::setCharacterLimit(int limit)
 {
     limit_ = std::max(0, limit);
-    if (limit_ > 0 && utf16Length(text_) > limit_)
+    if (limit_ > 0 && static_cast<int>(utf16Length(text_)) > limit_)
         setText(text_);
 }
 
@@ -42,7 +42,7 @@ int InputField::room() const
 {
     if (limit_ == 0)
         return std::numeric_limits<int>::max();
-    return std::max(0, limit_ - utf16Length(text_));
+    return std::max(0, limit_ - static_cast<int>(utf16Length(text_)));
 }
 
 std::string InputField::shownText() const
@@ -99,7 +99,7 @@ void InputField::onTextInput(std::string_view typed)
     composition_.clear();
     compositionCursor_ = 0;
     const std::string clean = sanitizeTypedText(typed);
-    const std::string_view fitting = truncateToUtf16(clean, room());
+    const std::string_view fitting = truncateUtf16(clean, static_cast<std::size_t>(room()));
     if (fitting.empty()) {
         show();
         return;
@@ -112,7 +112,7 @@ void InputField::onTextInput(std::string_view typed)
 void InputField::onTextEditing(std::string_view composition, int cursor)
 {
     composition_ = sanitizeTypedText(composition);
-    compositionCursor_ = std::clamp(cursor, 0, codePointCount(composition_));
+    compositionCursor_ = std::clamp(cursor, 0, static_cast<int>(codePointCount(composition_)));
     show();
 }
 

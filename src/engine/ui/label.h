@@ -15,7 +15,7 @@ public:
 
     std::string text;
     bool rich = false;
-    TextStyle style;
+    TextFont style;
     std::optional<TextOutline> outline;
     Alignment alignment = Alignment::Center;
     bool wrap = true;

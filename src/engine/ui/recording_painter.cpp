@@ -1,10 +1,10 @@
 #include "engine/ui/recording_painter.h"
 
-#include "engine/ui/utf8_text.h"
+#include "platform/utf8.h"
 
 namespace zorvak {
 
-glm::vec2 RecordingPainter::measureText(std::string_view text, const TextStyle& style)
+glm::vec2 RecordingPainter::measureText(std::string_view text, const TextFont& style)
 {
     float width = 0;
     forEachCodePoint(text, [&](char32_t codePoint) {

@@ -16,7 +16,7 @@ public:
 
     void drawPicture(const PictureQuad& quad) override { commands_.emplace_back(quad); }
     void drawText(const TextBox& box) override { commands_.emplace_back(box); }
-    glm::vec2 measureText(std::string_view text, const TextStyle& style) override;
+    glm::vec2 measureText(std::string_view text, const TextFont& style) override;
 
     const std::vector<Command>& commands() const { return commands_; }
     std::vector<TextBox> texts() const;

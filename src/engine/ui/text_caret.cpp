@@ -4,7 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_walk.h"
-#include "engine/ui/utf8_text.h"
+#include "platform/utf8.h"
 
 #include <string>
 

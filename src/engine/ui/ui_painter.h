@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/rect.h"
+#include "engine/render/draw_commands.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/insets.h"
 
@@ -21,8 +22,6 @@ enum class ImageType {
     /// Only a part is drawn, by the fill method and amount (progress bars, cool-down dials).
     Filled,
 };
-
-enum class FillMethod { Horizontal, Vertical, Radial };
 
 /// Where a widget lands on the canvas: its rectangle as it would stand unturned, in canvas design pixels with y up,
 /// and the turn in degrees (counter-clockwise) about the rectangle's centre.
@@ -49,14 +48,9 @@ struct PictureQuad {
 };
 
 /// What decides how large a text is: enough to measure it.
-struct TextStyle {
+struct TextFont {
     float size = 24;
     bool bold = false;
-};
-
-struct TextOutline {
-    Color color{0, 0, 0, 1};
-    float width = 2;
 };
 
 /// One text box to draw.
@@ -64,7 +58,7 @@ struct TextBox {
     std::string text;
     /// Read colour and size tags; player and server texts never are.
     bool rich = false;
-    TextStyle style;
+    TextFont style;
     Color color;
     std::optional<TextOutline> outline;
     Alignment alignment = Alignment::Center;
@@ -88,7 +82,7 @@ public:
     virtual void drawPicture(const PictureQuad& quad) = 0;
     virtual void drawText(const TextBox& box) = 0;
     /// The size of one line of plain text, in design pixels.
-    virtual glm::vec2 measureText(std::string_view text, const TextStyle& style) = 0;
+    virtual glm::vec2 measureText(std::string_view text, const TextFont& style) = 0;
 };
 
 } // namespace zorvak
