@@ -6,7 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
-#include "engine/view/draw_pass.h"
+#include "engine/view/scene_view.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -38,6 +38,7 @@ int runWindow(zorvak::GameHost& host)
     const auto assets = zorvak::assetsFolder();
     zorvak::Window window({.title = "Zorvak", .orientation = zorvak::world().scene().orientation()});
     zorvak::Renderer renderer(window, assets / "pictures");
+    zorvak::SceneView view(renderer);
     host.beginGame();
     float pending = 0;
     auto last = Clock::now();
@@ -51,7 +52,7 @@ int runWindow(zorvak::GameHost& host)
         }
         pending = std::min(pending, zorvak::GameTime::kStep);
         window.setOrientation(zorvak::world().scene().orientation());
-        zorvak::drawScene(renderer);
+        view.draw();
         window.present();
         // Without a synchronised display the loop would spin; wait for the next step instead.
         const float ahead =
