@@ -10,6 +10,8 @@ struct NoteEvent {
     float length = 0; ///< in beats
     int pitch = 0;    ///< MIDI note number: 60 is middle C
     float velocity = 1;
+
+    bool operator==(const NoteEvent&) const = default;
 };
 
 /// Reads a melody written as words separated by spaces: a note is a letter, an optional '#' or 'b' and an octave,

@@ -218,11 +218,17 @@ float loudness(const Stereo& mix)
     return static_cast<float>(std::sqrt(sum / std::max<double>(1, 2.0 * static_cast<double>(mix.left.size()))));
 }
 
-Pcm toPcm(const Stereo& mix, int sampleRate)
+float peak(const Stereo& mix)
 {
-    const float measured = loudness(mix);
-    const float gain = measured > 0 ? kTargetLoudness / measured : 0;
-    const auto fadeFrames = static_cast<std::size_t>(kFadeOut * static_cast<float>(sampleRate));
+    float highest = 0;
+    for (std::size_t i = 0; i < mix.left.size(); ++i)
+        highest = std::max({highest, std::abs(mix.left[i]), std::abs(mix.right[i])});
+    return highest;
+}
+
+Pcm toPcm(const Stereo& mix, float gain, float fadeOut, int sampleRate)
+{
+    const auto fadeFrames = static_cast<std::size_t>(fadeOut * static_cast<float>(sampleRate));
     const std::size_t frames = mix.left.size();
     Pcm pcm{.sampleRate = sampleRate, .channels = 2};
     pcm.samples.reserve(frames * 2);
@@ -235,23 +241,44 @@ Pcm toPcm(const Stereo& mix, int sampleRate)
     return pcm;
 }
 
-} // namespace
+Stereo renderMix(const Tune& tune, float seconds, int sampleRate)
+{
+    Stereo mix(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate)));
+    for (const Part& part : tune.parts)
+        renderPart(tune, part, sampleRate, mix);
+    return mix;
+}
 
-float tuneSeconds(const Tune& tune)
+float tuneBeats(const Tune& tune)
 {
     float beats = 0;
     for (const Part& part : tune.parts)
         beats = std::max(beats, textBeats(part.notes, part.beat, part.step));
-    return beats * 60 / tune.tempo + kTuneTail;
+    return beats;
+}
+
+} // namespace
+
+float tuneSeconds(const Tune& tune)
+{
+    return tuneBeats(tune) * 60 / tune.tempo + kTuneTail;
 }
 
 Pcm renderTune(const Tune& tune, int sampleRate)
 {
-    const auto frames = static_cast<std::size_t>(tuneSeconds(tune) * static_cast<float>(sampleRate));
-    Stereo mix(frames);
+    const Stereo mix = renderMix(tune, tuneSeconds(tune), sampleRate);
+    const float measured = loudness(mix);
+    return toPcm(mix, measured > 0 ? kTargetLoudness / measured : 0, kFadeOut, sampleRate);
+}
+
+Pcm renderSound(const Tune& tune, float peakLevel, int sampleRate)
+{
+    float release = 0;
     for (const Part& part : tune.parts)
-        renderPart(tune, part, sampleRate, mix);
-    return toPcm(mix, sampleRate);
+        release = std::max(release, part.instrument->release);
+    const Stereo mix = renderMix(tune, tuneBeats(tune) * 60 / tune.tempo + release, sampleRate);
+    const float highest = peak(mix);
+    return toPcm(mix, highest > 0 ? peakLevel / highest : 0, 0, sampleRate);
 }
 
 } // namespace zorvak::audio

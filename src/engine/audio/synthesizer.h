@@ -20,4 +20,8 @@ float tuneSeconds(const Tune& tune);
 /// A mistake in the note data throws `std::invalid_argument`.
 Pcm renderTune(const Tune& tune, int sampleRate = kSampleRate);
 
+/// Plays a short sound (a click, a hit) with no tail beyond its notes' release, its loudest sample at `peakLevel`
+/// of full scale.
+Pcm renderSound(const Tune& tune, float peakLevel, int sampleRate = kSampleRate);
+
 } // namespace zorvak::audio
