@@ -211,6 +211,20 @@ TEST_F(Fixture, HigherTracksWinUntilCleared)
     EXPECT_NEAR(armRotation(), 50, kTolerance);
 }
 
+TEST_F(Fixture, OverlayTracksEmptyWhenTheirOneShotEnds)
+{
+    int completions = 0;
+    state.setAnimation(0, "wave", true);
+    state.setAnimation(1, "swing", false).onComplete([&] { ++completions; });
+    player.update(0.5f);
+    EXPECT_NEAR(armRotation(), 50, kTolerance);
+    player.update(0.75f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(state.current(1));
+    EXPECT_NEAR(armRotation(), 0, kTolerance);
+    EXPECT_NEAR(armLift(), 2.5f, kTolerance);
+}
+
 TEST_F(Fixture, TimeScalesMultiply)
 {
     state.setTimeScale(2);

@@ -177,6 +177,10 @@ void AnimationState::advanceTrack(int number, Track& track, float delta)
         start(track, entry);
         advanceEntry(number, entry, leftover, true);
     }
+    if (number != kBaseTrack && track.current->finished && track.queue.empty()) {
+        track.current = nullptr;
+        track.mixingFrom = nullptr;
+    }
 }
 
 void AnimationState::advanceEntry(int number, const EntryPtr& entry, float delta, bool notify)

@@ -16,11 +16,15 @@ namespace zorvak::skeleton {
 /// The animations a figure is playing, on numbered tracks. Track 0 carries the body's main motion (idle, run,
 /// attack); higher tracks lay a hit flash or a poison tint over it and win where they key the same values.
 ///
-/// A one-shot animation that ends holds its last pose until something replaces it. Completion is reported at the end
-/// of every pass (once for a one-shot entry, each loop for a looping one); events once per pass. Callbacks run after
+/// On track 0 a one-shot animation that ends holds its last pose until something replaces it, so a fallen figure
+/// stays down. On the tracks above, a one-shot that ends leaves its track empty, so that a flinch or a flash laid
+/// over the body never freezes the bones it touched. Completion is reported at the end of every pass (once for a
+/// one-shot entry, each loop for a looping one); events once per pass. Callbacks run after
 /// all tracks have advanced, so they may set new animations freely. An unknown animation name changes nothing.
 class AnimationState {
 public:
+    static constexpr int kBaseTrack = 0;
+
     explicit AnimationState(SharedSkeletonData data);
 
     /// Plays `name` on `track` from its start, replacing what the track played and dropping what was queued.
