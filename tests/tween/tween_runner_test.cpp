@@ -207,8 +207,11 @@ TEST_F(Fixture, FaultInACallbackEndsOnlyThatCallback)
     int later = 0;
     tweens.delayedCall(target.token(), 0.1f, [] { throw std::runtime_error("broken"); });
     tweens.delayedCall(target.token(), 0.1f, [&] { ++later; });
+    const TweenHandle broken =
+        tweens.fade(target.token(), {.set = [](const float&) { throw std::runtime_error("broken setter"); }}, 1, 1);
     run(0.2f, 0.1f);
     EXPECT_EQ(later, 1);
+    EXPECT_FALSE(broken.active());
 }
 
 } // namespace

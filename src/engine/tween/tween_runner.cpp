@@ -1,6 +1,9 @@
 #include "engine/tween/tween_runner.h"
 
+#include "platform/log.h"
+
 #include <algorithm>
+#include <exception>
 
 namespace zorvak::tween {
 namespace {
@@ -80,6 +83,17 @@ SequenceHandle TweenRunner::sequence(LifetimeToken token)
     return handle;
 }
 
+// A setter that throws ends its tween, as a fault, and the others play on.
+void TweenRunner::advance(Tween& tween)
+{
+    try {
+        tween.seek(tween.elapsed);
+    } catch (const std::exception& error) {
+        logError("fault in a tween, which ends: {}", error.what());
+        tween.killed = true;
+    }
+}
+
 void TweenRunner::step(float gameDelta, float realDelta)
 {
     if (tweens_.empty() && added_.empty())
@@ -89,7 +103,7 @@ void TweenRunner::step(float gameDelta, float realDelta)
         if (ended(tween))
             continue;
         tween->elapsed += tween->timeMode == TimeMode::Game ? gameDelta : realDelta;
-        tween->seek(tween->elapsed);
+        advance(*tween);
     }
     stepping_ = false;
     std::erase_if(tweens_, ended);

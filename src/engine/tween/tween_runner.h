@@ -61,6 +61,7 @@ private:
     template <class Value>
     TweenHandle play(LifetimeToken token, Property<Value> property, Value to, float duration);
     TweenHandle start(LifetimeToken token, std::shared_ptr<Tween> tween);
+    static void advance(Tween& tween);
 
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> added_; ///< made during a step, played from the next one
