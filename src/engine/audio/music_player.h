@@ -14,7 +14,7 @@ namespace zorvak::audio {
 /// to the next clip works the same in a silent run.
 class MusicPlayer {
 public:
-    /// With no device the player is silent.
+    /// With no device the player is silent. The device and the library must outlive the player.
     MusicPlayer(AudioDevice* device, const MusicLibrary& library);
     ~MusicPlayer();
     MusicPlayer(const MusicPlayer&) = delete;

@@ -12,6 +12,7 @@ enum class SoundEffect { Click, Hit };
 /// The game's short sounds, made by the synthesiser when the effects are created. Silent without a device.
 class SoundEffects {
 public:
+    /// The device must outlive the effects.
     explicit SoundEffects(AudioDevice* device);
     ~SoundEffects();
     SoundEffects(const SoundEffects&) = delete;

@@ -27,7 +27,7 @@ constexpr std::string_view kPorchChords = "[[r:.5 g3+b3+d4]x16 [r g3+c4+e4]x8 [r
 
 // Sixteen bars of three: D D G D | D D E7 A7 | D D G G | D A7 D D.
 constexpr std::string_view kWaltzMelody = "a4:2 f#4:1 | a4:1.5 b4:.5 a4:1 | g4:1 b4 d5 | a4:3 |"
-                                          " f#4:1 a4 d5 | e5:1.5 d5:.5 c#5:1 | b4:1 g#4 b4 | a4:2 r:1 |"
+                                          " f#4:1 a4 d5 | e5:1.5 d5:.5 b4:1 | g#4:1 b4 e5 | a4:2 r:1 |"
                                           " a4:2 d5:1 | f#5:1.5 e5:.5 d5:1 | d5:1 b4 g4 | b4:2 a4:1 |"
                                           " f#4:1 a4 d5 | e5:1.5 d5:.5 c#5:1 | d5:3 | r:3";
 

@@ -15,11 +15,11 @@ constexpr std::string_view kIronVerseChords = "[[e2+b2+e3:.5]x16 [c2+g2+c3]x8 [d
 constexpr std::string_view kIronChorusChords = "[g2+d3+g3:.5]x16 [d2+a2+d3]x16 [e2+b2+e3]x16 [c2+g2+c3]x16";
 constexpr std::string_view kIronVerseBass = "[[e2:.5]x16 [c3]x8 [d3]x8]x2";
 constexpr std::string_view kIronChorusBass = "[g2:.5]x16 [d3]x16 [e2]x16 [c3]x16";
-constexpr std::string_view kIronVerseLead = "b4:1 b4:.5 a4 g4:1 e4 | g4:.5 a4 b4:1 d5:2 | e5:1 d5:.5 c5 b4:1 g4 |"
+constexpr std::string_view kIronVerseLead = "b4:1 b4:.5 a4 g4:1 e4 | g4:.5 a4 b4:1 d5:2 | e5:1 d5:.5 c5 g4:1 e4 |"
                                             " a4:1.5 b4:.5 a4:1 f#4 | b4:1 b4:.5 a4 g4:1 e4 | g4:.5 a4 b4:1 d5:2 |"
                                             " e5:1 g5 e5 d5 | d5:1 f#5 a5:2";
 constexpr std::string_view kIronChorusLead = "d5:1 g5 g5:1.5 f#5:.5 | g5:1 a5 b5:2 | a5:1 f#5 d5:1.5 e5:.5 | f#5:2 a5 |"
-                                             " g5:1 e5 b4:1.5 d5:.5 | e5:1 f#5 g5:2 | e5:1 g5 c6:1.5 b5:.5 | a5:2 b5";
+                                             " g5:1 e5 b4:1.5 d5:.5 | e5:1 f#5 g5:2 | e5:1 g5 c6:1.5 b5:.5 | a5:2 g5";
 constexpr std::string_view kRockBeat = "K.......k.K.....";
 constexpr std::string_view kRockBackbeat = "....S.......S...";
 constexpr std::string_view kEighthHats = "H.h.H.h.H.h.H.h.";
