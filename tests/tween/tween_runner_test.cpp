@@ -146,6 +146,20 @@ TEST_F(Fixture, DiesSilentlyWithItsTarget)
     EXPECT_EQ(tweens.playing(), 0u);
 }
 
+TEST_F(Fixture, FollowsASharedAliveFlag)
+{
+    struct Flag {
+        bool alive = true;
+    };
+    const auto flag = std::make_shared<Flag>();
+    tweens.fade(LifetimeToken::following(flag), xProperty, 10, 1).ease(Ease::Linear);
+    run(0.5f);
+    flag->alive = false;
+    run(1);
+    EXPECT_NEAR(x, 5, kTolerance);
+    EXPECT_EQ(tweens.playing(), 0u);
+}
+
 TEST_F(Fixture, KillStopsAndCompleteJumpsToTheEnd)
 {
     int completions = 0;

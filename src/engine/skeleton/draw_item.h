@@ -13,7 +13,7 @@ namespace zorvak::skeleton {
 /// One picture of a posed figure for the renderer, in the figure's own space (its root at the origin, y up).
 struct DrawItem {
     std::string_view picture; ///< resource path; points into the figure's shared data
-    Affine transform;         ///< maps the picture's unit square, centred on the origin, into the figure's space
+    Affine2 transform;        ///< maps the picture's unit square, centred on the origin, into the figure's space
     Color color;
     int order = 0; ///< back to front
 

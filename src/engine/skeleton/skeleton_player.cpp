@@ -25,12 +25,12 @@ void SkeletonPlayer::update(float delta)
 void SkeletonPlayer::placeBones()
 {
     world_.resize(pose_.bones.size());
-    const Affine root = flipX_ ? Affine{-1, 0, 0, 1, 0, 0} : Affine{};
+    const Affine2 root = Affine2::scaling({flipX_ ? -1.0f : 1.0f, 1});
     for (std::size_t i = 0; i < world_.size(); ++i) {
         const BonePose& bone = pose_.bones[i];
         const int parent = data_->bones[i].parent;
-        const Affine& base = parent < 0 ? root : world_[parent];
-        world_[i] = base * Affine::make(bone.position, bone.rotation, bone.scale);
+        const Affine2& base = parent < 0 ? root : world_[parent];
+        world_[i] = base * Affine2::fromParts(bone.position, radians(bone.rotation), bone.scale);
     }
 }
 
@@ -76,8 +76,8 @@ std::vector<DrawItem> SkeletonPlayer::drawItems() const
         const Color color = pose_.slots[i].color * color_;
         if (!attachment || color.a <= 0)
             continue;
-        const Affine& bone = world_[data_->slots[i].bone];
-        const Affine local = Affine::make(attachment->offset, attachment->rotation, attachment->size);
+        const Affine2& bone = world_[data_->slots[i].bone];
+        const Affine2 local = Affine2::fromParts(attachment->offset, radians(attachment->rotation), attachment->size);
         items.push_back({attachment->picture, bone * local, color, static_cast<int>(items.size())});
     }
     return items;

@@ -51,7 +51,7 @@ public:
     bool flipX() const { return flipX_; }
 
     const Pose& pose() const { return pose_; }
-    const Affine& boneWorld(int bone) const { return world_[bone]; }
+    const Affine2& boneWorld(int bone) const { return world_[bone]; }
 
     /// The pictures of the current pose, back to front; hidden slots and fully clear ones are left out.
     std::vector<DrawItem> drawItems() const;
@@ -63,7 +63,7 @@ private:
     SharedSkeletonData data_;
     AnimationState state_;
     Pose pose_;
-    std::vector<Affine> world_;
+    std::vector<Affine2> world_;
     Skin skin_;
     Color color_;
     bool flipX_ = false;

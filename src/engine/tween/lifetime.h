@@ -17,6 +17,14 @@ public:
     /// Alive as long as `check` says so; for handles that know by themselves whether their target exists.
     static LifetimeToken watching(std::function<bool()> check);
 
+    /// Alive while a shared flag record (anything with a `bool alive`) says so, as scene objects keep one.
+    template <class Flag>
+    requires requires(const Flag& flag) { bool(flag.alive); }
+    static LifetimeToken following(std::shared_ptr<Flag> flag)
+    {
+        return watching([flag = std::move(flag)] { return bool(flag->alive); });
+    }
+
     bool alive() const;
 
 private:
