@@ -94,6 +94,9 @@ TEST_F(Fixture, WorldPlacementChainsBonesAndFlips)
     EXPECT_NEAR(corners[0].y, -2, kTolerance);
     EXPECT_NEAR(corners[2].x, -9, kTolerance);
     EXPECT_NEAR(corners[2].y, 2, kTolerance);
+    const auto placed = player.drawItems(Affine2::fromParts({100, 50}, 0, {2, 2}))[0].corners();
+    EXPECT_NEAR(placed[0].x, 78, kTolerance);
+    EXPECT_NEAR(placed[0].y, 46, kTolerance);
 }
 
 TEST_F(Fixture, CompletionFiresOncePerPass)

@@ -10,7 +10,7 @@
 
 namespace zorvak::skeleton {
 
-/// One picture of a posed figure for the renderer, in the figure's own space (its root at the origin, y up).
+/// One picture of a posed figure for the renderer, in the space its owner placed the figure in (y up).
 struct DrawItem {
     std::string_view picture; ///< resource path; points into the figure's shared data
     Affine2 transform;        ///< maps the picture's unit square, centred on the origin, into the figure's space

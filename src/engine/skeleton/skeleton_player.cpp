@@ -66,7 +66,7 @@ const Attachment* SkeletonPlayer::attachmentFor(int slot) const
     return data_->defaultSkin.find(slot, name);
 }
 
-std::vector<DrawItem> SkeletonPlayer::drawItems() const
+std::vector<DrawItem> SkeletonPlayer::drawItems(const Affine2& placement) const
 {
     std::vector<DrawItem> items;
     items.reserve(pose_.slots.size());
@@ -78,7 +78,7 @@ std::vector<DrawItem> SkeletonPlayer::drawItems() const
             continue;
         const Affine2& bone = world_[data_->slots[i].bone];
         const Affine2 local = Affine2::fromParts(attachment->offset, radians(attachment->rotation), attachment->size);
-        items.push_back({attachment->picture, bone * local, color, static_cast<int>(items.size())});
+        items.push_back({attachment->picture, placement * bone * local, color, static_cast<int>(items.size())});
     }
     return items;
 }

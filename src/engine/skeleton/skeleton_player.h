@@ -53,8 +53,9 @@ public:
     const Pose& pose() const { return pose_; }
     const Affine2& boneWorld(int bone) const { return world_[bone]; }
 
-    /// The pictures of the current pose, back to front; hidden slots and fully clear ones are left out.
-    std::vector<DrawItem> drawItems() const;
+    /// The pictures of the current pose, back to front, placed by `placement` (the figure's object in the world);
+    /// hidden slots and fully clear ones are left out.
+    std::vector<DrawItem> drawItems(const Affine2& placement = {}) const;
 
 private:
     void placeBones();

@@ -44,7 +44,8 @@ void strike(RigBuilder& rig)
     constexpr float kWindUpEnd = 0.3f;
     constexpr float kStrikeAt = 0.4f;
     rig.animation(motion::kAttack)
-        .rotate("arm_front", {{0, 0, Smooth}, {kWindUpEnd, 120}, {kStrikeAt, -70, Smooth}, {0.7f, 0}})
+        // Back over the shoulder, then down over the top to the front, ending a full turn round at rest.
+        .rotate("arm_front", {{0, 0, Smooth}, {kWindUpEnd, -135}, {kStrikeAt, -300, Smooth}, {0.7f, -360}})
         .rotate("body", {{0, 0, Smooth}, {kWindUpEnd, 10}, {kStrikeAt, -14, Smooth}, {0.7f, 0}})
         .translate("hip", {{0, {0, 0}, Smooth}, {kWindUpEnd, {-4, 0}}, {kStrikeAt, {8, 0}, Smooth}, {0.7f, {0, 0}}})
         .rotate("head", {{0, 0, Smooth}, {kWindUpEnd, 6}, {kStrikeAt, -6, Smooth}, {0.7f, 0}})
