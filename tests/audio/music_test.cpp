@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace zorvak::audio {
 namespace {
@@ -107,6 +108,21 @@ TEST_F(Music, RecordingsAreCachedAndRemadeWhenCutShort)
     const std::filesystem::path changed = library.file(library.clips("Country")[0]);
     EXPECT_NE(changed, file);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Music, PreparingOnAnotherThreadLeavesOneGoodRecordingATune)
+{
+    std::thread early([&] { library.prepareAll(); });
+    const std::filesystem::path file = library.file(library.clips("Energetic")[0]);
+    early.join();
+    library.prepareAll();
+    EXPECT_LE(library.recorded(), 4);
+    int recordings = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        recordings += entry.path().extension() == ".wav";
+    EXPECT_EQ(recordings, 3);
+    EXPECT_EQ(std::filesystem::file_size(file),
+              44u + 4u * static_cast<std::uintmax_t>(tuneSeconds(tunes[2]) * static_cast<float>(kSampleRate)));
 }
 
 TEST(MusicStyle, LabelsNameTheThreeStyles)

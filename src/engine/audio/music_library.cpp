@@ -79,11 +79,15 @@ void removeOlderRecordings(const std::filesystem::path& current, std::string_vie
 {
     std::error_code error;
     const std::string prefix = fmt::format("{}-", name);
-    for (const auto& entry : std::filesystem::directory_iterator(current.parent_path(), error)) {
-        const std::string file = entry.path().filename().string();
-        if (entry.path() != current && file.starts_with(prefix) && entry.path().extension() == ".wav")
-            std::filesystem::remove(entry.path(), error);
+    std::vector<std::filesystem::path> older;
+    for (auto entry = std::filesystem::directory_iterator(current.parent_path(), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        if (path != current && path.filename().string().starts_with(prefix) && path.extension() == ".wav")
+            older.push_back(path);
     }
+    for (const std::filesystem::path& path : older)
+        std::filesystem::remove(path, error);
 }
 
 } // namespace
@@ -102,6 +106,12 @@ std::vector<MusicClip> MusicLibrary::clips(std::string_view style) const
         if (tune.style == style)
             list.push_back({std::string(tune.name), std::string(tune.style), tuneSeconds(tune), &tune});
     return list;
+}
+
+void MusicLibrary::prepareAll() const
+{
+    for (const Tune& tune : tunes_)
+        file({std::string(tune.name), std::string(tune.style), tuneSeconds(tune), &tune});
 }
 
 std::filesystem::path MusicLibrary::cacheFile(const Tune& tune) const

@@ -3,6 +3,7 @@
 #include "engine/audio/music_clip.h"
 #include "engine/audio/tune.h"
 
+#include <atomic>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     /// The recording of a clip, made now if the cache lacks it; the empty path when it cannot be written.
     std::filesystem::path file(const MusicClip& clip) const;
 
+    /// Records every tune that the cache lacks. It takes a few tenths of a second a tune, so the game may run it on
+    /// a thread of its own at start-up while the player plays; `file` is safe beside it.
+    void prepareAll() const;
+
     /// How many recordings this library has made, for checking that the cache is used.
     int recorded() const { return recorded_; }
 
@@ -32,7 +37,7 @@ private:
 
     std::filesystem::path cacheFolder_;
     const std::vector<Tune>& tunes_;
-    mutable int recorded_ = 0;
+    mutable std::atomic<int> recorded_ = 0;
 };
 
 } // namespace zorvak::audio

@@ -2,6 +2,9 @@
 
 #include "platform/log.h"
 
+#include <fmt/format.h>
+
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -41,6 +44,13 @@ std::uint16_t read16(const std::vector<std::uint8_t>& bytes, std::size_t at)
 bool tagAt(const std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view tag)
 {
     return std::memcmp(bytes.data() + at, tag.data(), tag.size()) == 0;
+}
+
+// Each write gets a temporary name of its own, so that two threads writing the same file never mix their bytes.
+std::filesystem::path temporaryName(const std::filesystem::path& path)
+{
+    static std::atomic<unsigned> counter = 0;
+    return path.string() + fmt::format(".{}.part", counter++);
 }
 
 } // namespace
@@ -93,7 +103,7 @@ bool writeWavFile(const std::filesystem::path& path, const Pcm& pcm)
 {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path temporary = path.string() + ".part";
+    const std::filesystem::path temporary = temporaryName(path);
     const std::vector<std::uint8_t> bytes = encodeWav(pcm);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -106,6 +116,7 @@ bool writeWavFile(const std::filesystem::path& path, const Pcm& pcm)
     std::filesystem::rename(temporary, path, error);
     if (error) {
         logWarning("cannot rename {}: {}", temporary.string(), error.message());
+        std::filesystem::remove(temporary, error);
         return false;
     }
     return true;

@@ -15,7 +15,8 @@ std::vector<std::uint8_t> encodeWav(const Pcm& pcm);
 /// Reads back a file that `encodeWav` wrote; nothing when it is not one (missing, cut short, another format).
 std::optional<Pcm> decodeWav(const std::vector<std::uint8_t>& bytes);
 
-/// Writes under a temporary name and renames, so that a reader never sees half a file. False when it cannot.
+/// Writes under a temporary name and renames, so that a reader never sees half a file. False when it cannot. Any
+/// thread may write.
 bool writeWavFile(const std::filesystem::path& path, const Pcm& pcm);
 
 /// Reads a whole file; nothing when it cannot be read.
