@@ -74,8 +74,8 @@ Tune dustyRoadWaltz()
             {.instrument = &kFlute, .notes = fmt::format("r:48 {} d5:3", kWaltzMelody), .transpose = 12, .pan = 0.2f},
             {.instrument = &kWalkBass, .notes = std::string(kWaltzBass)},
             {.instrument = &kStrum, .notes = std::string(kWaltzChords), .pan = -0.25f},
-            {.instrument = &kBrushKick, .beat = "[K..]x32 K..", .step = 1, .drumPitch = kKickPitch},
-            {.instrument = &kHat, .beat = "[.hh]x32 ...", .step = 1, .pan = 0.3f},
+            {.instrument = &kBrushKick, .beat = "[K..]x32 K..", .step = 1, .drumPitch = kKickPitch, .volume = 0.6f},
+            {.instrument = &kHat, .beat = "[.hh]x32 ...", .step = 1, .volume = 1.8f, .pan = 0.3f},
         }};
 }
 
