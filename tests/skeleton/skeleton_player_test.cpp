@@ -164,6 +164,15 @@ TEST_F(Fixture, CompletionHandlerMayStartTheNextAnimation)
     EXPECT_FALSE(attack);
 }
 
+TEST_F(Fixture, FaultInACallbackEndsOnlyThatCallback)
+{
+    int completions = 0;
+    state.setAnimation(0, "swing", false).onEvent([](const EventKey&) { throw std::runtime_error("broken"); });
+    state.setAnimation(1, "wave", false).onComplete([&] { ++completions; });
+    player.update(2);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Fixture, UnknownNamesChangeNothing)
 {
     state.setAnimation(0, "swing", true);
@@ -289,6 +298,8 @@ TEST(RigBuilder, RejectsNamesOutsideTheRig)
     EXPECT_THROW(rig.bone("arm", "shoulder"), std::invalid_argument);
     EXPECT_THROW(rig.slot("arm", "arm"), std::invalid_argument);
     EXPECT_THROW(rig.animation("x").rotate("arm", {{0, 1}}), std::invalid_argument);
+    rig.build();
+    EXPECT_THROW(rig.bone("late", "root"), std::logic_error);
 }
 
 TEST(SharedRigs, EveryPlanHasARootShadowAndEffect)

@@ -236,6 +236,8 @@ void AnimationState::dispatch(const Notice& notice) const
             onComplete(notice.track, notice.entry->animation->name);
     } catch (const std::exception& error) {
         logError("fault in an animation callback of {}: {}", notice.entry->animation->name, error.what());
+    } catch (...) {
+        logError("fault in an animation callback of {}", notice.entry->animation->name);
     }
 }
 

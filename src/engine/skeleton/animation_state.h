@@ -27,6 +27,12 @@ public:
 
     explicit AnimationState(SharedSkeletonData data);
 
+    // A copy would share its track entries with the original and advance them twice.
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
+    AnimationState(AnimationState&&) = default;
+    AnimationState& operator=(AnimationState&&) = default;
+
     /// Plays `name` on `track` from its start, replacing what the track played and dropping what was queued.
     TrackHandle setAnimation(int track, std::string_view name, bool loop);
 

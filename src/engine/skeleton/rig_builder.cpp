@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace zorvak::skeleton {
 namespace {
@@ -125,38 +126,38 @@ RigBuilder::RigBuilder(std::string name) : data_(std::make_shared<SkeletonData>(
 
 int RigBuilder::boneIndex(std::string_view name) const
 {
-    const int index = data_->findBone(name);
+    const int index = data().findBone(name);
     if (index < 0)
-        unknown("bone", name, data_->name);
+        unknown("bone", name, data().name);
     return index;
 }
 
 int RigBuilder::slotIndex(std::string_view name) const
 {
-    const int index = data_->findSlot(name);
+    const int index = data().findSlot(name);
     if (index < 0)
-        unknown("slot", name, data_->name);
+        unknown("slot", name, data().name);
     return index;
 }
 
 RigBuilder& RigBuilder::bone(std::string_view name, std::string_view parent, BonePose setup)
 {
     const int parentIndex = parent.empty() ? -1 : boneIndex(parent);
-    data_->bones.push_back({.name = std::string(name), .parent = parentIndex, .setup = setup});
+    data().bones.push_back({.name = std::string(name), .parent = parentIndex, .setup = setup});
     return *this;
 }
 
 RigBuilder& RigBuilder::slot(std::string_view name, std::string_view bone, std::string_view attachment)
 {
-    data_->slots.push_back({.name = std::string(name), .bone = boneIndex(bone), .attachment = std::string(attachment)});
+    data().slots.push_back({.name = std::string(name), .bone = boneIndex(bone), .attachment = std::string(attachment)});
     return *this;
 }
 
 Skin& RigBuilder::skin(std::string_view name)
 {
-    if (name.empty() || name == data_->defaultSkin.name())
-        return data_->defaultSkin;
-    auto& skins = data_->skins;
+    if (name.empty() || name == data().defaultSkin.name())
+        return data().defaultSkin;
+    auto& skins = data().skins;
     const auto found = std::find_if(skins.begin(), skins.end(), [name](const Skin& s) { return s.name() == name; });
     if (found != skins.end())
         return *found;
@@ -172,24 +173,31 @@ RigBuilder& RigBuilder::attachment(std::string_view skin, std::string_view slot,
 
 AnimationBuilder RigBuilder::animation(std::string_view name)
 {
-    data_->animations.push_back({.name = std::string(name)});
-    return AnimationBuilder(*data_, data_->animations.size() - 1);
+    data().animations.push_back({.name = std::string(name)});
+    return AnimationBuilder(data(), data().animations.size() - 1);
 }
 
 RigBuilder& RigBuilder::alias(std::string_view name, std::string_view existing)
 {
-    const Animation* source = data_->findAnimation(existing);
+    const Animation* source = data().findAnimation(existing);
     if (!source)
-        unknown("animation", existing, data_->name);
+        unknown("animation", existing, data().name);
     Animation copy = *source;
     copy.name = std::string(name);
-    data_->animations.push_back(std::move(copy));
+    data().animations.push_back(std::move(copy));
     return *this;
 }
 
 std::shared_ptr<const SkeletonData> RigBuilder::build()
 {
-    return data_;
+    return std::exchange(data_, nullptr);
+}
+
+SkeletonData& RigBuilder::data() const
+{
+    if (!data_)
+        throw std::logic_error("a rig builder is used after it was built");
+    return *data_;
 }
 
 } // namespace zorvak::skeleton

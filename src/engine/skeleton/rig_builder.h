@@ -61,10 +61,12 @@ public:
     int boneIndex(std::string_view name) const;
     int slotIndex(std::string_view name) const;
 
+    /// Hands the finished rig over; the builder cannot be used after.
     std::shared_ptr<const SkeletonData> build();
 
 private:
     Skin& skin(std::string_view name);
+    SkeletonData& data() const;
 
     std::shared_ptr<SkeletonData> data_;
 };
