@@ -148,6 +148,15 @@ TEST_F(Fixture, QueuedAnimationFollowsWithTheLeftoverTime)
     player.update(0.2f);
     EXPECT_EQ(state.current(0).animationName(), "swing");
     EXPECT_NEAR(armRotation(), 10, kTolerance);
+
+    state.setAnimation(0, "wave", true);
+    player.update(2.5f);
+    state.addAnimation(0, "swing", false); // waits for the loop's third pass to end
+    player.update(0.4f);
+    EXPECT_EQ(state.current(0).animationName(), "wave");
+    player.update(0.2f);
+    EXPECT_EQ(state.current(0).animationName(), "swing");
+    EXPECT_NEAR(armRotation(), 10, kTolerance);
 }
 
 TEST_F(Fixture, CompletionHandlerMayStartTheNextAnimation)

@@ -113,17 +113,29 @@ TrackHandle AnimationState::setAnimation(int track, std::string_view name, bool 
     return TrackHandle(entry);
 }
 
+// Where, in its own track time, an entry ends: the end of the pass it is playing, for a loop that has begun.
+float AnimationState::passEnd(const TrackEntry& entry, bool playing)
+{
+    const float duration = entry.animation->duration;
+    if (!playing || !entry.loop || duration <= 0)
+        return duration;
+    return (std::floor(entry.trackTime / duration) + 1) * duration;
+}
+
 TrackHandle AnimationState::addAnimation(int track, std::string_view name, bool loop, float delay)
 {
     EntryPtr entry = makeEntry(name, loop);
     if (!entry)
         return {};
-    entry->startDelay = delay;
     Track& slot = tracks_[track];
-    if (slot.current)
-        slot.queue.push_back(entry);
-    else
+    if (!slot.current) {
         slot.current = entry;
+        return TrackHandle(entry);
+    }
+    const bool behindCurrent = slot.queue.empty();
+    const TrackEntry& previous = behindCurrent ? *slot.current : *slot.queue.back();
+    entry->startAt = passEnd(previous, behindCurrent) + delay;
+    slot.queue.push_back(entry);
     return TrackHandle(entry);
 }
 
@@ -167,8 +179,7 @@ void AnimationState::advanceTrack(int number, Track& track, float delta)
     advanceEntry(number, track.current, delta, true);
     while (!track.queue.empty()) {
         const EntryPtr& next = track.queue.front();
-        const float startAt = track.current->animation->duration + next->startDelay;
-        const float overrun = track.current->trackTime - startAt;
+        const float overrun = track.current->trackTime - next->startAt;
         if (overrun < 0)
             break;
         const float leftover = overrun / std::max(track.current->timeScale, kSmallestTimeScale);

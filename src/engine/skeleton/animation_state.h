@@ -36,8 +36,8 @@ public:
     /// Plays `name` on `track` from its start, replacing what the track played and dropping what was queued.
     TrackHandle setAnimation(int track, std::string_view name, bool loop);
 
-    /// Queues `name` to follow the last entry of `track`, `delay` seconds after that entry's end (its first pass,
-    /// for a loop). On an empty track it plays at once.
+    /// Queues `name` to follow the last entry of `track`, `delay` seconds after that entry's end (for a loop, the
+    /// end of the pass it is in). On an empty track it plays at once.
     TrackHandle addAnimation(int track, std::string_view name, bool loop, float delay = 0);
 
     /// Empties the track; what it set falls back to the lower tracks and the set-up pose.
@@ -77,6 +77,7 @@ private:
     EntryPtr makeEntry(std::string_view name, bool loop) const;
     static void start(Track& track, EntryPtr entry);
     static bool mixing(const Track& track);
+    static float passEnd(const TrackEntry& entry, bool playing);
     void advanceTrack(int number, Track& track, float delta);
     void advanceEntry(int number, const EntryPtr& entry, float delta, bool notify);
     void notePass(int number, const EntryPtr& entry, float passStart, float from, float to);

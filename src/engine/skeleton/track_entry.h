@@ -14,7 +14,7 @@ struct TrackEntry {
     float timeScale = 1;
     float alpha = 1;       ///< how strongly it covers what the lower tracks set
     float mixDuration = 0; ///< seconds over which it fades in over the entry it replaces
-    float startDelay = 0;  ///< for a queued entry: seconds after the previous one's end
+    float startAt = 0;     ///< for a queued entry: the previous entry's track time at which it starts
     float trackTime = 0;   ///< seconds played, loops included
     float mixTime = 0;     ///< seconds since it began replacing another entry
     bool started = false;  ///< has had its first update, so events at time 0 have been sent
