@@ -120,7 +120,7 @@ TEST_F(Fixture, SequenceRunsEveryPieceWhenOneStepJumpsPastIt)
     const SequenceHandle sequence = tweens.sequence(target.token());
     sequence.append(moveX(10, 1))
         .appendCallback([&] { log.push_back("middle"); })
-        .append(moveX(20, 1))
+        .append(moveX(20, 1).onComplete([&] { log.push_back("end"); }))
         .loops(2, LoopMode::Restart);
     tweens.step(1.5f, 1.5f);
     EXPECT_NEAR(x, 15, kTolerance);
@@ -128,7 +128,7 @@ TEST_F(Fixture, SequenceRunsEveryPieceWhenOneStepJumpsPastIt)
     EXPECT_NEAR(x, 5, kTolerance);
     tweens.step(9, 9);
     EXPECT_EQ(x, 20);
-    EXPECT_EQ(log, (std::vector<std::string>{"middle", "middle"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"middle", "end", "middle", "end"}));
 }
 
 TEST_F(Fixture, DiesSilentlyWithItsTarget)

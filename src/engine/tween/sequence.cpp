@@ -58,9 +58,19 @@ void Sequence::show(float passTime, int pass, bool forward)
         // Finish the pass that ended within this step before starting the new one.
         playTo(lastForward_ ? duration_ : 0, lastForward_);
         pass_ = pass;
+        if (forward)
+            rewind();
         lastTime_ = forward ? -1 : duration_ + 1;
     }
     playTo(passTime, forward);
+}
+
+// A pass that starts over puts every piece back to its start, so that each one plays and completes again.
+void Sequence::rewind()
+{
+    for (const Piece& piece : pieces_)
+        if (piece.tween && piece.tween->alive())
+            piece.tween->seek(0);
 }
 
 void Sequence::playTo(float passTime, bool forward)

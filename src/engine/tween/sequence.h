@@ -39,6 +39,7 @@ private:
     void place(float start, std::shared_ptr<Tween> piece);
     void show(float passTime, int pass, bool forward) override;
     void playTo(float passTime, bool forward);
+    void rewind();
 
     std::vector<Piece> pieces_;
     float duration_ = 0;

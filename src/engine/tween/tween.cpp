@@ -36,8 +36,10 @@ float Tween::progress(float passTime) const
 
 void Tween::seek(float time)
 {
-    if (time < delay)
+    if (time < delay) {
+        completed_ = false;
         return;
+    }
     if (!begun_) {
         begun_ = true;
         begin();
