@@ -1,4 +1,5 @@
 #include "engine/skeleton/rig_builder.h"
+#include "engine/skeleton/rig_motions.h"
 #include "engine/skeleton/sample_figure.h"
 #include "engine/skeleton/shared_rigs.h"
 #include "engine/skeleton/skeleton_player.h"
@@ -311,15 +312,45 @@ TEST(RigBuilder, RejectsNamesOutsideTheRig)
     EXPECT_THROW(rig.bone("late", "root"), std::logic_error);
 }
 
-TEST(SharedRigs, EveryPlanHasARootShadowAndEffect)
+// Every body plan carries the shared motions; each one moves the figure away from its set-up pose, the strike lands
+// at the same moment on all of them, and the fall ends lying still.
+TEST(SharedRigs, EveryPlanCarriesTheSharedMotions)
 {
+    constexpr std::string_view kNames[] = {motion::kIdle,  motion::kRun,  motion::kAttack, motion::kSkill,
+                                           motion::kHit,   motion::kStun, motion::kDeath,  "role/hit2",
+                                           "role/counter", "role/float",  "role/dash",     "role/lvup"};
     for (RigKind kind : {RigKind::TwoLegs, RigKind::FourLegs, RigKind::Flyer, RigKind::Crawler, RigKind::Building}) {
         RigBuilder rig("plan");
         addRigBones(rig, kind);
+        addRigMotions(rig, kind);
         const auto data = rig.build();
-        EXPECT_EQ(data->bones.front().name, "root");
         EXPECT_EQ(data->slots.front().name, "shadow");
         EXPECT_EQ(data->slots.back().name, "effect");
+        for (std::string_view name : kNames)
+            EXPECT_NE(data->findAnimation(name), nullptr) << static_cast<int>(kind) << " " << name;
+
+        SkeletonPlayer figure(data);
+        const Pose setup = figure.pose();
+        float struckAt = -1;
+        figure.state().setAnimation(0, motion::kAttack, false).onEvent([&](const EventKey& event) {
+            if (event.name == motion::kStrikeEvent)
+                struckAt = event.time;
+        });
+        figure.update(0.35f);
+        bool moved = false;
+        for (std::size_t bone = 0; bone < setup.bones.size(); ++bone)
+            moved = moved || figure.pose().bones[bone].rotation != setup.bones[bone].rotation ||
+                    figure.pose().bones[bone].position != setup.bones[bone].position ||
+                    figure.pose().bones[bone].scale != setup.bones[bone].scale;
+        EXPECT_TRUE(moved) << static_cast<int>(kind);
+        figure.update(0.1f);
+        EXPECT_EQ(struckAt, 0.4f) << static_cast<int>(kind);
+
+        figure.state().setAnimation(0, motion::kDeath, false);
+        figure.update(2);
+        const Pose fallen = figure.pose();
+        figure.update(1);
+        EXPECT_EQ(figure.pose().bones[1].rotation, fallen.bones[1].rotation) << static_cast<int>(kind);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/skeleton/sample_figure.h"
 
 #include "engine/skeleton/rig_builder.h"
+#include "engine/skeleton/rig_motions.h"
 #include "engine/skeleton/shared_rigs.h"
-#include "engine/skeleton/two_leg_motions.h"
 
 #include <fmt/format.h>
 
@@ -42,7 +42,7 @@ SharedSkeletonData sampleTwoLegFigure()
                            {.picture = picturePath(variant, piece.slot), .offset = piece.offset, .size = piece.size});
     rig.attachment(kSampleGlowSkin, "effect", "effect",
                    {.picture = "pictures/effects/sample_glow.svg", .size = {90, 90}});
-    addTwoLegMotions(rig);
+    addRigMotions(rig, RigKind::TwoLegs);
     return rig.build();
 }
 

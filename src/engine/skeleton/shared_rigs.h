@@ -19,7 +19,8 @@ inline constexpr std::string_view kSkill = "role/skill"; ///< casting
 inline constexpr std::string_view kHit = "role/hit";     ///< flinching
 inline constexpr std::string_view kStun = "role/spell";  ///< reeling, while stunned
 inline constexpr std::string_view kDeath = "role/sleep"; ///< falling, one-shot
-inline constexpr std::string_view kStrikeEvent = "atk";
+inline constexpr std::string_view kStrikeEvent = "atk";  ///< an attack lands
+inline constexpr std::string_view kCastEvent = "skill";  ///< a cast lets go
 } // namespace motion
 
 /// Adds the bones and slots of a body plan. Every slot's set-up attachment is named after the slot, so a skin fills

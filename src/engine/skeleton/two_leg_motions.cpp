@@ -1,17 +1,13 @@
-#include "engine/skeleton/two_leg_motions.h"
-
+#include "engine/skeleton/motion_parts.h"
 #include "engine/skeleton/shared_rigs.h"
 
-namespace zorvak::skeleton {
+namespace zorvak::skeleton::motion_parts {
 namespace {
 
 using enum Curve;
 
 // Slots that take the red of a flinch: every piece of the figure but its shadow and effect.
 constexpr std::string_view kFleshSlots[] = {"leg_back", "arm_back", "body", "leg_front", "head", "arm_front"};
-
-constexpr Color kFlinchTint{1, 0.55f, 0.55f, 1};
-constexpr Color kNoTint{1, 1, 1, 1};
 
 void breathe(RigBuilder& rig)
 {
@@ -42,38 +38,35 @@ void run(RigBuilder& rig)
 void strike(RigBuilder& rig)
 {
     constexpr float kWindUpEnd = 0.3f;
-    constexpr float kStrikeAt = 0.4f;
     rig.animation(motion::kAttack)
         // Back over the shoulder, then down over the top to the front, ending a full turn round at rest.
-        .rotate("arm_front", {{0, 0, Smooth}, {kWindUpEnd, -135}, {kStrikeAt, -300, Smooth}, {0.7f, -360}})
-        .rotate("body", {{0, 0, Smooth}, {kWindUpEnd, 10}, {kStrikeAt, -14, Smooth}, {0.7f, 0}})
-        .translate("hip", {{0, {0, 0}, Smooth}, {kWindUpEnd, {-4, 0}}, {kStrikeAt, {8, 0}, Smooth}, {0.7f, {0, 0}}})
-        .rotate("head", {{0, 0, Smooth}, {kWindUpEnd, 6}, {kStrikeAt, -6, Smooth}, {0.7f, 0}})
+        .rotate("arm_front", {{0, 0, Smooth}, {kWindUpEnd, -135}, {kStrikeAt, -300, Smooth}, {kAttackEnd, -360}})
+        .rotate("body", {{0, 0, Smooth}, {kWindUpEnd, 10}, {kStrikeAt, -14, Smooth}, {kAttackEnd, 0}})
+        .translate("hip",
+                   {{0, {0, 0}, Smooth}, {kWindUpEnd, {-4, 0}}, {kStrikeAt, {8, 0}, Smooth}, {kAttackEnd, {0, 0}}})
+        .rotate("head", {{0, 0, Smooth}, {kWindUpEnd, 6}, {kStrikeAt, -6, Smooth}, {kAttackEnd, 0}})
         .event(kStrikeAt, motion::kStrikeEvent);
 }
 
 void cast(RigBuilder& rig)
 {
     constexpr float kRaised = 0.35f;
-    constexpr float kRelease = 0.55f;
     rig.animation(motion::kSkill)
-        .rotate("arm_front", {{0, 0, Smooth}, {kRaised, 150}, {kRelease, 150, Smooth}, {0.9f, 0}})
-        .rotate("arm_back", {{0, 0, Smooth}, {kRaised, -150}, {kRelease, -150, Smooth}, {0.9f, 0}})
-        .scale("body", {{0, {1, 1}, Smooth}, {kRaised, {1.04f, 1.08f}}, {kRelease, {1, 1}, Smooth}, {0.9f, {1, 1}}})
-        .translate("root", {{0, {0, 0}, Smooth}, {kRaised, {0, 6}, Smooth}, {0.9f, {0, 0}}})
-        .event(kRelease, "skill");
+        .rotate("arm_front", {{0, 0, Smooth}, {kRaised, 150}, {kReleaseAt, 150, Smooth}, {kCastEnd, 0}})
+        .rotate("arm_back", {{0, 0, Smooth}, {kRaised, -150}, {kReleaseAt, -150, Smooth}, {kCastEnd, 0}})
+        .scale("body",
+               {{0, {1, 1}, Smooth}, {kRaised, {1.04f, 1.08f}}, {kReleaseAt, {1, 1}, Smooth}, {kCastEnd, {1, 1}}})
+        .translate("root", {{0, {0, 0}, Smooth}, {kRaised, {0, 6}, Smooth}, {kCastEnd, {0, 0}}})
+        .event(kReleaseAt, motion::kCastEvent);
 }
 
 void flinch(RigBuilder& rig)
 {
-    constexpr float kImpact = 0.06f;
-    constexpr float kEnd = 0.3f;
     AnimationBuilder animation = rig.animation(motion::kHit);
-    animation.rotate("body", {{0, 0}, {kImpact, 12, Smooth}, {kEnd, 0}})
-        .rotate("head", {{0, 0}, {kImpact, 10, Smooth}, {kEnd, 0}})
-        .translate("hip", {{0, {0, 0}}, {kImpact, {-5, 0}, Smooth}, {kEnd, {0, 0}}});
-    for (std::string_view slot : kFleshSlots)
-        animation.color(slot, {{0, kNoTint}, {kImpact, kFlinchTint, Smooth}, {kEnd, kNoTint}});
+    animation.rotate("body", {{0, 0}, {kFlinchImpact, 12, Smooth}, {kFlinchEnd, 0}})
+        .rotate("head", {{0, 0}, {kFlinchImpact, 10, Smooth}, {kFlinchEnd, 0}})
+        .translate("hip", {{0, {0, 0}}, {kFlinchImpact, {-5, 0}, Smooth}, {kFlinchEnd, {0, 0}}});
+    flinchTint(animation, kFleshSlots);
 }
 
 void reel(RigBuilder& rig)
@@ -95,7 +88,7 @@ void fall(RigBuilder& rig)
         .rotate("head", {{0, 0, Smooth}, {kDown, 10}})
         .rotate("leg_front", {{0, 0, Smooth}, {kDown, -30}})
         .rotate("arm_front", {{0, 0, Smooth}, {kDown, 60}})
-        .duration(0.8f);
+        .duration(kFallEnd);
 }
 
 } // namespace
@@ -109,11 +102,6 @@ void addTwoLegMotions(RigBuilder& rig)
     flinch(rig);
     reel(rig);
     fall(rig);
-    rig.alias("role/hit2", motion::kHit)
-        .alias("role/counter", motion::kAttack)
-        .alias("role/float", motion::kStun)
-        .alias("role/dash", motion::kRun)
-        .alias("role/lvup", motion::kSkill);
 }
 
-} // namespace zorvak::skeleton
+} // namespace zorvak::skeleton::motion_parts
