@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cmath>
+#include <numbers>
+
+namespace zorvak::skeleton {
+
+/// A 2D placement: where a part's local axes point and where its origin lies. Bones compose into one of these, and
+/// so does every picture of a posed figure.
+struct Affine2 {
+    glm::vec2 xAxis{1, 0};
+    glm::vec2 yAxis{0, 1};
+    glm::vec2 origin{0, 0};
+
+    static Affine2 scaling(glm::vec2 scale) { return {{scale.x, 0}, {0, scale.y}, {0, 0}}; }
+
+    /// Scale first, then rotate (radians, anticlockwise), then move; a negative scale flips.
+    static Affine2 fromParts(glm::vec2 position, float rotation, glm::vec2 scale)
+    {
+        const float c = std::cos(rotation);
+        const float s = std::sin(rotation);
+        return {{c * scale.x, s * scale.x}, {-s * scale.y, c * scale.y}, position};
+    }
+
+    glm::vec2 apply(glm::vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+
+    glm::vec2 applyToVector(glm::vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
+
+    /// This after `inner`: inner's output is this one's input.
+    Affine2 operator*(const Affine2& inner) const
+    {
+        return {applyToVector(inner.xAxis), applyToVector(inner.yAxis), apply(inner.origin)};
+    }
+};
+
+/// Rigs are written in degrees.
+inline float radians(float degrees)
+{
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+
+} // namespace zorvak::skeleton
