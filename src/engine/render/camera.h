@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/affine.h"
+#include "engine/base/affine.h"
 
 #include <glm/vec2.hpp>
 

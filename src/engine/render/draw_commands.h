@@ -2,7 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/rect.h"
-#include "engine/render/affine.h"
+#include "engine/base/affine.h"
 #include "engine/render/pictures.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "engine/skeleton/animation_state.h"
 
+#include "engine/scene/fault.h"
+
 #include "platform/log.h"
 
 #include <algorithm>
@@ -246,9 +248,9 @@ void AnimationState::dispatch(const Notice& notice) const
         if (onComplete)
             onComplete(notice.track, notice.entry->animation->name);
     } catch (const std::exception& error) {
-        logError("fault in an animation callback of {}: {}", notice.entry->animation->name, error.what());
+        reportFault("animation callback of {}: {}", notice.entry->animation->name, error.what());
     } catch (...) {
-        logError("fault in an animation callback of {}", notice.entry->animation->name);
+        reportFault("animation callback of {}", notice.entry->animation->name);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "engine/skeleton/affine.h"
+#include "engine/base/affine.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include "engine/scene/fault.h"
+
 #include "platform/log.h"
 
 #include <algorithm>
@@ -12,13 +14,7 @@ void invokeSafely(const std::function<void()>& callback) noexcept
 {
     if (!callback)
         return;
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        logError("fault in a tween callback: {}", error.what());
-    } catch (...) {
-        logError("fault in a tween callback");
-    }
+    guarded("tween callback", callback);
 }
 
 float Tween::totalDuration() const

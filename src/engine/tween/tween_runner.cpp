@@ -1,5 +1,7 @@
 #include "engine/tween/tween_runner.h"
 
+#include "engine/scene/fault.h"
+
 #include "platform/log.h"
 
 #include <algorithm>
@@ -89,7 +91,7 @@ void TweenRunner::advance(Tween& tween)
     try {
         tween.seek(tween.elapsed);
     } catch (const std::exception& error) {
-        logError("fault in a tween, which ends: {}", error.what());
+        reportFault("tween, which ends: {}", error.what());
         tween.killed = true;
     }
 }

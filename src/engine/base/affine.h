@@ -1,18 +1,21 @@
 #pragma once
 
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
 #include <cmath>
 #include <numbers>
 
-namespace zorvak::skeleton {
+namespace zorvak {
 
-/// A 2D placement: where a part's local axes point and where its origin lies. Bones compose into one of these, and
-/// so does every picture of a posed figure.
+/// A 2D placement: where an object's local axes point and where its origin lies. Transforms of the scene compose
+/// into one of these before they reach the renderer.
 struct Affine2 {
     glm::vec2 xAxis{1, 0};
     glm::vec2 yAxis{0, 1};
     glm::vec2 origin{0, 0};
+
+    static Affine2 translation(glm::vec2 offset) { return {{1, 0}, {0, 1}, offset}; }
 
     static Affine2 scaling(glm::vec2 scale) { return {{scale.x, 0}, {0, scale.y}, {0, 0}}; }
 
@@ -33,12 +36,19 @@ struct Affine2 {
     {
         return {applyToVector(inner.xAxis), applyToVector(inner.yAxis), apply(inner.origin)};
     }
+
+    /// The larger stretch along either axis: how many output units one local unit can cover.
+    float largestScale() const { return std::max(glm::length(xAxis), glm::length(yAxis)); }
+
+    bool isAxisAligned() const { return xAxis.y == 0 && yAxis.x == 0; }
+
+    bool operator==(const Affine2&) const = default;
 };
 
-/// Rigs are written in degrees.
+/// Rigs and transforms are written in degrees; the maths wants radians.
 inline float radians(float degrees)
 {
     return degrees * std::numbers::pi_v<float> / 180;
 }
 
-} // namespace zorvak::skeleton
+} // namespace zorvak
