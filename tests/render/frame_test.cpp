@@ -151,6 +151,21 @@ TEST_F(Frame, ClipRectangleCutsWhatRunsOutOfIt)
     EXPECT_THAT(pixelAt(frame, {350, 150}), LooksLike(kBackground));
 }
 
+TEST_F(Frame, WhatIsClippedAwayIsNotDrawnAnywhere)
+{
+    // A list row scrolled out of its list, and a list of no height.
+    renderer->draw(RectDraw{.rect = {100, 100, 400, 100}, .color = kRed, .clip = Rect{0, 2000, 750, 100}});
+    renderer->draw(SpriteDraw{.picture = square,
+                              .transform = Affine2::translation({300, 150}),
+                              .size = {100, 100},
+                              .tint = kRed,
+                              .clip = Rect{0, 0, 750, 0}});
+    const auto frame = finish();
+    EXPECT_THAT(pixelAt(frame, {300, 150}), LooksLike(kBackground));
+    EXPECT_EQ(renderer->stats().triangles, 0);
+    EXPECT_EQ(renderer->stats().batches, 0);
+}
+
 TEST_F(Frame, FilledBarShowsOnlyItsAmount)
 {
     renderer->draw(SpriteDraw{.picture = square,

@@ -20,6 +20,8 @@ namespace {
 /// How far an italic letter leans: its top moves right by this share of its height.
 constexpr float kItalicSlant = 0.2f;
 constexpr int kCanvasClip = 0;
+/// A clip rectangle with nothing inside: SDL would take an empty one as no clipping at all.
+constexpr int kClippedAway = -1;
 constexpr float kUnsquareNudge = 0.01f;
 
 /// A run of triangles that share a texture, a clip rectangle and an order.
@@ -115,7 +117,8 @@ struct Renderer::Impl {
         const glm::vec2 high = glm::max(a, b);
         const SDL_Rect wanted = toSdl({low.x, low.y, high.x - low.x, high.y - low.y});
         SDL_Rect inside{0, 0, 0, 0};
-        SDL_IntersectRect(&wanted, &clips[kCanvasClip], &inside);
+        if (!SDL_IntersectRect(&wanted, &clips[kCanvasClip], &inside))
+            return kClippedAway;
         if (clips.size() > 1 && SDL_RectEquals(&clips.back(), &inside))
             return static_cast<int>(clips.size() - 1);
         clips.push_back(inside);
@@ -125,6 +128,10 @@ struct Renderer::Impl {
     void addItem(const DrawOrder& order, SDL_Texture* texture, int clip, int firstIndex)
     {
         const int count = static_cast<int>(indices.size()) - firstIndex;
+        if (clip == kClippedAway) {
+            indices.resize(static_cast<std::size_t>(firstIndex));
+            return;
+        }
         if (count > 0) {
             items.push_back({order, texture, clip, firstIndex, count});
             stats.triangles += count / 3;
