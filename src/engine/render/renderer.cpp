@@ -22,7 +22,8 @@ namespace {
 /// How far an italic letter leans: its top moves right by this share of its height.
 constexpr float kItalicSlant = 0.2f;
 constexpr int kCanvasClip = 0;
-/// A clip rectangle with nothing inside: SDL would take an empty one as no clipping at all.
+/// A clip rectangle with nothing inside. Its draws are dropped here: SDL's backends disagree on what an empty clip
+/// rectangle means.
 constexpr int kClippedAway = -1;
 constexpr float kUnsquareNudge = 0.01f;
 
