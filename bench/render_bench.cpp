@@ -20,7 +20,10 @@ namespace zorvak {
 namespace {
 
 constexpr int kSprites = 2000;
-constexpr float kSpriteSize = 48;
+/// Figures of a battle; and sprites of two pixels, where filling pixels costs next to nothing and what is measured
+/// is the work of sending the quads.
+constexpr int kFigureSize = 48;
+constexpr int kSpeckSize = 2;
 constexpr std::string_view kFigure = R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">
 <ellipse cx="24" cy="42" rx="16" ry="5" fill="#000000" fill-opacity="0.25"/>
 <circle cx="24" cy="22" r="17" fill="#4C9BE8" stroke="#2A1E2E" stroke-width="3"/>
@@ -85,21 +88,21 @@ struct Scene {
         }
     }
 
-    void frameThroughRenderer()
+    void frameThroughRenderer(float spriteSize)
     {
         move();
         renderer->beginFrame();
         for (std::size_t i = 0; i < movers.size(); ++i) {
             renderer->draw(SpriteDraw{.picture = figure,
                                       .transform = Affine2::translation(movers[i].position),
-                                      .size = {kSpriteSize, kSpriteSize},
+                                      .size = {spriteSize, spriteSize},
                                       .order = {.layer = static_cast<int>(i % 4)}});
         }
         renderer->endFrame();
         SDL_RenderFlush(window->renderer());
     }
 
-    void frameBare()
+    void frameBare(float spriteSize)
     {
         move();
         SDL_Renderer* sdl = window->renderer();
@@ -110,7 +113,7 @@ struct Scene {
         bareVertices.clear();
         bareIndices.clear();
         const SDL_Color white{255, 255, 255, 255};
-        constexpr float half = kSpriteSize / 2;
+        const float half = spriteSize / 2;
         for (const auto& mover : movers) {
             // Design space is y up, the screen y down, as the renderer maps it.
             const float x = mover.position.x;
@@ -135,22 +138,27 @@ Scene& scene()
     return shared;
 }
 
+float spriteSize(const benchmark::State& state)
+{
+    return static_cast<float>(state.range(0));
+}
+
 void BM_SpritesThroughRenderer(benchmark::State& state)
 {
     auto& s = scene();
     for (auto _ : state)
-        s.frameThroughRenderer();
+        s.frameThroughRenderer(spriteSize(state));
     state.counters["batches"] = s.renderer->stats().batches;
 }
-BENCHMARK(BM_SpritesThroughRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesThroughRenderer)->Arg(kFigureSize)->Arg(kSpeckSize)->Unit(benchmark::kMillisecond);
 
 void BM_SpritesBareSdl(benchmark::State& state)
 {
     auto& s = scene();
     for (auto _ : state)
-        s.frameBare();
+        s.frameBare(spriteSize(state));
 }
-BENCHMARK(BM_SpritesBareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesBareSdl)->Arg(kFigureSize)->Arg(kSpeckSize)->Unit(benchmark::kMillisecond);
 
 /// Both loops frame by frame in turn, so that both see the same machine load; the counter is the renderer's time
 /// over the bare loop's (the aim is at most 1.5).
@@ -161,15 +169,15 @@ void BM_RendererOverBareSdl(benchmark::State& state)
     Clock::duration layer{}, bare{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        s.frameThroughRenderer();
+        s.frameThroughRenderer(spriteSize(state));
         const auto middle = Clock::now();
-        s.frameBare();
+        s.frameBare(spriteSize(state));
         layer += middle - start;
         bare += Clock::now() - middle;
     }
     state.counters["ratio"] = std::chrono::duration<double>(layer) / std::chrono::duration<double>(bare);
 }
-BENCHMARK(BM_RendererOverBareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RendererOverBareSdl)->Arg(kFigureSize)->Arg(kSpeckSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorvak
