@@ -3,6 +3,7 @@
 #include "offscreen_fixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zorvak {
 namespace {
@@ -143,12 +144,39 @@ TEST_F(Frame, WorldDrawingGoesThroughTheCamera)
     EXPECT_THAT(pixelAt(frame, {508.5f + 80, 934.5f}), LooksLike(kBackground));
 }
 
+TEST_F(Frame, PlacementsOutOfRangeDrawNothing)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float nothing = std::numeric_limits<float>::quiet_NaN();
+    renderer->draw(squareAt({nothing, 300}, kRed));
+    renderer->draw(SpriteDraw{.picture = square, .transform = Affine2::scaling({infinity, 1}), .tint = kRed});
+    renderer->draw(
+        RectDraw{.transform = Affine2::translation({0, infinity}), .rect = {0, 0, 750, 1335}, .color = kRed});
+    finish();
+    EXPECT_EQ(renderer->stats().triangles, 0);
+}
+
 TEST_F(Frame, ClipRectangleCutsWhatRunsOutOfIt)
 {
     renderer->draw(RectDraw{.rect = {100, 100, 400, 100}, .color = kRed, .clip = Rect{0, 0, 300, 1335}});
     const auto frame = finish();
     EXPECT_THAT(pixelAt(frame, {250, 150}), LooksLike(kRed));
     EXPECT_THAT(pixelAt(frame, {350, 150}), LooksLike(kBackground));
+}
+
+TEST_F(Frame, WhatIsClippedAwayIsNotDrawnAnywhere)
+{
+    // A list row scrolled out of its list, and a list of no height.
+    renderer->draw(RectDraw{.rect = {100, 100, 400, 100}, .color = kRed, .clip = Rect{0, 2000, 750, 100}});
+    renderer->draw(SpriteDraw{.picture = square,
+                              .transform = Affine2::translation({300, 150}),
+                              .size = {100, 100},
+                              .tint = kRed,
+                              .clip = Rect{0, 0, 750, 0}});
+    const auto frame = finish();
+    EXPECT_THAT(pixelAt(frame, {300, 150}), LooksLike(kBackground));
+    EXPECT_EQ(renderer->stats().triangles, 0);
+    EXPECT_EQ(renderer->stats().batches, 0);
 }
 
 TEST_F(Frame, FilledBarShowsOnlyItsAmount)
@@ -228,6 +256,15 @@ TEST_F(Frame, TextIsDrawnInItsColourWithOutlineAndColourEmoji)
     EXPECT_GT(emoji[2], 300) << "the emoji should be drawn in its own colours";
     const auto outside = box({100, 600 + 180}, {500, 600 + 260});
     EXPECT_EQ(outside[0] + outside[1] + outside[2], 0);
+}
+
+TEST(PictureRaster, StepsStayAtOrAboveTheShownSizeAndCloseToIt)
+{
+    for (const float shown : {0.05f, 0.3f, 0.5f, 0.99f, 1.0f, 1.01f, 1.5f, 2.0f, 3.7f}) {
+        EXPECT_GE(Pictures::rasterScale(shown), shown * 0.9999f) << shown;
+        EXPECT_LT(Pictures::rasterScale(shown), shown * 1.19f) << shown;
+    }
+    EXPECT_EQ(Pictures::rasterScale(1.02f), Pictures::rasterScale(1.1f)) << "a small zoom draws nothing again";
 }
 
 TEST_F(Frame, SavedFrameIsAPngThatReadsBackAsAPicture)

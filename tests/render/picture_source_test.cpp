@@ -62,6 +62,7 @@ TEST_F(PictureFiles, ResolvesResourcePathsWithChineseAndMarks)
         {"0UI/Map", ""},                 // a folder
         {"../render/0UI/Map/地图1", ""}, // out of the pictures folder
         {"/etc/passwd", ""},
+        {"0UI/\xFF\xFE", ""}, // not UTF-8
         {"", ""},
     };
     for (const auto& c : cases) {

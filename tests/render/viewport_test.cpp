@@ -62,6 +62,14 @@ TEST(Viewport, FreeWindowKeepsTheCanvasShapeAndFitsTheDisplay)
         EXPECT_EQ(fitWindowToDisplay(designSize(c.orientation), c.display), c.window);
 }
 
+TEST(Affine2, InverseTakesPointsBack)
+{
+    const auto placement = Affine2::fromParts({30, -4}, 0.7f, {2, -0.5f}) * Affine2::translation({5, 6});
+    const glm::vec2 point{12, 34};
+    expectNear(placement.inverse().apply(placement.apply(point)), point);
+    EXPECT_EQ(Affine2::scaling({0, 1}).inverse(), Affine2{});
+}
+
 TEST(Camera, ShowsSizeUnitsAboveAndBelowItsCentre)
 {
     const Camera camera{.center = {10, 2}, .size = 5};

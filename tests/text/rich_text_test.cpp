@@ -86,5 +86,13 @@ TEST(RichText, BrokenUtf8BecomesReplacementCharacters)
     EXPECT_EQ(encodeUtf8(decodeUtf8("中文😀")), "中文😀");
 }
 
+TEST(RichText, LengthLimitsCountUtf16Units)
+{
+    EXPECT_EQ(utf16Length("abc"), 3u);
+    EXPECT_EQ(utf16Length("勇者"), 2u);
+    EXPECT_EQ(utf16Length("勇者😀"), 4u);
+    EXPECT_EQ(utf16Length("\xFF"), 1u);
+}
+
 } // namespace
 } // namespace zorvak

@@ -37,6 +37,18 @@ struct Affine2 {
         return {applyToVector(inner.xAxis), applyToVector(inner.yAxis), apply(inner.origin)};
     }
 
+    /// The placement that undoes this one, for taking a tap back into an object's space; a placement that
+    /// squashes everything onto a line has none, and gives the identity.
+    Affine2 inverse() const
+    {
+        const float determinant = xAxis.x * yAxis.y - yAxis.x * xAxis.y;
+        if (determinant == 0)
+            return {};
+        const glm::vec2 x{yAxis.y / determinant, -xAxis.y / determinant};
+        const glm::vec2 y{-yAxis.x / determinant, xAxis.x / determinant};
+        return {x, y, -(x * origin.x + y * origin.y)};
+    }
+
     /// The larger stretch along either axis: how many output units one local unit can cover.
     float largestScale() const { return std::max(glm::length(xAxis), glm::length(yAxis)); }
 

@@ -9,8 +9,10 @@
 #include "engine/text/text_layout.h"
 
 #include <SDL2/SDL.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -20,6 +22,9 @@ namespace {
 /// How far an italic letter leans: its top moves right by this share of its height.
 constexpr float kItalicSlant = 0.2f;
 constexpr int kCanvasClip = 0;
+/// A clip rectangle with nothing inside. Its draws are dropped here: SDL's backends disagree on what an empty clip
+/// rectangle means.
+constexpr int kClippedAway = -1;
 constexpr float kUnsquareNudge = 0.01f;
 
 /// A run of triangles that share a texture, a clip rectangle and an order.
@@ -61,6 +66,30 @@ bool isBlank(char32_t codePoint)
     const auto kind = breakClassOf(codePoint);
     return kind == BreakClass::Space || kind == BreakClass::Newline || kind == BreakClass::Glue ||
            kind == BreakClass::Mark;
+}
+
+/// Moves an upright quad onto whole pixels, keeping its size in whole pixels too, so that every letter of a line
+/// is drawn texel for pixel, none a pixel wider than its neighbour.
+void snapToPixels(std::array<glm::vec2, 4>& corners)
+{
+    glm::vec2 low = corners[0], high = corners[0];
+    for (const auto& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    const glm::vec2 snappedLow = glm::round(low);
+    const glm::vec2 snappedHigh = snappedLow + glm::round(high - low);
+    for (auto& corner : corners) {
+        corner.x = corner.x == low.x ? snappedLow.x : snappedHigh.x;
+        corner.y = corner.y == low.y ? snappedLow.y : snappedHigh.y;
+    }
+}
+
+/// A placement that a broken rule (a division by zero, say) filled with infinities draws nothing.
+bool isFinite(const Affine2& placement)
+{
+    return std::isfinite(placement.xAxis.x) && std::isfinite(placement.xAxis.y) && std::isfinite(placement.yAxis.x) &&
+           std::isfinite(placement.yAxis.y) && std::isfinite(placement.origin.x) && std::isfinite(placement.origin.y);
 }
 
 /// The atlas position of a picture point given from the picture's lower-left corner.
@@ -115,7 +144,8 @@ struct Renderer::Impl {
         const glm::vec2 high = glm::max(a, b);
         const SDL_Rect wanted = toSdl({low.x, low.y, high.x - low.x, high.y - low.y});
         SDL_Rect inside{0, 0, 0, 0};
-        SDL_IntersectRect(&wanted, &clips[kCanvasClip], &inside);
+        if (!SDL_IntersectRect(&wanted, &clips[kCanvasClip], &inside))
+            return kClippedAway;
         if (clips.size() > 1 && SDL_RectEquals(&clips.back(), &inside))
             return static_cast<int>(clips.size() - 1);
         clips.push_back(inside);
@@ -125,6 +155,10 @@ struct Renderer::Impl {
     void addItem(const DrawOrder& order, SDL_Texture* texture, int clip, int firstIndex)
     {
         const int count = static_cast<int>(indices.size()) - firstIndex;
+        if (clip == kClippedAway) {
+            indices.resize(static_cast<std::size_t>(firstIndex));
+            return;
+        }
         if (count > 0) {
             items.push_back({order, texture, clip, firstIndex, count});
             stats.triangles += count / 3;
@@ -158,6 +192,8 @@ struct Renderer::Impl {
         const glm::vec2 local = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : source.size();
         const Affine2 flip = Affine2::scaling({sprite.flipX ? -1.0f : 1.0f, sprite.flipY ? -1.0f : 1.0f});
         const Affine2 full = toPixels(sprite.order.space) * sprite.transform * flip;
+        if (!isFinite(full) || !std::isfinite(local.x) || !std::isfinite(local.y))
+            return;
         const AtlasSlot* slot =
             pictures.image(sprite.picture, pixelsPerPictureUnit(sprite, full, local, source.size()));
         if (!slot)
@@ -204,6 +240,8 @@ struct Renderer::Impl {
     void drawRect(const RectDraw& rect)
     {
         const Affine2 full = toPixels(rect.order.space) * rect.transform;
+        if (!isFinite(full))
+            return;
         const int firstIndex = static_cast<int>(indices.size());
         const Rect& r = rect.rect;
         addQuad({full.apply(r.min()), full.apply({r.x + r.width, r.y}), full.apply(r.max()),
@@ -229,17 +267,19 @@ struct Renderer::Impl {
             const glm::vec2 extent = glm::vec2{image.slot.width, image.slot.height} / pixelsPerUnit;
             const float lean = glyph.italic ? kItalicSlant : 0;
             const auto place = [&](glm::vec2 point) {
-                const glm::vec2 leaning{point.x + (point.y - glyph.pen.y) * lean, point.y};
-                const glm::vec2 pixel = full.apply(leaning);
-                return snap && !glyph.italic ? glm::round(pixel) : pixel;
+                return full.apply({point.x + (point.y - glyph.pen.y) * lean, point.y});
             };
+            std::array<glm::vec2, 4> corners{place({topLeft.x, topLeft.y - extent.y}),
+                                             place({topLeft.x + extent.x, topLeft.y - extent.y}),
+                                             place({topLeft.x + extent.x, topLeft.y}), place(topLeft)};
+            if (snap && !glyph.italic)
+                snapToPixels(corners);
             const Color base = outlinePixels > 0               ? text.outline->color
                                : glyph.face == FontFace::Emoji ? palette::kWhite.withAlpha(glyph.color.a)
                                                                : glyph.color;
             const int firstIndex = static_cast<int>(indices.size());
             const auto& slot = image.slot;
-            addQuad({place({topLeft.x, topLeft.y - extent.y}), place({topLeft.x + extent.x, topLeft.y - extent.y}),
-                     place({topLeft.x + extent.x, topLeft.y}), place(topLeft)},
+            addQuad(corners,
                     {SDL_FPoint{slot.uvTopLeft.x, slot.uvBottomRight.y},
                      SDL_FPoint{slot.uvBottomRight.x, slot.uvBottomRight.y},
                      SDL_FPoint{slot.uvBottomRight.x, slot.uvTopLeft.y},
@@ -252,6 +292,8 @@ struct Renderer::Impl {
     void drawText(const TextDraw& text)
     {
         const Affine2 full = toPixels(text.order.space) * text.transform;
+        if (!isFinite(full))
+            return;
         const int clip = clipFor(text.order.space, text.clip);
         if (text.outline && text.outline->width > 0) {
             const float pixels = text.outline->width * full.largestScale();

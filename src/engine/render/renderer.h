@@ -22,7 +22,16 @@ struct FrameStats {
 /// Draws a frame from plain commands: sprites, rectangles and laid-out texts, in world space through the camera or in
 /// screen space on the canvas. Commands are collected between beginFrame and endFrame, sorted by their order keys,
 /// and sent in as few batches as their textures and clip rectangles allow. Pictures and letters are rasterised at
-/// the pixel size they are shown at, so they stay sharp at any window size.
+/// the pixel size they are shown at, so they stay sharp at any window size. The window must outlive it.
+///
+///     renderer.beginFrame(Color::hex("#4A3426"));
+///     renderer.setCamera({.center = hero, .size = 6});
+///     renderer.draw(SpriteDraw{.picture = knight, .transform = placement, .size = {1.2f, 1.2f},
+///                              .order = {.space = DrawSpace::World, .layer = 2}});
+///     renderer.draw(TextDraw{.layout = title, .transform = Affine2::translation({75, 1200}),
+///                            .outline = TextOutline{.width = 3, .color = Color::hex("#2A1E2E")}});
+///     renderer.endFrame();
+///     window.present();
 class Renderer {
 public:
     /// Throws FontError when a font the game needs is not installed.

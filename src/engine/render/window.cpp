@@ -126,6 +126,15 @@ void Window::setOrientation(Orientation orientation)
         impl_->fitToDisplay();
 }
 
+void Window::setFullscreen(bool fullscreen)
+{
+    if (impl_->target)
+        return;
+    SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen && impl_->isFree())
+        impl_->fitToDisplay();
+}
+
 bool Window::offscreen() const
 {
     return impl_->target != nullptr;

@@ -44,6 +44,9 @@ public:
     void setOrientation(Orientation orientation);
     glm::vec2 designSize() const { return zorvak::designSize(orientation()); }
 
+    /// Full screen shows the canvas letterboxed on the whole display; leaving it fits a free window again.
+    void setFullscreen(bool fullscreen);
+
     bool offscreen() const;
     /// What is drawn into, in pixels: the window's drawable area (larger than its size on a high-density display).
     glm::ivec2 pixelSize() const;

@@ -116,49 +116,54 @@ std::uint64_t metricKey(char32_t codePoint, FontFace face, int size)
            static_cast<std::uint64_t>(size) << 32;
 }
 
-struct Rgba {
-    float r = 0, g = 0, b = 0, a = 0;
-};
+/// The colour of the pixels of `source` from (x0, y0) up to (x1, y1), each weighted by its opacity so that clear
+/// pixels do not darken their neighbours' colour.
+std::uint32_t averagePixel(const GlyphBitmap& source, int x0, int x1, int y0, int y1)
+{
+    float red = 0, green = 0, blue = 0, alpha = 0;
+    int count = 0;
+    for (int y = y0; y < std::min(y1, source.height); ++y) {
+        for (int x = x0; x < std::min(x1, source.width); ++x) {
+            const auto pixel = source.pixels[static_cast<std::size_t>(y * source.width + x)];
+            const float opacity = static_cast<float>(pixel >> 24 & 0xFF);
+            red += static_cast<float>(pixel & 0xFF) * opacity;
+            green += static_cast<float>(pixel >> 8 & 0xFF) * opacity;
+            blue += static_cast<float>(pixel >> 16 & 0xFF) * opacity;
+            alpha += opacity;
+            ++count;
+        }
+    }
+    if (alpha <= 0 || count == 0)
+        return 0;
+    const auto channel = [alpha](float sum) {
+        return static_cast<std::uint32_t>(std::clamp(sum / alpha, 0.0f, 255.0f));
+    };
+    const auto averageAlpha = static_cast<std::uint32_t>(alpha / static_cast<float>(count));
+    return channel(red) | channel(green) << 8 | channel(blue) << 16 | averageAlpha << 24;
+}
 
-/// Shrinks an emoji picture by averaging the pixels that each new one covers, weighted by their opacity, so small
-/// emoji keep their colours instead of flickering between neighbours.
+/// Shrinks an emoji picture by averaging the pixels that each new one covers, so small emoji keep their colours
+/// instead of flickering between neighbours.
 GlyphBitmap shrink(const GlyphBitmap& source, float factor)
 {
-    GlyphBitmap result;
-    result.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.width) * factor)));
-    result.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.height) * factor)));
-    result.left = static_cast<int>(std::lround(static_cast<float>(source.left) * factor));
-    result.top = static_cast<int>(std::lround(static_cast<float>(source.top) * factor));
+    const auto scaled = [factor](int value) {
+        return static_cast<int>(std::lround(static_cast<float>(value) * factor));
+    };
+    GlyphBitmap result{.width = std::max(1, scaled(source.width)),
+                       .height = std::max(1, scaled(source.height)),
+                       .left = scaled(source.left),
+                       .top = scaled(source.top)};
     result.pixels.resize(static_cast<std::size_t>(result.width) * static_cast<std::size_t>(result.height));
     const float stepX = static_cast<float>(source.width) / static_cast<float>(result.width);
     const float stepY = static_cast<float>(source.height) / static_cast<float>(result.height);
+    const auto from = [](int index, float step) { return static_cast<int>(static_cast<float>(index) * step); };
     for (int y = 0; y < result.height; ++y) {
+        const int y0 = from(y, stepY);
+        const int y1 = std::max(y0 + 1, from(y + 1, stepY));
         for (int x = 0; x < result.width; ++x) {
-            const int x0 = static_cast<int>(static_cast<float>(x) * stepX);
-            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<float>(x + 1) * stepX));
-            const int y0 = static_cast<int>(static_cast<float>(y) * stepY);
-            const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<float>(y + 1) * stepY));
-            Rgba sum;
-            int count = 0;
-            for (int sy = y0; sy < std::min(y1, source.height); ++sy) {
-                for (int sx = x0; sx < std::min(x1, source.width); ++sx) {
-                    const auto pixel = source.pixels[static_cast<std::size_t>(sy * source.width + sx)];
-                    const float alpha = static_cast<float>(pixel >> 24 & 0xFF);
-                    sum.r += static_cast<float>(pixel & 0xFF) * alpha;
-                    sum.g += static_cast<float>(pixel >> 8 & 0xFF) * alpha;
-                    sum.b += static_cast<float>(pixel >> 16 & 0xFF) * alpha;
-                    sum.a += alpha;
-                    ++count;
-                }
-            }
-            if (sum.a <= 0 || count == 0)
-                continue;
-            const auto channel = [&](float value) {
-                return static_cast<std::uint32_t>(std::clamp(value / sum.a, 0.0f, 255.0f));
-            };
-            const auto alpha = static_cast<std::uint32_t>(sum.a / static_cast<float>(count));
-            result.pixels[static_cast<std::size_t>(y * result.width + x)] =
-                channel(sum.r) | channel(sum.g) << 8 | channel(sum.b) << 16 | alpha << 24;
+            const int x0 = from(x, stepX);
+            const int x1 = std::max(x0 + 1, from(x + 1, stepX));
+            result.pixels[static_cast<std::size_t>(y * result.width + x)] = averagePixel(source, x0, x1, y0, y1);
         }
     }
     return result;

@@ -96,4 +96,14 @@ std::string encodeUtf8(std::u32string_view text)
     return result;
 }
 
+std::size_t utf16Length(std::string_view text)
+{
+    constexpr char32_t kFirstOutsideBasicPlane = 0x10000;
+    std::size_t length = 0;
+    std::size_t offset = 0;
+    while (offset < text.size())
+        length += nextCodePoint(text, offset) >= kFirstOutsideBasicPlane ? 2 : 1;
+    return length;
+}
+
 } // namespace zorvak

@@ -19,4 +19,7 @@ void appendUtf8(std::string& out, char32_t codePoint);
 
 std::string encodeUtf8(std::u32string_view text);
 
+/// The length of a text in UTF-16 units, as the game's length limits count it: emoji and rare characters count two.
+std::size_t utf16Length(std::string_view text);
+
 } // namespace zorvak
