@@ -169,4 +169,47 @@ std::size_t nextCodePoint(std::string_view text, std::size_t offset)
     return offset;
 }
 
+std::u32string decodeUtf8(std::string_view text)
+{
+    std::u32string decoded;
+    decoded.reserve(text.size());
+    while (!text.empty()) {
+        const Character character = readCharacter(text);
+        decoded.push_back(character.valid ? character.code : kReplacementCharacter);
+        text.remove_prefix(character.bytes);
+    }
+    return decoded;
+}
+
+void appendUtf8(std::string& out, char32_t codePoint)
+{
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint > 0x10FFFF || surrogate)
+        codePoint = kReplacementCharacter;
+    if (codePoint < 0x80) {
+        out.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | codePoint >> 6));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else if (codePoint < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | codePoint >> 12));
+        out.push_back(static_cast<char>(0x80 | (codePoint >> 6 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | codePoint >> 18));
+        out.push_back(static_cast<char>(0x80 | (codePoint >> 12 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint >> 6 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+}
+
+std::string encodeUtf8(std::u32string_view text)
+{
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char32_t codePoint : text)
+        appendUtf8(encoded, codePoint);
+    return encoded;
+}
+
 } // namespace zorvak

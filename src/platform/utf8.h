@@ -23,6 +23,16 @@ std::string_view truncateUtf16(std::string_view text, std::size_t maxUnits);
 /// may go.
 std::string sanitizeUtf8(std::string_view text);
 
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+/// The code points of a text, each malformed byte read as one replacement character, so that no text from a player
+/// or the server can stop a screen drawing.
+std::u32string decodeUtf8(std::string_view text);
+
+/// Appends one code point; one that cannot be encoded is written as the replacement character.
+void appendUtf8(std::string& out, char32_t codePoint);
+std::string encodeUtf8(std::u32string_view text);
+
 /// Calls `visit` with each well-formed code point; malformed bytes are skipped.
 void forEachCodePoint(std::string_view text, const std::function<void(char32_t)>& visit);
 

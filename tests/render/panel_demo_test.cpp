@@ -1,7 +1,7 @@
 #include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
-#include "engine/text/utf8.h"
 #include "offscreen_fixture.h"
+#include "platform/utf8.h"
 
 namespace zorvak {
 namespace {

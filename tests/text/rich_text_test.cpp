@@ -1,5 +1,5 @@
 #include "engine/text/rich_text.h"
-#include "engine/text/utf8.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 

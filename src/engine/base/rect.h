@@ -28,8 +28,7 @@ struct Rect {
 
     bool overlaps(const Rect& other) const
     {
-        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
-               other.y < y + height;
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
     }
 
     bool operator==(const Rect&) const = default;

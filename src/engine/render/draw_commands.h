@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/affine.h"
 #include "engine/base/color.h"
 #include "engine/base/rect.h"
-#include "engine/base/affine.h"
 #include "engine/render/pictures.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/orientation.h"
 #include "engine/base/affine.h"
+#include "engine/base/orientation.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

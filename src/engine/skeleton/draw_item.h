@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/color.h"
 #include "engine/base/affine.h"
+#include "engine/base/color.h"
 
 #include <glm/vec2.hpp>
 

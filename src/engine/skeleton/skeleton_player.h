@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/color.h"
 #include "engine/base/affine.h"
+#include "engine/base/color.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/draw_item.h"
 #include "engine/skeleton/pose.h"

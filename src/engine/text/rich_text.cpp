@@ -1,6 +1,6 @@
 #include "engine/text/rich_text.h"
 
-#include "engine/text/utf8.h"
+#include "platform/utf8.h"
 
 #include <array>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "engine/text/line_break.h"
 #include "engine/text/rich_text.h"
-#include "engine/text/utf8.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <cmath>
