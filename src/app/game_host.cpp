@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "engine/input/event_system.h"
 #include "engine/scene/world.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
@@ -84,6 +85,7 @@ GameHost::~GameHost()
 void GameHost::step(float realSeconds)
 {
     world().step(realSeconds);
+    eventSystem().update();
 }
 
 void GameHost::shutDown()

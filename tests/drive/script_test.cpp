@@ -20,8 +20,16 @@ TEST(ScriptTest, SplitsWordsQuotesAndComments)
         {"tap 120,300", {"tap", "120,300"}},
         {"# only a comment", {}},
     };
-    for (const Case& test : cases)
-        EXPECT_EQ(splitScriptWords(test.line), test.words) << test.line;
+    for (const Case& test : cases) {
+        const auto words = splitScriptWords(test.line);
+        ASSERT_TRUE(words) << test.line;
+        std::vector<std::string> texts;
+        for (const ScriptWord& word : *words)
+            texts.push_back(word.text);
+        EXPECT_EQ(texts, test.words) << test.line;
+    }
+    EXPECT_EQ(splitScriptWords("tap \"a\" b").value()[1], (ScriptWord{"a", true}));
+    EXPECT_EQ(splitScriptWords("tap \"a\" b").value()[2], (ScriptWord{"b", false}));
     EXPECT_FALSE(splitScriptWords("tap \"open"));
 }
 

@@ -21,9 +21,9 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
-std::optional<std::vector<std::string>> splitScriptWords(std::string_view line)
+std::optional<std::vector<ScriptWord>> splitScriptWords(std::string_view line)
 {
-    std::vector<std::string> words;
+    std::vector<ScriptWord> words;
     std::size_t at = 0;
     while (at < line.size()) {
         if (isSpace(line[at])) {
@@ -33,7 +33,8 @@ std::optional<std::vector<std::string>> splitScriptWords(std::string_view line)
         if (line[at] == '#')
             break;
         std::string word;
-        if (line[at] == '"') {
+        const bool quoted = line[at] == '"';
+        if (quoted) {
             ++at;
             bool closed = false;
             while (at < line.size()) {
@@ -54,7 +55,7 @@ std::optional<std::vector<std::string>> splitScriptWords(std::string_view line)
             while (at < line.size() && !isSpace(line[at]))
                 word += line[at++];
         }
-        words.push_back(std::move(word));
+        words.push_back({std::move(word), quoted});
     }
     return words;
 }
@@ -77,8 +78,11 @@ ScriptParse parseScript(std::string_view text)
             continue;
         ScriptCommand command;
         command.line = lineNumber;
-        command.verb = words->front();
-        command.arguments.assign(words->begin() + 1, words->end());
+        command.verb = words->front().text;
+        for (auto word = words->begin() + 1; word != words->end(); ++word) {
+            command.arguments.push_back(word->text);
+            command.quoted.push_back(word->quoted);
+        }
         const std::string_view afterVerb = trimmed(line).substr(command.verb.size());
         command.rest = std::string(trimmed(afterVerb));
         parse.commands.push_back(std::move(command));

@@ -13,6 +13,8 @@ struct ScriptCommand {
     int line = 0;
     std::string verb;
     std::vector<std::string> arguments;
+    /// Whether each argument was written in quotes: a quoted target is a visible text, a bare one an object.
+    std::vector<bool> quoted;
     /// Everything after the verb as written, for commands that take the rest of the line (`pref KEY VALUE`).
     std::string rest;
 };
@@ -25,7 +27,13 @@ struct ScriptParse {
 
 ScriptParse parseScript(std::string_view text);
 
+struct ScriptWord {
+    std::string text;
+    bool quoted = false;
+    bool operator==(const ScriptWord&) const = default;
+};
+
 /// Splits one line into words; nullopt for an unclosed quote.
-std::optional<std::vector<std::string>> splitScriptWords(std::string_view line);
+std::optional<std::vector<ScriptWord>> splitScriptWords(std::string_view line);
 
 } // namespace zorvak

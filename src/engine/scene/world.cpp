@@ -8,7 +8,7 @@
 namespace zorvak {
 namespace {
 
-constexpr float kAsyncProgressPerFrame = 0.3f;
+constexpr float kAsyncProgressPerFrame = 0.05f;
 constexpr float kAsyncHeldProgress = 0.9f;
 constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
 

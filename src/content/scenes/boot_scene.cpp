@@ -1,0 +1,30 @@
+// The first scene: a loading bar while the login scene is made.
+
+#include "content/builder/scene_builder.h"
+#include "content/widgets/basic_widgets.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/view/scene_camera.h"
+#include "game/core/startup/scene_load.h"
+
+namespace zorvak {
+namespace {
+
+void buildBootScene(SceneBuilder& scene)
+{
+    scene.object("Main Camera").add<SceneCamera>().background = theme::color::kWood;
+    GameObject& canvas = scene.canvas();
+    auto& loader = canvas.add<Scene_Load>();
+    scene.place(canvas, Anchor::Center, {0, 160}, title("Zorvak", {600, 120}));
+    GameObject& bar = scene.place(canvas, Anchor::Bottom, {0, 240}, progressBar(520));
+    loader.progressSlider = bar.get<Slider>();
+    GameObject& percent = scene.place(canvas, Anchor::Bottom, {0, 176},
+                                      text("0%", {200, 48}, {.color = theme::color::kLight, .bold = true}));
+    loader.progressText = percent.get<Label>();
+}
+
+const SceneEntry kBootScene{"boot", Orientation::Portrait, buildBootScene};
+
+} // namespace
+} // namespace zorvak

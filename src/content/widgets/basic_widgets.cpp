@@ -1,0 +1,209 @@
+#include "content/widgets/basic_widgets.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+
+namespace zorvak {
+namespace {
+
+constexpr float kBarHeight = 40;
+constexpr float kFillInset = 4;
+constexpr float kSliderHeight = 32;
+constexpr float kKnobSize = 56;
+constexpr glm::vec2 kToggleSize{112, 56};
+
+/// A new object under `parent` with a rectangle of the given size, centred until it is placed.
+GameObject& widgetObject(GameObject& parent, std::string name, glm::vec2 size)
+{
+    GameObject& made = world().createObject(std::move(name), &parent);
+    rectTransformOf(made).setSizeDelta(size);
+    return made;
+}
+
+Image& slicedImage(GameObject& object, const theme::SlicedPicture& look)
+{
+    auto& image = object.add<Image>();
+    image.picture = std::string(look.picture);
+    image.type = ImageType::Sliced;
+    image.slice = look.insets;
+    return image;
+}
+
+Label& addLabel(GameObject& object, std::string content, const TextLook& look)
+{
+    auto& label = object.add<Label>();
+    label.text = std::move(content);
+    label.style = {.size = look.size, .bold = look.bold};
+    label.color = look.color;
+    label.alignment = look.alignment;
+    label.wrap = look.wrap;
+    label.bestFit = look.bestFit;
+    label.minSize = theme::text::kSmall;
+    label.raycastTarget = false;
+    if (look.outlined)
+        label.outline = TextOutline{.width = theme::text::kOutlineWidth, .color = theme::color::kOutline};
+    return label;
+}
+
+/// A child that covers its parent, inset on each side.
+GameObject& coveringChild(GameObject& parent, std::string name, Insets inset)
+{
+    GameObject& child = world().createObject(std::move(name), &parent);
+    RectTransform& rect = rectTransformOf(child);
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({-(inset.left + inset.right), -(inset.top + inset.bottom)});
+    rect.setAnchoredPosition({(inset.left - inset.right) / 2, (inset.bottom - inset.top) / 2});
+    return child;
+}
+
+} // namespace
+
+Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name)
+{
+    return Widget([look, size, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, size);
+        slicedImage(made, look);
+        return made;
+    });
+}
+
+Widget picture(std::string path, glm::vec2 size, std::string name)
+{
+    return Widget([path, size, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, size);
+        auto& image = made.add<Image>();
+        image.picture = path;
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        return made;
+    });
+}
+
+Widget text(std::string content, glm::vec2 size, TextLook look, std::string name)
+{
+    return Widget([content, size, look, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, size);
+        addLabel(made, content, look);
+        return made;
+    });
+}
+
+Widget title(std::string content, glm::vec2 size, std::string name)
+{
+    return text(
+        std::move(content), size,
+        {.size = theme::text::kTitle, .color = theme::color::kLight, .bold = true, .outlined = true, .bestFit = true},
+        std::move(name));
+}
+
+Widget button(std::string caption, theme::ButtonRole role, std::function<void()> onClick, glm::vec2 size,
+              std::string name)
+{
+    if (name.empty())
+        name = "btn_" + caption;
+    return Widget([caption, role, onClick, size, name](GameObject& parent) -> GameObject& {
+        const theme::ButtonLook look = theme::buttonLook(role);
+        GameObject& made = widgetObject(parent, name, size);
+        slicedImage(made, look.face);
+        auto& pressable = made.add<Button>();
+        if (onClick)
+            pressable.onClick.add(onClick);
+        // The face is the picture less its ground shadow at the bottom.
+        GameObject& captionObject = coveringChild(made, "caption", {24, 24, 8, 20});
+        addLabel(captionObject, caption,
+                 {.size = theme::text::kButton, .color = look.caption, .bold = true, .wrap = false, .bestFit = true});
+        return made;
+    });
+}
+
+Widget primaryButton(std::string caption, std::function<void()> onClick, glm::vec2 size)
+{
+    return button(std::move(caption), theme::ButtonRole::Main, std::move(onClick), size);
+}
+
+Widget roundButton(std::string_view path, std::function<void()> onClick, std::string name)
+{
+    return Widget([path = std::string(path), onClick, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, theme::kRoundButtonSize);
+        made.add<Image>().picture = path;
+        auto& pressable = made.add<Button>();
+        if (onClick)
+            pressable.onClick.add(onClick);
+        return made;
+    });
+}
+
+Widget progressBar(float width, std::string name)
+{
+    return Widget([width, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, {width, kBarHeight});
+        slicedImage(made, theme::picture::kProgressFrame).raycastTarget = false;
+        GameObject& area = coveringChild(made, "fillArea", {kFillInset, kFillInset, kFillInset, kFillInset});
+        GameObject& fill = coveringChild(area, "fill", {});
+        slicedImage(fill, theme::picture::kProgressFill).raycastTarget = false;
+        auto& bar = made.add<Slider>();
+        bar.fillRect = rectTransformOf(fill);
+        bar.setInteractable(false);
+        return made;
+    });
+}
+
+Widget slider(float width, float maxValue, std::string name)
+{
+    return Widget([width, maxValue, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, {width, kKnobSize});
+        GameObject& track =
+            coveringChild(made, "track", {0, 0, (kKnobSize - kSliderHeight) / 2, (kKnobSize - kSliderHeight) / 2});
+        slicedImage(track, theme::picture::kSliderTrack);
+        GameObject& fill = coveringChild(track, "fill", {});
+        slicedImage(fill, theme::picture::kSliderFill).raycastTarget = false;
+        GameObject& knobArea = coveringChild(made, "handleArea", {kKnobSize / 2, kKnobSize / 2, 0, 0});
+        GameObject& knob = world().createObject("handle", &knobArea);
+        RectTransform& knobRect = rectTransformOf(knob);
+        knobRect.setSizeDelta({kKnobSize, 0});
+        auto& knobImage = knob.add<Image>();
+        knobImage.picture = std::string(theme::picture::kSliderKnob);
+        knobImage.preserveAspect = true;
+        auto& bar = made.add<Slider>();
+        bar.fillRect = rectTransformOf(fill);
+        bar.handleRect = knobRect;
+        bar.setRange(0, maxValue);
+        return made;
+    });
+}
+
+Widget toggle(std::string caption, bool on, std::string name)
+{
+    return Widget([caption, on, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, {kToggleSize.x + 8 * theme::kStep + 160, kToggleSize.y});
+        GameObject& background = world().createObject("background", &made);
+        RectTransform& backgroundRect = rectTransformOf(background);
+        backgroundRect.setAnchor({0, 0.5f});
+        backgroundRect.setPivot({0, 0.5f});
+        backgroundRect.setSizeDelta(kToggleSize);
+        background.add<Image>().picture = std::string(theme::picture::kToggleOff);
+        GameObject& check = world().createObject("checkmark", &background);
+        rectTransformOf(check).stretch();
+        auto& checkImage = check.add<Image>();
+        checkImage.picture = std::string(theme::picture::kToggleOn);
+        checkImage.raycastTarget = false;
+        GameObject& captionObject = world().createObject("caption", &made);
+        RectTransform& captionRect = rectTransformOf(captionObject);
+        captionRect.setAnchors({0, 0}, {1, 1});
+        captionRect.setSizeDelta({-(kToggleSize.x + 2 * theme::kStep), 0});
+        captionRect.setAnchoredPosition({(kToggleSize.x + 2 * theme::kStep) / 2, 0});
+        addLabel(captionObject, caption, {.alignment = Alignment::Left, .wrap = false});
+        auto& control = made.add<Toggle>();
+        control.checkmark = check;
+        control.setIsOnWithoutNotify(on);
+        return made;
+    });
+}
+
+} // namespace zorvak

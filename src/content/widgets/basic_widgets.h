@@ -1,0 +1,46 @@
+#pragma once
+
+#include "content/builder/widget.h"
+#include "content/theme/theme.h"
+#include "engine/ui/alignment.h"
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zorvak {
+
+/// How a text looks; the defaults are body text on parchment.
+struct TextLook {
+    float size = theme::text::kBody;
+    Color color = theme::color::kInk;
+    bool bold = false;
+    bool outlined = false;
+    Alignment alignment = Alignment::Center;
+    bool wrap = true;
+    /// Shrinks a long text to fit, down to the smallest body size.
+    bool bestFit = false;
+};
+
+/// The recipes of the shared theme. Sizes are design pixels; every widget gets an object name that scripts and code
+/// can find it by.
+Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name = "panel");
+Widget picture(std::string path, glm::vec2 size, std::string name = "image");
+Widget text(std::string content, glm::vec2 size, TextLook look = {}, std::string name = "text");
+/// A bold, outlined title in light letters, for wood panels and ribbons.
+Widget title(std::string content, glm::vec2 size, std::string name = "title");
+/// A text button of the theme: gold for the main action of a screen, blue for others, red for danger.
+Widget button(std::string caption, theme::ButtonRole role, std::function<void()> onClick,
+              glm::vec2 size = theme::kButtonSize, std::string name = {});
+Widget primaryButton(std::string caption, std::function<void()> onClick, glm::vec2 size = theme::kButtonSize);
+/// A round picture button (close, back).
+Widget roundButton(std::string_view picture, std::function<void()> onClick, std::string name);
+/// A loading or progress bar: a slider that only code moves, from 0 to 1.
+Widget progressBar(float width, std::string name = "progressBar");
+/// A slider that a finger moves.
+Widget slider(float width, float maxValue, std::string name = "slider");
+Widget toggle(std::string caption, bool on, std::string name = "toggle");
+
+} // namespace zorvak
