@@ -1,5 +1,7 @@
 // zorvak-drive: plays the real game from a script, without a display and on virtual time.
 
+#include "app/drive/screen.h"
+#include "app/drive/screen_commands.h"
 #include "app/drive/script.h"
 #include "app/drive/script_driver.h"
 #include "app/game_host.h"
@@ -9,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include <exception>
 #include <iostream>
 #include <iterator>
 
@@ -57,8 +60,16 @@ int main(int argc, char** argv)
         fmt::print(stderr, "{}\n", error);
         return 2;
     }
-    zorvak::ScriptDriver driver(*host, clock, nullptr, nullptr);
-    const int code = driver.run(zorvak::parseScript(script));
+    int code = 0;
+    try {
+        zorvak::Screen screen;
+        zorvak::ScriptDriver driver(*host, clock);
+        zorvak::addScreenCommands(driver, screen);
+        code = driver.run(zorvak::parseScript(script));
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        code = 2;
+    }
     host->shutDown();
     zorvak::useClock(nullptr);
     return code;

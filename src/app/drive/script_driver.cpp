@@ -40,8 +40,7 @@ const std::string& argument(const ScriptCommand& command, std::size_t index)
 
 } // namespace
 
-ScriptDriver::ScriptDriver(GameHost& host, VirtualClock& clock, Window* window, Renderer* renderer)
-    : host_(host), clock_(clock), window_(window), renderer_(renderer)
+ScriptDriver::ScriptDriver(GameHost& host, VirtualClock& clock) : host_(host), clock_(clock)
 {
     addBuiltInCommands();
 }
@@ -83,13 +82,6 @@ bool ScriptDriver::stepUntil(const std::function<bool()>& condition, float secon
         stepFrames(1);
     }
     return condition();
-}
-
-void ScriptDriver::drawFrame()
-{
-    // Drawing is wired to the renderer by the scene's drawing pass; until a window exists there is nothing to draw.
-    (void)window_;
-    (void)renderer_;
 }
 
 void ScriptDriver::addBuiltInCommands()

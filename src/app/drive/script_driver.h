@@ -11,15 +11,13 @@ namespace zorvak {
 
 class GameHost;
 class VirtualClock;
-class Window;
-class Renderer;
 
 /// Runs a play script against the real game, on virtual time, as fast as the processor allows: each frame moves the
 /// game clock and the world by one step of 1/60 s and then lets outstanding requests finish, so that one seed and one
 /// script always give the same run. A failed step stops the run with its line; at the end it prints "faults: N".
 class ScriptDriver {
 public:
-    ScriptDriver(GameHost& host, VirtualClock& clock, Window* window, Renderer* renderer);
+    ScriptDriver(GameHost& host, VirtualClock& clock);
 
     /// Runs the whole script and answers the exit code: 0 when every step passed and no fault was counted.
     int run(const ScriptParse& script);
@@ -42,12 +40,9 @@ public:
 
 private:
     void addBuiltInCommands();
-    void drawFrame();
 
     GameHost& host_;
     VirtualClock& clock_;
-    Window* window_;
-    Renderer* renderer_;
     std::map<std::string, Command, std::less<>> commands_;
     bool gameBegun_ = false;
 };

@@ -1,0 +1,116 @@
+#include "app/drive/screen.h"
+
+#include "app/assets_folder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_raycast.h"
+#include "engine/view/scene_view.h"
+#include "platform/number_text.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace zorvak {
+namespace {
+
+std::optional<glm::vec2> parsePoint(const std::string& target)
+{
+    const auto comma = target.find(',');
+    if (comma == std::string::npos)
+        return std::nullopt;
+    const auto x = parseFloat(std::string_view(target).substr(0, comma));
+    const auto y = parseFloat(std::string_view(target).substr(comma + 1));
+    if (!x || !y)
+        return std::nullopt;
+    return glm::vec2{*x, *y};
+}
+
+bool isWithin(const GameObject* object, const GameObject* ancestor)
+{
+    for (; object; object = object->parent())
+        if (object == ancestor)
+            return true;
+    return false;
+}
+
+GameObject* findNamed(const std::string& target)
+{
+    if (GameObject* found = world().find(target))
+        return found;
+    for (Canvas* canvas : canvasesInDrawOrder()) {
+        GameObject& root = canvas->object();
+        GameObject* found = target.find('/') == std::string::npos ? root.findDeep(target) : root.find(target);
+        if (found && found->activeInHierarchy())
+            return found;
+    }
+    return nullptr;
+}
+
+/// The shown object whose label reads the text, the last drawn first, as a finger would see it.
+GameObject* findTexted(const std::string& target)
+{
+    const std::vector<Label*> labels = world().findAll<Label>();
+    for (auto label = labels.rbegin(); label != labels.rend(); ++label)
+        if ((*label)->text == target)
+            return &(*label)->object();
+    return nullptr;
+}
+
+} // namespace
+
+Screen::Screen()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    window_ = std::make_unique<Window>(WindowOptions{.orientation = world().scene().orientation()});
+    renderer_ = std::make_unique<Renderer>(*window_, assetsFolder() / "pictures");
+    view_ = std::make_unique<SceneView>(*renderer_);
+}
+
+Screen::~Screen() = default;
+
+bool Screen::savePicture(const std::filesystem::path& path)
+{
+    window_->setOrientation(world().scene().orientation());
+    view_->draw();
+    return window_->savePng(path);
+}
+
+std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, bool forPress, std::string& why)
+{
+    if (!quoted)
+        if (auto point = parsePoint(target))
+            return point;
+    GameObject* object = quoted ? findTexted(target) : findNamed(target);
+    if (!object || !object->activeInHierarchy()) {
+        why = fmt::format("nothing shown is {}", quoted ? "\"" + target + "\"" : target);
+        return std::nullopt;
+    }
+    RectTransform* rect = object->get<RectTransform>();
+    if (!rect) {
+        why = fmt::format("{} is not on a canvas", object->path());
+        return std::nullopt;
+    }
+    const glm::vec2 point = rect->canvasBounds().center();
+    const glm::vec2 design = designSize(world().scene().orientation());
+    if (point.x < 0 || point.y < 0 || point.x > design.x || point.y > design.y) {
+        why = fmt::format("{} is off the screen", object->path());
+        return std::nullopt;
+    }
+    if (!forPress)
+        return point;
+    const std::vector<UiHit> hits = raycastUi(point);
+    if (hits.empty() || !(isWithin(hits.front().object, object) || isWithin(object, hits.front().object))) {
+        why = fmt::format("{} is covered by {}", object->path(),
+                          hits.empty() ? "nothing that takes presses" : hits.front().object->path());
+        return std::nullopt;
+    }
+    return point;
+}
+
+} // namespace zorvak

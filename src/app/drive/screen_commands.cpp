@@ -1,0 +1,163 @@
+#include "app/drive/screen_commands.h"
+
+#include "app/drive/screen.h"
+#include "app/drive/script_driver.h"
+#include "engine/input/event_system.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_dump.h"
+#include "platform/number_text.h"
+#include "platform/random.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace zorvak {
+namespace {
+
+constexpr int kMousePointer = 0;
+constexpr int kDragFrames = 12;
+constexpr float kDefaultWaitSeconds = 10;
+constexpr float kMonkeyHoldSeconds = 0.7f;
+/// What a monkey never presses: it must not end the game it is testing.
+constexpr std::string_view kQuitWords[] = {"Quit", "Exit", "quit", "exit", "退出"};
+
+const std::string& argumentAt(const ScriptCommand& command, std::size_t index)
+{
+    if (index >= command.arguments.size())
+        ScriptDriver::fail(fmt::format("{} needs {} argument(s)", command.verb, index + 1));
+    return command.arguments[index];
+}
+
+float secondsAt(const ScriptCommand& command, std::size_t index, float fallback)
+{
+    if (index >= command.arguments.size())
+        return fallback;
+    const auto seconds = parseFloat(command.arguments[index]);
+    if (!seconds || *seconds < 0)
+        ScriptDriver::fail(fmt::format("\"{}\" is not a number of seconds", command.arguments[index]));
+    return *seconds;
+}
+
+glm::vec2 pressPoint(const ScriptCommand& command, std::size_t index)
+{
+    std::string why;
+    const auto point = Screen::locate(argumentAt(command, index), command.quoted[index], true, why);
+    if (!point)
+        ScriptDriver::fail(why);
+    return *point;
+}
+
+void press(ScriptDriver& driver, glm::vec2 point, float holdSeconds)
+{
+    eventSystem().pointerDown(kMousePointer, point);
+    driver.stepFrames(1);
+    if (holdSeconds > 0)
+        driver.stepSeconds(holdSeconds);
+    eventSystem().pointerUp(kMousePointer, point);
+    driver.stepFrames(1);
+}
+
+void drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 to)
+{
+    eventSystem().pointerDown(kMousePointer, from);
+    driver.stepFrames(1);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        const float done = static_cast<float>(frame) / kDragFrames;
+        eventSystem().pointerMove(kMousePointer, from + (to - from) * done);
+        driver.stepFrames(1);
+    }
+    eventSystem().pointerUp(kMousePointer, to);
+    driver.stepFrames(1);
+}
+
+bool isQuit(const std::string& path)
+{
+    for (std::string_view word : kQuitWords)
+        if (path.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+/// Seeded random presses on whatever can be pressed, for `seconds` of game time.
+void monkey(ScriptDriver& driver, float seconds, Random& chance)
+{
+    const double until = world().time().gameTime + seconds;
+    while (world().time().gameTime < until) {
+        std::vector<UiControl> controls;
+        for (UiControl& control : takeUiDump().controls)
+            if (!control.covered && !isQuit(control.path))
+                controls.push_back(std::move(control));
+        if (controls.empty()) {
+            driver.stepFrames(1);
+            continue;
+        }
+        const UiControl& control = chance.pick(controls);
+        const glm::vec2 point = control.rect.center();
+        const int gesture = chance.range(0, 10);
+        if (control.gesture == Gesture::Drag || gesture == 0) {
+            const glm::vec2 to = point + glm::vec2{chance.range(-200.0f, 200.0f), chance.range(-200.0f, 200.0f)};
+            drag(driver, point, to);
+        } else {
+            press(driver, point, gesture == 1 ? kMonkeyHoldSeconds : 0);
+        }
+        driver.stepFrames(chance.range(1, 20));
+    }
+}
+
+} // namespace
+
+void addScreenCommands(ScriptDriver& driver, Screen& screen)
+{
+    driver.addCommand("tap", [&driver](const ScriptCommand& command) { press(driver, pressPoint(command, 0), 0); });
+    driver.addCommand("hold", [&driver](const ScriptCommand& command) {
+        press(driver, pressPoint(command, 0), secondsAt(command, 1, 1));
+    });
+    driver.addCommand("drag", [&driver](const ScriptCommand& command) {
+        const glm::vec2 from = pressPoint(command, 0);
+        std::string why;
+        const auto to = Screen::locate(argumentAt(command, 1), command.quoted[1], false, why);
+        if (!to)
+            ScriptDriver::fail(why);
+        drag(driver, from, *to);
+    });
+    driver.addCommand("wheel", [&driver](const ScriptCommand& command) {
+        const auto notches = parseFloat(argumentAt(command, 0));
+        if (!notches)
+            ScriptDriver::fail("wheel needs a number of notches");
+        const glm::vec2 at = eventSystem().pointerPosition().value_or(designSize(world().scene().orientation()) / 2.0f);
+        eventSystem().wheel(at, *notches);
+        driver.stepFrames(1);
+    });
+    driver.addCommand("type", [&driver](const ScriptCommand& command) {
+        eventSystem().textInput(argumentAt(command, 0));
+        driver.stepFrames(1);
+    });
+    driver.addCommand("expect", [](const ScriptCommand& command) {
+        std::string why;
+        if (!Screen::locate(argumentAt(command, 0), command.quoted[0], false, why))
+            ScriptDriver::fail(why);
+    });
+    driver.addCommand("wait-for", [&driver](const ScriptCommand& command) {
+        const std::string& target = argumentAt(command, 0);
+        std::string why;
+        const auto shown = [&] { return Screen::locate(target, command.quoted[0], false, why).has_value(); };
+        if (!driver.stepUntil(shown, secondsAt(command, 1, kDefaultWaitSeconds)))
+            ScriptDriver::fail(why);
+    });
+    driver.addCommand("dump", [&driver](const ScriptCommand&) {
+        driver.stepFrames(0);
+        fmt::print("scene \"{}\"\n{}", world().scene().name(), formatUiDump(takeUiDump()));
+    });
+    driver.addCommand("shot", [&screen](const ScriptCommand& command) {
+        const std::string& file = argumentAt(command, 0);
+        if (!screen.savePicture(file))
+            ScriptDriver::fail(fmt::format("cannot save {}", file));
+    });
+    driver.addCommand("monkey", [&driver](const ScriptCommand& command) {
+        static Random chance(rng().bits());
+        monkey(driver, secondsAt(command, 0, 10), chance);
+    });
+}
+
+} // namespace zorvak
