@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/pictures.h"
+#include "engine/skeleton/skeleton_player.h"
+#include "engine/view/world_drawable.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace zorvak {
+
+/// A figure in the world: a skeleton player posed at its object's place, stepped on game time, drawn at the object's
+/// sort layer and order. The unit code plays animations through `player()`.
+class SkeletonRenderer : public WorldDrawable {
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    /// Wears a figure; until then nothing is drawn.
+    void setFigure(skeleton::SharedSkeletonData figure);
+    bool hasFigure() const { return player_ != nullptr; }
+    /// Throws when no figure is worn.
+    skeleton::SkeletonPlayer& player();
+
+    void draw(Renderer& renderer) override;
+
+    std::string_view typeName() const override { return "SkeletonRenderer"; }
+
+protected:
+    void onFrame() override;
+
+private:
+    std::unique_ptr<skeleton::SkeletonPlayer> player_;
+    std::unordered_map<std::string_view, PictureId> pictures_;
+};
+
+} // namespace zorvak
