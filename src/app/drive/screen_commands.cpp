@@ -154,6 +154,17 @@ void addScreenCommands(ScriptDriver& driver, Screen& screen)
         if (!screen.savePicture(file))
             ScriptDriver::fail(fmt::format("cannot save {}", file));
     });
+    // A sheet is a registered scene "sheet/KIND" that lays out a family of pictures: it replaces the game's scene.
+    driver.addCommand("sheet", [&driver, &screen](const ScriptCommand& command) {
+        const std::string scene = "sheet/" + argumentAt(command, 0);
+        const std::string& file = argumentAt(command, 1);
+        driver.stepFrames(0);
+        if (!world().loadSceneNow(scene))
+            ScriptDriver::fail(fmt::format("there is no sheet \"{}\"", command.arguments[0]));
+        driver.stepFrames(2);
+        if (!screen.savePicture(file))
+            ScriptDriver::fail(fmt::format("cannot save {}", file));
+    });
     driver.addCommand("monkey", [&driver](const ScriptCommand& command) {
         static Random chance(rng().bits());
         monkey(driver, secondsAt(command, 0, 10), chance);

@@ -9,6 +9,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 
+#include <algorithm>
+
 namespace zorvak {
 namespace {
 
@@ -44,7 +46,7 @@ Label& addLabel(GameObject& object, std::string content, const TextLook& look)
     label.alignment = look.alignment;
     label.wrap = look.wrap;
     label.bestFit = look.bestFit;
-    label.minSize = theme::text::kSmall;
+    label.minSize = std::min(look.minSize, look.size);
     label.raycastTarget = false;
     if (look.outlined)
         label.outline = TextOutline{.width = theme::text::kOutlineWidth, .color = theme::color::kOutline};

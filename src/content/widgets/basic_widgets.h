@@ -20,8 +20,9 @@ struct TextLook {
     bool outlined = false;
     Alignment alignment = Alignment::Center;
     bool wrap = true;
-    /// Shrinks a long text to fit, down to the smallest body size.
+    /// Shrinks a long text to fit, down to `minSize`.
     bool bestFit = false;
+    float minSize = theme::text::kSmall;
 };
 
 /// The recipes of the shared theme. Sizes are design pixels; every widget gets an object name that scripts and code
