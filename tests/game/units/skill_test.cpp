@@ -175,6 +175,14 @@ TEST_F(SkillTest, PassiveWithoutObjectGetsEveryHookAndItsBonus)
     EXPECT_EQ(skill->hooks, (std::vector<std::string>{"PassiveInit", "FanJi"}));
 }
 
+TEST_F(SkillTest, ProcCardOfAnUnknownNameAddsNothing)
+{
+    PlainUnit& holder = spawn("P1", {0, 0, 0});
+    SkillCard card{.SkillName = "热烈", .skillActionType = SkillActionType::被动释放};
+    EXPECT_EQ(holder.AddPrefabsSkill(card), nullptr);
+    EXPECT_TRUE(holder.skillList.empty());
+}
+
 TEST_F(SkillTest, ActiveCardMakesItsTemplateAndRunsAfterAttackHooks)
 {
     PlainUnit& holder = spawn("P1", {0, 0, 0});

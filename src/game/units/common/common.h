@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/game_object.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 #include <glm/vec2.hpp>
@@ -42,8 +43,12 @@ public:
     static bool 百分比概率(int 命中概率);
     /// Both ends included.
     static int Rand(int min, int max);
+    /// 0 for an empty list.
     template <class List>
     static int GetRandomIndex(const List& list);
+    /// A random element, or nullptr for an empty list.
+    template <class T>
+    static const T* GetRandomItem(const std::vector<T>& list);
     template <class T>
     static std::vector<T> GetRandomUniqueElements(const std::vector<T>& source, int selectCount);
     template <class T>
@@ -97,9 +102,21 @@ public:
 template <class List>
 int Common::GetRandomIndex(const List& list)
 {
-    if (std::empty(list))
+    if (std::empty(list)) {
+        logError("List不能为空或空集合");
         return 0;
+    }
     return rng().range(0, static_cast<int>(std::size(list)));
+}
+
+template <class T>
+const T* Common::GetRandomItem(const std::vector<T>& list)
+{
+    if (list.empty()) {
+        logError("List不能为空或空集合");
+        return nullptr;
+    }
+    return &list[static_cast<std::size_t>(rng().range(0, static_cast<int>(list.size())))];
 }
 
 template <class T>

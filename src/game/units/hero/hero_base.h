@@ -220,9 +220,10 @@ public:
 
 protected:
     void onCreate() override;
-    void onStart() override { Start(); }
+    void onStart() override;
 
 private:
+    void findParts();
     void playIdle();
     void playSkeleton(std::string_view name, bool loop, const char* shortName);
     void updateBars(float stunLeft, float stunLength, float silenceLeft, float silenceLength);

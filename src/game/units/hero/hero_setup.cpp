@@ -37,8 +37,22 @@ HeroBase::~HeroBase() = default;
 void HeroBase::onCreate()
 {
     obj = Ref<GameObject>(object());
-    look_ = Ref<UnitLook>(object().get<UnitLook>());
-    collider_ = Ref<BoxCollider>(object().get<BoxCollider>());
+    findParts();
+}
+
+void HeroBase::onStart()
+{
+    // The figure and its collider may have been added after the unit's own creation step.
+    findParts();
+    Start();
+}
+
+void HeroBase::findParts()
+{
+    if (!look_)
+        look_ = Ref<UnitLook>(object().get<UnitLook>());
+    if (!collider_)
+        collider_ = Ref<BoxCollider>(object().get<BoxCollider>());
 }
 
 void HeroBase::InitHero(GameObject& unitObject, int maxHp, int maxMp, int baseDamage, float baseAttackCD,
@@ -214,9 +228,9 @@ SkillBase* HeroBase::AddPrefabsSkill(const SkillCard& card)
     logInfo("AddPrefabsSkill {}  {}", card.SkillName, static_cast<int>(card.skillActionType));
     const bool passive =
         card.skillActionType == SkillActionType::被动释放 || card.skillActionType == SkillActionType::被动属性;
-    const std::string_view className = passiveClassOf(card.SkillName, card.skillActionType);
-    if (!passive && className != "Skill_BD_YunChui")
+    if (!passive)
         return AddPrefabsSkill(card.PrefabPath, card.CardLv, card.isSuper);
+    const std::string_view className = passiveClassOf(card.SkillName, card.skillActionType);
     if (className.empty())
         return nullptr;
     std::unique_ptr<SkillBase> skill = makePassiveSkill(className);
