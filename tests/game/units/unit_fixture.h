@@ -1,7 +1,7 @@
 #pragma once
 
-// A small battlefield for unit tests: a walking grid over a shape world, a path ticker, an open registry and a
-// helper that places plain units of either side.
+// A small battlefield for unit tests: a walking grid over a shape world, a path ticker, an open registry and a way
+// to place plain units of either side.
 
 #include "engine/path/pathfinder.h"
 #include "engine/physics/shape_world.h"

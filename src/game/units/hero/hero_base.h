@@ -203,7 +203,7 @@ public:
     void UpdateBuff();
     void UpdatePosControl();
 
-    // --- Shared small helpers
+    // --- Small shared operations
     UnitLook& look() const;
     bool hasSkeleton() const { return look().hasSkeleton(); }
     glm::vec3 position() const;
