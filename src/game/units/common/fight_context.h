@@ -41,6 +41,7 @@ struct FightContext {
     /// The campaign's bonus to skill damage on the opponents' side, percent; 0 or less is none.
     int 魔法伤害加成Per = 0;
     /// The colliders and walking grids of the loaded battlefield; owned by the fight scene, none outside a fight.
+    /// Both must outlive the fight's units, whose path seekers and colliders refer to them.
     ShapeWorld* shapes = nullptr;
     Pathfinder* pathfinder = nullptr;
     /// What the fight shows: numbers, effects, shots. None: nothing is shown.

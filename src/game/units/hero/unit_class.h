@@ -38,7 +38,7 @@ protected:
 private:
     void applyLook();
 
-    const UnitRecipe& recipe_;
+    const UnitRecipe recipe_;
 };
 
 } // namespace zorvak
