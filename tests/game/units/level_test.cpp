@@ -142,3 +142,39 @@ TEST_F(LevelTest, RetaggingPutsAUnitOnTheOtherSideWithItsBar)
 
 } // namespace
 } // namespace zorvak::testing
+
+namespace zorvak::testing {
+namespace {
+
+class BarSetUpTest : public UnitFixture {};
+
+TEST_F(BarSetUpTest, SidesGetTheirFillAndOnlyOpponentsARedShadow)
+{
+    PlainUnit& mine = spawn("P1", {0, 0, 0});
+    PlainUnit& theirs = spawn("P2", {1, 0, 0});
+    EXPECT_EQ(lookOf(mine).hpFillSprite, "0UI/UI/HPBar/img_expbar");
+    EXPECT_EQ(lookOf(theirs).hpFillSprite, "0UI/UI/HPBar/img_expbar@4");
+    EXPECT_EQ(lookOf(mine).shadowColor, Color{});
+    EXPECT_EQ(lookOf(theirs).shadowColor, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(lookOf(theirs).hpBarShown) << "hidden until the first change";
+}
+
+TEST_F(BarSetUpTest, UnitWithoutABarTakesHitsAndStunsQuietly)
+{
+    GameObject& object = world().createObject("barless");
+    object.add<RecordingLook>(false, false);
+    auto& unit = object.add<PlainUnit>();
+    object.setTag("P2");
+    unit.teamManager = &registry;
+    registry.SwitchTeam(object);
+    unit.InitHpBar(object);
+    unit.AddBuff(BuffBase::Create_Stun(nullptr, 1));
+    unit.BeAttack(nullptr, 100, DemageType::神圣, DemageShow朝向::反向攻击者, false);
+    stepFor(0.5f);
+    EXPECT_EQ(unit.Hp, 900);
+    EXPECT_FALSE(lookOf(unit).stunBarShown);
+    EXPECT_FALSE(lookOf(unit).hpBarShown);
+}
+
+} // namespace
+} // namespace zorvak::testing

@@ -49,7 +49,7 @@ public:
     /// Shows the skins of the set combined; names the skeleton lacks are skipped, an empty set shows the default.
     virtual void setCombinedSkin(const std::set<std::string>& /*names*/) {}
 
-    // --- Shadow
+    // --- Shadow; its colour sets red, green and blue, and the shadow keeps its own alpha
     virtual void setShadowColor(Color /*color*/) {}
     virtual void showShadow(bool /*shown*/) {}
 

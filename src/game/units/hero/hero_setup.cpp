@@ -25,7 +25,7 @@ constexpr std::string_view kP1 = "P1";
 constexpr std::string_view kP2 = "P2";
 constexpr std::string_view kP1Fill = "0UI/UI/HPBar/img_expbar";
 constexpr std::string_view kP2Fill = "0UI/UI/HPBar/img_expbar@4";
-constexpr Color kP2Shadow{1, 0, 0, 1};
+constexpr std::string_view kP2Shadow = "#FF0000";
 constexpr Color kP1SideBar{0, 1, 0, 1};
 constexpr Color kP2SideBar{1, 0, 0, 1};
 
@@ -146,7 +146,7 @@ void HeroBase::skelSkinReSet()
 void HeroBase::InitHpBar(GameObject& unitObject)
 {
     if (unitObject.tag() == kP2)
-        look().setShadowColor(kP2Shadow);
+        Common::SetSRColor(look(), kP2Shadow);
     hpBarReady_ = look().hasHpBar();
     look().showHpBar(false);
     look().showStunIcon(false);
