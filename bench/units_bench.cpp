@@ -1,3 +1,4 @@
+#include "allocation_count.h"
 #include "engine/path/pathfinder.h"
 #include "engine/physics/shape_world.h"
 #include "engine/scene/world.h"
@@ -10,36 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-
-/// Every allocation of the program, so that a benchmark can say how many a piece of work made.
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace zorvak {
 namespace {
@@ -130,10 +103,10 @@ void targetSearch(benchmark::State& state)
         world().step();
     long long made = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = allocationCount();
         for (BenchUnit* unit : fight.units)
             benchmark::DoNotOptimize(unit->FindTarget());
-        made += allocations.load(std::memory_order_relaxed) - before;
+        made += allocationCount() - before;
     }
     state.counters["allocations"] = static_cast<double>(made);
 }
