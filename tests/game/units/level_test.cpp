@@ -140,12 +140,6 @@ TEST_F(LevelTest, RetaggingPutsAUnitOnTheOtherSideWithItsBar)
     EXPECT_EQ(lookOf(unit).sideBarColor, (Color{1, 0, 0, 1}));
 }
 
-} // namespace
-} // namespace zorvak::testing
-
-namespace zorvak::testing {
-namespace {
-
 class BarSetUpTest : public UnitFixture {};
 
 TEST_F(BarSetUpTest, SidesGetTheirFillAndOnlyOpponentsARedShadow)
