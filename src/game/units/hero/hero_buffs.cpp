@@ -67,8 +67,9 @@ void HeroBase::UpdatePosControl()
     look().setAnimatorSpeed(1);
     std::vector<std::shared_ptr<BuffBase>> removed;
     const float delta = frameTime();
-    const std::vector<std::shared_ptr<BuffBase>> buffs = buffList;
-    for (const auto& buff : buffs) {
+    // By index, holding each record: what a step sets off may add buffs to this list.
+    for (std::size_t i = 0; i < buffList.size(); ++i) {
+        const std::shared_ptr<BuffBase> buff = buffList[i];
         if (buff->buffType == BuffType::PosControl) {
             isMoveControl = true;
             const glm::vec3 before = position();
@@ -155,8 +156,9 @@ void HeroBase::UpdateBuff()
     float silenceLength = 1;
     std::vector<std::shared_ptr<BuffBase>> expired;
     const float delta = frameTime();
-    const std::vector<std::shared_ptr<BuffBase>> buffs = buffList;
-    for (const auto& buff : buffs) {
+    const std::size_t counted = buffList.size();
+    for (std::size_t i = 0; i < counted && i < buffList.size(); ++i) {
+        const std::shared_ptr<BuffBase> buff = buffList[i];
         buff->buffTime -= delta;
         applyBuff(*buff, stunLeft, stunLength, silenceLeft, silenceLength);
         if (buff->buffTime > 0)
