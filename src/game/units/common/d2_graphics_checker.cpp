@@ -1,0 +1,28 @@
+#include "game/units/common/d2_graphics_checker.h"
+
+#include "platform/log.h"
+
+namespace zorvak {
+
+bool D2GraphicsChecker::AreGameObjectsInRectangle(glm::vec2 pointA, glm::vec2 pointB, float width,
+                                                  const std::vector<GameObject*>& objects)
+{
+    const Corridor lane{.from = pointA, .to = pointB, .width = width};
+    for (GameObject* object : objects) {
+        if (!object)
+            continue;
+        const glm::vec3 position = object->transform().position();
+        if (lane.contains({position.x, position.y})) {
+            logInfo("在里面   {}", object->name());
+            return true;
+        }
+    }
+    return false;
+}
+
+std::array<Corridor::Line, 4> D2GraphicsChecker::DrawRectangle(glm::vec3 pointA, glm::vec3 pointB, float width)
+{
+    return Corridor::outline(pointA, pointB, width);
+}
+
+} // namespace zorvak
