@@ -172,7 +172,7 @@ TEST_F(LifeCycleTest, AnAsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed)
 {
     auto load = world().loadSceneAsync("TestScene");
     load->allowActivation = false;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 60; ++i)
         world().step();
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
     EXPECT_FALSE(load->isDone);
