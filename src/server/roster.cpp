@@ -86,9 +86,4 @@ bool isFightableHero(std::string_view name)
     return heroModels().contains(name);
 }
 
-bool isCatalogueCard(std::string_view name)
-{
-    return cardModels().contains(name);
-}
-
 } // namespace zorvak::server

@@ -37,7 +37,8 @@ using ShopCard = std::shared_ptr<const SkillCardModel>;
 /// The heroes that every player starts with.
 std::span<const RosterHero> lineupHeroes();
 
-/// The cards that the card shop sells, with their prices (`CardPrice`) and top levels (`LvUpMax`).
+/// The cards that the card shop sells, with their prices (`CardPrice`) and top levels (`LvUpMax`). The list is taken
+/// from the catalogue once, so that the game filling in its card texts later never changes it under a server thread.
 std::span<const ShopCard> shopCards();
 
 std::span<const FusionRecipe> fusionRecipes();
@@ -47,8 +48,5 @@ const SkillCardModel* findShopCard(std::string_view name);
 
 /// The hero names that a fight can place as an opponent: the heroes and monsters of the game's hero catalogue.
 bool isFightableHero(std::string_view name);
-
-/// Names that the game's card catalogue holds; any other name is played as the catalogue's fallback card.
-bool isCatalogueCard(std::string_view name);
 
 } // namespace zorvak::server

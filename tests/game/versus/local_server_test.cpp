@@ -66,5 +66,15 @@ TEST_F(LocalServerTest, ConfiguredRedeemCodesAreAccepted)
     EXPECT_EQ(client.checkRedeemCode("K3"), false);
 }
 
+TEST_F(LocalServerTest, TheDevelopersTestHostIsASettingOfItsOwn)
+{
+    ASSERT_TRUE(startLocalServer(settings_));
+    EXPECT_FALSE(GameServerClient::testHost().getTowerData(kTestTowerScore)) << "no test host is set";
+
+    settings_.set(kServerTestAddressSetting, "http://" + settings().text(kServerAddressSetting) + "/");
+
+    EXPECT_TRUE(GameServerClient::testHost().getTowerData(kTestTowerScore));
+}
+
 } // namespace
 } // namespace zorvak::testing

@@ -118,6 +118,18 @@ TEST(RequestLine, ADrawSendsNoResult)
     EXPECT_EQ(server.requests().front().query.at("win"), "0");
 }
 
+TEST(RequestLine, AnAddressWithoutSchemeIsPlainHttp)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"127.0.0.1:8080", "http://127.0.0.1:8080"},
+        {"http://game.example:80/", "http://game.example:80"},
+        {"https://[::1]:443", "https://[::1]:443"},
+        {"", ""},
+    };
+    for (const auto& [address, base] : cases)
+        EXPECT_EQ(serverBaseUrl(address), base) << address;
+}
+
 TEST(RequestLine, PlaceholderNamesAndOneDrawInEightUploadUnderANickname)
 {
     struct Case {
