@@ -116,6 +116,25 @@ TEST(NoAnswer, FromAServerThatAnswersRubbish)
     }
 }
 
+TEST(NoAnswer, FromAFieldOrATowerTooShortToPlay)
+{
+    const std::string climb = R"({"ID":1,"Json":"[]"})";
+    const std::string twoEach = "[" + climb + "," + climb + "]";
+    const std::string tower = R"({"list11":)" + twoEach + R"(,"list12":)" + twoEach + R"(,"list13":)" + twoEach +
+                              R"(,"list14":[)" + climb + R"(],"TowerMaster":)" + climb + "}";
+    std::string sixPlayers = "[";
+    for (int player = 0; player < 6; ++player)
+        sixPlayers += std::string(player == 0 ? "" : ",") + R"({"ID":1,"UserName":"x"})";
+    sixPlayers += "]";
+    LoopbackServer server([&](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{200, request.query.at("a") == "GetTowerData" ? tower : sixPlayers};
+    });
+    GameServerClient client = clientOf(server.url(""));
+
+    EXPECT_FALSE(client.getTowerData(1000)) << "floor 4 offers one climb";
+    EXPECT_FALSE(client.getJBSData("新地图", 1000)) << "six players";
+}
+
 TEST(NoAnswer, AnswerKeysIgnoreCaseAndUnknownKeysAreSkipped)
 {
     LoopbackServer server([](const LoopbackServer::Request&) {

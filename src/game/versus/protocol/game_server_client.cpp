@@ -1,6 +1,7 @@
 #include "game/versus/protocol/game_server_client.h"
 
 #include "game/core/records/ladder_history.h"
+#include "platform/log.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
 
@@ -43,6 +44,12 @@ bool isPlaceholderName(std::string_view name)
     return isPlayer || name == "玩家";
 }
 
+bool offersEveryFloor(const TowerData& tower)
+{
+    const std::vector<X3Tower>* floors[] = {&tower.list11, &tower.list12, &tower.list13, &tower.list14};
+    return std::ranges::all_of(floors, [](const auto* list) { return list->size() >= kTowerFloorChoices; });
+}
+
 } // namespace
 
 GameServerClient::GameServerClient() : link_(linkFromSetting(kServerAddressSetting)) {}
@@ -68,13 +75,23 @@ std::optional<Ladder> GameServerClient::getLadderData(int score)
 std::optional<std::vector<Ladder>> GameServerClient::getJBSData(std::string_view map, int score)
 {
     const LadderRequest request("GetJBSData", {{"map", map}, {"score", score}});
-    return readAnswer<std::vector<Ladder>>(request.action(), fetch(request));
+    auto field = readAnswer<std::vector<Ladder>>(request.action(), fetch(request));
+    if (field && field->size() < kTournamentOpponents) {
+        logWarning("game server: a tournament field of {} players", field->size());
+        return std::nullopt;
+    }
+    return field;
 }
 
 std::optional<TowerData> GameServerClient::getTowerData(int score)
 {
     const LadderRequest request("GetTowerData", {{"score", score}});
-    return readAnswer<TowerData>(request.action(), fetch(request));
+    auto tower = readAnswer<TowerData>(request.action(), fetch(request));
+    if (tower && !offersEveryFloor(*tower)) {
+        logWarning("game server: tower data without two climbs on every floor");
+        return std::nullopt;
+    }
+    return tower;
 }
 
 PendingAnswer<std::vector<TowerMasterGroup>> GameServerClient::getTowerMaster()

@@ -25,6 +25,10 @@ namespace zorvak {
 inline constexpr const char* kServerAddressSetting = "server.address";
 inline constexpr const char* kServerTestAddressSetting = "server.testAddress";
 
+/// The other players of a tournament, and the opponents the tower offers on each of floors 1 to 4.
+inline constexpr std::size_t kTournamentOpponents = 7;
+inline constexpr std::size_t kTowerFloorChoices = 2;
+
 /// The score that the developer's test call of the tower data asks for.
 inline constexpr int kTestTowerScore = 1150;
 
@@ -61,10 +65,12 @@ public:
     /// `GetLadderData`: an opponent's line-up near the score.
     std::optional<Ladder> getLadderData(int score);
 
-    /// `GetJBSData`: the tournament's other players, of "战场-石头广场", "战场-密林" or "新地图" first.
+    /// `GetJBSData`: the tournament's other players, of "战场-石头广场", "战场-密林" or "新地图" first. A field of
+    /// fewer than seven is no answer, since the tournament fills seven places from it.
     std::optional<std::vector<Ladder>> getJBSData(std::string_view map, int score);
 
-    /// `GetTowerData`: the opponents of one climb.
+    /// `GetTowerData`: the opponents of one climb. Fewer than two climbs for a floor is no answer, since the tower
+    /// shop offers two.
     std::optional<TowerData> getTowerData(int score);
 
     /// `GetTowerMaster`, beside the game: the nine tiers of the tower-master board.
