@@ -6,7 +6,6 @@
 #include "platform/settings.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zorvak {
 namespace {
@@ -37,8 +36,10 @@ LadderRequest ladderWin(bool storedLineupWon, int ladderId)
 bool isPlaceholderName(std::string_view name)
 {
     constexpr std::string_view kPlaceholder = "player";
+    // ASCII only, whatever the locale.
     const auto sameLetter = [](char given, char wanted) {
-        return std::tolower(static_cast<unsigned char>(given)) == wanted;
+        const bool upper = given >= 'A' && given <= 'Z';
+        return (upper ? static_cast<char>(given - 'A' + 'a') : given) == wanted;
     };
     const bool isPlayer = std::ranges::equal(name, kPlaceholder, sameLetter);
     return isPlayer || name == "玩家";
