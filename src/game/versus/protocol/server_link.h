@@ -4,7 +4,7 @@
 // put behind the server's address and sent in one of three ways. A fetch waits for the answer text; a start runs
 // the request beside the game, to be polled from a routine; a send goes out and its answer is dropped. A failed, slow
 // or refused request gives no text, never an error. `HttpServerLink` goes straight to the HTTP client; a link over
-// the game's HTTP helper can take its place without a change to the calls.
+// `HttpHelper` can take its place without a change to the calls.
 
 #include "platform/http_client.h"
 
