@@ -37,10 +37,10 @@ std::filesystem::path databaseWith(int lineups)
     std::vector<server::LadderUpload> uploads;
     for (int index = 0; index < distinctLineups; ++index) {
         server::GeneratedLadder made = generator.ladder(index * highestScore / distinctLineups);
-        uploads.push_back({.userName = made.userName,
+        uploads.push_back({.userName = made.player.playName,
                            .playPos = made.side,
                            .mapName = made.mapName,
-                           .json = server::writeLineup(made.rounds, server::LineupKind::Ladder),
+                           .json = server::writeLineup(made.player.stageData),
                            .playable = true});
     }
     std::mt19937 random(2);

@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "app/server_launch.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
 #include "platform/data_folder.h"
@@ -56,9 +57,11 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
     installDataFolderPath(host->dataFolder_->path());
 
     host->settings_ = std::make_unique<Settings>();
+    declareServerSettings(*host->settings_);
     if (!loadSettings(*host->settings_, options, *host->dataFolder_, error))
         return nullptr;
     installSettings(host->settings_.get());
+    startLocalServer(*host->settings_);
 
     host->preferences_ = std::make_unique<PreferenceStore>(host->dataFolder_->file(kPreferenceFile));
     installPreferences(host->preferences_.get());
@@ -93,6 +96,7 @@ void GameHost::shutDown()
     if (!preferences_)
         return;
     world().clear();
+    stopLocalServer(*settings_);
     preferences_->close();
     installPreferences(nullptr);
     installSettings(nullptr);

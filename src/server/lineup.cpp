@@ -1,190 +1,185 @@
 #include "server/lineup.h"
 
+#include "platform/json_record.h"
 #include "server/roster.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace zorvak::server {
 namespace {
-
-using json = nlohmann::ordered_json;
 
 constexpr std::size_t maxHeroesInRound = 10;
 constexpr std::size_t maxCardsOfHero = 10;
 constexpr std::size_t maxNameBytes = 64;
 constexpr int lowestCardLevel = -1;
 constexpr int highestCardLevel = 3;
-constexpr double farthestPosition = 1000.0;
+constexpr float farthestPosition = 1000.0f;
 
 constexpr std::array<std::string_view, 4> towerMaps = {"石头广场", "海岛", "密林", "巨神遗迹"};
 constexpr std::array<std::string_view, 5> ladderMaps = {"战场-石头广场", "战场-密林", "战场-海岛", "战场-巨神遗迹",
                                                         "新地图"};
 
-/// Thrown by the checks below with the reason that goes back to the uploader.
-struct NotALineup {
-    std::string reason;
+template <class Type>
+struct IsList : std::false_type {
+};
+template <class Item>
+struct IsList<std::vector<Item>> : std::true_type {
 };
 
-const json& member(const json& object, const char* key)
+/// The first key of a record, at any depth, that the text lacks or leaves null; empty when all are there. The game
+/// would read such a line-up with defaults, but an honest client always writes every key.
+template <class Type>
+std::string missingKey(const JsonValue& json)
 {
-    auto found = object.find(key);
-    if (found == object.end())
-        throw NotALineup{fmt::format("missing \"{}\"", key)};
-    return *found;
-}
-
-const std::string& text(const json& object, const char* key)
-{
-    const json& value = member(object, key);
-    if (!value.is_string() || value.get_ref<const std::string&>().size() > maxNameBytes)
-        throw NotALineup{fmt::format("\"{}\" is no short text", key)};
-    return value.get_ref<const std::string&>();
-}
-
-bool flag(const json& object, const char* key)
-{
-    const json& value = member(object, key);
-    if (!value.is_boolean())
-        throw NotALineup{fmt::format("\"{}\" is no flag", key)};
-    return value.get<bool>();
-}
-
-int whole(const json& object, const char* key, int lowest, int highest)
-{
-    const json& value = member(object, key);
-    if (!value.is_number_integer() || value.get<long long>() < lowest || value.get<long long>() > highest)
-        throw NotALineup{fmt::format("\"{}\" is out of range", key)};
-    return value.get<int>();
-}
-
-double position(const json& object, const char* key)
-{
-    const json& value = member(object, key);
-    if (!value.is_number() || !std::isfinite(value.get<double>()) || std::abs(value.get<double>()) > farthestPosition)
-        throw NotALineup{fmt::format("\"{}\" is no position", key)};
-    return value.get<double>();
-}
-
-const json& list(const json& object, const char* key, std::size_t longest)
-{
-    const json& value = member(object, key);
-    if (!value.is_array() || value.size() > longest)
-        throw NotALineup{fmt::format("\"{}\" is no list of at most {}", key, longest)};
-    return value;
-}
-
-LineupCard readCard(const json& card)
-{
-    if (!card.is_object())
-        throw NotALineup{"a card is no object"};
-    return {.name = text(card, "CardName"),
-            .level = whole(card, "CardLv", lowestCardLevel, highestCardLevel),
-            .isSuper = flag(card, "isSuper")};
-}
-
-LineupHero readHero(const json& hero)
-{
-    if (!hero.is_object())
-        throw NotALineup{"a hero is no object"};
-    LineupHero read{.name = text(hero, "heroName"),
-                    .level = whole(hero, "heroLv", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
-                    .isBoss = flag(hero, "isBoss"),
-                    .x = position(hero, "pos_x"),
-                    .y = position(hero, "pos_y"),
-                    .hasFirstEvolution = flag(hero, "HasE1"),
-                    .hasSecondEvolution = flag(hero, "HasE2")};
-    for (const json& card : list(hero, "skillList", maxCardsOfHero))
-        read.cards.push_back(readCard(card));
-    return read;
-}
-
-LineupRound readRound(const json& round, LineupKind kind)
-{
-    if (!round.is_object())
-        throw NotALineup{"a round is no object"};
-    LineupRound read;
-    if (kind == LineupKind::Tower) {
-        read.mapName = text(round, "mapName");
-        read.side = text(round, "playerPos");
+    if constexpr (IsList<Type>::value) {
+        const auto* items = json.as<JsonArray>();
+        for (std::size_t index = 0; items != nullptr && index < items->size(); ++index)
+            if (std::string missing = missingKey<typename Type::value_type>((*items)[index]); !missing.empty())
+                return missing;
+        return {};
+    } else if constexpr (JsonRecord<Type>) {
+        const auto* object = json.as<JsonObject>();
+        if (object == nullptr)
+            return {};
+        std::string missing;
+        const auto check = [&](const auto& field) {
+            using Member = std::remove_cvref_t<decltype(std::declval<Type&>().*field.member)>;
+            const JsonValue* value = object->find(field.name);
+            if (value == nullptr || value->isNull())
+                missing = field.name;
+            else
+                missing = missingKey<Member>(*value);
+            return missing.empty();
+        };
+        std::apply([&](const auto&... fields) { (check(fields) && ...); }, Type::fields());
+        return missing;
+    } else {
+        return {};
     }
-    for (const json& hero : list(round, "curHeroList", maxHeroesInRound))
-        read.heroes.push_back(readHero(hero));
-    return read;
 }
 
-bool canFight(const LineupRound& round, LineupKind kind)
+bool isShortText(const std::string& text)
 {
-    auto isFightable = [](const LineupHero& hero) { return isFightableHero(hero.name); };
-    if (round.heroes.empty() || !std::all_of(round.heroes.begin(), round.heroes.end(), isFightable))
-        return false;
-    if (kind == LineupKind::Ladder)
-        return true;
-    return (round.mapName.empty() || isTowerMap(round.mapName)) && (round.side.empty() || isMapSide(round.side));
+    return text.size() <= maxNameBytes;
 }
 
-std::vector<LineupRound> readRounds(const json& document, LineupKind kind)
+bool isPosition(float value)
 {
-    std::size_t longest = kind == LineupKind::Ladder ? ladderRounds : towerFloors;
-    if (!document.is_array() || document.empty() || document.size() > longest)
-        throw NotALineup{fmt::format("no list of 1 to {} rounds", longest)};
-    std::vector<LineupRound> rounds;
-    for (const json& round : document)
-        rounds.push_back(readRound(round, kind));
-    return rounds;
+    return std::isfinite(value) && std::abs(value) <= farthestPosition;
 }
 
-json writeHero(const LineupHero& hero)
+/// Why a well-formed hero is still no line-up's hero, or nothing.
+std::optional<std::string> heroProblem(const StageHero& hero)
 {
-    json cards = json::array();
-    for (const LineupCard& card : hero.cards)
-        cards.push_back({{"CardName", card.name}, {"CardLv", card.level}, {"isSuper", card.isSuper}});
-    return {{"heroName", hero.name},
-            {"heroLv", hero.level},
-            {"skillList", std::move(cards)},
-            {"isBoss", hero.isBoss},
-            {"pos_x", hero.x},
-            {"pos_y", hero.y},
-            {"HasE1", hero.hasFirstEvolution},
-            {"HasE2", hero.hasSecondEvolution}};
+    if (!isShortText(hero.heroName))
+        return "\"heroName\" is no short text";
+    if (!isPosition(hero.pos_x) || !isPosition(hero.pos_y))
+        return "a position is out of range";
+    if (hero.skillList.size() > maxCardsOfHero)
+        return fmt::format("\"skillList\" is no list of at most {}", maxCardsOfHero);
+    for (const stageHeroSkill& card : hero.skillList) {
+        if (!isShortText(card.CardName))
+            return "\"CardName\" is no short text";
+        if (card.CardLv < lowestCardLevel || card.CardLv > highestCardLevel)
+            return "\"CardLv\" is out of range";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> heroesProblem(const std::vector<StageHero>& heroes)
+{
+    if (heroes.size() > maxHeroesInRound)
+        return fmt::format("\"curHeroList\" is no list of at most {}", maxHeroesInRound);
+    for (const StageHero& hero : heroes)
+        if (auto problem = heroProblem(hero))
+            return problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> roundProblem(const SamllStagePlayerData& round)
+{
+    return heroesProblem(round.curHeroList);
+}
+
+std::optional<std::string> roundProblem(const SamllTowerPlayerData& floor)
+{
+    if (!isShortText(floor.mapName) || !isShortText(floor.playerPos))
+        return "a floor's map or side is no short text";
+    return heroesProblem(floor.curHeroList);
+}
+
+bool allFightable(const std::vector<StageHero>& heroes)
+{
+    auto isFightable = [](const StageHero& hero) { return isFightableHero(hero.heroName); };
+    return !heroes.empty() && std::all_of(heroes.begin(), heroes.end(), isFightable);
+}
+
+bool canFight(const SamllStagePlayerData& round)
+{
+    return allFightable(round.curHeroList);
+}
+
+bool canFight(const SamllTowerPlayerData& floor)
+{
+    return allFightable(floor.curHeroList) && (floor.mapName.empty() || isTowerMap(floor.mapName)) &&
+           (floor.playerPos.empty() || isMapSide(floor.playerPos));
+}
+
+template <class Round>
+LineupCheck checkRounds(std::string_view text, std::size_t longest, bool complete(std::size_t))
+{
+    const JsonParseResult parsed = parseJson(text);
+    if (!parsed.ok())
+        return {.problem = "datajson is no JSON"};
+    const auto* list = parsed.value.as<JsonArray>();
+    if (list == nullptr || list->empty() || list->size() > longest)
+        return {.problem = fmt::format("datajson is no line-up: no list of 1 to {} rounds", longest)};
+    if (std::string missing = missingKey<std::vector<Round>>(parsed.value); !missing.empty())
+        return {.problem = fmt::format("datajson is no line-up: missing \"{}\"", missing)};
+    std::vector<Round> rounds;
+    if (const JsonStatus status = readRecord(text, rounds); !status)
+        return {.problem = "datajson is no line-up: " + status.error()};
+    for (const Round& round : rounds)
+        if (auto problem = roundProblem(round))
+            return {.problem = "datajson is no line-up: " + *problem};
+    const bool fightable = std::all_of(rounds.begin(), rounds.end(), [](const Round& r) { return canFight(r); });
+    return {.rounds = static_cast<int>(rounds.size()), .playable = complete(rounds.size()) && fightable};
 }
 
 } // namespace
 
 LineupCheck checkLineup(std::string_view text, LineupKind kind)
 {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded())
-        return {.problem = "datajson is no JSON"};
-    try {
-        std::vector<LineupRound> rounds = readRounds(document, kind);
-        bool complete = kind == LineupKind::Tower || rounds.size() == ladderRounds;
-        bool fightable = std::all_of(rounds.begin(), rounds.end(), [&](auto& round) { return canFight(round, kind); });
-        return {.rounds = static_cast<int>(rounds.size()), .playable = complete && fightable};
-    } catch (const NotALineup& fault) {
-        return {.problem = "datajson is no line-up: " + fault.reason};
-    }
+    if (kind == LineupKind::Ladder)
+        return checkRounds<SamllStagePlayerData>(text, ladderRounds,
+                                                 [](std::size_t rounds) { return rounds == ladderRounds; });
+    return checkRounds<SamllTowerPlayerData>(text, towerFloors, [](std::size_t) { return true; });
 }
 
-std::string writeLineup(std::span<const LineupRound> rounds, LineupKind kind)
+std::string writeLineup(const std::vector<SamllStagePlayerData>& rounds)
 {
-    json document = json::array();
-    for (const LineupRound& round : rounds) {
-        json heroes = json::array();
-        for (const LineupHero& hero : round.heroes)
-            heroes.push_back(writeHero(hero));
-        if (kind == LineupKind::Tower)
-            document.push_back({{"mapName", round.mapName}, {"playerPos", round.side}, {"curHeroList", heroes}});
-        else
-            document.push_back({{"curHeroList", heroes}});
-    }
-    return document.dump();
+    return writeRecord(rounds);
+}
+
+std::string writeLineup(const std::vector<SamllTowerPlayerData>& floors)
+{
+    return writeRecord(floors);
+}
+
+std::span<const std::string_view> towerMapNames()
+{
+    return towerMaps;
+}
+
+std::span<const std::string_view> ladderMapNames()
+{
+    return ladderMaps;
 }
 
 bool isTowerMap(std::string_view name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/records/lineup.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,33 +9,10 @@
 
 namespace zorvak::server {
 
-/// A line-up as players upload it and opponents read it back: for the ladder one round for each of the ten rounds of
-/// a match, for the tower one floor for each floor fought. The server keeps the uploaded text itself and hands it out
-/// verbatim; these records are what it checks in that text and what it writes for its own line-ups.
-
-struct LineupCard {
-    std::string name;
-    int level = 1;
-    bool isSuper = false;
-};
-
-struct LineupHero {
-    std::string name;
-    int level = 0;
-    std::vector<LineupCard> cards;
-    bool isBoss = false;
-    double x = 0;
-    double y = 0;
-    bool hasFirstEvolution = false;
-    bool hasSecondEvolution = false;
-};
-
-/// One ladder round or tower floor. The map and the side belong to tower floors only.
-struct LineupRound {
-    std::string mapName;
-    std::string side;
-    std::vector<LineupHero> heroes;
-};
+/// A line-up as players upload it and opponents read it back: for the ladder a `SamllStagePlayerData` for each of
+/// the ten rounds of a match, for the tower a `SamllTowerPlayerData` for each floor fought, in the game's own records.
+/// The server keeps the uploaded text itself and hands it out verbatim; it checks that text strictly (every key
+/// there, of its type, within bounds), and writes its own line-ups as the game does.
 
 enum class LineupKind { Ladder, Tower };
 
@@ -50,12 +29,15 @@ struct LineupCheck {
 
 LineupCheck checkLineup(std::string_view text, LineupKind kind);
 
-std::string writeLineup(std::span<const LineupRound> rounds, LineupKind kind);
+std::string writeLineup(const std::vector<SamllStagePlayerData>& rounds);
+std::string writeLineup(const std::vector<SamllTowerPlayerData>& floors);
 
-/// The map names that a tower floor may name.
+/// The map names that a tower floor may name, and those that a ladder record may name.
+std::span<const std::string_view> towerMapNames();
+std::span<const std::string_view> ladderMapNames();
+
 bool isTowerMap(std::string_view name);
 
-/// The map names that a ladder record may name.
 bool isLadderMap(std::string_view name);
 
 /// The map sides, "左" for the left half and "右" for the right.

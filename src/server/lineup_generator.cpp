@@ -32,9 +32,6 @@ constexpr double smallestY = 0.1;
 constexpr double spacing = 1.5;
 constexpr int placementTries = 200;
 
-constexpr std::array<std::string_view, 4> towerMaps = {"石头广场", "海岛", "密林", "巨神遗迹"};
-constexpr std::array<std::string_view, 5> ladderMaps = {"战场-石头广场", "战场-密林", "战场-海岛", "战场-巨神遗迹",
-                                                        "新地图"};
 constexpr std::array<std::string_view, 2> sides = {"左", "右"};
 
 constexpr std::array<std::string_view, 24> namePrefixes = {
@@ -49,30 +46,30 @@ constexpr std::array<std::string_view, 24> nameSuffixes = {
 /// One hero of a computer player during its match, with the cards it holds.
 struct GrowingHero {
     const RosterHero* hero;
-    std::vector<LineupCard> cards;
+    std::vector<stageHeroSkill> cards;
 };
 
 float cardPrice(std::string_view name)
 {
-    const RosterCard* card = findShopCard(name);
-    return card ? card->price : 0.0f;
+    const SkillCardModel* card = findShopCard(name);
+    return card ? card->CardPrice : 0.0f;
 }
 
 int highestLevel(std::string_view name)
 {
-    const RosterCard* card = findShopCard(name);
-    return card ? card->maxLevel : 0;
+    const SkillCardModel* card = findShopCard(name);
+    return card ? card->LvUpMax : 0;
 }
 
 /// Coins that raise a card one level: three equal cards make one of the next level.
-float upgradeCost(const LineupCard& card)
+float upgradeCost(const stageHeroSkill& card)
 {
-    return cardPrice(card.name) * 2.0f * std::pow(3.0f, static_cast<float>(card.level - 1));
+    return cardPrice(card.CardName) * 2.0f * std::pow(3.0f, static_cast<float>(card.CardLv - 1));
 }
 
 bool holdsAtLevel(const GrowingHero& hero, std::string_view name, int level, int count = 1)
 {
-    auto matches = [&](const LineupCard& card) { return card.name == name && card.level == level; };
+    auto matches = [&](const stageHeroSkill& card) { return card.CardName == name && card.CardLv == level; };
     return std::count_if(hero.cards.begin(), hero.cards.end(), matches) >= count;
 }
 
@@ -93,12 +90,12 @@ void fuse(GrowingHero& hero)
     auto recipe = std::find_if(recipes.begin(), recipes.end(), [&](auto& r) { return canFuse(hero, r); });
     if (recipe == recipes.end())
         return;
-    auto isIngredient = [&](const LineupCard& card) {
-        return card.level == 2 &&
-               (card.name == recipe->first || card.name == recipe->second || card.name == recipe->third);
+    auto isIngredient = [&](const stageHeroSkill& card) {
+        return card.CardLv == 2 &&
+               (card.CardName == recipe->first || card.CardName == recipe->second || card.CardName == recipe->third);
     };
     std::erase_if(hero.cards, isIngredient);
-    hero.cards.push_back({.name = std::string(recipe->product), .level = recipe->productLevel});
+    hero.cards.push_back({.CardName = std::string(recipe->product), .CardLv = recipe->productLevel});
 }
 
 /// A card that makes a recipe with one the hero holds, or none.
@@ -144,10 +141,9 @@ private:
     {
         const RosterHero* hero = &heroOrder_[heroes_.size()];
         GrowingHero recruit{.hero = hero};
-        recruit.cards.push_back({.name = std::string(hero->firstCard), .level = ownCardLevel(hero->firstCard, 0.0f)});
+        recruit.cards.push_back({.CardName = hero->firstCard, .CardLv = ownCardLevel(hero->firstCard, 0.0f)});
         if (random_.value() < skill_)
-            recruit.cards.push_back(
-                {.name = std::string(hero->secondCard), .level = ownCardLevel(hero->secondCard, 0.3f)});
+            recruit.cards.push_back({.CardName = hero->secondCard, .CardLv = ownCardLevel(hero->secondCard, 0.3f)});
         heroes_.push_back(std::move(recruit));
     }
 
@@ -174,15 +170,15 @@ private:
 
     bool upgrade(GrowingHero& hero)
     {
-        std::vector<LineupCard*> upgradable;
-        for (LineupCard& card : hero.cards)
-            if (card.level < highestLevel(card.name) && upgradeCost(card) <= coins_)
+        std::vector<stageHeroSkill*> upgradable;
+        for (stageHeroSkill& card : hero.cards)
+            if (card.CardLv < highestLevel(card.CardName) && upgradeCost(card) <= coins_)
                 upgradable.push_back(&card);
         if (upgradable.empty() || random_.value() < 0.4f)
             return false;
-        LineupCard& card = *random_.pick(upgradable);
+        stageHeroSkill& card = *random_.pick(upgradable);
         coins_ -= upgradeCost(card);
-        ++card.level;
+        ++card.CardLv;
         return true;
     }
 
@@ -193,12 +189,12 @@ private:
         std::string_view name = random_.value() < skill_ ? fusionPartner(hero, random_) : std::string_view();
         if (name.empty()) {
             auto cards = shopCards();
-            name = random_.pick(cards).name;
+            name = random_.pick(cards)->CardName;
         }
         if (cardPrice(name) > coins_ || holdsAtLevel(hero, name, 1))
             return;
         coins_ -= cardPrice(name);
-        hero.cards.push_back({.name = std::string(name), .level = 1});
+        hero.cards.push_back({.CardName = std::string(name), .CardLv = 1});
     }
 
     Random& random_;
@@ -231,50 +227,51 @@ std::vector<std::pair<double, double>> spots(int count, std::string_view side, R
     }
 }
 
-LineupRound roundOf(const std::vector<GrowingHero>& heroes, int count,
-                    const std::vector<std::pair<double, double>>& places)
+std::vector<StageHero> heroesOf(const std::vector<GrowingHero>& heroes, int count,
+                                const std::vector<std::pair<double, double>>& places)
 {
-    LineupRound round;
+    std::vector<StageHero> placed;
     for (int index = 0; index < count; ++index) {
         const GrowingHero& hero = heroes[index];
-        round.heroes.push_back({.name = std::string(hero.hero->name),
-                                .cards = hero.cards,
-                                .x = places[index].first,
-                                .y = places[index].second});
+        placed.push_back({.heroName = hero.hero->name,
+                          .skillList = hero.cards,
+                          .pos_x = static_cast<float>(places[index].first),
+                          .pos_y = static_cast<float>(places[index].second)});
     }
-    return round;
+    return placed;
 }
 
 } // namespace
 
 GeneratedLadder LineupGenerator::ladder(int score)
 {
-    GeneratedLadder made{.userName = playerName(),
-                         .score = score,
+    auto maps = ladderMapNames();
+    GeneratedLadder made{.player = {.playName = playerName(), .score = score},
                          .side = std::string(random_.pick(sides)),
-                         .mapName = std::string(random_.pick(ladderMaps))};
+                         .mapName = std::string(random_.pick(maps))};
     ComputerPlayer player(score, random_);
     auto places = spots(heroesOnFloor, made.side, random_);
     for (int count : heroesInRound) {
         player.playRound(count);
-        made.rounds.push_back(roundOf(player.heroes(), count, places));
+        made.player.stageData.push_back({.curHeroList = heroesOf(player.heroes(), count, places)});
     }
     return made;
 }
 
 GeneratedClimb LineupGenerator::climb(int score, bool isMaster)
 {
-    GeneratedClimb made{.userName = playerName(), .score = score, .isMaster = isMaster};
+    GeneratedClimb made{.player = {.playName = playerName(), .score = score}, .isMaster = isMaster};
     ComputerPlayer player(score, random_);
+    auto maps = towerMapNames();
     for (int count : heroesInRound)
         player.playRound(count);
     for (int floor = 0; floor < towerFloors; ++floor) {
         player.playRound(heroesOnFloor);
         std::string_view side = random_.pick(sides);
-        LineupRound round = roundOf(player.heroes(), heroesOnFloor, spots(heroesOnFloor, side, random_));
-        round.mapName = random_.pick(towerMaps);
-        round.side = side;
-        made.floors.push_back(std::move(round));
+        std::vector<StageHero> heroes = heroesOf(player.heroes(), heroesOnFloor, spots(heroesOnFloor, side, random_));
+        made.player.towerRoundData.push_back({.mapName = std::string(random_.pick(maps)),
+                                              .playerPos = std::string(side),
+                                              .curHeroList = std::move(heroes)});
     }
     return made;
 }

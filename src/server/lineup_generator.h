@@ -13,18 +13,16 @@ namespace zorvak::server {
 /// what a player would field who buys about ten coins of cards a round, on the heroes that every player starts
 /// with; the higher the score, the better the player spends and the stronger the heroes' own cards.
 struct GeneratedLadder {
-    std::string userName;
-    int score = 0;
+    /// The player's name, score and ten rounds.
+    StagePlayerData player;
     std::string side;
     std::string mapName;
-    std::vector<LineupRound> rounds;
 };
 
 struct GeneratedClimb {
-    std::string userName;
-    int score = 0;
+    /// The player's name, score and five floors.
+    TowerPlayerData player;
     bool isMaster = false;
-    std::vector<LineupRound> floors;
 };
 
 class LineupGenerator {

@@ -1,26 +1,25 @@
 #pragma once
 
+#include "game/core/catalogue/skill_card.h"
+
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvak::server {
 
 /// What the server knows of the game's heroes and cards: enough to tell whether a stored line-up can be played and
-/// to make the computer's line-ups of a new database. It is a copy of a few columns of the game's catalogues and
-/// must follow them when heroes or cards are added.
+/// to make the computer's line-ups of a new database. Names, prices and top levels come from the game's catalogues
+/// and the heroes' own cards from its hero growth table; only the fusion recipes, which the catalogue does not hold,
+/// are written down here.
 
 /// A hero that computer-made line-ups field, with the two cards that the hero brings along by itself.
 struct RosterHero {
-    std::string_view name;
-    std::string_view firstCard;
-    std::string_view secondCard;
-};
-
-/// A card that the shop sells: its price in shop coins and the highest level that merging reaches.
-struct RosterCard {
-    std::string_view name;
-    float price;
-    int maxLevel;
+    std::string name;
+    std::string firstCard;
+    std::string secondCard;
 };
 
 /// Two or three level-2 cards that a hero fuses into one product card. Recipes are listed in the order in which the
@@ -33,17 +32,21 @@ struct FusionRecipe {
     int productLevel;
 };
 
+using ShopCard = std::shared_ptr<const SkillCardModel>;
+
+/// The heroes that every player starts with.
 std::span<const RosterHero> lineupHeroes();
-std::span<const RosterCard> shopCards();
+
+/// The cards that the card shop sells, with their prices (`CardPrice`) and top levels (`LvUpMax`). The list is taken
+/// from the catalogue once, so that the game filling in its card texts later never changes it under a server thread.
+std::span<const ShopCard> shopCards();
+
 std::span<const FusionRecipe> fusionRecipes();
 
 /// A card of the shop by name, or null.
-const RosterCard* findShopCard(std::string_view name);
+const SkillCardModel* findShopCard(std::string_view name);
 
-/// The hero names that a fight can place as an opponent.
+/// The hero names that a fight can place as an opponent: the heroes and monsters of the game's hero catalogue.
 bool isFightableHero(std::string_view name);
-
-/// Names that the game's card catalogue holds; any other name is played as the catalogue's fallback card.
-bool isCatalogueCard(std::string_view name);
 
 } // namespace zorvak::server

@@ -296,11 +296,11 @@ struct ServerStore::Database {
         constexpr int scoreSpan = highestGeneratedScore - lowestGeneratedScore;
         for (int index = 0; index < generatedLadders; ++index) {
             GeneratedLadder made = generator.ladder(lowestGeneratedScore + index * scoreSpan / generatedLadders);
-            insertLadder({.userName = made.userName,
-                          .score = made.score,
+            insertLadder({.userName = made.player.playName,
+                          .score = made.player.score,
                           .playPos = made.side,
                           .mapName = made.mapName,
-                          .json = writeLineup(made.rounds, LineupKind::Ladder),
+                          .json = writeLineup(made.player.stageData),
                           .playable = true});
         }
         for (int index = 0; index < generatedClimbs; ++index)
@@ -316,11 +316,11 @@ struct ServerStore::Database {
 
     void insertGeneratedClimb(const GeneratedClimb& made)
     {
-        insertClimb({.userName = made.userName,
-                     .score = made.score,
+        insertClimb({.userName = made.player.playName,
+                     .score = made.player.score,
                      .roundCount = 10 + towerFloors,
                      .isMaster = made.isMaster,
-                     .json = writeLineup(made.floors, LineupKind::Tower),
+                     .json = writeLineup(made.player.towerRoundData),
                      .floors = towerFloors,
                      .playable = true});
     }

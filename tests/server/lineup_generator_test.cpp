@@ -22,40 +22,40 @@ bool isFusionProduct(const std::string& name)
 }
 
 /// What every round and floor of a computer-made line-up must hold to be fought like a player's.
-void expectPlayable(const LineupRound& round, const std::string& side)
+void expectPlayable(const std::vector<StageHero>& heroes, const std::string& side)
 {
-    for (std::size_t index = 0; index < round.heroes.size(); ++index) {
-        const LineupHero& hero = round.heroes[index];
-        EXPECT_TRUE(startingHeroes.contains(hero.name)) << hero.name;
-        EXPECT_EQ(hero.level, 0);
+    for (std::size_t index = 0; index < heroes.size(); ++index) {
+        const StageHero& hero = heroes[index];
+        EXPECT_TRUE(startingHeroes.contains(hero.heroName)) << hero.heroName;
+        EXPECT_EQ(hero.heroLv, 0);
         EXPECT_FALSE(hero.isBoss);
-        EXPECT_LE(hero.cards.size(), 3u);
-        for (const LineupCard& card : hero.cards) {
-            const RosterCard* shopCard = findShopCard(card.name);
-            if (isFusionProduct(card.name)) {
-                EXPECT_EQ(card.level, card.name == "融合_雷云" ? 3 : 2) << card.name;
+        EXPECT_LE(hero.skillList.size(), 3u);
+        for (const stageHeroSkill& card : hero.skillList) {
+            const SkillCardModel* shopCard = findShopCard(card.CardName);
+            if (isFusionProduct(card.CardName)) {
+                EXPECT_EQ(card.CardLv, card.CardName == "融合_雷云" ? 3 : 2) << card.CardName;
             } else {
-                ASSERT_TRUE(shopCard) << card.name;
-                EXPECT_GE(card.level, 1) << card.name;
-                EXPECT_LE(card.level, shopCard->maxLevel) << card.name;
+                ASSERT_TRUE(shopCard) << card.CardName;
+                EXPECT_GE(card.CardLv, 1) << card.CardName;
+                EXPECT_LE(card.CardLv, shopCard->LvUpMax) << card.CardName;
             }
         }
-        EXPECT_EQ(hero.x < 0, side == "左");
-        EXPECT_GE(std::abs(hero.x), 5.5);
-        EXPECT_LE(std::abs(hero.x), 8.0);
-        EXPECT_LE(std::abs(hero.y), 3.5);
-        EXPECT_NE(hero.y, 0.0);
+        EXPECT_EQ(hero.pos_x < 0, side == "左");
+        EXPECT_GE(std::abs(hero.pos_x), 5.5f);
+        EXPECT_LE(std::abs(hero.pos_x), 8.0f);
+        EXPECT_LE(std::abs(hero.pos_y), 3.5f);
+        EXPECT_NE(hero.pos_y, 0.0f);
         for (std::size_t other = 0; other < index; ++other)
-            EXPECT_GE(std::hypot(hero.x - round.heroes[other].x, hero.y - round.heroes[other].y), 1.5);
+            EXPECT_GE(std::hypot(hero.pos_x - heroes[other].pos_x, hero.pos_y - heroes[other].pos_y), 1.5f - 1e-5f);
     }
 }
 
-int cardLevels(const LineupRound& round)
+int cardLevels(const SamllStagePlayerData& round)
 {
     int sum = 0;
-    for (const LineupHero& hero : round.heroes)
-        for (const LineupCard& card : hero.cards)
-            sum += card.level;
+    for (const StageHero& hero : round.curHeroList)
+        for (const stageHeroSkill& card : hero.skillList)
+            sum += card.CardLv;
     return sum;
 }
 
@@ -69,12 +69,13 @@ TEST(LineupGenerator, LadderLineUpsGrowRoundByRoundAndCanBeFought)
         GeneratedLadder made = generator.ladder(score);
         sides.insert(made.side);
         maps.insert(made.mapName);
-        ASSERT_EQ(made.rounds.size(), heroesInRound.size());
-        for (std::size_t round = 0; round < made.rounds.size(); ++round) {
-            EXPECT_EQ(made.rounds[round].heroes.size(), heroesInRound[round]);
-            expectPlayable(made.rounds[round], made.side);
+        const auto& rounds = made.player.stageData;
+        ASSERT_EQ(rounds.size(), heroesInRound.size());
+        for (std::size_t round = 0; round < rounds.size(); ++round) {
+            EXPECT_EQ(rounds[round].curHeroList.size(), heroesInRound[round]);
+            expectPlayable(rounds[round].curHeroList, made.side);
         }
-        LineupCheck check = checkLineup(writeLineup(made.rounds, LineupKind::Ladder), LineupKind::Ladder);
+        LineupCheck check = checkLineup(writeLineup(rounds), LineupKind::Ladder);
         EXPECT_TRUE(check.problem.empty()) << check.problem;
         EXPECT_TRUE(check.playable);
     }
@@ -88,14 +89,15 @@ TEST(LineupGenerator, ClimbsHoldFiveFloorsOfFiveHeroesOnTowerMaps)
     std::set<std::string> sides;
     for (int score = 0; score < 5000; score += 250) {
         GeneratedClimb made = generator.climb(score, false);
-        ASSERT_EQ(made.floors.size(), 5u);
-        for (const LineupRound& floor : made.floors) {
-            EXPECT_EQ(floor.heroes.size(), 5u);
+        const auto& floors = made.player.towerRoundData;
+        ASSERT_EQ(floors.size(), 5u);
+        for (const SamllTowerPlayerData& floor : floors) {
+            EXPECT_EQ(floor.curHeroList.size(), 5u);
             EXPECT_TRUE(isTowerMap(floor.mapName)) << floor.mapName;
-            sides.insert(floor.side);
-            expectPlayable(floor, floor.side);
+            sides.insert(floor.playerPos);
+            expectPlayable(floor.curHeroList, floor.playerPos);
         }
-        EXPECT_TRUE(checkLineup(writeLineup(made.floors, LineupKind::Tower), LineupKind::Tower).playable);
+        EXPECT_TRUE(checkLineup(writeLineup(floors), LineupKind::Tower).playable);
     }
     EXPECT_EQ(sides.size(), 2u);
 }
@@ -109,8 +111,8 @@ TEST(LineupGenerator, OpponentsAreStrongerAsTheScoreRisesAndDiffer)
         std::set<std::string> lastRounds;
         for (int sample = 0; sample < samples; ++sample) {
             GeneratedLadder made = generator.ladder(score);
-            sum += cardLevels(made.rounds.back());
-            lastRounds.insert(writeLineup(made.rounds, LineupKind::Ladder));
+            sum += cardLevels(made.player.stageData.back());
+            lastRounds.insert(writeLineup(made.player.stageData));
         }
         EXPECT_EQ(lastRounds.size(), static_cast<std::size_t>(samples)) << "every match differs";
         return sum / samples;
@@ -128,9 +130,9 @@ TEST(LineupGenerator, ExpertsFuseCards)
     int fused = 0;
     for (int sample = 0; sample < 40; ++sample) {
         GeneratedLadder made = generator.ladder(4000);
-        for (const LineupHero& hero : made.rounds.back().heroes)
-            for (const LineupCard& card : hero.cards)
-                fused += isFusionProduct(card.name) ? 1 : 0;
+        for (const StageHero& hero : made.player.stageData.back().curHeroList)
+            for (const stageHeroSkill& card : hero.skillList)
+                fused += isFusionProduct(card.CardName) ? 1 : 0;
     }
     EXPECT_GT(fused, 0);
 }

@@ -1,5 +1,5 @@
+#include "server/game_lineups.h"
 #include "server/server_fixture.h"
-#include "server/uploads.h"
 
 #include <gmock/gmock.h>
 
@@ -11,22 +11,20 @@
 namespace zorvak::testing {
 namespace {
 
-using nlohmann::json;
-
 class PersistenceTest : public ServerTest {};
 
 TEST_F(PersistenceTest, RecordsSurviveARestart)
 {
     constexpr int lonelyScore = 1000000;
-    std::string lineup = ladderLineup({.name = "Hero_014"});
-    ASSERT_EQ(call("AddData", ladderUpload("回头客", lonelyScore, lineup)).status, 200);
-    ASSERT_EQ(call("AddQandA", {{"Q", "重启以后还在吗?"}}).status, 200);
+    LadderLineupUpload upload = matchUpload("回头客", lonelyScore, ladderMatch({.name = "Hero_014"}));
+    ASSERT_TRUE(client().addData(upload));
+    ASSERT_TRUE(client().addQandA("重启以后还在吗?"));
     server::StoreCounts before = counts();
 
     restart();
 
-    EXPECT_EQ(fetch("GetLadderData", {{"score", std::to_string(lonelyScore)}})["Json"], lineup);
-    EXPECT_EQ(fetch("GetQandAList", {{"startIndex", "1"}, {"endIndex", "1"}})[0]["Questions"], "重启以后还在吗?");
+    EXPECT_EQ(client().getLadderData(lonelyScore).value().Json, writeRecord(upload.rounds));
+    EXPECT_EQ(client().getQandAList(1, 1).value().at(0).Questions, "重启以后还在吗?");
     server::StoreCounts after = counts();
     EXPECT_EQ(after.ladders, before.ladders) << "a database is filled only when it is new";
     EXPECT_EQ(after.climbs, before.climbs);
@@ -41,11 +39,10 @@ TEST_F(PersistenceTest, UploadsFromManyPlayersAtOnceAreAllKept)
     std::vector<std::thread> uploaders;
     for (int player = 0; player < players; ++player)
         uploaders.emplace_back([&, player] {
-            WireConnection connection(port());
+            GameServerClient own(std::make_shared<HttpServerLink>("127.0.0.1:" + std::to_string(port())));
             for (int upload = 0; upload < uploadsEach; ++upload) {
-                WireReply reply = connection.request(ladderTarget("AddData", ladderUpload("同时", 1000 + upload)));
-                ids[player].push_back(reply.status == 200 ? std::stoi(reply.body) : 0);
-                connection.request(ladderTarget("GetLadderData", {{"score", "1000"}}));
+                ids[player].push_back(own.addData(matchUpload("同时", 1000 + upload)).value_or(0));
+                own.getLadderData(1000);
             }
         });
     for (std::thread& uploader : uploaders)
@@ -86,20 +83,21 @@ TEST_F(PersistenceTest, EveryAnsweredUploadSurvivesAKilledServer)
 {
     std::filesystem::path database = this->database().parent_path() / "killed.db";
     std::uint16_t childPort = 0;
-    pid_t child = startChildServer(database, childPort);
+    pid_t childServer = startChildServer(database, childPort);
     server::StoreCounts before = server::ServerStore(database).counts();
     constexpr int uploads = 20;
+    GameServerClient child(std::make_shared<HttpServerLink>("127.0.0.1:" + std::to_string(childPort)));
     std::vector<int> ids;
     for (int index = 0; index < uploads; ++index) {
-        WireReply reply = wireGet(childPort, ladderTarget("AddData", ladderUpload("幸存者", 1000 + index)));
-        ASSERT_EQ(reply.status, 200);
-        ids.push_back(std::stoi(reply.body));
-        ASSERT_EQ(wireGet(childPort, ladderTarget("AddTowerData", climbUpload("幸存者", 1000, 2, false))).status, 200);
-        ASSERT_EQ(wireGet(childPort, ladderTarget("AddQandA", {{"Q", std::to_string(index)}})).status, 200);
+        std::optional<int> id = child.addData(matchUpload("幸存者", 1000 + index));
+        ASSERT_TRUE(id);
+        ids.push_back(*id);
+        ASSERT_TRUE(child.addTowerData(climbOf("幸存者", 1000, 2, false)));
+        ASSERT_TRUE(child.addQandA(std::to_string(index)));
     }
 
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    ::kill(childServer, SIGKILL);
+    ::waitpid(childServer, nullptr, 0);
 
     server::ServerStore reopened(database);
     for (int id : ids)

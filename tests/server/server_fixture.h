@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/versus/protocol/game_server_client.h"
 #include "server/game_server.h"
 #include "server/server_store.h"
 #include "server/wire_client.h"
@@ -31,6 +32,8 @@ protected:
 
     void TearDown() override
     {
+        finishHttpRequests();
+        client_.reset();
         server_.reset();
         std::filesystem::remove_all(folder_);
     }
@@ -41,6 +44,7 @@ protected:
     {
         server_ = std::make_unique<GameServer>(GameServerSettings{
             .host = "127.0.0.1", .port = 0, .database = database(), .redeemCodes = {std::string(knownRedeemCode)}});
+        client_ = std::make_unique<GameServerClient>(std::make_shared<HttpServerLink>(server_->address()));
     }
 
     void restart()
@@ -51,6 +55,10 @@ protected:
 
     std::uint16_t port() const { return server_->port(); }
 
+    /// The game's own calls to the server.
+    GameServerClient& client() { return *client_; }
+
+    /// Requests as they stand on the wire, for what the game's calls would never send.
     WireReply call(std::string_view action, const QueryValues& values = {})
     {
         return wireGet(port(), ladderTarget(action, values));
@@ -70,6 +78,7 @@ protected:
 private:
     std::filesystem::path folder_;
     std::unique_ptr<GameServer> server_;
+    std::unique_ptr<GameServerClient> client_;
 };
 
 } // namespace zorvak::testing

@@ -1,0 +1,85 @@
+#include "app/server_launch.h"
+
+#include "game/versus/protocol/game_server_client.h"
+#include "platform/log.h"
+#include "platform/machine.h"
+#include "platform/settings.h"
+#include "server/game_server.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zorvak {
+namespace {
+
+constexpr const char* kRedeemCodesSetting = "server.redeemCodes";
+constexpr const char* kDatabaseName = "server.db";
+constexpr const char* kLoopbackHost = "127.0.0.1";
+constexpr std::uint16_t kFreePort = 0;
+
+/// The game's own server, while it runs.
+std::unique_ptr<GameServer>& localServer()
+{
+    static std::unique_ptr<GameServer> server;
+    return server;
+}
+
+std::vector<std::string> redeemCodes(const Settings& settings)
+{
+    std::vector<std::string> codes;
+    const std::string list = settings.text(kRedeemCodesSetting);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string code = list.substr(start, comma - start);
+        if (!code.empty())
+            codes.push_back(code);
+        start = comma + 1;
+    }
+    return codes;
+}
+
+} // namespace
+
+void declareServerSettings(Settings& settings)
+{
+    settings.declare({.key = kServerAddressSetting,
+                      .description = "The game server as host:port (or http://host:port). Empty: the game runs its "
+                                     "own server on a free loopback port."});
+    settings.declare({.key = kServerTestAddressSetting,
+                      .description = "A second game server for the developer's test buttons, as host:port."});
+    settings.declare({.key = kRedeemCodesSetting,
+                      .description = "The redeem codes that the game's own server accepts, separated by commas.",
+                      .secret = true});
+}
+
+bool startLocalServer(Settings& settings)
+{
+    if (!settings.text(kServerAddressSetting).empty())
+        return true;
+    stopLocalServer(settings);
+    try {
+        localServer() = std::make_unique<GameServer>(GameServerSettings{.host = kLoopbackHost,
+                                                                        .port = kFreePort,
+                                                                        .database = dataFolderPath() / kDatabaseName,
+                                                                        .redeemCodes = redeemCodes(settings)});
+    } catch (const std::runtime_error& failure) {
+        logError("the game's own server cannot start: {}", failure.what());
+        return false;
+    }
+    settings.set(kServerAddressSetting, localServer()->address());
+    logInfo("the game's own server answers at {}", localServer()->address());
+    return true;
+}
+
+void stopLocalServer(Settings& settings)
+{
+    if (!localServer())
+        return;
+    localServer().reset();
+    settings.set(kServerAddressSetting, "");
+}
+
+} // namespace zorvak

@@ -1,0 +1,24 @@
+#pragma once
+
+// The game server that the game runs inside itself. With no "server.address" set, the game starts its own
+// `GameServer` on a free loopback port at start-up, with its database "server.db" in the data folder, and points
+// "server.address" at it, so that the versus modes, the question board and the event logs work without a network.
+// It stops at shutdown.
+
+namespace zorvak {
+
+class Settings;
+
+/// Declares "server.address", "server.testAddress" and "server.redeemCodes" with their descriptions; call it before
+/// the settings file is read.
+void declareServerSettings(Settings& settings);
+
+/// Starts the game's own server when `settings` name no server address, and sets the address to it. A server that
+/// cannot start is logged; the game then runs with no server, and every request gets no answer. True when the game
+/// has a server address afterwards.
+bool startLocalServer(Settings& settings);
+
+/// Stops the game's own server, if it runs, and clears the address that pointed at it.
+void stopLocalServer(Settings& settings);
+
+} // namespace zorvak
