@@ -237,7 +237,7 @@ def dunes(g: Ground, colour, count, length=6.0, width=0.09, opacity=None):
     g.flush()
 
 
-def tiles(g: Ground, colour, seam, centres, size, gap=0.08, missing=0.12, jitter=0.06):
+def tiles(g: Ground, colour, seam, centres, size, gap=0.08, missing=0.12, jitter=0.06, vary=0.0):
     """Worn square slabs with seams: paved floors around `centres` (x, y, radius),
     thinning out towards their ragged edges, with some slabs gone."""
     cols = int(g.width / size) + 1
@@ -250,7 +250,8 @@ def tiles(g: Ground, colour, seam, centres, size, gap=0.08, missing=0.12, jitter
             if g.rng.random() < missing or g.rng.random() > keep * 2.2:
                 continue
             g.mark(rounded(x + gap, y + gap + 0.1, size - 2 * gap, size - 2 * gap, 0.12), seam)
-            g.mark(rounded(x + gap, y + gap, size - 2 * gap, size - 2 * gap, 0.12), colour)
+            face = mix(colour, g.rng.choice((seam, "#FFFFFF")), g.rng.uniform(0, vary)) if vary else colour
+            g.mark(rounded(x + gap, y + gap, size - 2 * gap, size - 2 * gap, 0.12), face)
             if g.rng.random() < 0.35:
                 cx, cy = x + size * g.rng.uniform(0.3, 0.7), y + size * g.rng.uniform(0.3, 0.7)
                 g.mark(f"M{num(cx - size * 0.2)} {num(cy)} L{num(cx + size * 0.15)} {num(cy + size * 0.1)}", seam, stroke_width=0.04)
