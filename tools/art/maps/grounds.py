@@ -61,6 +61,12 @@ def pools(g: Ground, water, rim, shine, count, size=2.2, keep=13.0):
         g.stroke(f"M{num(x - r * 0.45)} {num(y - r * 0.18)} q{num(r * 0.25)} {num(-r * 0.08)} {num(r * 0.5)} 0", shine, 0.1, 0.7)
 
 
+def overgrow(g: Ground, p, blades):
+    """Earth and grass creeping back over a paved floor, so that it sinks into the ground."""
+    patches(g, p["base"], 26, 1.8, opacity=0.75)
+    grass(g, blades, 260, 0.3)
+
+
 # ----------------------------------------------------------------- recipes
 
 
@@ -148,7 +154,8 @@ def ruins(g, p):
     base(g, p)
     grass(g, p["grass"], 420)
     c = g.width / 2
-    tiles(g, p["tile"], p["dark"], [(c - 4, c + 1, 11), (c + 9, c - 6, 6), (c - 13, c - 9, 5), (c + 12, c + 11, 5)], 2.0)
+    tiles(g, p["tile"], p["dark"], [(c - 4, c + 1, 11), (c + 9, c - 6, 6), (c - 13, c - 9, 5), (c + 12, c + 11, 5)], 2.0, vary=0.12)
+    overgrow(g, p, p["grass"])
     cracks(g, p["dark"], 40, 1.2, 0.06, opacity=0.7)
     pebbles(g, p["stone"], p["dark"], 70, 0.16)
 
@@ -227,9 +234,10 @@ def mushroom_grove(g, p):
 def shadow_ruins(g, p):
     base(g, p)
     c = g.width / 2
-    tiles(g, p["tile"], p["dark"], [(c, c, 14), (c - 14, c + 13, 6), (c + 13, c - 13, 6)], 2.2, missing=0.2)
-    cracks(g, p["glow"], 30, 2.0, 0.22, opacity=0.22)
-    cracks(g, p["rune"], 30, 2.0, 0.06, opacity=0.7)
+    tiles(g, p["tile"], p["dark"], [(c, c, 14), (c - 14, c + 13, 6), (c + 13, c - 13, 6)], 2.2, missing=0.2, vary=0.12)
+    overgrow(g, p, p["marks"])
+    cracks(g, p["glow"], 14, 2.0, 0.22, opacity=0.2)
+    cracks(g, p["rune"], 14, 2.0, 0.06, opacity=0.6)
     cracks(g, p["marks"], 50, 1.2, 0.06)
     speckles(g, p["rune"], 70, 0.07, opacity=0.7)
     pebbles(g, p["stone"], p["dark"], 80, 0.16)

@@ -348,32 +348,35 @@ def pebbles(pen, p, stone=None, square=False):
 
 
 def rock(pen, p, stone=None, moss=None, snow=False, glow=None, layered=False, block=False):
+    """A faceted boulder: a light top plane, a shaded side, a pebble at its foot."""
     w, h = 144, 112
-    cx = w / 2
+    foot = h - FOOT
     stone = stone or p["rock"]
     if block:
-        outline = poly([(cx - 52, h - FOOT), (cx - 54, 40), (cx - 10, 26), (cx + 46, 34), (cx + 50, h - FOOT)])
-        face = poly([(cx + 6, h - FOOT), (cx + 4, 42), (cx + 46, 34), (cx + 50, h - FOOT)])
+        outline = poly([(14, foot), (12, 42), (58, 28), (122, 36), (128, foot)])
+        top = poly([(12, 42), (58, 28), (122, 36), (78, 50)])
+        side = poly([(78, 50), (122, 36), (128, foot), (82, foot)])
+        seams = "M78 50 L82 98 M30 70 L60 74"
     else:
-        outline = (
-            f"M{num(cx - 58)} {h - FOOT} C{num(cx - 64)} 70 {num(cx - 44)} 30 {num(cx - 8)} 24 "
-            f"C{num(cx + 30)} 18 {num(cx + 58)} 44 {num(cx + 60)} {h - FOOT} Z"
-        )
-        face = f"M{num(cx + 8)} {h - FOOT} L{num(cx + 14)} 50 C{num(cx + 34)} 44 {num(cx + 50)} 56 {num(cx + 60)} {h - FOOT} Z"
-    body = [shadow(w, h, 64), pen.line(outline, OUTLINE, pen.width * 2)]
-    body += [pen.fill(outline, stone), pen.fill(face, shade(stone, 0.22))]
-    body.append(pen.line(f"M{num(cx + 14)} 50 L{num(cx - 6)} 42", shade(stone, 0.3), 3))
-    body.append(pen.fill(ellipse_d(cx - 24, 44, 16, 8), light(stone, 0.35)))
+        outline = poly([(12, foot), (18, 64), (40, 38), (72, 24), (104, 30), (126, 54), (134, foot)])
+        top = poly([(40, 38), (72, 24), (104, 30), (92, 50), (54, 54)])
+        side = poly([(92, 50), (104, 30), (126, 54), (134, foot), (96, foot)])
+        seams = "M54 54 L44 80 M92 50 L96 98 M54 54 L92 50"
+    pebble = ellipse_d(124, foot - 2, 12, 8)
+    body = [shadow(w, h, 66), pen.line(outline, OUTLINE, pen.width * 2), pen.line(pebble, OUTLINE, pen.width * 2)]
+    body += [pen.fill(outline, stone), pen.fill(top, light(stone, 0.22)), pen.fill(side, shade(stone, 0.22))]
+    body.append(pen.line(seams, shade(stone, 0.32), 3))
+    body.append(pen.line("M48 42 L70 32", light(stone, 0.55), 4))
     if layered:
-        body.append(pen.line(f"M{num(cx - 56)} 72 Q{num(cx)} 64 {num(cx + 58)} 74 M{num(cx - 58)} 88 Q{num(cx)} 80 {num(cx + 60)} 90", shade(stone, 0.25), 4))
+        body.append(pen.line("M18 72 Q56 66 94 74 M16 86 Q60 80 130 88", shade(stone, 0.25), 4))
     if moss:
-        body += pen.solid(f"M{num(cx - 44)} 44 Q{num(cx - 20)} 20 {num(cx + 20)} 26 Q{num(cx + 10)} 40 {num(cx - 8)} 38 Q{num(cx - 26)} 50 {num(cx - 44)} 44 Z", moss)
+        body += pen.solid("M40 40 Q60 18 100 28 Q96 40 84 40 Q66 50 50 46 Q44 46 40 40 Z", moss)
     if snow:
-        body += pen.solid(f"M{num(cx - 46)} 46 C{num(cx - 36)} 24 {num(cx + 20)} 14 {num(cx + 44)} 40 Q{num(cx + 24)} 34 {num(cx + 10)} 44 Q{num(cx - 10)} 36 {num(cx - 20)} 48 Q{num(cx - 34)} 42 {num(cx - 46)} 46 Z", "#F4F8FB")
+        body += pen.solid("M36 42 Q56 18 104 26 L116 40 Q100 36 92 46 Q72 42 60 52 Q48 46 36 42 Z", "#F4F8FB")
     if glow:
-        crack = f"M{num(cx - 30)} 50 L{num(cx - 16)} 66 L{num(cx - 24)} 80 M{num(cx - 16)} 66 L{num(cx + 2)} 72 M{num(cx + 24)} 60 L{num(cx + 34)} 84"
+        crack = "M32 62 L46 76 L38 90 M46 76 L62 80 M104 62 L112 84"
         body += [pen.line(crack, OUTLINE, 9), pen.line(crack, glow, 5), pen.line(crack, light(glow, 0.6), 1.5)]
-    body.append(pen.outline(outline))
+    body += [pen.outline(outline), pen.fill(pebble, shade(stone, 0.1)), pen.fill(ellipse_d(121, foot - 5, 6, 3), light(stone, 0.3)), pen.outline(pebble)]
     return Prop(w, h, body)
 
 

@@ -116,13 +116,13 @@ def prop_tiles(r):
             continue
         shown.add(m.family)
         for picture in campaign.prop_pictures(m):
-            tiles += ["-label", picture.path.replace("maps/", ""), r.png(picture.path, 0.75)]
+            tiles += ["-label", picture.path.replace("maps/", ""), r.png(picture.path, 0.6)]
     for v in versus.MAPS:
         for o in v.obstacles:
-            tiles += ["-label", f"{v.key}/{o.name}", r.png(f"{versus.folder(v)}/{o.name}", 0.5)]
+            tiles += ["-label", f"{v.key}/{o.name}", r.png(f"{versus.folder(v)}/{o.name}", 0.4)]
     out = os.path.join(r.work, "props.png")
     run("montage", "-font", FONT, "-pointsize", 12, "-background", "#8C8494", "-fill", "#FFFFFF", *tiles,
-        "-tile", "14x", "-geometry", "150x150+4+6", out)
+        "-tile", "16x", "-geometry", "120x120+4+6", out)
     return out
 
 

@@ -249,12 +249,41 @@ def tiles(g: Ground, colour, seam, centres, size, gap=0.08, missing=0.12, jitter
             keep = max(1 - math.hypot(x + size / 2 - cx, y + size / 2 - cy) / radius for cx, cy, radius in centres)
             if g.rng.random() < missing or g.rng.random() > keep * 2.2:
                 continue
-            g.mark(rounded(x + gap, y + gap + 0.1, size - 2 * gap, size - 2 * gap, 0.12), seam)
             face = mix(colour, g.rng.choice((seam, "#FFFFFF")), g.rng.uniform(0, vary)) if vary else colour
+            if keep < 0.3:
+                # a broken slab at the ragged edge of the floor: a chipped piece of it
+                part = size * g.rng.uniform(0.45, 0.75)
+                x += g.rng.uniform(0, size - part)
+                y += g.rng.uniform(0, size - part)
+                corners = [(x + gap, y + gap), (x + part - gap, y + gap + g.rng.uniform(0, 0.2)),
+                           (x + part - gap - g.rng.uniform(0, 0.3), y + part - gap), (x + gap, y + part - gap)]
+                g.mark(poly_d([(cx, cy + 0.1) for cx, cy in corners]), seam)
+                g.mark(poly_d(corners), face)
+                continue
+            g.mark(rounded(x + gap, y + gap + 0.1, size - 2 * gap, size - 2 * gap, 0.12), seam)
             g.mark(rounded(x + gap, y + gap, size - 2 * gap, size - 2 * gap, 0.12), face)
             if g.rng.random() < 0.35:
                 cx, cy = x + size * g.rng.uniform(0.3, 0.7), y + size * g.rng.uniform(0.3, 0.7)
                 g.mark(f"M{num(cx - size * 0.2)} {num(cy)} L{num(cx + size * 0.15)} {num(cy + size * 0.1)}", seam, stroke_width=0.04)
+    g.flush()
+
+
+def flagstones(g: Ground, colour, seam, size, vary=0.2, missing=0.04, gap=0.07):
+    """A paved square of long and short flagstones in offset rows."""
+    y = -0.3
+    while y < g.height:
+        x = -g.rng.uniform(0, size)
+        while x < g.width:
+            length = size * g.rng.choice((1.0, 1.0, 1.5, 2.0))
+            if g.rng.random() >= missing:
+                face = mix(colour, g.rng.choice((seam, "#FFFFFF")), g.rng.uniform(0, vary))
+                g.mark(rounded(x + gap, y + gap + 0.09, length - 2 * gap, size - 2 * gap, 0.1), seam)
+                g.mark(rounded(x + gap, y + gap, length - 2 * gap, size - 2 * gap, 0.1), face)
+                if g.rng.random() < 0.2:
+                    cx = x + length * g.rng.uniform(0.3, 0.7)
+                    g.mark(f"M{num(cx)} {num(y + gap)} l{num(g.rng.uniform(-0.2, 0.2))} {num(size * 0.45)} l0.2 {num(size * 0.3)}", seam, stroke_width=0.04)
+            x += length
+        y += size
     g.flush()
 
 
@@ -281,6 +310,10 @@ def rounded(x, y, w, h, r):
         f"V{num(y + h - r)} Q{num(x + w)} {num(y + h)} {num(x + w - r)} {num(y + h)} "
         f"H{num(x + r)} Q{num(x)} {num(y + h)} {num(x)} {num(y + h - r)} V{num(y + r)} Q{num(x)} {num(y)} {num(x + r)} {num(y)} Z"
     )
+
+
+def poly_d(points):
+    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points) + " Z"
 
 
 def near(colour, other, t):

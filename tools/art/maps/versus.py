@@ -17,7 +17,7 @@ import grounds
 import props
 from catalogue import PIXELS_PER_UNIT
 from props import FOOT, Prop, joined, shaded, shadow
-from texture import Ground, ellipse, grass, patches, pebbles, ribbon, smooth_open, speckles, tiles, vignette, wander, wobbly
+from texture import Ground, ellipse, flagstones, grass, patches, pebbles, ribbon, smooth_open, speckles, tiles, vignette, wander, wobbly
 
 PEN = Pen(4)
 SIZE = (41, 25)
@@ -52,15 +52,18 @@ class VersusMap:
 def fence(pen, p, vertical=False):
     wood = p["wood"]
     if vertical:
-        w, h = 64, 320
-        posts = [(w / 2, y) for y in (36, 124, 212, 300)]
-        rail = f"M{num(w / 2 - 6)} 30 H{num(w / 2 + 6)} V{h - FOOT - 10} H{num(w / 2 - 6)} Z"
-        body = [shadow(w, h, 22), el("rect", x="20", y="30", width="24", height=num(h - 44), fill=OUTLINE, opacity="0.18")]
-        body += pen.solid(rail, shade(wood, 0.1))
+        # seen from the side of the field: posts one behind the other, rails running away
+        w, h = 96, 320
+        posts = [(w / 2, y) for y in (52, 132, 212, 292)]
+        rails = [f"M{num(x - 5)} 40 H{num(x + 5)} V{h - FOOT - 14} H{num(x - 5)} Z" for x in (w / 2 - 14, w / 2 + 14)]
+        body = [shadow(w, h, 30), el("rect", x="24", y="40", width="48", height=num(h - 60), rx="12", fill=OUTLINE, opacity="0.16")]
+        body += joined(pen, rails)
+        body += [pen.fill(d, shade(wood, 0.12)) for d in rails]
         for x, y in posts:
-            post = f"M{num(x - 10)} {num(y + 6)} V{num(y - 22)} L{num(x)} {num(y - 30)} L{num(x + 10)} {num(y - 22)} V{num(y + 6)} Z"
+            post = f"M{num(x - 12)} {num(y + 8)} V{num(y - 24)} L{num(x)} {num(y - 34)} L{num(x + 12)} {num(y - 24)} V{num(y + 8)} Z"
             body += pen.solid(post, wood)
-            body.append(pen.line(f"M{num(x - 4)} {num(y - 18)} V{num(y)}", light(wood, 0.35), 3))
+            body.append(pen.fill(f"M{num(x + 3)} {num(y + 6)} V{num(y - 24)} L{num(x + 10)} {num(y - 22)} V{num(y + 6)} Z", shade(wood, 0.22)))
+            body.append(pen.line(f"M{num(x - 5)} {num(y - 20)} V{num(y)}", light(wood, 0.35), 3))
         return Prop(w, h, body)
     w, h = 320, 112
     posts = [30 + i * 65 for i in range(5)]
@@ -92,7 +95,7 @@ def masonry(pen, p, vertical=False, stone=None):
         body.append(pen.line("M24 28 V120", light(stone, 0.45), 4))
         return Prop(w, h, body)
     w, h = 320, 128
-    top = f"M12 26 H308 V56 H12 Z"
+    top = "M12 26 H196 L206 34 L220 30 L232 40 H260 L270 32 H308 V56 H12 Z"
     front = f"M12 56 H308 V{h - FOOT} H12 Z"
     body = [shadow(w, h, 156)]
     body += joined(pen, [top, front])
@@ -102,6 +105,9 @@ def masonry(pen, p, vertical=False, stone=None):
     body.append(pen.line(joints, shade(stone, 0.2), 3))
     body.append(pen.line("M22 34 H180", light(stone, 0.45), 4))
     body.append(pen.fill(ellipse_d(250, 58, 30, 8), p.get("moss", p["leaf"]), opacity="0.9"))
+    brick = poly([(272, h - FOOT + 6), (276, h - FOOT - 12), (302, h - FOOT - 14), (304, h - FOOT + 6)])
+    body += pen.solid(brick, shade(stone, 0.06))
+    body.append(pen.line(f"M280 {h - FOOT - 8} H298", light(stone, 0.4), 3))
     return Prop(w, h, body)
 
 
@@ -278,9 +284,9 @@ def island(g: Ground, p):
 
 def plaza(g: Ground, p):
     grounds.base(g, p)
-    c = g.width / 2
-    tiles(g, p["tile"], p["dark"], [(c, g.height / 2, 26)], 1.6, missing=0.08, vary=0.22)
-    patches(g, p["moss"], 12, 1.6, opacity=0.5)
+    flagstones(g, p["tile"], p["dark"], 1.5, vary=0.12)
+    patches(g, p["moss"], 12, 1.6, opacity=0.45)
+    patches(g, p["base"], 10, 2.2, opacity=0.35)
     pebbles(g, p["stone"], p["dark"], 60, 0.14)
 
 
@@ -288,7 +294,8 @@ def giant_ruins(g: Ground, p):
     grounds.base(g, p)
     grass(g, p["grass"], 380)
     c = g.width / 2
-    tiles(g, p["tile"], p["dark"], [(c - 9, g.height / 2, 8), (c + 9, g.height / 2, 8), (c, 2, 6), (c, g.height - 2, 6)], 2.0)
+    tiles(g, p["tile"], p["dark"], [(c - 9, g.height / 2, 8), (c + 9, g.height / 2, 8), (c, 2, 6), (c, g.height - 2, 6)], 2.0, vary=0.12)
+    grounds.overgrow(g, p, p["grass"])
     pebbles(g, p["stone"], p["dark"], 60, 0.16)
 
 
