@@ -121,6 +121,9 @@ OVERRIDES = {
 def scenery_of(m):
     lists = dict(FAMILIES[m.family])
     lists.update(OVERRIDES.get(m.id, {}))
+    empty = [key for key in LISTS if not lists.get(key)]
+    if empty:
+        raise SystemExit(f"map {m.id}: empty scenery lists {empty}")
     return {key: lists[key] for key in LISTS}
 
 

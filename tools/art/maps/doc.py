@@ -35,6 +35,11 @@ def campaign_section(pictures):
             f"| {m.id} | {m.name} ({m.english}) | `{campaign.ground_path(m)}` | {m.recipe.replace('_', ' ')} | "
             f"{m.family} | `0UI/Map/{m.picture}` | `0UI/Map/Name/{m.id}` |"
         )
+    lines += [
+        "",
+        "Campaign scenery has no colliders: the scatterer covers ±14 units with no clear zone, and units walk"
+        " through it. Trees are drawn a little taller than a unit (2.4 units), bushes and rocks about one unit.",
+    ]
     lines += ["", "### Scenery lists", ""]
     lines += [
         "The six lists of the scene's scenery scatterer, per map. Each entry is a resource path"

@@ -9,7 +9,7 @@ that the middle where the units fight stays calm.
 
 import math
 
-from svg import Defs, mix, num
+from svg import Defs, num
 
 from texture import (
     Ground,
@@ -21,7 +21,6 @@ from texture import (
     patches,
     pebbles,
     ribbon,
-    smooth_closed,
     smooth_open,
     speckles,
     tiles,
@@ -143,8 +142,8 @@ def volcanic(g, p):
         g.fill(wobbly(g.rng, x, y, 2.7, 1.8, 9, 0.2), p["glow"], 0.35)
         g.fill(shape, p["lava"])
         g.fill(wobbly(g.rng, x - 0.3, y - 0.2, 1.2, 0.6, 7, 0.2), p["lava_light"], 0.8)
-    cracks(g, p["glow"], 26, 2.4, 0.3, opacity=0.25)
-    cracks(g, p["lava"], 26, 2.4, 0.08, opacity=0.8)
+    cracks(g, p["glow"], 22, 2.4, 0.18, opacity=0.16)
+    cracks(g, p["lava"], 22, 2.4, 0.06, opacity=0.7)
     cracks(g, p["marks"], 60, 1.4, 0.07)
     pebbles(g, p["stone"], p["dark"], 90, 0.17)
     speckles(g, p["light"], 150, 0.06, opacity=0.8)

@@ -36,6 +36,21 @@ def makers():
     return pictures
 
 
+# the folders this generator owns: a picture in them that it no longer draws is removed
+OWNED = ("maps", os.path.join("0UI", "Map"))
+
+
+def remove_stale(paths):
+    for folder in OWNED:
+        for base, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in files:
+                full = os.path.join(base, name)
+                resource = os.path.relpath(full, ROOT)[: -len(".svg")]
+                if name.endswith(".svg") and resource not in paths:
+                    os.remove(full)
+                    print(f"removed {resource}")
+
+
 def main():
     pictures = makers()
     paths = [picture.path for picture in pictures]
@@ -49,6 +64,7 @@ def main():
     for picture in pictures:
         view = picture.extra.get("view")
         write(ROOT, picture.path, document(picture.width, picture.height, picture.body, picture.defs, view))
+    remove_stale(set(paths))
     import doc  # noqa: E402
 
     doc.write_doc(DOC, pictures)

@@ -7,6 +7,7 @@ the dark outline, turned into path outlines from Noto Sans CJK Bold (the game's
 loader draws no text).
 """
 
+import importlib.util
 import sys
 
 from svg import OUTLINE, Defs, Pen, el, group, light, mix, num, poly, rrect, shade
@@ -15,7 +16,7 @@ from theme import Picture
 import campaign
 from catalogue import MAPS
 from props import FOOT
-from texture import Ground, ellipse, grass, patches, pebbles, speckles
+from texture import Ground, grass, patches, pebbles, speckles
 
 FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 FONT_NAME = "Noto Sans CJK SC Bold"
@@ -30,9 +31,7 @@ LETTER_SIZE = 64
 
 
 def font():
-    try:
-        import fontTools  # noqa: F401
-    except ModuleNotFoundError:
+    if importlib.util.find_spec("fontTools") is None:
         # Debian's python3-fonttools, when another python runs the generator
         sys.path.append("/usr/lib/python3/dist-packages")
     from fontTools.ttLib import TTCollection

@@ -100,7 +100,7 @@ def masonry(pen, p, vertical=False, stone=None):
     body = [shadow(w, h, 156)]
     body += joined(pen, [top, front])
     body += [pen.fill(top, top_colour), pen.fill(front, stone)]
-    body.append(pen.line(f"M12 85 H308", shade(stone, 0.2), 3))
+    body.append(pen.line("M12 85 H308", shade(stone, 0.2), 3))
     joints = " ".join(f"M{x} 56 V85" for x in range(60, 308, 74)) + " " + " ".join(f"M{x} 85 V{h - FOOT}" for x in range(24, 308, 74))
     body.append(pen.line(joints, shade(stone, 0.2), 3))
     body.append(pen.line("M22 34 H180", light(stone, 0.45), 4))
@@ -124,7 +124,7 @@ def log(pen, p, vertical=False):
         body += [pen.fill(end, mix(wood, "#E8C896", 0.55)), pen.line(ellipse_d(48, 44, 16, 12), shade(wood, 0.1), 2.5), pen.outline(end)]
         return Prop(w, h, body)
     w, h = 320, 112
-    side = f"M40 30 H280 A24 34 0 0 1 280 98 H40 Z"
+    side = "M40 30 H280 A24 34 0 0 1 280 98 H40 Z"
     end = ellipse_d(40, 64, 24, 34)
     body = [shadow(w, h, 150)]
     body += joined(pen, [side, end])
@@ -449,7 +449,8 @@ def doc_section(pictures):
         "",
         "Obstacles keep clear of the places the fight uses: the heroes' halves (|x| 4 to 11 around y 0),"
         " the giants (±4, y within ±1.5), the soldiers (x ±4 and ±5, y ±4.6), the castles (±10, 0) and the"
-        " trap field (±5 about the origin).",
+        " trap field (±5 about the origin). The walls nearest the middle stand at |y| 6 to 6.8, so default"
+        " deployment points should keep within |y| 5.5.",
         "",
         "| key | ground | centre line |",
         "|---|---|---|",
