@@ -9,7 +9,7 @@ that the middle where the units fight stays calm.
 
 import math
 
-from svg import Defs, num
+from svg import num
 
 from texture import (
     Ground,
@@ -24,7 +24,6 @@ from texture import (
     smooth_open,
     speckles,
     tiles,
-    vignette,
     wander,
     wobbly,
 )
@@ -260,10 +259,12 @@ RECIPES = {
 }
 
 
-def draw(recipe, palette, width, height, seed, vignette_strength=0.26):
-    """The body and gradients of one ground picture in world units."""
+def draw(recipe, palette, width, height, seed):
+    """The body of one ground picture in world units.
+
+    No vignette here: the campaign camera pans over the ground, and darkened
+    edges would follow nothing on screen (and cost a third of the raster time).
+    """
     g = Ground(width, height, seed)
-    defs = Defs()
     RECIPES[recipe](g, palette)
-    vignette(g, defs, vignette_strength)
-    return g, defs
+    return g, None
