@@ -16,7 +16,7 @@ from theme import Picture
 import campaign
 from catalogue import MAPS
 from props import FOOT
-from texture import Ground, grass, patches, pebbles, speckles
+from texture import Ground, cracks, dunes, grass, patches, pebbles, ribbon, speckles, tiles, wander, wobbly
 
 FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 FONT_NAME = "Noto Sans CJK SC Bold"
@@ -117,6 +117,41 @@ VIEW = [
 ]
 
 
+def pond(g, p, x, y, r, water, rim):
+    g.fill(wobbly(g.rng, x, y, r, r * 0.6, 8, 0.15), rim)
+    g.fill(wobbly(g.rng, x, y + 0.05, r * 0.85, r * 0.48, 8, 0.1), water)
+
+
+def walk(g, colour, edge, width, y0, y1):
+    points = wander(g.rng, (0, y0), (g.width, y1), 5, 0.3)
+    g.fill(ribbon(points, width + 0.2), edge, 0.7)
+    g.fill(ribbon(points, width), colour)
+
+
+# what each biome shows of its own in the little view, in the view's units (32 px)
+ACCENTS = {
+    "meadow": lambda g, p: walk(g, p["path"], p["dark"], 0.9, 7.2, 5.6),
+    "savanna": lambda g, p: cracks(g, p["dark"], 8, 1.0, 0.06, margin=1.2, opacity=0.7),
+    "canyon": lambda g, p: [g.fill(ribbon(wander(g.rng, (0, y), (g.width, y + 0.6), 5, 0.2), 0.5), p["band"], 0.5) for y in (2.6, 5.2, 7.4)],
+    "swamp": lambda g, p: [pond(g, p, x, y, r, p["water"], p["rim"]) for x, y, r in ((7.4, 6.2, 1.2), (1.8, 4.9, 0.9))],
+    "desert": lambda g, p: dunes(g, p["dark"], 14, 3.0, 0.07, opacity=0.5),
+    "snowfield": lambda g, p: [g.fill(wobbly(g.rng, x, y, 1.3, 0.5, 8, 0.2), p["ice"], 0.85) for x, y in ((3.0, 6.8), (11.0, 4.6))],
+    "volcanic": lambda g, p: [
+        g.fill(wobbly(g.rng, 7.4, 6.3, 1.5, 0.9, 8, 0.15), p["glow"], 0.3),
+        pond(g, p, 7.4, 6.3, 1.1, p["lava"], p["dark"]),
+        g.fill(wobbly(g.rng, 7.2, 6.2, 0.6, 0.25, 7, 0.15), p["lava_light"], 0.9),
+        cracks(g, p["lava"], 6, 1.2, 0.05, margin=1.4, opacity=0.7),
+    ],
+    "ruins": lambda g, p: tiles(g, p["tile"], p["dark"], [(7, 6.5, 3.6)], 1.0, vary=0.12),
+    "forest_floor": lambda g, p: speckles(g, "#8A6A3A", 60, 0.08, margin=0.3),
+    "boneland": lambda g, p: cracks(g, p["dark"], 10, 1.0, 0.06, margin=1.2, opacity=0.8),
+    "ice_cave": lambda g, p: [g.fill(wobbly(g.rng, x, y, 1.2, 0.5, 8, 0.2), p["ice"], 0.8) for x, y in ((2.6, 7.4), (12.0, 5.0))],
+    "shrine": lambda g, p: [g.fill(wobbly(g.rng, 1.0 + i * 1.35, 8.0 - i * 0.12, 0.5, 0.3, 7, 0.1), p["stone"]) for i in range(10)],
+    "mushroom_grove": lambda g, p: speckles(g, p["spore"], 50, 0.06, margin=0.3, opacity=0.8),
+    "shadow_ruins": lambda g, p: tiles(g, p["tile"], p["dark"], [(7, 6.5, 3.6)], 1.0, vary=0.12),
+}
+
+
 def prop_at(picture, x, foot, scale):
     dx = x - picture.width * scale / 2
     dy = foot - (picture.height - FOOT) * scale
@@ -131,6 +166,7 @@ def map_picture(m):
     g.fill(f"M0 0 H{num(g.width)} V{num(g.height)} H0 Z", p["base"])
     patches(g, p["dark"], 6, 1.0, opacity=0.55, margin=1.5)
     patches(g, p["light"], 6, 0.9, opacity=0.55, margin=1.4)
+    ACCENTS[m.recipe](g, p)
     grass(g, p.get("marks", p["dark"]), 60, 0.3, margin=0.4)
     speckles(g, p["light"], 40, 0.06, margin=0.2)
     pebbles(g, p.get("stone", p["rock"]), p["dark"], 8, 0.14, margin=0.4)
