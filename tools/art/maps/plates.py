@@ -82,6 +82,8 @@ def plate(m):
     right_fold = poly([(w - 56, 100), (w - 80, 100), (w - 80, 118)])
     band = rrect(52, 14, w - 104, 86, 12)
     text = letters(m.name, LETTER_SIZE, w / 2, 80)
+    if len(m.name) * LETTER_SIZE > w - 104 - 48:
+        raise SystemExit(f"map {m.id}: the name {m.name} is too long for its plate")
     body = [
         PEN.fill(rrect(56, 26, w - 112, 86, 14), OUTLINE, opacity="0.2"),
         PEN.solid(left_tail, dark),
