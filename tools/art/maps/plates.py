@@ -216,7 +216,8 @@ def doc_section(pictures):
         f"Map pictures are {PICTURE_W} × {PICTURE_H}: a wooden frame (14 px wide) round a view of the map's ground"
         f" and props. Title plates are {PLATE_W} × {PLATE_H}: the map's name in white outlined letters"
         f" ({LETTER_SIZE} px, drawn as paths) on a ribbon of the map's colour; the ribbon's band is 86 px high,"
-        " from 14 px below the top.",
+        " from 14 px below the top. The names are the maps' own: the map table's nickname texts are"
+        " placeholders (\"XX森林\", \"XX荒野\") that the title art stands in for.",
         "",
         "| map | title plate | name | map picture |",
         "|---|---|---|---|",
