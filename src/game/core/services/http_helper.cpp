@@ -31,7 +31,9 @@ Routine requestRoutine(std::string url, HttpHelper::TextCallback onSuccess, Http
 {
     MonoBase::P2("url:" + url);
     const HttpCall call = client().getAsync(url);
-    co_await waitUntil([call] { return call.done(); });
+    // Awaited as a named local: a temporary awaitable holding shared state is destroyed twice by the compiler.
+    WaitCondition answered = waitUntil([call] { return call.done(); });
+    co_await answered;
     const HttpResponse& response = call.response();
     if (response.ok()) {
         if (onSuccess)

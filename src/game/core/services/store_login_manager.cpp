@@ -13,6 +13,12 @@ namespace zorvak {
 namespace {
 constexpr std::string_view kScope = "public_profile";
 constexpr std::string_view kRegion = "cn";
+
+// Awaited as a named local: a temporary awaitable holding a shared pointer is destroyed twice by the compiler.
+WaitCondition untilDone(const std::shared_ptr<LoginRequest>& request)
+{
+    return waitUntil([request] { return request->done(); });
+}
 } // namespace
 
 void StoreLoginManager::onCreate()
@@ -61,6 +67,41 @@ Routine StoreLoginManager::waitForReady(std::shared_ptr<bool> ready)
     *ready = true;
 }
 
+bool StoreLoginManager::reportCheck(const LoginAnswer& answer)
+{
+    switch (answer.outcome) {
+    case LoginOutcome::SignedIn:
+        P2("✅ 当前已登录");
+        return true;
+    case LoginOutcome::Failed:
+        writeConsoleError("❌ 检查登录状态失败：" + answer.error);
+        return false;
+    default:
+        P2("❌ 当前未登录");
+        return false;
+    }
+}
+
+bool StoreLoginManager::reportLogin(const LoginAnswer& answer)
+{
+    switch (answer.outcome) {
+    case LoginOutcome::SignedIn:
+        Log(fmt::format("✅ 登录成功！\n昵称：{}\nUnionId：{}", answer.account.nickname, answer.account.unionId));
+        return true;
+    case LoginOutcome::Cancelled:
+        Log("👥 你取消了登录");
+        return false;
+    case LoginOutcome::Failed:
+        Log("❌ 登录失败：" + answer.error);
+        writeConsoleError("📜 登录异常详情：" + answer.error);
+        return false;
+    default:
+        Log("❌ 登录返回空数据");
+        return false;
+    }
+}
+
+// The routines keep their own statements plain: requests are made and answers reported by ordinary functions.
 Routine StoreLoginManager::CheckLoginStatus(std::shared_ptr<bool> signedIn)
 {
     *signedIn = false;
@@ -71,20 +112,9 @@ Routine StoreLoginManager::CheckLoginStatus(std::shared_ptr<bool> signedIn)
         co_return;
     }
     const std::shared_ptr<LoginRequest> request = storeLoginService().currentAccount();
-    co_await waitUntil([request] { return request->done(); });
-    const LoginAnswer& answer = request->answer();
-    switch (answer.outcome) {
-    case LoginOutcome::SignedIn:
-        P2("✅ 当前已登录");
-        *signedIn = true;
-        break;
-    case LoginOutcome::Failed:
-        writeConsoleError("❌ 检查登录状态失败：" + answer.error);
-        break;
-    default:
-        P2("❌ 当前未登录");
-        break;
-    }
+    WaitCondition answered = untilDone(request);
+    co_await answered;
+    *signedIn = reportCheck(request->answer());
 }
 
 Routine StoreLoginManager::Login(std::shared_ptr<bool> signedIn)
@@ -96,27 +126,29 @@ Routine StoreLoginManager::Login(std::shared_ptr<bool> signedIn)
         Log("❌ SDK 初始化超时，无法发起登录");
         co_return;
     }
+    const std::shared_ptr<LoginRequest> request = startLogin();
+    WaitCondition answered = untilDone(request);
+    co_await answered;
+    *signedIn = reportLogin(request->answer());
+}
+
+std::shared_ptr<LoginRequest> StoreLoginManager::startLogin()
+{
     Log(fmt::format("🔄 正在拉起 {} 登录...", storeLoginService().displayName()));
-    const std::shared_ptr<LoginRequest> request = storeLoginService().login({std::string(kScope)});
-    co_await waitUntil([request] { return request->done(); });
-    const LoginAnswer& answer = request->answer();
-    switch (answer.outcome) {
-    case LoginOutcome::SignedIn:
-        Log(fmt::format("✅ 登录成功！\n昵称：{}\nUnionId：{}", answer.account.nickname, answer.account.unionId));
-        *signedIn = true;
-        break;
-    case LoginOutcome::NoAccount:
-    case LoginOutcome::Pending:
-        Log("❌ 登录返回空数据");
-        break;
-    case LoginOutcome::Cancelled:
-        Log("👥 你取消了登录");
-        break;
-    case LoginOutcome::Failed:
-        Log("❌ 登录失败：" + answer.error);
-        writeConsoleError("📜 登录异常详情：" + answer.error);
-        break;
+    const std::vector<std::string> scopes{std::string(kScope)};
+    return storeLoginService().login(scopes);
+}
+
+void StoreLoginManager::reportButtonLogin(bool signedIn)
+{
+    if (signedIn) {
+        Log(fmt::format("🎉 {}登录成功", storeLoginService().shortName()));
+        P2("登录成功");
+    } else {
+        Log("💡 登录失败，请重试！");
+        P2("登录失败");
     }
+    loginButtons_(signedIn);
 }
 
 void StoreLoginManager::OnLoginButtonClicked()
@@ -132,14 +164,7 @@ Routine StoreLoginManager::buttonLogin()
     auto signedIn = std::make_shared<bool>(false);
     co_await Login(signedIn);
     isLoggingIn = false;
-    if (*signedIn) {
-        Log(fmt::format("🎉 {}登录成功", storeLoginService().shortName()));
-        P2("登录成功");
-    } else {
-        Log("💡 登录失败，请重试！");
-        P2("登录失败");
-    }
-    loginButtons_(*signedIn);
+    reportButtonLogin(*signedIn);
 }
 
 void StoreLoginManager::Logout()

@@ -9,6 +9,7 @@
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
 #include "game/core/services/bound_callback.h"
+#include "services/login/store_login_service.h"
 
 #include <memory>
 #include <string_view>
@@ -48,6 +49,10 @@ private:
     Routine waitForReady(std::shared_ptr<bool> ready);
     Routine markReadyLater();
     Routine buttonLogin();
+    bool reportCheck(const LoginAnswer& answer);
+    bool reportLogin(const LoginAnswer& answer);
+    std::shared_ptr<LoginRequest> startLogin();
+    void reportButtonLogin(bool signedIn);
     /// The toast when one is bound, else the console; and the console line "P2 " and the text in both cases.
     void Log(std::string_view text);
 
