@@ -11,7 +11,7 @@ namespace {
 /// Stands for the login scene: it asks once and shows what the toast would.
 class LoginScene : public Behaviour {
 public:
-    std::shared_ptr<bool> signedIn = std::make_shared<bool>(false);
+    bool signedIn = false;
     bool answered = false;
     std::vector<std::string> toasts;
     std::vector<bool> buttonResults;
@@ -63,14 +63,14 @@ TEST_F(StoreLoginTest, ACheckWaitsForTheServiceThenAnswers)
     const int frames = stepUntilAnswered();
     EXPECT_GE(frames, 60) << "about a second of readiness";
     EXPECT_LE(frames, 80);
-    EXPECT_FALSE(*scene->signedIn);
+    EXPECT_FALSE(scene->signedIn);
     service.setMode(LocalLoginMode::SignIn);
     StoreLoginManager::Instance()->OnLoginButtonClicked();
     world().step();
     scene->answered = false;
     scene->check();
     stepUntilAnswered();
-    EXPECT_TRUE(*scene->signedIn);
+    EXPECT_TRUE(scene->signedIn);
 }
 
 TEST_F(StoreLoginTest, AServiceThatNeverGetsReadyIsGivenUpOn)
@@ -80,7 +80,7 @@ TEST_F(StoreLoginTest, AServiceThatNeverGetsReadyIsGivenUpOn)
     const int frames = stepUntilAnswered();
     EXPECT_TRUE(scene->answered);
     EXPECT_GE(frames, 50 * 6) << "fifty waits of a tenth of a second";
-    EXPECT_FALSE(*scene->signedIn);
+    EXPECT_FALSE(scene->signedIn);
     world().setTimeScale(1);
 }
 

@@ -53,18 +53,18 @@ Routine StoreLoginManager::markReadyLater()
     P2("store login: service ready");
 }
 
-Routine StoreLoginManager::waitForReady(std::shared_ptr<bool> ready)
+Routine StoreLoginManager::waitForReady(bool& ready)
 {
     int waited = 0;
     while (!isSdkInitCompleted) {
         if (waited >= kReadyWaitCount) {
-            *ready = false;
+            ready = false;
             co_return;
         }
         co_await waitReal(kReadyWaitStep);
         ++waited;
     }
-    *ready = true;
+    ready = true;
 }
 
 bool StoreLoginManager::reportCheck(const LoginAnswer& answer)
@@ -102,34 +102,34 @@ bool StoreLoginManager::reportLogin(const LoginAnswer& answer)
 }
 
 // The routines keep their own statements plain: requests are made and answers reported by ordinary functions.
-Routine StoreLoginManager::CheckLoginStatus(std::shared_ptr<bool> signedIn)
+Routine StoreLoginManager::CheckLoginStatus(bool& signedIn)
 {
-    *signedIn = false;
-    auto ready = std::make_shared<bool>(false);
+    signedIn = false;
+    bool ready = false;
     co_await waitForReady(ready);
-    if (!*ready) {
+    if (!ready) {
         writeConsoleError("❌ SDK 初始化超时，无法检查登录状态");
         co_return;
     }
     const std::shared_ptr<LoginRequest> request = storeLoginService().currentAccount();
     WaitCondition answered = untilDone(request);
     co_await answered;
-    *signedIn = reportCheck(request->answer());
+    signedIn = reportCheck(request->answer());
 }
 
-Routine StoreLoginManager::Login(std::shared_ptr<bool> signedIn)
+Routine StoreLoginManager::Login(bool& signedIn)
 {
-    *signedIn = false;
-    auto ready = std::make_shared<bool>(false);
+    signedIn = false;
+    bool ready = false;
     co_await waitForReady(ready);
-    if (!*ready) {
+    if (!ready) {
         Log("❌ SDK 初始化超时，无法发起登录");
         co_return;
     }
     const std::shared_ptr<LoginRequest> request = startLogin();
     WaitCondition answered = untilDone(request);
     co_await answered;
-    *signedIn = reportLogin(request->answer());
+    signedIn = reportLogin(request->answer());
 }
 
 std::shared_ptr<LoginRequest> StoreLoginManager::startLogin()
@@ -161,10 +161,10 @@ void StoreLoginManager::OnLoginButtonClicked()
 Routine StoreLoginManager::buttonLogin()
 {
     isLoggingIn = true;
-    auto signedIn = std::make_shared<bool>(false);
+    bool signedIn = false;
     co_await Login(signedIn);
     isLoggingIn = false;
-    reportButtonLogin(*signedIn);
+    reportButtonLogin(signedIn);
 }
 
 void StoreLoginManager::Logout()

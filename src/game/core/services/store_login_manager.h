@@ -29,9 +29,10 @@ public:
     bool isSdkInitCompleted = false;
     bool isLoggingIn = false;
 
-    /// Awaited by a routine of the caller, so that it ends with the caller: `*signedIn` then holds the answer.
-    Routine CheckLoginStatus(std::shared_ptr<bool> signedIn);
-    Routine Login(std::shared_ptr<bool> signedIn);
+    /// Awaited by a routine of the caller, so that it ends with the caller; `signedIn`, a local of that routine,
+    /// then holds the answer.
+    Routine CheckLoginStatus(bool& signedIn);
+    Routine Login(bool& signedIn);
     /// The store-login button: one login at a time; the result goes to the bound login buttons.
     void OnLoginButtonClicked();
     void Logout();
@@ -46,7 +47,7 @@ protected:
     void onDestroy() override;
 
 private:
-    Routine waitForReady(std::shared_ptr<bool> ready);
+    Routine waitForReady(bool& ready);
     Routine markReadyLater();
     Routine buttonLogin();
     bool reportCheck(const LoginAnswer& answer);
