@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "game/core/progress/hero_data_manage.h"
+#include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "platform/files.h"
@@ -88,6 +89,17 @@ TEST_F(GameManTest, ThePoolHoldsEachSourceCardFiveTimesAndIsRebuiltNotGrown)
     for (std::size_t card = 0; card < game.src_cardModelList.size(); ++card)
         for (std::size_t copy = 0; copy < 5; ++copy)
             EXPECT_EQ(game.cardModelList[card * 5 + copy], game.src_cardModelList[card]);
+}
+
+TEST_F(GameManTest, TheGlobalsStartAsShipped)
+{
+    EXPECT_EQ(Constant::offset, glm::vec3(0.0f, 0.35f, 0.0f));
+    EXPECT_EQ(Constant::PlayerRecordKey, "PCPlayerData5");
+    EXPECT_EQ(Constant::PlayerLadderHisKey, "LadderHis");
+    EXPECT_EQ(Constant::appType(), AppType::Android);
+    EXPECT_EQ(Constant::mPlacementId_rewardvideo_all(), "b20d7e4f9c13a8");
+    testSettings.set(setting_key::kAppType, "PC");
+    EXPECT_EQ(Constant::appType(), AppType::PC);
 }
 
 TEST_F(GameManTest, CollectionsHoldClones)
@@ -186,6 +198,25 @@ TEST_F(GameManTest, SquadsHaveNoRecordAndStillGetTheirCards)
     game.ChooseHero(squad);
     EXPECT_EQ(game.HeroList.back(), squad);
     EXPECT_EQ(faultCount(), 0);
+}
+
+TEST_F(GameManTest, SquadOffersRepeatAndUnknownNamesAreSkipped)
+{
+    GameMan& game = gameWithNewRecord();
+    EXPECT_TRUE(game.RandomlySelectFootmanModels(3).empty()) << "the squad list is not refilled on its own";
+    game.InitwaitChooseFootman();
+    const auto offers = game.RandomlySelectFootmanModels(12);
+    ASSERT_EQ(offers.size(), 12u);
+    std::map<std::string, int> times;
+    for (const auto& squad : offers)
+        ++times[squad->HeroName];
+    for (const auto& [squad, count] : times)
+        EXPECT_LE(count, 6) << squad;
+    EXPECT_EQ(game.waitChooseFootmanNameList().size(), 9u) << "drawing takes no name out";
+    const auto models = game.GetHeroModels({"Hero_003", "旧英雄", "Hero_001"});
+    ASSERT_EQ(models.size(), 2u);
+    EXPECT_EQ(models[1]->HeroName, "Hero_001");
+    EXPECT_EQ(game.GetFootmanModels({"FM豪猪"}).front(), game.footmanModel_dic.find("FM豪猪"));
 }
 
 TEST_F(GameManTest, CardDrawsTakeFromACopyOfThePool)
