@@ -3,6 +3,7 @@
 #include "platform/temporary_folder.h"
 #include "services/ads/local_rewarded_ad.h"
 #include "services/login/local_store_login.h"
+#include "services/moderation/local_text_moderation.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,24 @@ TEST_F(LocalAdTest, ClosingEarlyOrFailingGivesNoReward)
     ads.show("p");
     frames(60);
     EXPECT_EQ(log.events, (std::vector<std::string>{"load", "start", "closed", "fail"}));
+}
+
+} // namespace
+} // namespace zorvak
+
+namespace zorvak {
+namespace {
+
+TEST(LocalTextModerationTest, ItAllowsUnlessToldToRejectOrFail)
+{
+    LocalTextModeration moderation;
+    EXPECT_EQ(moderation.screen("新名字")->answer().verdict, ModerationVerdict::Allowed);
+    moderation.setMode(LocalModerationMode::Reject);
+    EXPECT_EQ(moderation.screen("新名字")->answer().verdict, ModerationVerdict::Rejected);
+    moderation.setMode(LocalModerationMode::Fail);
+    const auto failed = moderation.screen("新名字");
+    EXPECT_EQ(failed->answer().verdict, ModerationVerdict::Failed);
+    EXPECT_FALSE(failed->answer().reason.empty());
 }
 
 } // namespace

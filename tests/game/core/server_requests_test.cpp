@@ -137,3 +137,32 @@ TEST_F(ServerRequestsTest, TheTowerClimbStartsOnlyOnAReadableAnswer)
 
 } // namespace
 } // namespace zorvak
+
+namespace zorvak {
+namespace {
+
+TEST_F(ServerRequestsTest, AFormIsPostedAsItsUtf8Body)
+{
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = "收到"}; });
+    pointAt(server);
+    const std::string form = "name=" + percentEncode("玩家 一") + "&score=3";
+    EXPECT_EQ(HttpHelper::Post(HttpHelper::ladderApiUrl("a=Upload"), form), "收到");
+    const auto request = server.requests().at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.body, form);
+    EXPECT_EQ(request.headers.at("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(ServerRequestsTest, AnErrorStatusIsNoAnswer)
+{
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.status = 500, .body = "坏"}; });
+    pointAt(server);
+    EXPECT_EQ(HttpHelper::Get(HttpHelper::ladderApiUrl("a=GetTowerData")), std::nullopt);
+    const HttpCall call = HttpHelper::GetAsync(HttpHelper::ladderApiUrl("a=GetTowerData"));
+    for (int wait = 0; wait < 300 && !call.done(); ++wait)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(HttpHelper::GetAsyncAnswer(call), std::nullopt);
+}
+
+} // namespace
+} // namespace zorvak
