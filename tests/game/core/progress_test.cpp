@@ -1,5 +1,7 @@
 #include "core_fixture.h"
 #include "game/core/progress/hero_data_manage.h"
+#include "game/core/progress/player_data_common.h"
+#include "game/core/progress/player_stage_progress_manage.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"

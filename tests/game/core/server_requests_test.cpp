@@ -155,7 +155,8 @@ TEST_F(ServerRequestsTest, AFormIsPostedAsItsUtf8Body)
 
 TEST_F(ServerRequestsTest, AnErrorStatusIsNoAnswer)
 {
-    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.status = 500, .body = "坏"}; });
+    LoopbackServer server(
+        [](const LoopbackServer::Request&) { return LoopbackServer::Reply{.status = 500, .body = "坏"}; });
     pointAt(server);
     EXPECT_EQ(HttpHelper::Get(HttpHelper::ladderApiUrl("a=GetTowerData")), std::nullopt);
     const HttpCall call = HttpHelper::GetAsync(HttpHelper::ladderApiUrl("a=GetTowerData"));

@@ -21,9 +21,4 @@ public:
     virtual std::string_view typeName() const { return "DebugBase"; }
 };
 
-/// Tells whether this is a debug build: never, so code that asks always takes its release path.
-struct DebugChecker {
-    static constexpr bool IsDebugBuild() { return false; }
-};
-
 } // namespace zorvak

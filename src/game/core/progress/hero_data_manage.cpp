@@ -1,7 +1,6 @@
 #include "game/core/progress/hero_data_manage.h"
 
 #include "game/core/log/mono_base.h"
-#include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 
 #include <fmt/format.h>
@@ -33,14 +32,6 @@ constexpr std::array<FoodRow, 5> kFoods = {{
 
 constexpr std::string_view kFoodIconFolder = "Icon/Item/item";
 
-PlayerData& record()
-{
-    const std::shared_ptr<PlayerData>& data = GameMan::Instance().playData;
-    if (!data)
-        throw std::logic_error("hero progress asked for before the player record was loaded");
-    return *data;
-}
-
 HeroData* existing(PlayerData& data, std::string_view heroName)
 {
     for (HeroData& hero : data.heroDataList)
@@ -65,7 +56,7 @@ HeroData& created(PlayerData& data, std::string_view heroName)
 
 HeroData& HeroDataManage::FindHeroData(std::string_view heroName)
 {
-    PlayerData& data = record();
+    PlayerData& data = GameMan::Instance().record();
     if (HeroData* hero = existing(data, heroName))
         return *hero;
     MonoBase::P2("没找到数据, new一个");
@@ -74,7 +65,7 @@ HeroData& HeroDataManage::FindHeroData(std::string_view heroName)
 
 HeroData* HeroDataManage::FindHeroData(const HeroModel& heroModel)
 {
-    PlayerData& data = record();
+    PlayerData& data = GameMan::Instance().record();
     if (HeroData* hero = existing(data, heroModel.HeroName))
         return hero;
     MonoBase::P2("没找到数据, new一个");
@@ -123,56 +114,6 @@ PlayerItemInfo HeroDataManage::GetPlayerItemInfo(const PlayerItem& item)
         info.itemType = std::string(kFoodType);
     }
     return info;
-}
-
-std::vector<PlayerItem>& PlayerDataCommon::AddItem(std::vector<PlayerItem>& list, const PlayerItem& item)
-{
-    for (PlayerItem& stack : list) {
-        if (stack.itemName == item.itemName) {
-            stack.itemCount += item.itemCount;
-            return list;
-        }
-    }
-    list.push_back(item);
-    return list;
-}
-
-int PlayerStageProgressManage::GetPassLv(std::string_view difficultyName, std::string_view mapName)
-{
-    PlayerData& data = record();
-    auto difficulty =
-        std::find_if(data.diffiStageInfoList.begin(), data.diffiStageInfoList.end(),
-                     [&](const PlayerDifficultyStageInfo& info) { return info.difficultyName == difficultyName; });
-    if (difficulty == data.diffiStageInfoList.end()) {
-        data.diffiStageInfoList.push_back({.difficultyName = std::string(difficultyName), .pspList = {}});
-        difficulty = std::prev(data.diffiStageInfoList.end());
-    }
-    for (const PlayerStageProgress& progress : difficulty->pspList)
-        if (progress.MapName == mapName)
-            return progress.CurPassLv;
-    MonoBase::P2("没找到该关卡");
-    difficulty->pspList.push_back({.MapName = std::string(mapName), .CurPassLv = 0});
-    return 0;
-}
-
-void PlayerStageProgressManage::SetPassLv()
-{
-    const int passLv = Constant::ZhanYi_CurBtnLvIndex + 1;
-    MonoBase::P2(fmt::format(" difficultyName ={} mapName={}  passLv={}", Constant::ZhanYi_CurDifficulty,
-                             Constant::ZhanYi_CurMapName, passLv));
-    for (PlayerDifficultyStageInfo& difficulty : record().diffiStageInfoList) {
-        if (difficulty.difficultyName != Constant::ZhanYi_CurDifficulty)
-            continue;
-        for (PlayerStageProgress& progress : difficulty.pspList) {
-            if (progress.MapName != Constant::ZhanYi_CurMapName)
-                continue;
-            if (progress.CurPassLv < passLv) {
-                progress.CurPassLv = passLv;
-                GameMan::Instance().UpdatePlayer();
-            }
-            return;
-        }
-    }
 }
 
 } // namespace zorvak

@@ -29,18 +29,4 @@ public:
     static PlayerItemInfo GetPlayerItemInfo(const PlayerItem& item);
 };
 
-/// Stacks of items kept by name.
-struct PlayerDataCommon {
-    /// Adds to the stack of the same name, or appends the item.
-    static std::vector<PlayerItem>& AddItem(std::vector<PlayerItem>& list, const PlayerItem& item);
-};
-
-/// Progress on the maps of the older campaign, per difficulty.
-struct PlayerStageProgressManage {
-    /// The highest level passed; an entry at 0 is made (and not saved) when there is none.
-    static int GetPassLv(std::string_view difficultyName, std::string_view mapName);
-    /// Raises the current selection's entry to its level, never lowering it, and saves; makes no entries.
-    static void SetPassLv();
-};
-
 } // namespace zorvak

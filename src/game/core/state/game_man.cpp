@@ -113,11 +113,16 @@ std::optional<int> GameMan::heroLevelOf(std::string_view heroCode) const
     return std::nullopt;
 }
 
-void GameMan::Init()
+PlayerData& GameMan::record() const
 {
     if (!playData)
-        throw std::logic_error("GameMan::Init needs the player record");
-    initRogueSkill(playData->playerCampStageData.普通关卡通关进度,
+        throw std::logic_error("the player record was asked for before it was loaded");
+    return *playData;
+}
+
+void GameMan::Init()
+{
+    initRogueSkill(record().playerCampStageData.普通关卡通关进度,
                    [this](std::string_view code) { return heroLevelOf(code); });
     levelUpUnlocks();
     for (const auto& hook : runHooks().onGameInit)

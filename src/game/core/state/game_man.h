@@ -83,6 +83,9 @@ public:
     /// The PC profile whose file `UpdatePlayer` also writes; empty on the Android kind.
     std::string currentAccountName;
 
+    /// The loaded player record; asking before one is loaded is a bug and throws.
+    PlayerData& record() const;
+
     // --- Start-up and saving
     /// Makes the tables of the other folders ready; needs `playData`.
     void Init();
