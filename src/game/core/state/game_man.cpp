@@ -15,8 +15,11 @@
 #include "platform/json_record.h"
 #include "platform/machine.h"
 #include "platform/preference_store.h"
+#include "platform/utf8.h"
 
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 namespace zorvak {
 
@@ -134,7 +137,7 @@ void GameMan::UpdatePlayer()
     if (!playData)
         return;
     std::string text = writeRecord(*playData);
-    P2(fmt::format("UpdatePlayer: json->{}", text.size()));
+    P2(fmt::format("UpdatePlayer: json->{}", utf16Length(text)));
     if (Constant::appType() == AppType::PC && !currentAccountName.empty())
         BinaryFileDataStorage().UpdateAccount(currentAccountName, *playData);
     preferences().setString(Constant::PlayerRecordKey, std::move(text));
