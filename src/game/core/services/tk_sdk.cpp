@@ -1,5 +1,6 @@
 #include "game/core/services/tk_sdk.h"
 
+#include "engine/scene/world.h"
 #include "game/core/game_settings.h"
 #include "game/core/state/constant.h"
 
@@ -9,6 +10,8 @@ namespace zorvak {
 
 TKSDK& TKSDK::instance()
 {
+    // Made after the world, so that it is gone before the world at exit: a behaviour leaves the world as it goes.
+    world();
     static TKSDK sdk;
     return sdk;
 }
