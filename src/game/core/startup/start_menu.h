@@ -53,6 +53,9 @@ public:
     void Btn_ShowVerInfo();
     void Btn_ShowVerList();
     void Btn_HideVerList();
+    /// Buttons of the developer panel that show nothing.
+    void Btn_Test() {}
+    void ToggleSound() { P2("ToggleSound"); }
     void GoScene_Battle();
     void GoScene_Scuffle();
     void GoScene_ZhanYi();
