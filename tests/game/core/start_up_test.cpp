@@ -202,12 +202,19 @@ TEST(FirstSceneTest, TheLoaderSwitchesToTheNextSceneBehindItsBar)
     world().clear();
 }
 
-TEST(ToastTest, TheHintWorksWithNoLoginScene)
+TEST(ToastTest, HintsReachTheBoundToastUntilItsSceneIsGone)
 {
     world().clear();
     world().startEmptyScene();
-    EXPECT_EQ(StartMenu::instance(), nullptr);
+    std::vector<std::string> shown;
+    GameObject& toast = world().createObject("PanelToast");
+    bindToast(toast.add<Behaviour>(), [&](std::string_view text) { shown.emplace_back(text); });
     StartMenu::Pub_ShowHint("钻石+100");
+    EXPECT_EQ(shown, std::vector<std::string>{"钻石+100"}) << "no login scene is needed";
+    toast.destroy();
+    world().step();
+    EXPECT_FALSE(showToast("金币不足"));
+    EXPECT_EQ(shown.size(), 1u);
     world().clear();
 }
 
