@@ -4,7 +4,6 @@
 #include "game/core/services/store_login_manager.h"
 #include "game/core/services/toast_sink.h"
 #include "game/core/startup/loading_progress.h"
-#include "game/core/startup/scene_load.h"
 #include "game/core/startup/start_menu.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
@@ -181,25 +180,6 @@ TEST_F(StartUpTest, TheVersionListStartsHiddenAfterTheFirstStartAndCanBeClosed)
     EXPECT_FALSE(verList->activeSelf());
     menu->Btn_ShowVerList();
     EXPECT_TRUE(verList->activeSelf());
-}
-
-TEST(FirstSceneTest, TheLoaderSwitchesToTheNextSceneBehindItsBar)
-{
-    world().clear();
-    world().startEmptyScene();
-    std::vector<float> values;
-    world().buildThenCreate([&] {
-        auto& loader = world().createObject("Scene_Load").add<Scene_Load>();
-        loader.nextScene = kTestMenu;
-        loader.showProgress = [&](const LoadingProgress& shown) { values.push_back(shown.value); };
-    });
-    for (int frame = 0; frame < 120 && world().scene().name() != kTestMenu; ++frame)
-        world().step();
-    EXPECT_EQ(world().scene().name(), kTestMenu);
-    ASSERT_FALSE(values.empty());
-    EXPECT_FLOAT_EQ(values.back(), 1);
-    EXPECT_EQ(Scene_Load::instance(), nullptr);
-    world().clear();
 }
 
 TEST(ToastTest, HintsReachTheBoundToastUntilItsSceneIsGone)

@@ -17,4 +17,17 @@ LoadingProgress loadingProgress(float engineProgress)
     return {.value = value, .text = fixedText(value * kPercent, 0) + "%", .complete = value >= 1};
 }
 
+Routine loadBehindBar(std::shared_ptr<SceneLoad> load, std::function<void(const LoadingProgress&)> show)
+{
+    load->allowActivation = false;
+    while (!load->isDone) {
+        const LoadingProgress progress = loadingProgress(load->progress);
+        if (show)
+            show(progress);
+        if (progress.complete)
+            load->allowActivation = true;
+        co_await nextFrame();
+    }
+}
+
 } // namespace zorvak

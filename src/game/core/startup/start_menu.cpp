@@ -4,7 +4,6 @@
 #include "game/core/services/store_login_manager.h"
 #include "game/core/services/tk_sdk.h"
 #include "game/core/services/toast_sink.h"
-#include "game/core/startup/scene_load.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
