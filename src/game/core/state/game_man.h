@@ -13,7 +13,6 @@
 #include "game/core/records/stage_list.h"
 #include "game/core/state/fight_totals.h"
 #include "game/core/state/game_manager_base.h"
-#include "game/core/state/hero_glo_add.h"
 #include "game/core/state/ordered_map.h"
 #include "game/core/state/play_type.h"
 #include "game/data/stage_monster_data.h"
@@ -64,7 +63,6 @@ public:
     std::vector<stageInfo> stageInfos;
     std::vector<SamllStagePlayerData> stagePlayData;
     std::shared_ptr<PlayerData> playData;
-    HeroGloAdd heroGloAdd;
     HeroModels HeroList;
     HeroModels FootmanList;
     std::vector<std::shared_ptr<SkillCard>> skillBoxCards;
