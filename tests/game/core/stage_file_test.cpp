@@ -75,6 +75,15 @@ TEST_F(StageFileTest, AFolderThatCannotBeWrittenStillGivesTheList)
     EXPECT_EQ(loaded[0].stageList.size(), 10u);
 }
 
+TEST_F(StageFileTest, HeroIndicesPastTheFifthPointWrapRound)
+{
+    const PointList points = StageSaveSystem::initP2Point();
+    EXPECT_EQ(pointAt(points, 4), (stageHeroPoint{5.5f, -1.5f}));
+    EXPECT_EQ(pointAt(points, 5), points[0]);
+    EXPECT_EQ(pointAt(points, 12), points[2]);
+    EXPECT_THROW(pointAt(PointList{}, 0), std::out_of_range);
+}
+
 TEST_F(StageFileTest, TheTournamentPointsDifferOnlyInTheInnerPair)
 {
     const PointList left = stagePointManage::GetDefaultLeft();

@@ -1,6 +1,16 @@
 #include "game/core/records/stage_list.h"
 
+#include <stdexcept>
+
 namespace zorvak {
+
+const stageHeroPoint& pointAt(const PointList& points, int index)
+{
+    if (points.empty())
+        throw std::out_of_range("no placement points");
+    const auto count = static_cast<int>(points.size());
+    return points[static_cast<std::size_t>(((index % count) + count) % count)];
+}
 
 PointList stage::initP1footmanPoint()
 {

@@ -23,6 +23,10 @@ struct stageHeroPoint {
 
 using PointList = std::vector<stageHeroPoint>;
 
+/// The point of a unit by its index; an index past the end wraps round, so a sixth hero stands on the first point.
+/// A list must not be empty.
+const stageHeroPoint& pointAt(const PointList& points, int index);
+
 struct stage {
     /// The five points of the left side's squads that every new stage starts with.
     static PointList initP1footmanPoint();
