@@ -6,6 +6,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -80,6 +81,10 @@ struct IsVector : std::false_type {
 template <class Item>
 struct IsVector<std::vector<Item>> : std::true_type {
 };
+// A deque is a list whose items stay where they are when more are appended, for records that hand out references.
+template <class Item>
+struct IsVector<std::deque<Item>> : std::true_type {
+};
 
 template <class Type>
 JsonValue encode(const Type& value);
@@ -110,7 +115,8 @@ JsonValue encode(const Type& value)
         return JsonValue{value};
     } else if constexpr (IsVector<Type>::value) {
         JsonArray array;
-        array.reserve(value.size());
+        if constexpr (requires { value.capacity(); })
+            array.reserve(value.size());
         for (const auto& item : value)
             array.push_back(encode(item));
         return JsonValue{std::move(array)};
@@ -160,8 +166,8 @@ bool decodeRecord(const JsonValue& json, Record& record, JsonRules rules, JsonFa
     return std::apply([&](const auto&... fields) { return (readField(fields) && ...); }, Record::fields());
 }
 
-template <class Item>
-bool decodeList(const JsonValue& json, std::vector<Item>& list, JsonRules rules, JsonFault& fault)
+template <class List>
+bool decodeList(const JsonValue& json, List& list, JsonRules rules, JsonFault& fault)
 {
     const auto* array = json.as<JsonArray>();
     if (array == nullptr) {
@@ -171,7 +177,7 @@ bool decodeList(const JsonValue& json, std::vector<Item>& list, JsonRules rules,
     if (rules == JsonRules::Record)
         list.clear();
     for (std::size_t index = 0; index < array->size(); ++index) {
-        Item item{};
+        typename List::value_type item{};
         if (!decode((*array)[index], item, rules, fault)) {
             fault.insideItem(index);
             return false;

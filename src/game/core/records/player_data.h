@@ -3,7 +3,10 @@
 #include "game/core/records/record_fields.h"
 #include "game/data/gear.h"
 
+#include <deque>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvak {
@@ -20,17 +23,34 @@ struct InventoryItem {
     bool operator==(const InventoryItem&) const = default;
 };
 
-/// The item stacks of the player record.
+struct Item;
+
+/// The item stacks of the player record. Only ids of the item catalogue are taken.
 struct Inventory {
     std::vector<InventoryItem> itemList;
+
+    /// Adds to the stack of the id, or starts one; false for an amount of 0 or less or an id the catalogue lacks.
+    bool AddItem(const std::string& itemId, int amount);
+    /// Takes from a stack that holds enough, dropping it when it empties; false otherwise, changing nothing.
+    bool RemoveItem(const std::string& itemId, int amount);
+    int GetItemCount(const std::string& itemId) const;
+    /// Each stack with its catalogue item, in order; stacks of unknown ids are skipped.
+    std::vector<std::pair<std::shared_ptr<const Item>, int>> GetAllItems() const;
 
     static constexpr auto fields() { return std::tuple{RECORD_FIELD(Inventory, itemList)}; }
     bool operator==(const Inventory&) const = default;
 };
 
-/// Every piece of gear the player owns, worn or not.
+/// Every piece of gear the player owns, worn or not. Pieces are changed through references, which appends keep.
 struct GearInventory {
-    std::vector<Gear> itemList;
+    std::deque<Gear> itemList;
+
+    bool AddItem(Gear gear);
+    bool RemoveItem(const std::string& uuid);
+    Gear* GetUUID(const std::string& uuid);
+    /// The pieces of one big type, in stored order.
+    std::vector<Gear*> GetAllItems(const std::string& bigType);
+    std::deque<Gear>& GetAllItems() { return itemList; }
 
     static constexpr auto fields() { return std::tuple{RECORD_FIELD(GearInventory, itemList)}; }
     bool operator==(const GearInventory&) const = default;
@@ -277,7 +297,8 @@ struct PlayerData {
     PlayerHasHeros hasHeros;
     SuperSkill superSkills;
     GuideInfo guideInfo;
-    std::vector<HeroData> heroDataList;
+    /// Progress records are changed through references, which appends keep.
+    std::deque<HeroData> heroDataList;
     int 局内ADCount = 0;
     PlayerHasSkill hasSkills;
     std::vector<PlayerItem> foodList;
