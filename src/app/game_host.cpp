@@ -3,6 +3,7 @@
 #include "app/server_launch.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
+#include "game/core/game_settings.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/machine.h"
@@ -57,6 +58,7 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
     installDataFolderPath(host->dataFolder_->path());
 
     host->settings_ = std::make_unique<Settings>();
+    declareGameSettings(*host->settings_);
     declareServerSettings(*host->settings_);
     if (!loadSettings(*host->settings_, options, *host->dataFolder_, error))
         return nullptr;

@@ -1,5 +1,7 @@
 #include "app/server_launch.h"
 
+#include "game/core/game_settings.h"
+
 #include "game/versus/protocol/game_server_client.h"
 #include "platform/log.h"
 #include "platform/machine.h"
@@ -45,11 +47,6 @@ std::vector<std::string> redeemCodes(const Settings& settings)
 
 void declareServerSettings(Settings& settings)
 {
-    settings.declare({.key = kServerAddressSetting,
-                      .description = "The game server as host:port (or http://host:port). Empty: the game runs its "
-                                     "own server on a free loopback port."});
-    settings.declare({.key = kServerTestAddressSetting,
-                      .description = "A second game server for the developer's test buttons, as host:port."});
     settings.declare({.key = kRedeemCodesSetting,
                       .description = "The redeem codes that the game's own server accepts, separated by commas.",
                       .secret = true});
@@ -57,7 +54,7 @@ void declareServerSettings(Settings& settings)
 
 bool startLocalServer(Settings& settings)
 {
-    if (!settings.text(kServerAddressSetting).empty())
+    if (!settings.text(setting_key::kServerAddress).empty())
         return true;
     stopLocalServer(settings);
     try {
@@ -69,7 +66,7 @@ bool startLocalServer(Settings& settings)
         logError("the game's own server cannot start: {}", failure.what());
         return false;
     }
-    settings.set(kServerAddressSetting, localServer()->address());
+    settings.set(setting_key::kServerAddress, localServer()->address());
     logInfo("the game's own server answers at {}", localServer()->address());
     return true;
 }
@@ -79,7 +76,7 @@ void stopLocalServer(Settings& settings)
     if (!localServer())
         return;
     localServer().reset();
-    settings.set(kServerAddressSetting, "");
+    settings.set(setting_key::kServerAddress, "");
 }
 
 } // namespace zorvak

@@ -9,8 +9,8 @@ namespace zorvak {
 
 class Settings;
 
-/// Declares "server.address", "server.testAddress" and "server.redeemCodes" with their descriptions; call it before
-/// the settings file is read.
+/// Declares "server.redeemCodes" with its description (the game's own settings declare the addresses); call it
+/// before the settings file is read.
 void declareServerSettings(Settings& settings);
 
 /// Starts the game's own server when `settings` name no server address, and sets the address to it. A server that

@@ -17,11 +17,15 @@ void buildBootScene(SceneBuilder& scene)
     GameObject& canvas = scene.canvas();
     auto& loader = canvas.add<Scene_Load>();
     scene.place(canvas, Anchor::Center, {0, 160}, title("Zorvak", {600, 120}));
-    GameObject& bar = scene.place(canvas, Anchor::Bottom, {0, 240}, progressBar(520));
-    loader.progressSlider = bar.get<Slider>();
-    GameObject& percent = scene.place(canvas, Anchor::Bottom, {0, 176},
-                                      text("0%", {200, 48}, {.color = theme::color::kLight, .bold = true}));
-    loader.progressText = percent.get<Label>();
+    Ref<Slider> bar = scene.place(canvas, Anchor::Bottom, {0, 240}, progressBar(520)).get<Slider>();
+    Ref<Label> percent = scene
+                             .place(canvas, Anchor::Bottom, {0, 176},
+                                    text("0%", {200, 48}, {.color = theme::color::kLight, .bold = true}))
+                             .get<Label>();
+    loader.showProgress = [bar, percent](const LoadingProgress& progress) {
+        bar->setValue(progress.value);
+        percent->text = progress.text;
+    };
 }
 
 const SceneEntry kBootScene{"boot", Orientation::Portrait, buildBootScene};

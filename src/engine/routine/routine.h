@@ -62,6 +62,11 @@ private:
 };
 
 /// Waits for a condition; answering true at once still costs one frame, as every wait does.
+///
+/// GCC 12 releases the captures of a lambda twice when the lambda is made inside the `co_await` expression and
+/// captures something with a destructor (a shared_ptr, a string). Name the wait first in that case:
+///     WaitCondition answered = waitUntil([call] { return call->done(); });
+///     co_await answered;
 struct WaitCondition {
     std::function<bool()> ready;
 

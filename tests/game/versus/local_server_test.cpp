@@ -1,4 +1,5 @@
 #include "app/server_launch.h"
+#include "game/core/game_settings.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
 #include "protocol_fixture.h"
@@ -13,6 +14,7 @@ class LocalServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        declareGameSettings(settings_);
         declareServerSettings(settings_);
         installSettings(&settings_);
         installDataFolderPath(folder_.database().parent_path());
@@ -33,7 +35,7 @@ protected:
 TEST_F(LocalServerTest, WithoutAnAddressTheGameServesItselfFromTheDataFolder)
 {
     ASSERT_TRUE(startLocalServer(settings_));
-    const std::string address = settings().text(kServerAddressSetting);
+    const std::string address = settings().text(setting_key::kServerAddress);
     ASSERT_THAT(address, ::testing::StartsWith("127.0.0.1:"));
 
     GameServerClient fromSettings;
@@ -41,7 +43,7 @@ TEST_F(LocalServerTest, WithoutAnAddressTheGameServesItselfFromTheDataFolder)
     EXPECT_TRUE(std::filesystem::exists(folder_.database()));
 
     stopLocalServer(settings_);
-    EXPECT_EQ(settings().text(kServerAddressSetting), "");
+    EXPECT_EQ(settings().text(setting_key::kServerAddress), "");
     EXPECT_FALSE(GameServerClient(std::make_shared<HttpServerLink>(address)).getLadderData(1000)) << "stopped";
 }
 
@@ -51,7 +53,7 @@ TEST_F(LocalServerTest, AGivenAddressIsKeptAndNoServerStarts)
 
     EXPECT_TRUE(startLocalServer(settings_));
 
-    EXPECT_EQ(settings().text(kServerAddressSetting), "192.0.2.1:8080");
+    EXPECT_EQ(settings().text(setting_key::kServerAddress), "192.0.2.1:8080");
     EXPECT_FALSE(std::filesystem::exists(folder_.database()));
 }
 
@@ -71,7 +73,7 @@ TEST_F(LocalServerTest, TheDevelopersTestHostIsASettingOfItsOwn)
     ASSERT_TRUE(startLocalServer(settings_));
     EXPECT_FALSE(GameServerClient::testHost().getTowerData(kTestTowerScore)) << "no test host is set";
 
-    settings_.set(kServerTestAddressSetting, "http://" + settings().text(kServerAddressSetting) + "/");
+    settings_.set(setting_key::kTestServerAddress, "http://" + settings().text(setting_key::kServerAddress) + "/");
 
     EXPECT_TRUE(GameServerClient::testHost().getTowerData(kTestTowerScore));
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/world.h"
+#include "game/core/startup/loading_progress.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace zorvak {
-
-class Label;
-class Slider;
 
 /// The first scene's loader: it loads the login scene behind a loading bar and lets it take over once the bar is
 /// full.
@@ -17,8 +16,9 @@ class Scene_Load : public Behaviour {
 public:
     static inline Ref<Scene_Load> instance;
 
-    Ref<Slider> progressSlider;
-    Ref<Label> progressText;
+    /// Set by the scene: shows the bar and its percentage.
+    std::function<void(const LoadingProgress&)> showProgress;
+    std::string nextScene = "0Login";
 
     std::string_view typeName() const override { return "Scene_Load"; }
 
@@ -27,13 +27,7 @@ protected:
     void onStart() override;
 
 private:
-    Routine loadLogin();
-
     std::shared_ptr<SceneLoad> asyncLoad_;
 };
-
-/// What a loading bar shows for a load's progress: the engine holds a held load at 0.9, which is a full bar.
-float loadingBarValue(float progress);
-std::string loadingBarText(float barValue);
 
 } // namespace zorvak

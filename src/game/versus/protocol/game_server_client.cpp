@@ -53,13 +53,13 @@ bool offersEveryFloor(const TowerData& tower)
 
 } // namespace
 
-GameServerClient::GameServerClient() : link_(linkFromSetting(kServerAddressSetting)) {}
+GameServerClient::GameServerClient() : link_(linkFromSetting(setting_key::kServerAddress)) {}
 
 GameServerClient::GameServerClient(std::shared_ptr<ServerLink> link) : link_(std::move(link)) {}
 
 GameServerClient GameServerClient::testHost()
 {
-    return GameServerClient(linkFromSetting(kServerTestAddressSetting));
+    return GameServerClient(linkFromSetting(setting_key::kTestServerAddress));
 }
 
 std::optional<std::string> GameServerClient::fetch(const LadderRequest& request)

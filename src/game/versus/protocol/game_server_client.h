@@ -8,6 +8,7 @@
 // The address comes from the setting "server.address" (or "server.testAddress" for the developer's test host), or
 // from whatever link the caller hands over.
 
+#include "game/core/game_settings.h"
 #include "game/core/records/lineup.h"
 #include "game/versus/protocol/ladder_request.h"
 #include "game/versus/protocol/pending_answer.h"
@@ -20,10 +21,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zorvak {
+#include "game/core/game_settings.h"
 
-inline constexpr const char* kServerAddressSetting = "server.address";
-inline constexpr const char* kServerTestAddressSetting = "server.testAddress";
+namespace zorvak {
 
 /// The other players of a tournament, and the opponents the tower offers on each of floors 1 to 4.
 inline constexpr std::size_t kTournamentOpponents = 7;
