@@ -1,5 +1,6 @@
 // zorvak-drive: plays the real game from a script, without a display and on virtual time.
 
+#include "app/drive/flow_commands.h"
 #include "app/drive/screen.h"
 #include "app/drive/screen_commands.h"
 #include "app/drive/script.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         zorvak::Screen screen;
         zorvak::ScriptDriver driver(*host, clock);
         zorvak::addScreenCommands(driver, screen);
+        zorvak::addFlowCommands(driver);
         code = driver.run(zorvak::parseScript(script));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

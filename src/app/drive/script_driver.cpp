@@ -1,5 +1,6 @@
 #include "app/drive/script_driver.h"
 
+#include "app/drive/screen.h"
 #include "app/game_host.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/registry.h"
@@ -116,6 +117,20 @@ void ScriptDriver::addBuiltInCommands()
         const auto start = value.find_first_not_of(' ');
         preferences().setString(key, std::string(value.substr(start)));
     });
+}
+
+void ScriptDriver::run(const ScriptCommand& command)
+{
+    auto found = commands_.find(command.verb);
+    if (found == commands_.end())
+        fail(fmt::format("unknown command \"{}\"", command.verb));
+    found->second(command);
+}
+
+bool ScriptDriver::isShown(const std::string& text) const
+{
+    std::string why;
+    return gameBegun_ && Screen::locate(text, true, false, why).has_value();
 }
 
 int ScriptDriver::run(const ScriptParse& script)

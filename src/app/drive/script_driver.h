@@ -26,6 +26,11 @@ public:
     using Command = std::function<void(const ScriptCommand&)>;
     void addCommand(std::string verb, Command command);
 
+    /// Runs one command as if it stood in the script; its failure is the caller's.
+    void run(const ScriptCommand& command);
+    /// Whether a text is shown on the screen now.
+    bool isShown(const std::string& text) const;
+
     /// Steps the game by whole frames.
     void stepFrames(int frames);
     void stepSeconds(float seconds);

@@ -87,6 +87,16 @@ Widget picture(std::string path, glm::vec2 size, std::string name)
     });
 }
 
+Widget shade(std::string name)
+{
+    return Widget([name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, {0, 0});
+        rectTransformOf(made).stretch();
+        made.add<Image>().color = theme::color::kShade;
+        return made;
+    });
+}
+
 Widget text(std::string content, glm::vec2 size, TextLook look, std::string name)
 {
     return Widget([content, size, look, name](GameObject& parent) -> GameObject& {

@@ -29,6 +29,8 @@ struct TextLook {
 /// can find it by.
 Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name = "panel");
 Widget picture(std::string path, glm::vec2 size, std::string name = "image");
+/// A dark veil over the whole screen behind a dialog, which takes the presses that miss the dialog.
+Widget shade(std::string name);
 Widget text(std::string content, glm::vec2 size, TextLook look = {}, std::string name = "text");
 /// A bold, outlined title in light letters, for wood panels and ribbons.
 Widget title(std::string content, glm::vec2 size, std::string name = "title");

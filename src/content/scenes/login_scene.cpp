@@ -1,0 +1,176 @@
+// "0Login": the title screen. It waits for the store login, then offers the start button; its version panels and,
+// with the developer setting, the mode and reset buttons sit around it.
+
+#include "content/builder/scene_builder.h"
+#include "content/widgets/basic_widgets.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/view/scene_camera.h"
+#include "engine/view/sprite_renderer.h"
+#include "game/core/game_settings.h"
+#include "game/core/services/store_login_manager.h"
+#include "game/core/startup/local_login_dialog.h"
+#include "game/core/startup/scene_login.h"
+#include "game/core/startup/start_menu.h"
+#include "services/login/local_store_login.h"
+
+namespace zorvak {
+namespace {
+
+constexpr const char* kGround = "maps/1/ground";
+constexpr float kGroundUnits = 40;
+constexpr float kCameraSize = 6.7f;
+constexpr glm::vec2 kPanelSize{620, 560};
+constexpr glm::vec2 kDialogSize{620, 420};
+constexpr const char* kVersionText =
+    "版本 1.0.0\n\n· 战役：十四张地图，每张三关\n· 天梯、爬塔与锦标赛\n· 卡牌商店、装备与英雄养成";
+constexpr const char* kVersionListText =
+    "1.0.0  首个版本\n\n欢迎来到 Zorvak！\n挑选英雄与技能卡，排好阵形，\n然后看他们自己战斗。";
+
+/// The battlefield behind the title: the first map's ground, seen from above.
+void addBackdrop(SceneBuilder& scene)
+{
+    GameObject& camera = scene.object("Main Camera");
+    camera.add<SceneCamera>().size = kCameraSize;
+    GameObject& ground = scene.object("Background");
+    auto& sprite = ground.add<SpriteRenderer>();
+    sprite.setPicture(kGround);
+    sprite.size = {kGroundUnits, kGroundUnits};
+    sprite.sortingLayer = -100;
+}
+
+/// A parchment panel with a text and a close button, hidden until its button shows it. Without a `close` of its own
+/// the close button just hides it.
+GameObject& infoPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* content,
+                      std::function<void()> close = {})
+{
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kPanelSize));
+    scene.place(sheet, Anchor::Stretch, {48, 56},
+                text(content, kPanelSize, {.alignment = Alignment::TopLeft, .bestFit = true}));
+    if (!close)
+        close = [shown = Ref<GameObject>(veil)] { shown->setActive(false); };
+    scene.place(sheet, Anchor::TopRight, {16, 16}, roundButton(theme::picture::kClose, std::move(close), "btn_close"));
+    veil.setActive(false);
+    return veil;
+}
+
+void addLocalLoginDialog(SceneBuilder& scene, GameObject& canvas)
+{
+    auto& dialog = canvas.add<LocalLoginDialog>();
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_LocalLogin"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kDialogSize));
+    scene.place(sheet, Anchor::Top, {0, -40}, text("登录", {400, 56}, {.size = theme::text::kTitle, .bold = true}));
+    scene.place(sheet, Anchor::Top, {0, -112}, text(LocalStoreLogin::kNotice, {520, 120}));
+    scene.place(sheet, Anchor::BottomLeft, {48, 40},
+                button("取消", theme::ButtonRole::Neutral, [&dialog] { dialog.Btn_Cancel(); }, {240, 104}));
+    scene.place(sheet, Anchor::BottomRight, {-48, 40},
+                button("登录", theme::ButtonRole::Main, [&dialog] { dialog.Btn_SignIn(); }, {240, 104}));
+    dialog.panel = veil;
+    veil.setActive(false);
+}
+
+/// The developer setting shows the ways straight into the modes, and the reset in a panel that says what it does.
+void addDeveloperButtons(SceneBuilder& scene, GameObject& canvas, StartMenu& menu)
+{
+    if (!gameFlag(setting_key::kDeveloper))
+        return;
+    struct Way {
+        const char* caption;
+        void (StartMenu::*go)();
+    };
+    constexpr Way kWays[] = {{"天梯", &StartMenu::GoScene_Battle}, {"锦标赛", &StartMenu::GoScene_Scuffle},
+                             {"战役", &StartMenu::GoScene_ZhanYi}, {"问答", &StartMenu::GoScene_QA},
+                             {"图鉴", &StartMenu::GoScene_TuJian}, {"商店", &StartMenu::GoScene_Shop}};
+    constexpr glm::vec2 kSmall{200, 88};
+    for (std::size_t i = 0; i < std::size(kWays); ++i) {
+        const Way way = kWays[i];
+        const glm::vec2 offset{24 + static_cast<float>(i % 3) * 232, 560 - static_cast<float>(i / 3) * 104};
+        scene.place(canvas, Anchor::BottomLeft, offset,
+                    button(
+                        way.caption, theme::ButtonRole::Other, [&menu, way] { (menu.*way.go)(); }, kSmall));
+    }
+    GameObject& reset = infoPanel(scene, canvas, "panel_Restart", "重新开始会抹掉全部进度、记录和设置，无法恢复。");
+    scene.place(*reset.find("panel"), Anchor::Bottom, {0, 48},
+                button("抹掉全部进度", theme::ButtonRole::Danger, [&menu] { menu.Btn_Restart(); }, {320, 104}));
+    scene.place(
+        canvas, Anchor::BottomRight, {-24, 352},
+        button(
+            "重新开始", theme::ButtonRole::Danger, [veil = Ref<GameObject>(reset)] { veil->setActive(true); }, kSmall));
+}
+
+void buildLoginScene(SceneBuilder& scene)
+{
+    addBackdrop(scene);
+    GameObject& canvas = scene.canvas();
+    canvas.add<Scene_Login>();
+    if (!StoreLoginManager::Instance())
+        scene.object("StoreLoginManager").add<StoreLoginManager>();
+    auto& menu = canvas.add<StartMenu>();
+
+    GameObject& ribbon =
+        scene.place(canvas, Anchor::Top, {0, -260}, panel(theme::picture::kRibbon, {560, 164}, "ribbon"));
+    scene.place(ribbon, Anchor::Stretch, {96, 40},
+                text("Zorvak", {400, 90},
+                     {.size = theme::text::kHeadline,
+                      .color = theme::color::kLight,
+                      .bold = true,
+                      .outlined = true,
+                      .wrap = false,
+                      .bestFit = true}));
+    scene.place(canvas, Anchor::Top, {0, -440},
+                text("英雄乱斗", {500, 72},
+                     {.size = theme::text::kTitle, .color = theme::color::kGold, .bold = true, .outlined = true}));
+
+    const TextLook corner{.size = theme::text::kBody,
+                          .color = theme::color::kLight,
+                          .bold = true,
+                          .outlined = true,
+                          .alignment = Alignment::Left,
+                          .wrap = false};
+    Ref<Label> name =
+        scene.place(canvas, Anchor::TopLeft, {24, -24}, text("", {460, 48}, corner, "curUserName")).get<Label>();
+    Ref<Label> gold =
+        scene.place(canvas, Anchor::TopLeft, {24, -76}, text("", {460, 48}, corner, "curGlod")).get<Label>();
+    menu.curUserName = [name](std::string_view shown) { name->text = std::string(shown); };
+    menu.curGlod = [gold](std::string_view shown) { gold->text = std::string(shown); };
+
+    menu.开始冒险obj = scene.place(canvas, Anchor::Bottom, {0, 220},
+                                   primaryButton("开始冒险", [&menu] { menu.Btn_开始冒险(); }, {360, 120}));
+    menu.store登录pbj =
+        scene.place(canvas, Anchor::Bottom, {0, 220},
+                    button(
+                        "登录", theme::ButtonRole::Other, [] { StoreLoginManager::Instance()->OnLoginButtonClicked(); },
+                        {360, 120}, "btn_store登录"));
+
+    Ref<GameObject> barObject = hidden(progressBar(520)).buildUnder(canvas);
+    scene.place(canvas, Anchor::Bottom, {0, 140}, Widget([&](GameObject&) -> GameObject& { return *barObject; }));
+    Ref<Slider> bar = barObject->get<Slider>();
+    Ref<Label> percent =
+        scene
+            .place(canvas, Anchor::Bottom, {0, 84},
+                   hidden(text("", {200, 48}, {.color = theme::color::kLight, .bold = true, .outlined = true})))
+            .get<Label>();
+    menu.showProgress = [barObject, bar, percent](const LoadingProgress& progress) {
+        barObject->setActive(true);
+        percent->object().setActive(true);
+        bar->setValue(progress.value);
+        percent->text = progress.text;
+    };
+
+    menu.panel_VerInfo = infoPanel(scene, canvas, "panel_VerInfo", kVersionText, [&menu] { menu.Btn_ShowVerInfo(); });
+    menu.panel_VerList =
+        infoPanel(scene, canvas, "panel_VerList", kVersionListText, [&menu] { menu.Btn_HideVerList(); });
+    scene.place(canvas, Anchor::BottomLeft, {24, 24},
+                button("版本", theme::ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerInfo(); }, {160, 88}));
+    scene.place(canvas, Anchor::BottomRight, {-24, 24},
+                button("公告", theme::ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerList(); }, {160, 88}));
+    addDeveloperButtons(scene, canvas, menu);
+    addLocalLoginDialog(scene, canvas);
+}
+
+const SceneEntry kLoginScene{"0Login", Orientation::Portrait, buildLoginScene};
+
+} // namespace
+} // namespace zorvak
