@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <openssl/crypto.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -160,6 +161,10 @@ private:
 
     void work()
     {
+        // OpenSSL keeps state for each thread that made a secure connection; give it back as the thread ends.
+        struct ThreadEnd {
+            ~ThreadEnd() { OPENSSL_thread_stop(); }
+        } threadEnd;
         for (;;) {
             std::function<void()> job;
             {

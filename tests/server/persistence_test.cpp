@@ -56,26 +56,34 @@ TEST_F(PersistenceTest, UploadsFromManyPlayersAtOnceAreAllKept)
     EXPECT_EQ(counts().ladders, before.ladders + players * uploadsEach);
 }
 
-/// Runs a server in a child process that reports its port through a pipe.
+/// Runs the server program in a process of its own and reads the port it prints. A fresh program, not a fork of
+/// this one: a forked copy of a process with threads may hang, as it does under the sanitizers.
 pid_t startChildServer(const std::filesystem::path& database, std::uint16_t& port)
 {
     int channel[2];
     if (::pipe(channel) != 0)
         throw std::runtime_error("no pipe");
-    pid_t child = ::fork();
+    const std::string databaseText = database.string();
+    const char* const arguments[] = {ZORVAK_SERVER_PROGRAM, "--listen", "127.0.0.1:0", "--db",
+                                     databaseText.c_str(),  nullptr};
+    const pid_t child = ::fork();
     if (child == 0) {
+        ::dup2(channel[1], STDOUT_FILENO);
         ::close(channel[0]);
-        GameServer server(GameServerSettings{.host = "127.0.0.1", .port = 0, .database = database});
-        std::uint16_t bound = server.port();
-        if (::write(channel[1], &bound, sizeof bound) != sizeof bound)
-            ::_exit(1);
-        for (;;)
-            ::pause();
+        ::close(channel[1]);
+        ::execv(arguments[0], const_cast<char* const*>(arguments));
+        ::_exit(127);
     }
     ::close(channel[1]);
-    if (::read(channel[0], &port, sizeof port) != sizeof port)
-        throw std::runtime_error("the child server did not start");
+    std::string line;
+    char byte = 0;
+    while (::read(channel[0], &byte, 1) == 1 && byte != '\n')
+        line += byte;
     ::close(channel[0]);
+    const auto colon = line.rfind(':');
+    if (colon == std::string::npos)
+        throw std::runtime_error("the child server did not start: \"" + line + "\"");
+    port = static_cast<std::uint16_t>(std::stoi(line.substr(colon + 1)));
     return child;
 }
 
