@@ -19,7 +19,7 @@ namespace zorvak {
 namespace {
 
 constexpr const char* kGround = "maps/1/ground";
-constexpr float kGroundUnits = 40;
+constexpr float kGroundUnits = 20;
 constexpr float kCameraSize = 6.7f;
 constexpr glm::vec2 kPanelSize{620, 560};
 constexpr glm::vec2 kDialogSize{620, 420};
