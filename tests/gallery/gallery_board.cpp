@@ -1,6 +1,7 @@
 #include "gallery_board.h"
 
 #include "gallery_figure.h"
+#include "grid_walker.h"
 
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -75,6 +76,7 @@ void GalleryBoard::onFrame()
     progress->setValue(done);
     progressText->text = fmt::format("{}%", static_cast<int>(done * 100));
     dial->setFillAmount(cycle(time, kDialSeconds));
+    arrivals->text = fmt::format("到达旗子 {} 次", walker->arrivals());
 }
 
 } // namespace zorvak::gallery

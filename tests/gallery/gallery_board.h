@@ -14,6 +14,8 @@ class Slider;
 
 namespace gallery {
 
+class GridWalker;
+
 /// The gallery's controller: it writes what the player last did into the screen's status texts, steps the figure
 /// through its motions, and keeps the progress bar and the dial turning, so that a picture shows them part full.
 class GalleryBoard : public Behaviour {
@@ -29,6 +31,9 @@ public:
     Ref<Slider> progress;
     Ref<Image> dial;
     Ref<SkeletonRenderer> figure;
+    Ref<GridWalker> walker;
+    /// How often the unit reached a flag.
+    Ref<Label> arrivals;
 
     void showStatus(const std::string& text);
     void showSliderValue(float value);

@@ -189,7 +189,9 @@ void buildStage(SceneBuilder& scene, GameObject& canvas, GalleryBoard& board)
     board.figure = figure;
 
     GameObject& stage = scene.object("stage");
-    stage.add<GridWalker>().setUp(kStage);
+    auto& walker = stage.add<GridWalker>();
+    walker.setUp(kStage);
+    board.walker = walker;
 
     scene.place(canvas, Anchor::BottomRight, {-432, 560}, title("动画", {240, 64}, "figureTitle"));
     scene.place(canvas, Anchor::BottomRight, {-96, 560}, title("寻路", {240, 64}, "pathTitle"));
@@ -197,6 +199,11 @@ void buildStage(SceneBuilder& scene, GameObject& canvas, GalleryBoard& board)
         canvas, Anchor::BottomRight, {-480, 136},
         text("动作：呼吸", {192, 48}, {.color = theme::color::kLight, .bold = true, .outlined = true}, "motion"));
     board.motion = motion.get<Label>();
+    GameObject& arrivals = scene.place(
+        canvas, Anchor::BottomRight, {-96, 56},
+        text("到达旗子 0 次", {240, 40},
+             {.size = theme::text::kSmall, .color = theme::color::kLight, .bold = true, .outlined = true}, "arrivals"));
+    board.arrivals = arrivals.get<Label>();
     scene.place(canvas, Anchor::BottomRight, {-480, 32},
                 button(
                     "换动作", ButtonRole::Other, [&board] { board.nextMotion(); }, {192, 104}, "nextMotion"));
