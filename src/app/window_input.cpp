@@ -123,12 +123,8 @@ bool WindowInput::handle(const SDL_Event& event)
 
 glm::vec2 WindowInput::fingerPoint(float x, float y) const
 {
-    int width = 0;
-    int height = 0;
-    SDL_Window* shown = SDL_RenderGetWindow(window_.renderer());
-    if (shown)
-        SDL_GetWindowSize(shown, &width, &height);
-    return window_.pointToDesign({x * static_cast<float>(width), y * static_cast<float>(height)});
+    // Fingers come as fractions of the window, which are the same fractions of what is drawn.
+    return window_.viewport().toDesign(glm::vec2{x, y} * glm::vec2(window_.pixelSize()));
 }
 
 int WindowInput::fingerPointer(std::int64_t finger)
