@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 namespace zorvak {
 
 LaunchParse parseLaunchOptions(int argc, char** argv, const std::string& description, bool takesScript)
@@ -9,6 +11,11 @@ LaunchParse parseLaunchOptions(int argc, char** argv, const std::string& descrip
     LaunchParse parse;
     LaunchOptions& options = parse.options;
     CLI::App app(description);
+    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "zorvak";
+    // One line that names the program and the mistake.
+    app.failure_message([program](const CLI::App*, const CLI::Error& error) {
+        return program + ": " + error.what() + " (see --help)\n";
+    });
     app.set_version_flag("--version", ZORVAK_VERSION);
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "Folder for saves, settings and logs (default: $XDG_DATA_HOME/zorvak)");

@@ -3,6 +3,7 @@
 #include "app/assets_folder.h"
 #include "app/game_host.h"
 #include "app/launch_options.h"
+#include "app/window_input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <string_view>
 
 namespace {
 
@@ -22,27 +25,32 @@ constexpr const char* kDescription = "Zorvak: a hero battler. Pick heroes and ca
 constexpr float kLongestFrame = 0.25f;
 constexpr int kMostStepsPerFrame = 4;
 
-bool handleEvents()
+/// SDL quietly falls back to drawing off screen when there is no display; the game would then run unseen.
+void requireDisplay()
 {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT)
-            return false;
-    }
-    return true;
+    if (std::getenv("SDL_VIDEODRIVER"))
+        return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw zorvak::DisplayError(fmt::format("no display to open the window on: {}", SDL_GetError()));
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy")
+        throw zorvak::DisplayError("no display to open the window on (is DISPLAY set?); "
+                                   "SDL_VIDEODRIVER=dummy draws off screen instead");
 }
 
 int runWindow(zorvak::GameHost& host)
 {
     using Clock = std::chrono::steady_clock;
     const auto assets = zorvak::assetsFolder();
+    requireDisplay();
     zorvak::Window window({.title = "Zorvak", .orientation = zorvak::world().scene().orientation()});
     zorvak::Renderer renderer(window, assets / "pictures");
     zorvak::SceneView view(renderer);
+    zorvak::WindowInput input(window);
     host.beginGame();
     float pending = 0;
     auto last = Clock::now();
-    while (handleEvents()) {
+    while (input.pollEvents()) {
         const auto now = Clock::now();
         pending += std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;

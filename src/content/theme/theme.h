@@ -60,6 +60,7 @@ inline constexpr std::string_view kToggleOn = "ui/toggle_on";
 inline constexpr std::string_view kToggleOff = "ui/toggle_off";
 inline constexpr std::string_view kClose = "ui/button_close";
 inline constexpr std::string_view kBack = "ui/button_back";
+inline constexpr std::string_view kDropdownArrow = "ui/dropdown_arrow";
 } // namespace picture
 
 /// What a button is for, which decides its colour.

@@ -3,9 +3,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/linear_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_list.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 
@@ -19,6 +24,10 @@ constexpr float kFillInset = 4;
 constexpr float kSliderHeight = 32;
 constexpr float kKnobSize = 56;
 constexpr glm::vec2 kToggleSize{112, 56};
+constexpr float kFieldHeight = 72;
+constexpr float kArrowSize = 32;
+/// Where a field's text starts and ends inside its frame.
+constexpr Insets kFieldText{24, 24, 8, 8};
 
 /// A new object under `parent` with a rectangle of the given size, centred until it is placed.
 GameObject& widgetObject(GameObject& parent, std::string name, glm::vec2 size)
@@ -214,6 +223,76 @@ Widget toggle(std::string caption, bool on, std::string name)
         auto& control = made.add<Toggle>();
         control.checkmark = check;
         control.setIsOnWithoutNotify(on);
+        return made;
+    });
+}
+
+Widget dropdown(std::vector<std::string> options, float width, std::string name)
+{
+    return Widget([options, width, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, {width, kFieldHeight});
+        slicedImage(made, theme::picture::kInputField);
+        GameObject& captionObject =
+            coveringChild(made, "caption", {kFieldText.left, kFieldText.right + kArrowSize, 0, 0});
+        auto& caption = addLabel(captionObject, {}, {.alignment = Alignment::Left, .wrap = false, .bestFit = true});
+        GameObject& arrow = world().createObject("arrow", &made);
+        RectTransform& arrowRect = rectTransformOf(arrow);
+        arrowRect.setAnchor({1, 0.5f});
+        arrowRect.setPivot({1, 0.5f});
+        arrowRect.setSizeDelta({kArrowSize, kArrowSize});
+        arrowRect.setAnchoredPosition({-kFieldText.right, 0});
+        auto& arrowImage = arrow.add<Image>();
+        arrowImage.picture = std::string(theme::picture::kDropdownArrow);
+        arrowImage.raycastTarget = false;
+        auto& box = made.add<Dropdown>();
+        box.caption = caption;
+        box.listPicture = std::string(theme::picture::kParchment.picture);
+        box.listSlice = theme::picture::kParchment.insets;
+        box.rowHeight = theme::kMinimumTarget;
+        box.rowTextStyle = {.size = theme::text::kBody};
+        box.rowTextColor = theme::color::kInk;
+        box.setOptions(options);
+        return made;
+    });
+}
+
+Widget inputField(std::string hint, float width, int limit, std::string name)
+{
+    return Widget([hint, width, limit, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, {width, kFieldHeight});
+        slicedImage(made, theme::picture::kInputField);
+        const TextLook plain{.alignment = Alignment::Left, .wrap = false};
+        GameObject& hintObject = coveringChild(made, "placeholder", kFieldText);
+        TextLook hintLook = plain;
+        hintLook.color = theme::color::kMuted;
+        addLabel(hintObject, hint, hintLook);
+        GameObject& textObject = coveringChild(made, "text", kFieldText);
+        auto& field = made.add<InputField>();
+        field.textLabel = addLabel(textObject, {}, plain);
+        field.placeholder = hintObject;
+        field.setCharacterLimit(limit);
+        return made;
+    });
+}
+
+Widget scrollList(glm::vec2 size, std::vector<Widget> rows, std::string name)
+{
+    return Widget([size, rows, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, size);
+        // The viewport takes the presses between rows, so that a drag anywhere on it scrolls.
+        made.add<Image>().color = palette::kClear;
+        GameObject& content = world().createObject("content", &made);
+        RectTransform& contentRect = rectTransformOf(content);
+        contentRect.setAnchors({0, 1}, {1, 1});
+        contentRect.setPivot({0.5f, 1});
+        contentRect.setSizeDelta({0, 0});
+        auto& column = content.add<ColumnLayout>();
+        column.controlChildWidth = true;
+        column.spacing = theme::kStep;
+        content.add<ContentSizeFitter>();
+        for (const Widget& row : rows)
+            row.buildUnder(content);
+        made.add<ScrollList>().content = contentRect;
         return made;
     });
 }

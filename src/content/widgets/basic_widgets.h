@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorvak {
 
@@ -45,5 +46,12 @@ Widget progressBar(float width, std::string name = "progressBar");
 /// A slider that a finger moves.
 Widget slider(float width, float maxValue, std::string name = "slider");
 Widget toggle(std::string caption, bool on, std::string name = "toggle");
+/// A box showing one choice out of `options`; a tap opens the list on a parchment panel.
+Widget dropdown(std::vector<std::string> options, float width, std::string name = "dropdown");
+/// A one-line field for typed text, with a muted hint while it is empty; `limit` counts UTF-16 units, 0 for none.
+Widget inputField(std::string hint, float width, int limit = 0, std::string name = "inputField");
+/// A clipped viewport of `size` onto a column of rows, which the finger drags and the wheel turns. The rows fill the
+/// column's width and keep their own heights.
+Widget scrollList(glm::vec2 size, std::vector<Widget> rows, std::string name = "scrollList");
 
 } // namespace zorvak
