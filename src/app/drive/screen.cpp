@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
@@ -50,6 +51,17 @@ GameObject* findNamed(const std::string& target)
             return found;
     }
     return nullptr;
+}
+
+/// What a press on the object lands on: the object itself, or, for a caption that takes no presses, the nearest
+/// parent that does (the button under it).
+const GameObject* pressTargetOf(const GameObject* object)
+{
+    for (const GameObject* at = object; at; at = at->parent())
+        for (const Graphic* graphic : at->getAll<Graphic>())
+            if (graphic->raycastTarget)
+                return at;
+    return object;
 }
 
 /// The shown object whose label reads the text, the last drawn first, as a finger would see it.
@@ -105,7 +117,8 @@ std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, 
     if (!forPress)
         return point;
     const std::vector<UiHit> hits = raycastUi(point);
-    if (hits.empty() || !(isWithin(hits.front().object, object) || isWithin(object, hits.front().object))) {
+    const GameObject* top = hits.empty() ? nullptr : hits.front().object;
+    if (!top || !(isWithin(top, object) || top == pressTargetOf(object))) {
         why = fmt::format("{} is covered by {}", object->path(),
                           hits.empty() ? "nothing that takes presses" : hits.front().object->path());
         return std::nullopt;
