@@ -59,6 +59,8 @@ inline constexpr std::string_view kSliderKnob = "ui/slider_knob";
 inline constexpr std::string_view kToggleOn = "ui/toggle_on";
 inline constexpr std::string_view kToggleOff = "ui/toggle_off";
 inline constexpr std::string_view kClose = "ui/button_close";
+/// The face of any switched-off text button; its caption turns `color::kMuted`.
+inline constexpr std::string_view kButtonOff = "ui/button_disabled";
 inline constexpr std::string_view kBack = "ui/button_back";
 inline constexpr std::string_view kDropdownArrow = "ui/dropdown_arrow";
 } // namespace picture

@@ -131,7 +131,7 @@ Widget button(std::string caption, theme::ButtonRole role, std::function<void()>
     return Widget([caption, role, onClick, size, name](GameObject& parent) -> GameObject& {
         const theme::ButtonLook look = theme::buttonLook(role);
         GameObject& made = widgetObject(parent, name, size);
-        slicedImage(made, look.face);
+        slicedImage(made, look.face).switchedOffPicture = std::string(theme::picture::kButtonOff);
         auto& pressable = made.add<Button>();
         if (onClick)
             pressable.onClick.add(onClick);

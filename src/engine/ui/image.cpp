@@ -13,8 +13,11 @@ void Image::setFillAmount(float amount)
 
 void Image::draw(UiPainter& painter, const UiNode& node) const
 {
+    // A control that is switched off shows its own picture for that when it has one, instead of a greyed copy.
+    const bool off = greyed(node);
+    const bool ownOffLook = off && !switchedOffPicture.empty();
     painter.drawPicture({
-        .picture = picture,
+        .picture = ownOffLook ? switchedOffPicture : picture,
         .placement = node.frame.placement(),
         .tint = shownColor(node),
         .type = type,
@@ -23,7 +26,7 @@ void Image::draw(UiPainter& painter, const UiNode& node) const
         .fillAmount = fillAmount_,
         .fillClockwise = fillClockwise,
         .preserveAspect = preserveAspect,
-        .greyed = greyed(node),
+        .greyed = off && !ownOffLook,
         .clip = node.clip,
     });
 }

@@ -10,6 +10,8 @@ namespace zorvak {
 class Image : public Graphic {
 public:
     std::string picture;
+    /// Shown instead of a greyed `picture` while the control it belongs to is switched off; empty for the greyed one.
+    std::string switchedOffPicture;
     ImageType type = ImageType::Simple;
     /// The border of a nine-slice picture, in design pixels.
     Insets slice;
