@@ -97,6 +97,22 @@ def fighter(path, cloth, trim):
     return path, 128, 160, body
 
 
+def ground():
+    """A quiet meadow for the demo field: two greens, a few tufts and stones."""
+    pen = Pen(4)
+    base = "#7FA65A"
+    body = [pen.fill(rrect(0, 0, 400, 220, 0), base)]
+    for x, y, rx, ry in ((60, 40, 70, 22), (300, 70, 90, 26), (150, 170, 110, 28), (350, 190, 60, 18)):
+        body.append(pen.fill(ellipse_d(x, y, rx, ry), shade(base, 0.12)))
+    for x, y in ((40, 120), (120, 60), (210, 110), (280, 150), (360, 40), (90, 190), (330, 120), (190, 30)):
+        body.append(pen.line(f"M{x} {y} L{x - 4} {y - 10} M{x} {y} L{x} {y - 12} M{x} {y} L{x + 4} {y - 10}",
+                             shade(base, 0.3), 2.5))
+    for x, y, r in ((250, 60, 6), (70, 160, 5), (370, 140, 7)):
+        body.append(pen.fill(ellipse_d(x, y + 2, r * 1.6, r), shade(base, 0.25)))
+        body.append(pen.fill(ellipse_d(x, y, r * 1.5, r), "#B8B2A6"))
+    return "0UI/UI/Battlefield/ground", 400, 220, body
+
+
 def pictures():
     out = [digit(c) for c in "0123456789"]
     out.append(bar_fill("0UI/UI/HPBar/img_expbar", "#5BC85B"))
@@ -106,6 +122,7 @@ def pictures():
     out.append(bar_background())
     out.append(stun_icon())
     out.append(chat_bubble())
+    out.append(ground())
     out.append(fighter("0UI/UI/Battlefield/fighter_blue", "#4C9BE8", "#F5B83D"))
     out.append(fighter("0UI/UI/Battlefield/fighter_red", "#E05A4E", "#4A3426"))
     return out

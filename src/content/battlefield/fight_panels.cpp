@@ -1,0 +1,119 @@
+#include "content/battlefield/fight_panels.h"
+
+#include "content/builder/scene_builder.h"
+#include "content/widgets/basic_widgets.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/linear_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "game/units/view/panel_fight_end_talk.h"
+#include "game/units/view/panel_fight_total.h"
+
+namespace zorvak {
+namespace {
+
+constexpr float kFullBar = 100;
+constexpr int kTalkRows = 5;
+
+constexpr glm::vec2 kPanelSize{880, 760};
+constexpr glm::vec2 kRowSize{816, 104};
+constexpr float kPortrait = 88;
+constexpr float kBarWidth = 168;
+constexpr float kColumnWidth = 200;
+constexpr glm::vec2 kTalkRowSize{560, 88};
+constexpr float kTalkIcon = 72;
+
+const TextLook kSmallInk{.size = theme::text::kSmall, .wrap = false, .bestFit = true, .minSize = 16};
+const TextLook kValueInk{.size = theme::text::kSmall, .bold = true, .wrap = false};
+
+GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
+{
+    Scene& scene = world().scene();
+    SceneBuilder builder(scene);
+    return builder.place(parent, anchor, offset, widget);
+}
+
+/// One statistic: its name above a bar, the value beside it.
+void statColumn(GameObject& row, float x, std::string caption, Ref<Slider>& slider, Ref<Label>& value)
+{
+    placeIn(row, Anchor::TopLeft, {x, -12}, text(std::move(caption), {kColumnWidth, 32}, kSmallInk, "caption"));
+    GameObject& bar = placeIn(row, Anchor::BottomLeft, {x, 16}, progressBar(kBarWidth, "slider"));
+    Slider* shown = bar.get<Slider>();
+    shown->setRange(0, kFullBar);
+    slider = shown;
+    GameObject& number = placeIn(row, Anchor::BottomLeft, {x, 56}, text("0", {kBarWidth, 32}, kValueInk, "value"));
+    value = number.get<Label>();
+}
+
+void buildTotalRow(GameObject& root)
+{
+    rectTransformOf(root).setSizeDelta(kRowSize);
+    placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kParchment, kRowSize, "rowGround"));
+    auto& item = root.add<Pref_TotalItem>();
+    GameObject& portrait =
+        placeIn(root, Anchor::Left, {16, 0}, panel(theme::picture::kOverlay, {kPortrait, kPortrait}, "skelUIparent"));
+    item.skelUIparent = portrait;
+    const float first = 16 + kPortrait + 24;
+    statColumn(root, first, "输出", item.slider_输出, item.text_输出);
+    statColumn(root, first + kColumnWidth, "承伤", item.slider_承伤, item.text_承伤);
+    statColumn(root, first + 2 * kColumnWidth, "控制", item.slider_控制, item.text_控制);
+    GameObject& kills = placeIn(root, Anchor::Right, {-16, 0}, text("", {96, 40}, kValueInk, "text_击杀"));
+    item.text_击杀 = kills.get<Label>();
+}
+
+const TemplateRegistration kTotalRow{std::string(Panel_FightTotal::kRowTemplate), buildTotalRow};
+
+} // namespace
+
+Widget fightTotalPanel(std::string name)
+{
+    return Widget([name](GameObject& parent) -> GameObject& {
+        GameObject& made = placeIn(parent, Anchor::Center, {0, 0}, panel(theme::picture::kWood, kPanelSize, name));
+        auto& controller = made.add<Panel_FightTotal>();
+        GameObject& heading =
+            placeIn(made, Anchor::Top, {0, -24}, title("", {kPanelSize.x - 96, 64}, "text_playerName"));
+        controller.text_playerName = heading.get<Label>();
+        GameObject& list = placeIn(made, Anchor::Top, {0, -104}, Widget([](GameObject& under) -> GameObject& {
+                                       GameObject& rows = world().createObject("itemList", &under);
+                                       rectTransformOf(rows).setSizeDelta({kRowSize.x, kPanelSize.y - 136});
+                                       auto& layout = rows.add<ColumnLayout>();
+                                       layout.spacing = theme::kStep;
+                                       return rows;
+                                   }));
+        controller.itemList = list;
+        controller.bg = made;
+        placeIn(made, Anchor::TopRight, {8, 8},
+                roundButton(
+                    theme::picture::kClose, [&controller] { controller.Btn_ClickClose(); }, "btn_close"));
+        return made;
+    });
+}
+
+Widget fightEndTalkPanel(std::string name)
+{
+    return Widget([name](GameObject& parent) -> GameObject& {
+        GameObject& made = world().createObject(name, &parent);
+        rectTransformOf(made).setSizeDelta({kTalkRowSize.x, kTalkRows * (kTalkRowSize.y + theme::kStep)});
+        auto& layout = made.add<ColumnLayout>();
+        layout.spacing = theme::kStep;
+        auto& controller = made.add<Panel_FightEndTalk>();
+        for (int i = 0; i < kTalkRows; ++i) {
+            GameObject& row = placeIn(made, Anchor::Top, {0, 0},
+                                      panel(theme::picture::kParchment, kTalkRowSize, "talk" + std::to_string(i + 1)));
+            placeIn(row, Anchor::Left, {8, 0},
+                    picture("", {kTalkIcon, kTalkIcon}, std::string(Panel_FightEndTalk::kIconName)));
+            placeIn(row, Anchor::Right, {-16, 0},
+                    text("", {kTalkRowSize.x - kTalkIcon - 40, kTalkRowSize.y - 16},
+                         {.size = theme::text::kSmall, .alignment = Alignment::Left},
+                         std::string(Panel_FightEndTalk::kTalkName)));
+            controller.itemList.emplace_back(row);
+        }
+        return made;
+    });
+}
+
+} // namespace zorvak
