@@ -116,6 +116,7 @@ GameObject& addOverheadBar(GameObject& unit)
     bar.hp = fill;
     bar.shieldFill = thinBar(barObject, "Slider护盾", "0UI/UI/HPBar/img_shield", kShieldBarY);
     bar.stunFill = thinBar(barObject, "Slider眩晕", "0UI/UI/HPBar/img_stun", kStunBarY);
+    bar.sliderWidth = kHpFill.x;
     SpriteRenderer& stars = sprite(barObject, "skel_眩晕", "0UI/UI/HPBar/skel_眩晕", kStunStars, kBarLayer, 2);
     stars.transform().setLocalPosition({0, kStunStarsY, 0});
     bar.stunIcon = stars.object();

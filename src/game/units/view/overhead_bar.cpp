@@ -12,14 +12,6 @@ constexpr float kFullSlider = 100;
 
 } // namespace
 
-void OverheadBar::onCreate()
-{
-    if (const SpriteRenderer* fill = shieldFill.get())
-        shieldWidth_ = fill->size.x;
-    if (const SpriteRenderer* fill = stunFill.get())
-        stunWidth_ = fill->size.x;
-}
-
 OverheadBar* OverheadBar::of(GameObject& unit)
 {
     GameObject* bar = unit.find(kObjectName);
@@ -61,12 +53,12 @@ void OverheadBar::showSlider(SpriteRenderer* fill, float fullWidth, bool shown, 
 
 void OverheadBar::showShield(bool shown, int value)
 {
-    showSlider(shieldFill.get(), shieldWidth_, shown, value);
+    showSlider(shieldFill.get(), sliderWidth, shown, value);
 }
 
 void OverheadBar::showStun(bool shown, int value)
 {
-    showSlider(stunFill.get(), stunWidth_, shown, value);
+    showSlider(stunFill.get(), sliderWidth, shown, value);
 }
 
 void OverheadBar::showStunIcon(bool shown)

@@ -24,6 +24,8 @@ public:
     Ref<SpriteRenderer> shieldFill;
     Ref<SpriteRenderer> stunFill;
     Ref<GameObject> stunIcon;
+    /// The width of a full shield or stun bar.
+    float sliderWidth = 0;
 
     void show(bool shown);
     float backgroundWidth() const;
@@ -38,14 +40,8 @@ public:
 
     std::string_view typeName() const override { return "OverheadBar"; }
 
-protected:
-    void onCreate() override;
-
 private:
     static void showSlider(SpriteRenderer* fill, float fullWidth, bool shown, int value);
-
-    float shieldWidth_ = 0;
-    float stunWidth_ = 0;
 };
 
 } // namespace zorvak
