@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "game/units/view/panel_fight_end_talk.h"
 #include "game/units/view/panel_fight_total.h"
+#include "game/units/view/panel_start_info.h"
 
 namespace zorvak {
 namespace {
@@ -65,7 +66,47 @@ void buildTotalRow(GameObject& root)
     item.text_击杀 = kills.get<Label>();
 }
 
+constexpr glm::vec2 kStartRowSize{560, 112};
+constexpr float kHeroIcon = 96;
+constexpr float kCardIcon = 80;
+
+void buildStartInfoRow(GameObject& root)
+{
+    rectTransformOf(root).setSizeDelta(kStartRowSize);
+    placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kParchment, kStartRowSize, "rowGround"));
+    auto& item = root.add<Pref_Item_StartInfo>();
+    GameObject& hero = placeIn(root, Anchor::Left, {8, 0}, picture("", {kHeroIcon, kHeroIcon}, "icon_hero"));
+    item.icon_hero = hero.get<Image>();
+    GameObject& mark = placeIn(hero, Anchor::TopRight, {8, 8}, picture("ui/icon/star", {36, 36}, "icon英雄天赋"));
+    item.icon英雄天赋 = mark;
+    for (std::size_t slot = 0; slot < Pref_Item_StartInfo::kShownCards; ++slot) {
+        const float x = 8 + kHeroIcon + 32 + static_cast<float>(slot) * (kCardIcon + 24);
+        const std::string number = std::to_string(slot + 1);
+        GameObject& icon =
+            placeIn(root, Anchor::Left, {x, 0}, picture("", {kCardIcon, kCardIcon}, "icon_skill_" + number));
+        item.icon_skill[slot] = icon.get<Image>();
+        GameObject& frame =
+            placeIn(icon, Anchor::Stretch, {0, 0}, picture("", {kCardIcon, kCardIcon}, "icon_skill_" + number + "_lv"));
+        item.icon_skill_lv[slot] = frame.get<Image>();
+        GameObject& super = placeIn(icon, Anchor::TopRight, {6, 6},
+                                    picture("ui/icon/star", {32, 32}, "icon_skill_" + number + "_super"));
+        item.icon_skill_super[slot] = super;
+    }
+}
+
 const TemplateRegistration kTotalRow{std::string(Panel_FightTotal::kRowTemplate), buildTotalRow};
+const TemplateRegistration kStartInfoRow{std::string(Panel_StartInfo::kRowTemplate), buildStartInfoRow};
+
+/// A column of rows that code fills.
+Widget rowList(glm::vec2 size)
+{
+    return Widget([size](GameObject& under) -> GameObject& {
+        GameObject& rows = world().createObject("itemList", &under);
+        rectTransformOf(rows).setSizeDelta(size);
+        rows.add<ColumnLayout>().spacing = theme::kStep;
+        return rows;
+    });
+}
 
 } // namespace
 
@@ -112,6 +153,19 @@ Widget fightEndTalkPanel(std::string name)
                          std::string(Panel_FightEndTalk::kTalkName)));
             controller.itemList.emplace_back(row);
         }
+        return made;
+    });
+}
+
+Widget startInfoPanel(std::string name)
+{
+    return Widget([name](GameObject& parent) -> GameObject& {
+        const glm::vec2 size{kStartRowSize.x + 64, kPanelSize.y};
+        GameObject& made = placeIn(parent, Anchor::Center, {0, 0}, panel(theme::picture::kWood, size, name));
+        auto& controller = made.add<Panel_StartInfo>();
+        GameObject& heading = placeIn(made, Anchor::Top, {0, -24}, title("", {size.x - 96, 64}, "text_playerName"));
+        controller.text_playerName = heading.get<Label>();
+        controller.itemList = placeIn(made, Anchor::Top, {0, -104}, rowList({kStartRowSize.x, size.y - 136}));
         return made;
     });
 }
