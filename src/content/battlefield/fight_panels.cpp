@@ -28,7 +28,6 @@ constexpr float kColumnWidth = 200;
 constexpr glm::vec2 kTalkRowSize{560, 88};
 constexpr float kTalkIcon = 72;
 
-const TextLook kSmallInk{.size = theme::text::kSmall, .wrap = false, .bestFit = true, .minSize = 16};
 const TextLook kValueInk{.size = theme::text::kSmall, .bold = true, .wrap = false};
 
 GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
@@ -38,16 +37,18 @@ GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const W
     return builder.place(parent, anchor, offset, widget);
 }
 
-/// One statistic: its name above a bar, the value beside it.
+/// One statistic: its name and value on a line above its bar.
 void statColumn(GameObject& row, float x, std::string caption, Ref<Slider>& slider, Ref<Label>& value)
 {
-    placeIn(row, Anchor::TopLeft, {x, -12}, text(std::move(caption), {kColumnWidth, 32}, kSmallInk, "caption"));
-    GameObject& bar = placeIn(row, Anchor::BottomLeft, {x, 16}, progressBar(kBarWidth, "slider"));
+    const TextLook captionLook{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false};
+    const TextLook valueLook{.size = theme::text::kSmall, .bold = true, .alignment = Alignment::Right, .wrap = false};
+    placeIn(row, Anchor::TopLeft, {x, -10}, text(std::move(caption), {kBarWidth, 36}, captionLook, "caption"));
+    GameObject& number = placeIn(row, Anchor::TopLeft, {x, -10}, text("0", {kBarWidth, 36}, valueLook, "value"));
+    value = number.get<Label>();
+    GameObject& bar = placeIn(row, Anchor::BottomLeft, {x, 14}, progressBar(kBarWidth, "slider"));
     Slider* shown = bar.get<Slider>();
     shown->setRange(0, kFullBar);
     slider = shown;
-    GameObject& number = placeIn(row, Anchor::BottomLeft, {x, 56}, text("0", {kBarWidth, 32}, kValueInk, "value"));
-    value = number.get<Label>();
 }
 
 void buildTotalRow(GameObject& root)

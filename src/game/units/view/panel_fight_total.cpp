@@ -18,10 +18,15 @@ void setText(const Ref<Label>& label, std::string text)
         shown->text = std::move(text);
 }
 
+/// An empty bar shows no fill at all: a fill cannot be drawn narrower than its rounded ends.
 void setValue(const Ref<Slider>& slider, float value)
 {
-    if (Slider* bar = slider.get())
-        bar->setValue(value);
+    Slider* bar = slider.get();
+    if (!bar)
+        return;
+    bar->setValue(value);
+    if (RectTransform* fill = bar->fillRect.get())
+        fill->object().setActive(value > 0);
 }
 
 } // namespace
