@@ -81,21 +81,37 @@ TEST_F(SpriteDraggerTest, AHeldNonRedUnitStaysWhereTheFingerLeftIt)
     EXPECT_NEAR(at(hero).x, -1, 1e-3f);
 }
 
-TEST_F(SpriteDraggerTest, OnlyThePlayersRootsArePickedUp)
+TEST_F(SpriteDraggerTest, EnemiesStayPutAndTheWorldPressNamesWhatWasHit)
 {
     GameObject& enemy = unitAt("P2", {2, 0});
+    dragThrough({glm::vec2(2, 0) + kGrip, glm::vec2(3, 1) + kGrip});
+    EXPECT_NEAR(at(enemy).x, 2, 1e-3f);
+    EXPECT_EQ(worldObjectAt(screenAt(glm::vec2(2, 0) + kGrip)), &enemy);
+    EXPECT_EQ(worldObjectAt(screenAt({-6, -4})), nullptr) << "empty ground";
+}
+
+TEST_F(SpriteDraggerTest, ASquadRootMovesWithItsSoldiersAndTintsTheFirst)
+{
     GameObject& squad = world().createObject("squad");
     squad.setTag("P1_Group");
     squad.transform().setPosition({-4, -3, 0});
-    GameObject& soldier = world().createObject("soldier", &squad);
-    soldier.add<SpriteRenderer>();
-    soldier.add<BoxCollider>();
-    dragThrough({glm::vec2(2, 0) + kGrip, glm::vec2(3, 1) + kGrip});
-    EXPECT_NEAR(at(enemy).x, 2, 1e-3f);
-    EXPECT_EQ(worldObjectAt(screenAt(glm::vec2(2, 0) + kGrip)), &enemy) << "the press still names what it hit";
-    // The soldier's collider is its own: the press finds the soldier, which is not a root of the player's.
-    dragThrough({glm::vec2(-4, -3) + kGrip, glm::vec2(-3, -3) + kGrip});
-    EXPECT_NEAR(at(squad).x, -4, 1e-3f);
+    squad.add<BoxCollider>(glm::vec2(1.6f, 1.2f));
+    for (float dx : {-0.4f, 0.4f}) {
+        GameObject& soldier = world().createObject("soldier", &squad);
+        soldier.transform().setLocalPosition({dx, 0, 0});
+        soldier.add<SpriteRenderer>();
+    }
+    obstacleAt({0, -2.4f}, {1, 1});
+    dragThrough({glm::vec2(-4, -3) + kGrip, glm::vec2(0, -3) + kGrip}, false);
+    EXPECT_TRUE(dragger->isRed());
+    EXPECT_EQ(squad.child(0).get<SpriteRenderer>()->color, kRed);
+    EXPECT_EQ(squad.child(1).get<SpriteRenderer>()->color, kWhite);
+    eventSystem().pointerUp(0, screenAt(glm::vec2(0, -3) + kGrip));
+    world().step();
+    EXPECT_NEAR(at(squad).x, -4, 1e-3f) << "back to its last free spot";
+    dragThrough({glm::vec2(-4, -3) + kGrip, glm::vec2(-3, 1) + kGrip});
+    EXPECT_NEAR(at(squad).x, -3, 1e-3f);
+    EXPECT_NEAR(at(squad.child(1)).x, -2.6f, 1e-3f);
 }
 
 TEST_F(SpriteDraggerTest, OnTheRightOfATournamentMapThePlayersUnitsAreTaggedP2)
