@@ -56,8 +56,7 @@ public:
 protected:
     void onStart() override
     {
-        static BattlefieldShow show;
-        fightContext().show = &show;
+        fightContext().show = &battlefieldShow();
         for (std::size_t i = 0; i < units.size(); ++i)
             stage(*units[i], kDemoUnits[i]);
     }

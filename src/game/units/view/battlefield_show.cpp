@@ -57,4 +57,10 @@ void BattlefieldShow::chat(GameObject& speaker, std::string_view text, float del
     follower.Init(kChatSeconds, speaker, kChatOffset);
 }
 
+BattlefieldShow& battlefieldShow()
+{
+    static BattlefieldShow show;
+    return show;
+}
+
 } // namespace zorvak

@@ -26,4 +26,7 @@ public:
     void chat(GameObject& speaker, std::string_view text, float delay) override;
 };
 
+/// The one battlefield show of the game, for fight scenes to hand to the fight context.
+BattlefieldShow& battlefieldShow();
+
 } // namespace zorvak
