@@ -132,6 +132,20 @@ TEST_F(BattleCameraTest, TheSmoothMoveRunsOnGameTime)
     EXPECT_GT(held, 14.9f);
 }
 
+TEST_F(BattleCameraTest, AHeightShiftJumpsWithinTheRectangleHoldsAndEasesBack)
+{
+    SpriteSceneDragger& controller = cameraOver({30, 20});
+    controller.ShiftCameraYThenReturn(50, 1, 1);
+    EXPECT_FLOAT_EQ(cameraAt().y, controller.maxY()) << "at once, clamped";
+    stepSeconds(0.9f);
+    EXPECT_FLOAT_EQ(cameraAt().y, controller.maxY());
+    stepSeconds(0.6f);
+    EXPECT_GT(cameraAt().y, 0);
+    EXPECT_LT(cameraAt().y, controller.maxY());
+    stepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(cameraAt().y, 0) << "exactly where it was";
+}
+
 TEST_F(BattleCameraTest, WithoutABackgroundTheCameraSwitchesItselfOff)
 {
     auto& controller = cameraObject->add<SpriteSceneDragger>();
