@@ -1,0 +1,94 @@
+#include "game/units/view/panel_fight_total.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "game/units/common/common.h"
+#include "game/units/hero/hero_base.h"
+#include "platform/log.h"
+
+namespace zorvak {
+namespace {
+
+void setText(const Ref<Label>& label, std::string text)
+{
+    if (Label* shown = label.get())
+        shown->text = std::move(text);
+}
+
+/// An empty bar shows no fill at all: a fill cannot be drawn narrower than its rounded ends.
+void setValue(const Ref<Slider>& slider, float value)
+{
+    Slider* bar = slider.get();
+    if (!bar)
+        return;
+    bar->setValue(value);
+    if (RectTransform* fill = bar->fillRect.get())
+        fill->object().setActive(value > 0);
+}
+
+} // namespace
+
+void Pref_TotalItem::Setup(const HeroBase& heroBase, const FightTotalMaxima& maxima)
+{
+    const FightTotalRow row = fightTotalRow(heroBase, maxima);
+    setText(text_输出, row.text_输出);
+    setText(text_承伤, row.text_承伤);
+    setText(text_控制, row.text_控制);
+    setText(text_击杀, row.text_击杀);
+    setValue(slider_输出, static_cast<float>(row.slider_输出));
+    setValue(slider_承伤, static_cast<float>(row.slider_承伤));
+    setValue(slider_控制, row.slider_控制);
+    showPortrait(heroBase);
+}
+
+void Pref_TotalItem::showPortrait(const HeroBase& heroBase)
+{
+    GameObject* parent = skelUIparent.get();
+    if (!parent)
+        return;
+    Common::DeleteAllChildren(*parent);
+    const std::string path = heroBase.heroModel ? heroBase.heroModel->SkelUIPath : std::string();
+    logInfo("heroModel.SkelUIPath  {}", path);
+    if (path.empty())
+        return;
+    Ref<GameObject> portrait = world().instantiate(path, parent);
+    if (portrait)
+        if (RectTransform* rect = portrait->get<RectTransform>())
+            rect->setAnchoredPosition({0, 0});
+}
+
+void Panel_FightTotal::onCreate()
+{
+    object().setActive(false);
+}
+
+void Panel_FightTotal::Setup(const std::vector<HeroBase*>& heroBaseList, std::string_view playerName,
+                             const FightTotalMaxima& maxima)
+{
+    GameObject* rows = itemList.get();
+    if (rows)
+        Common::DeleteAllChildren(*rows);
+    object().setActive(true);
+    setText(text_playerName, std::string(playerName));
+    if (!rows)
+        return;
+    for (const HeroBase* unit : heroBaseList) {
+        if (!unit)
+            continue;
+        Ref<GameObject> row = world().instantiate(pref_item, rows);
+        if (!row)
+            return;
+        if (auto* item = row->get<Pref_TotalItem>())
+            item->Setup(*unit, maxima);
+    }
+}
+
+void Panel_FightTotal::Btn_ClickClose()
+{
+    object().setActive(!object().activeSelf());
+}
+
+} // namespace zorvak
