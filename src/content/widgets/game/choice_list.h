@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/builder/widget.h"
+
+#include <string>
+#include <vector>
+
+namespace zorvak {
+
+/// A box of the theme that shows one choice and opens its list on a tap: the music style, the window size.
+Widget choiceList(std::vector<std::string> options, float width, std::string name);
+
+} // namespace zorvak

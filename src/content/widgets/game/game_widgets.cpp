@@ -1,0 +1,178 @@
+#include "content/widgets/game/game_widgets.h"
+
+#include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/choice_list.h"
+#include "engine/audio/music_style.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "game/core/music/music_manager.h"
+#include "game/core/music/music_output.h"
+#include "game/core/music/settings_music_panel.h"
+#include "game/core/widgets/btn_back_manage.h"
+#include "game/core/widgets/panel_toast.h"
+#include "game/core/widgets/setting_panel.h"
+#include "game/core/widgets/video_manage.h"
+
+#include <vector>
+
+namespace zorvak {
+namespace {
+
+using theme::kStep;
+
+constexpr int kConfirmCanvasOrder = 40;
+constexpr int kSettingsCanvasOrder = 30;
+constexpr glm::vec2 kToastSize{600, 168};
+constexpr glm::vec2 kToastTextInsets{32, 24};
+constexpr glm::vec2 kConfirmSize{560, 360};
+constexpr glm::vec2 kSettingsSize{640, 728};
+/// Below the middle, so that a top hint does not hide the title.
+constexpr float kSettingsDrop = 72;
+// A toast breathes gently: it stays readable at its faintest.
+constexpr float kToastMinAlpha = 0.8f;
+constexpr float kToastBreathCycle = 1.6f;
+constexpr float kRowWidth = 520;
+constexpr glm::vec2 kSmallButton{208, 96};
+constexpr glm::vec2 kCaptionSize{520, 48};
+
+/// A dark veil over the whole canvas, which also takes the presses that would reach the screen behind.
+GameObject& veil(SceneBuilder& scene, GameObject& canvas)
+{
+    GameObject& shade = scene.place(canvas, Anchor::Stretch, {0, 0}, panel(theme::picture::kOverlay, {0, 0}, "shade"));
+    shade.get<Image>()->picture.clear();
+    shade.get<Image>()->color = theme::color::kShade;
+    return shade;
+}
+
+Widget caption(std::string content)
+{
+    return text(std::move(content), kCaptionSize, {.bold = true, .alignment = Alignment::Left}, "caption");
+}
+
+} // namespace
+
+Widget toast()
+{
+    return Widget([](GameObject& parent) -> GameObject& {
+        SceneBuilder scene(world().scene());
+        GameObject& made = panel(theme::picture::kOverlay, kToastSize, "PanelToast").buildUnder(parent);
+        Image& background = *made.get<Image>();
+        background.raycastTarget = false;
+        const glm::vec2 textSize = kToastSize - 2.0f * kToastTextInsets;
+        GameObject& message = scene.place(
+            made, Anchor::Center, {0, 0},
+            text("", textSize, {.color = theme::color::kLight, .bold = true, .bestFit = true}, "text_content"));
+        auto& toastBehaviour = made.add<PanelToast>();
+        toastBehaviour.minAlpha = kToastMinAlpha;
+        toastBehaviour.breathCycle = kToastBreathCycle;
+        toastBehaviour.image_bg = Ref<Image>(&background);
+        toastBehaviour.text_content = Ref<Label>(message.get<Label>());
+        return made;
+    });
+}
+
+Widget backButton(SceneBuilder& scene, std::string backSceneName)
+{
+    GameObject& confirmCanvas = scene.canvas("panel_backInfo", kConfirmCanvasOrder);
+    veil(scene, confirmCanvas);
+    GameObject& dialog =
+        scene.place(confirmCanvas, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kConfirmSize));
+    scene.place(dialog, Anchor::Top, {0, -5 * kStep},
+                text("确定要返回吗？", {480, 120}, {.size = theme::text::kTitle, .bold = true}));
+    auto back = std::make_shared<Ref<BtnBackManage>>();
+    scene.place(dialog, Anchor::BottomLeft, {5 * kStep, 5 * kStep},
+                button(
+                    "取消", theme::ButtonRole::Other, [back] { (*back)->Btn_Panel_Cancel(); }, kSmallButton));
+    scene.place(dialog, Anchor::BottomRight, {-5 * kStep, 5 * kStep},
+                button(
+                    "确定", theme::ButtonRole::Main, [back] { (*back)->Btn_Panel_BackOK(); }, kSmallButton));
+    Ref<GameObject> confirm(&confirmCanvas);
+    return roundButton(
+               theme::picture::kBack, [back] { (*back)->Btn_BackClick(); }, "btn_back")
+        .then([back, confirm, backSceneName](GameObject& made) {
+            auto& manager = made.add<BtnBackManage>();
+            manager.panel_backInfo = confirm;
+            manager.backSenceName = backSceneName;
+            *back = Ref<BtnBackManage>(&manager);
+        });
+}
+
+SettingPanel& placeSettingPanel(SceneBuilder& scene)
+{
+    GameObject& root = scene.canvas("Canvas_setting", kSettingsCanvasOrder);
+    auto& settings = root.add<SettingPanel>();
+    GameObject& shown = scene.place(root, Anchor::Stretch, {0, 0}, hidden(Widget([](GameObject& parent) -> GameObject& {
+                                        GameObject& made = world().createObject("panel_setting", &parent);
+                                        rectTransformOf(made);
+                                        return made;
+                                    })));
+    veil(scene, shown);
+    GameObject& sheet =
+        scene.place(shown, Anchor::Center, {0, -kSettingsDrop}, panel(theme::picture::kParchment, kSettingsSize));
+    scene.place(sheet, Anchor::Top, {0, 40}, panel(theme::picture::kRibbon, {420, 112}, "ribbon"));
+    scene.place(sheet, Anchor::Top, {0, 40 + 16}, title("设置", {300, 80}));
+    Ref<SettingPanel> self(&settings);
+    scene.place(sheet, Anchor::TopRight, {24, 24},
+                roundButton(
+                    theme::picture::kClose, [self] { self->ClosePanel(); }, "btn_close"));
+
+    scene.place(sheet, Anchor::Top, {0, -120}, caption("音乐音量"));
+    Slider& volume =
+        *scene.place(sheet, Anchor::Top, {0, -176}, slider(kRowWidth, SettingsMusicPanel::kFullVolume, "volumeSlider"))
+             .get<Slider>();
+    volume.setWholeNumbers(true);
+    scene.place(sheet, Anchor::Top, {0, -256}, caption("音乐风格"));
+    std::vector<std::string> styles;
+    for (const audio::MusicStyle& style : audio::kMusicStyles)
+        styles.emplace_back(style.label);
+    Dropdown& style =
+        *scene.place(sheet, Anchor::Top, {0, -312}, choiceList(styles, kRowWidth, "dropdown")).get<Dropdown>();
+    auto& music = root.add<SettingsMusicPanel>();
+    music.volumeSlider = Ref<Slider>(&volume);
+    music.dropdown = Ref<Dropdown>(&style);
+
+    GameObject& video = scene.place(sheet, Anchor::Top, {0, -408}, hidden(Widget([](GameObject& parent) -> GameObject& {
+                                        GameObject& made = world().createObject("panel_video", &parent);
+                                        rectTransformOf(made).setSizeDelta({kRowWidth, 280});
+                                        return made;
+                                    })));
+    scene.place(video, Anchor::Top, {0, 0}, caption("画面"));
+    Toggle& fullScreen =
+        *scene.place(video, Anchor::TopLeft, {0, -56}, toggle("全屏", false, "fullScreenToggle")).get<Toggle>();
+    Dropdown& sizes =
+        *scene.place(video, Anchor::Top, {0, -136}, choiceList({}, kRowWidth, "resolutionDropdown")).get<Dropdown>();
+    auto& videoManage = root.add<VideoManage>();
+    videoManage.fullScreenToggle = Ref<Toggle>(&fullScreen);
+    videoManage.resolutionDropdown = Ref<Dropdown>(&sizes);
+
+    settings.panel_setting = Ref<GameObject>(&shown);
+    settings.panel_video = Ref<GameObject>(&video);
+    settings.settingsMusicPanel = Ref<SettingsMusicPanel>(&music);
+    settings.videoManage = Ref<VideoManage>(&videoManage);
+    return settings;
+}
+
+Widget settingsButton(SettingPanel& panel)
+{
+    Ref<SettingPanel> target(&panel);
+    return button(
+        "设置", theme::ButtonRole::Other, [target] { target->OpenPanel(); }, kSmallButton, "btn_setting");
+}
+
+void placeMusicManager(SceneBuilder& scene)
+{
+    auto& music = scene.object("MusicManager").add<MusicManager>();
+    const audio::MusicLibrary& library = musicLibrary();
+    music.countryClips = library.clips("Country");
+    music.energeticClips = library.clips("Energetic");
+    music.rockElectronicClips = library.clips("RockElectronic");
+}
+
+} // namespace zorvak
