@@ -61,6 +61,7 @@ void PanelAutoClose::ClosePanel()
 {
     line("ClosePanel - 关闭面板");
     object().setActive(false);
+    overlay_();
 }
 
 void PanelAutoClose::onPointerEvent(const PointerEvent& event, const std::vector<UiHit>& hits)

@@ -8,6 +8,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
+#include "game/core/services/bound_callback.h"
 
 #include <vector>
 
@@ -25,7 +26,14 @@ public:
     bool ignoreUiBlock = true;
 
     void ShowPanel();
+    /// Hides the panel and shows the collection screens' overlay again, when one is bound.
     void ClosePanel();
+
+    /// The collection screens bind their overlay here; it is dropped with them.
+    static void bindOverlay(Behaviour& owner, std::function<void()> show)
+    {
+        overlay_ = {Ref<Behaviour>(owner), std::move(show)};
+    }
 
     bool isPanelActive() const { return isPanelActive_; }
     void onPointerEvent(const PointerEvent& event, const std::vector<UiHit>& hits) override;
@@ -41,6 +49,7 @@ private:
     Routine checkAfterDelay();
     bool isPointerOutside() const;
 
+    static inline BoundCallback<> overlay_;
     Ref<Canvas> canvas_;
     bool isPanelActive_ = false;
     bool checking_ = true;

@@ -1,9 +1,11 @@
 #include "widget_fixture.h"
 
 #include "engine/input/event_system.h"
+#include "engine/skeleton/sample_figure.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/widgets/breathing_effects.h"
 #include "game/core/widgets/close_panel_on_outside_click.h"
@@ -154,6 +156,31 @@ TEST_F(SmallWidgetTest, LowerObjectsSortInFrontWithHalvesToTheEvenNeighbour)
     tree.transform().setPosition({3, 0.375f, 0});
     world().step();
     EXPECT_EQ(tree.get<SpriteRenderer>()->sortingOrder, -38);
+}
+
+TEST_F(SmallWidgetTest, AFigureSortsByItsRootBoneAndAnEffectGoesWhenItsAnimationEnds)
+{
+    GameObject& unit = made("unit", [](GameObject& object) {
+        object.add<SkeletonRenderer>().setFigure(skeleton::sampleTwoLegFigure());
+        object.add<SkelRootSort>();
+    });
+    unit.transform().setPosition({0, 0.375f, 0});
+    world().step();
+    EXPECT_FALSE(unit.get<SkelRootSort>()->hasRootBone()) << "the bone is looked up a moment later";
+    seconds(0.2f);
+    ASSERT_TRUE(unit.get<SkelRootSort>()->hasRootBone());
+    EXPECT_EQ(unit.get<SkeletonRenderer>()->sortingOrder, -38);
+
+    GameObject& effect = made("effect", [](GameObject& object) {
+        object.add<SkeletonRenderer>().setFigure(skeleton::sampleTwoLegFigure());
+        object.add<AnimatorEndDestroy>();
+    });
+    effect.get<SkeletonRenderer>()->player().state().setAnimation(0, "role/hit2", false);
+    const Ref<GameObject> watched(&effect);
+    seconds(0.1f);
+    EXPECT_TRUE(watched);
+    seconds(1);
+    EXPECT_FALSE(watched);
 }
 
 TEST_F(SmallWidgetTest, SetAlphaKeepsTheColourAndBringsTheOpacityIntoRange)
