@@ -16,6 +16,7 @@
 #include "game/core/music/music_output.h"
 #include "game/core/music/settings_music_panel.h"
 #include "game/core/widgets/btn_back_manage.h"
+#include "game/core/widgets/panel_hint_text.h"
 #include "game/core/widgets/panel_toast.h"
 #include "game/core/widgets/setting_panel.h"
 #include "game/core/widgets/video_manage.h"
@@ -76,6 +77,11 @@ Widget toast()
         toastBehaviour.text_content = Ref<Label>(message.get<Label>());
         return made;
     });
+}
+
+std::function<void(std::string_view)> topHint(std::string_view path)
+{
+    return [path = std::string(path)](std::string_view text) { Panel_HintText::Show(path, text); };
 }
 
 Widget backButton(SceneBuilder& scene, std::string backSceneName)

@@ -7,7 +7,9 @@
 #include "content/builder/scene_builder.h"
 #include "content/builder/widget.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace zorvak {
 
@@ -15,6 +17,9 @@ class SettingPanel;
 
 /// The scene's toast, authored shown (it hides itself when made), three lines high, in the lower middle.
 Widget toast();
+
+/// What a screen binds as its top hint: each text becomes a banner of the template at `path` for three seconds.
+std::function<void(std::string_view)> topHint(std::string_view path);
 
 /// A round back button; its confirmation panel goes on a canvas of its own above the scene's.
 Widget backButton(SceneBuilder& scene, std::string backSceneName);

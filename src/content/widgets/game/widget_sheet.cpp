@@ -1,11 +1,12 @@
 // The sheet of the shared widgets on one upright screen: the top hint banner, the back button, the settings panel
-// open over the screen, and a toast above it all.
+// open over the screen, and a toast above it all; and on a landscape screen, the menu's hint and the back question.
 
 #include "content/builder/scene_builder.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/view/scene_camera.h"
+#include "game/core/widgets/btn_back_manage.h"
 #include "game/core/widgets/panel_hint_text.h"
 #include "game/core/widgets/panel_toast.h"
 #include "game/core/widgets/setting_panel.h"
@@ -47,7 +48,33 @@ void buildWidgetSheet(SceneBuilder& scene)
     show.toastPanel = Ref<PanelToast>(toastObject.get<PanelToast>());
 }
 
+/// The landscape menu's side: its wooden top hint and the back button's question.
+class MenuSheetShow final : public Behaviour {
+public:
+    Ref<BtnBackManage> back;
+
+    std::string_view typeName() const override { return "MenuSheetShow"; }
+
+protected:
+    void onStart() override
+    {
+        back->Btn_BackClick();
+        topHint(Panel_HintText::kMenuTopHint)("挑战3场天梯即可开锦标赛");
+    }
+};
+
+void buildMenuWidgetSheet(SceneBuilder& scene)
+{
+    scene.object("Main Camera").add<SceneCamera>().background = theme::color::kWood;
+    GameObject& canvas = scene.canvas();
+    scene.place(canvas, Anchor::Stretch, {16, 16}, panel(theme::picture::kParchment, {0, 0}, "ground"));
+    GameObject& button = scene.place(canvas, Anchor::TopLeft, {32, -32}, backButton(scene, "1TabMain"));
+    auto& show = canvas.add<MenuSheetShow>();
+    show.back = Ref<BtnBackManage>(button.get<BtnBackManage>());
+}
+
 const SceneEntry kWidgetSheet{"sheet/widgets", Orientation::Portrait, buildWidgetSheet};
+const SceneEntry kMenuWidgetSheet{"sheet/widgets-menu", Orientation::Landscape, buildMenuWidgetSheet};
 
 } // namespace
 } // namespace zorvak
