@@ -1,5 +1,7 @@
 #pragma once
 
+// The theme's choice box: a light field with the chosen text and a gold arrow, whose list opens on parchment.
+
 #include "content/builder/widget.h"
 
 #include <string>

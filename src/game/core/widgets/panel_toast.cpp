@@ -53,6 +53,8 @@ void PanelToast::Setup(std::string_view text)
     isPeakStaying_ = false;
     breathing_ = true;
     startRoutine(breathe());
+    // Under a hidden parent the routine cannot go on.
+    breathing_ = breathing_ && object().activeInHierarchy();
 }
 
 void PanelToast::SetUIAplha(float alpha)

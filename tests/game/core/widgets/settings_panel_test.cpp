@@ -7,6 +7,9 @@
 #include "engine/ui/toggle.h"
 #include "game/core/music/music_manager.h"
 #include "game/core/music/settings_music_panel.h"
+#include "game/core/widgets/btn_back_manage.h"
+#include "game/core/widgets/panel_hint_text.h"
+#include "game/core/widgets/panel_toast.h"
 #include "game/core/widgets/setting_panel.h"
 #include "game/core/widgets/video_manage.h"
 
@@ -95,6 +98,29 @@ TEST_F(SettingPanelTest, OnThePcFullScreenTakesTheLargestSizeAndAPickedSizeIsWin
     video.resolutionDropdown->setOptions({"960*540", "4K"});
     video.OnResolutionChanged(1);
     EXPECT_EQ(screen.size(), (ScreenSize{1600, 900})) << "an unknown option keeps the size";
+}
+
+} // namespace
+} // namespace zorvak
+
+namespace zorvak {
+namespace {
+
+class WidgetSheetTest : public WidgetTest {};
+
+TEST_F(WidgetSheetTest, TheSheetShowsEveryWidgetAsTheScenesPlaceThem)
+{
+    ASSERT_TRUE(world().loadSceneNow("sheet/widgets"));
+    world().step();
+    ASSERT_NE(PanelToast::instance(), nullptr);
+    EXPECT_TRUE(PanelToast::instance()->object().activeInHierarchy());
+    EXPECT_EQ(world().findAll<Panel_HintText>().size(), 1u);
+    SettingPanel* settings = world().findFirst<SettingPanel>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->panel_setting->activeInHierarchy());
+    BtnBackManage* back = world().findFirst<BtnBackManage>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->panel_backInfo->activeSelf());
 }
 
 } // namespace
