@@ -40,6 +40,8 @@ constexpr float kSettingsDrop = 72;
 constexpr float kToastMinAlpha = 0.8f;
 constexpr float kToastBreathCycle = 1.6f;
 constexpr float kRowWidth = 520;
+constexpr glm::vec2 kMusicPartSize{kRowWidth, 288};
+constexpr glm::vec2 kVideoPartSize{kRowWidth, 232};
 constexpr glm::vec2 kSmallButton{208, 96};
 constexpr glm::vec2 kCaptionSize{520, 48};
 
@@ -55,6 +57,52 @@ GameObject& veil(SceneBuilder& scene, GameObject& canvas)
 Widget caption(std::string content)
 {
     return text(std::move(content), kCaptionSize, {.bold = true, .alignment = Alignment::Left}, "caption");
+}
+
+/// An empty object that holds a part of a panel, so that the part shows and hides as one.
+Widget group(std::string name, glm::vec2 size)
+{
+    return Widget([name, size](GameObject& parent) -> GameObject& {
+        GameObject& made = world().createObject(name, &parent);
+        rectTransformOf(made).setSizeDelta(size);
+        return made;
+    });
+}
+
+/// The volume slider and the style list; their controller sits on the always-shown root, so that it starts with
+/// the scene.
+SettingsMusicPanel& placeMusicPart(SceneBuilder& scene, GameObject& part, GameObject& root)
+{
+    scene.place(part, Anchor::Top, {0, 0}, caption("音乐音量"));
+    auto& volume = *scene
+                        .place(part, Anchor::Top, {0, -7 * kStep},
+                               slider(kRowWidth, SettingsMusicPanel::kFullVolume, "volumeSlider"))
+                        .get<Slider>();
+    volume.setWholeNumbers(true);
+    scene.place(part, Anchor::Top, {0, -17 * kStep}, caption("音乐风格"));
+    std::vector<std::string> styles;
+    for (const audio::MusicStyle& style : audio::kMusicStyles)
+        styles.emplace_back(style.label);
+    auto& style =
+        *scene.place(part, Anchor::Top, {0, -24 * kStep}, choiceList(styles, kRowWidth, "dropdown")).get<Dropdown>();
+    auto& music = root.add<SettingsMusicPanel>();
+    music.volumeSlider = Ref<Slider>(&volume);
+    music.dropdown = Ref<Dropdown>(&style);
+    return music;
+}
+
+/// The full-screen switch and the window sizes, which their controller fills in.
+VideoManage& placeVideoPart(SceneBuilder& scene, GameObject& part, GameObject& root)
+{
+    scene.place(part, Anchor::Top, {0, 0}, caption("画面"));
+    auto& fullScreen =
+        *scene.place(part, Anchor::TopLeft, {0, -7 * kStep}, toggle("全屏", false, "fullScreenToggle")).get<Toggle>();
+    auto& sizes = *scene.place(part, Anchor::Top, {0, -17 * kStep}, choiceList({}, kRowWidth, "resolutionDropdown"))
+                       .get<Dropdown>();
+    auto& video = root.add<VideoManage>();
+    video.fullScreenToggle = Ref<Toggle>(&fullScreen);
+    video.resolutionDropdown = Ref<Dropdown>(&sizes);
+    return video;
 }
 
 } // namespace
@@ -114,54 +162,23 @@ SettingPanel& placeSettingPanel(SceneBuilder& scene)
 {
     GameObject& root = scene.canvas("Canvas_setting", kSettingsCanvasOrder);
     auto& settings = root.add<SettingPanel>();
-    GameObject& shown = scene.place(root, Anchor::Stretch, {0, 0}, hidden(Widget([](GameObject& parent) -> GameObject& {
-                                        GameObject& made = world().createObject("panel_setting", &parent);
-                                        rectTransformOf(made);
-                                        return made;
-                                    })));
+    GameObject& shown = scene.place(root, Anchor::Stretch, {0, 0}, hidden(group("panel_setting", {0, 0})));
     veil(scene, shown);
     GameObject& sheet =
         scene.place(shown, Anchor::Center, {0, -kSettingsDrop}, panel(theme::picture::kParchment, kSettingsSize));
-    scene.place(sheet, Anchor::Top, {0, 40}, panel(theme::picture::kRibbon, {420, 112}, "ribbon"));
-    scene.place(sheet, Anchor::Top, {0, 40 + 16}, title("设置", {300, 80}));
+    scene.place(sheet, Anchor::Top, {0, 5 * kStep}, panel(theme::picture::kRibbon, {420, 112}, "ribbon"));
+    scene.place(sheet, Anchor::Top, {0, 7 * kStep}, title("设置", {300, 80}));
     Ref<SettingPanel> self(&settings);
-    scene.place(sheet, Anchor::TopRight, {24, 24},
+    scene.place(sheet, Anchor::TopRight, {3 * kStep, 3 * kStep},
                 roundButton(
                     theme::picture::kClose, [self] { self->ClosePanel(); }, "btn_close"));
 
-    scene.place(sheet, Anchor::Top, {0, -120}, caption("音乐音量"));
-    Slider& volume =
-        *scene.place(sheet, Anchor::Top, {0, -176}, slider(kRowWidth, SettingsMusicPanel::kFullVolume, "volumeSlider"))
-             .get<Slider>();
-    volume.setWholeNumbers(true);
-    scene.place(sheet, Anchor::Top, {0, -256}, caption("音乐风格"));
-    std::vector<std::string> styles;
-    for (const audio::MusicStyle& style : audio::kMusicStyles)
-        styles.emplace_back(style.label);
-    Dropdown& style =
-        *scene.place(sheet, Anchor::Top, {0, -312}, choiceList(styles, kRowWidth, "dropdown")).get<Dropdown>();
-    auto& music = root.add<SettingsMusicPanel>();
-    music.volumeSlider = Ref<Slider>(&volume);
-    music.dropdown = Ref<Dropdown>(&style);
-
-    GameObject& video = scene.place(sheet, Anchor::Top, {0, -408}, hidden(Widget([](GameObject& parent) -> GameObject& {
-                                        GameObject& made = world().createObject("panel_video", &parent);
-                                        rectTransformOf(made).setSizeDelta({kRowWidth, 280});
-                                        return made;
-                                    })));
-    scene.place(video, Anchor::Top, {0, 0}, caption("画面"));
-    Toggle& fullScreen =
-        *scene.place(video, Anchor::TopLeft, {0, -56}, toggle("全屏", false, "fullScreenToggle")).get<Toggle>();
-    Dropdown& sizes =
-        *scene.place(video, Anchor::Top, {0, -136}, choiceList({}, kRowWidth, "resolutionDropdown")).get<Dropdown>();
-    auto& videoManage = root.add<VideoManage>();
-    videoManage.fullScreenToggle = Ref<Toggle>(&fullScreen);
-    videoManage.resolutionDropdown = Ref<Dropdown>(&sizes);
-
+    GameObject& musicPart = scene.place(sheet, Anchor::Top, {0, -15 * kStep}, group("panel_music", kMusicPartSize));
+    GameObject& video = scene.place(sheet, Anchor::Top, {0, -51 * kStep}, hidden(group("panel_video", kVideoPartSize)));
     settings.panel_setting = Ref<GameObject>(&shown);
     settings.panel_video = Ref<GameObject>(&video);
-    settings.settingsMusicPanel = Ref<SettingsMusicPanel>(&music);
-    settings.videoManage = Ref<VideoManage>(&videoManage);
+    settings.settingsMusicPanel = Ref<SettingsMusicPanel>(&placeMusicPart(scene, musicPart, root));
+    settings.videoManage = Ref<VideoManage>(&placeVideoPart(scene, video, root));
     return settings;
 }
 
