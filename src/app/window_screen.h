@@ -1,5 +1,7 @@
 #pragma once
 
+// The real window behind the video settings, which the game reaches through its screen interface.
+
 #include "game/core/widgets/game_screen.h"
 
 namespace zorvak {

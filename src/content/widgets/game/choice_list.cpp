@@ -13,6 +13,8 @@ namespace {
 constexpr float kBoxHeight = 72;
 constexpr glm::vec2 kArrowSize{40, 40};
 constexpr float kTextInset = 24;
+/// The chosen row glows gold without hiding the parchment's border.
+constexpr float kHighlightAlpha = 0.45f;
 
 } // namespace
 
@@ -33,7 +35,7 @@ Widget choiceList(std::vector<std::string> options, float width, std::string nam
         box.rowHeight = kBoxHeight;
         box.rowTextStyle = {.size = theme::text::kBody, .bold = false};
         box.rowTextColor = theme::color::kInk;
-        box.rowHighlight = theme::color::kGold;
+        box.rowHighlight = theme::color::kGold.withAlpha(kHighlightAlpha);
         box.setOptions(options);
         return made;
     });

@@ -15,6 +15,7 @@
 #include "game/core/music/music_manager.h"
 #include "game/core/music/music_output.h"
 #include "game/core/music/settings_music_panel.h"
+#include "game/core/state/constant.h"
 #include "game/core/widgets/btn_back_manage.h"
 #include "game/core/widgets/panel_hint_text.h"
 #include "game/core/widgets/panel_toast.h"
@@ -33,7 +34,8 @@ constexpr int kSettingsCanvasOrder = 30;
 constexpr glm::vec2 kToastSize{600, 168};
 constexpr glm::vec2 kToastTextInsets{32, 24};
 constexpr glm::vec2 kConfirmSize{560, 360};
-constexpr glm::vec2 kSettingsSize{640, 728};
+/// Without the video part.
+constexpr glm::vec2 kSettingsSize{640, 560};
 /// Below the middle, so that a top hint does not hide the title.
 constexpr float kSettingsDrop = 72;
 // A toast breathes gently: it stays readable at its faintest.
@@ -164,8 +166,11 @@ SettingPanel& placeSettingPanel(SceneBuilder& scene)
     auto& settings = root.add<SettingPanel>();
     GameObject& shown = scene.place(root, Anchor::Stretch, {0, 0}, hidden(group("panel_setting", {0, 0})));
     veil(scene, shown);
+    // The video part shows on the PC build only, so only there does the sheet make room for it.
+    const bool withVideo = Constant::appType() == AppType::PC;
+    const glm::vec2 sheetSize = kSettingsSize + glm::vec2{0, withVideo ? kVideoPartSize.y : 0};
     GameObject& sheet =
-        scene.place(shown, Anchor::Center, {0, -kSettingsDrop}, panel(theme::picture::kParchment, kSettingsSize));
+        scene.place(shown, Anchor::Center, {0, -kSettingsDrop}, panel(theme::picture::kParchment, sheetSize));
     scene.place(sheet, Anchor::Top, {0, 5 * kStep}, panel(theme::picture::kRibbon, {420, 112}, "ribbon"));
     scene.place(sheet, Anchor::Top, {0, 7 * kStep}, title("设置", {300, 80}));
     Ref<SettingPanel> self(&settings);
@@ -175,6 +180,9 @@ SettingPanel& placeSettingPanel(SceneBuilder& scene)
 
     GameObject& musicPart = scene.place(sheet, Anchor::Top, {0, -15 * kStep}, group("panel_music", kMusicPartSize));
     GameObject& video = scene.place(sheet, Anchor::Top, {0, -51 * kStep}, hidden(group("panel_video", kVideoPartSize)));
+    scene.place(sheet, Anchor::Bottom, {0, 5 * kStep},
+                primaryButton(
+                    "确定", [self] { self->ClosePanel(); }, kSmallButton));
     settings.panel_setting = Ref<GameObject>(&shown);
     settings.panel_video = Ref<GameObject>(&video);
     settings.settingsMusicPanel = Ref<SettingsMusicPanel>(&placeMusicPart(scene, musicPart, root));

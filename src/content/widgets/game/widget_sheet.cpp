@@ -42,7 +42,7 @@ void buildWidgetSheet(SceneBuilder& scene)
     SettingPanel& settings = placeSettingPanel(scene);
     scene.place(canvas, Anchor::TopRight, {-32, -32}, settingsButton(settings));
     GameObject& toastCanvas = scene.canvas("Canvas_toast", kToastCanvasOrder);
-    GameObject& toastObject = scene.place(toastCanvas, Anchor::Bottom, {0, 64}, toast());
+    GameObject& toastObject = scene.place(toastCanvas, Anchor::Bottom, {0, 24}, toast());
     auto& show = canvas.add<WidgetSheetShow>();
     show.settings = Ref<SettingPanel>(&settings);
     show.toastPanel = Ref<PanelToast>(toastObject.get<PanelToast>());
