@@ -4,10 +4,14 @@
 #include "app/game_host.h"
 #include "app/launch_options.h"
 #include "app/window_input.h"
+#include "app/window_screen.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/music_library.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
 #include "engine/view/scene_view.h"
+#include "game/core/music/music_output.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -16,7 +20,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -47,6 +53,16 @@ int runWindow(zorvak::GameHost& host)
     zorvak::Renderer renderer(window, assets / "pictures");
     zorvak::SceneView view(renderer);
     zorvak::WindowInput input(window);
+    zorvak::WindowScreen screen(window);
+    zorvak::installGameScreen(&screen);
+    // The game works in its data folder, which keeps the recorded music between runs.
+    const auto sound = zorvak::audio::AudioDevice::open();
+    const zorvak::audio::MusicLibrary music(std::filesystem::current_path() / "music");
+    std::jthread recording;
+    if (sound) {
+        recording = std::jthread([&music] { music.prepareAll(); });
+        zorvak::installMusicOutput({.device = sound.get(), .library = &music});
+    }
     host.beginGame();
     float pending = 0;
     auto last = Clock::now();
@@ -68,6 +84,10 @@ int runWindow(zorvak::GameHost& host)
         if (ahead > 0.001f)
             SDL_Delay(static_cast<Uint32>(ahead * 1000.0f));
     }
+    // The music and the screen go before the sound output and the window they play on.
+    host.shutDown();
+    zorvak::installMusicOutput({});
+    zorvak::installGameScreen(nullptr);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -16,6 +17,7 @@ void buildBootScene(SceneBuilder& scene)
     scene.object("Main Camera").add<SceneCamera>().background = theme::color::kWood;
     GameObject& canvas = scene.canvas();
     auto& loader = canvas.add<Scene_Load>();
+    placeMusicManager(scene);
     scene.place(canvas, Anchor::Center, {0, 160}, title("Zorvak", {600, 120}));
     Ref<Slider> bar = scene.place(canvas, Anchor::Bottom, {0, 240}, progressBar(520)).get<Slider>();
     Ref<Label> percent = scene

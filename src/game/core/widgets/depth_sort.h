@@ -1,0 +1,48 @@
+#pragma once
+
+// Depth sorting by height: an object lower on the screen draws in front. A sprite sorts by its pivot, which the
+// pictures put at the figure's foot; a skeletal figure sorts by its bone "root", looked up a moment after it starts.
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
+
+namespace zorvak {
+
+class SkeletonRenderer;
+class SpriteRenderer;
+
+/// −100 × the world height, rounded to the nearest whole number with halves to the even neighbour.
+int sortingOrderForHeight(float worldY);
+
+class TreeSortByPivot final : public Behaviour {
+public:
+    std::string_view typeName() const override { return "TreeSortByPivot"; }
+
+protected:
+    void onCreate() override;
+    void onLateFrame() override;
+
+private:
+    Ref<SpriteRenderer> sprite_;
+};
+
+class SkelRootSort final : public Behaviour {
+public:
+    static constexpr float kBoneLookupDelay = 0.1f;
+
+    bool hasRootBone() const { return rootBone_ >= 0; }
+
+    std::string_view typeName() const override { return "SkelRootSort"; }
+
+protected:
+    void onStart() override;
+    void onLateFrame() override;
+
+private:
+    void findRootBone();
+
+    Ref<SkeletonRenderer> skeleton_;
+    int rootBone_ = -1;
+};
+
+} // namespace zorvak

@@ -1,0 +1,102 @@
+#include "game/core/widgets/panel_toast.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/services/toast_sink.h"
+#include "game/core/widgets/triangle_wave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace zorvak {
+namespace {
+
+bool nearlyEqual(float a, float b)
+{
+    const float scale = std::max(std::abs(a), std::abs(b));
+    const float tolerance = std::max(0.000001f * scale, 8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(a - b) < tolerance;
+}
+
+} // namespace
+
+void PanelToast::onCreate()
+{
+    instance_ = Ref<PanelToast>(this);
+    bindToast(*this, [this](std::string_view text) { Setup(text); });
+    object().setActive(false);
+}
+
+void PanelToast::onDisable()
+{
+    breathing_ = false;
+    isPeakStaying_ = false;
+}
+
+void PanelToast::onDestroy()
+{
+    if (instance_.get() == this)
+        instance_.reset();
+}
+
+void PanelToast::Setup(std::string_view text)
+{
+    object().setActive(true);
+    if (text_content)
+        text_content->text = std::string(text);
+    if (breathing_)
+        stopAllRoutines();
+    isPeakStaying_ = false;
+    breathing_ = true;
+    startRoutine(breathe());
+    // Under a hidden parent the routine cannot go on.
+    breathing_ = breathing_ && object().activeInHierarchy();
+}
+
+void PanelToast::SetUIAplha(float alpha)
+{
+    if (image_bg)
+        image_bg->color.a = alpha;
+    if (text_content)
+        text_content->color.a = alpha;
+}
+
+float PanelToast::breathAlpha() const
+{
+    const auto now = static_cast<float>(world().time().gameTime);
+    const float wave = std::clamp(triangleWave(now * 2 / breathCycle), 0.0f, 1.0f);
+    return minAlpha + (maxAlpha - minAlpha) * wave;
+}
+
+Routine PanelToast::breathe()
+{
+    float elapsedTime = 0;
+    float peakElapsedTime = 0;
+    SetUIAplha(maxAlpha);
+    while (elapsedTime < showDuration) {
+        if (isPeakStaying_) {
+            SetUIAplha(maxAlpha);
+            peakElapsedTime += world().time().deltaTime;
+            if (peakElapsedTime >= peakStayTime)
+                isPeakStaying_ = false;
+        } else {
+            const float alpha = breathAlpha();
+            SetUIAplha(alpha);
+            if (nearlyEqual(alpha, maxAlpha)) {
+                isPeakStaying_ = true;
+                peakElapsedTime = 0;
+            }
+        }
+        elapsedTime += world().time().deltaTime;
+        co_await nextFrame();
+    }
+    breathing_ = false;
+    isPeakStaying_ = false;
+    object().setActive(false);
+}
+
+} // namespace zorvak
