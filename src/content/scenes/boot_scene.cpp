@@ -7,6 +7,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/view/scene_camera.h"
+#include "game/core/services/ad_limit_manager.h"
+#include "game/core/services/store_login_manager.h"
+#include "game/core/services/tag_manager.h"
 #include "game/core/startup/scene_load.h"
 
 namespace zorvak {
@@ -18,6 +21,10 @@ void buildBootScene(SceneBuilder& scene)
     GameObject& canvas = scene.canvas();
     auto& loader = canvas.add<Scene_Load>();
     placeMusicManager(scene);
+    // The services that keep themselves across scenes start here, once.
+    scene.object("StoreLoginManager").add<StoreLoginManager>();
+    scene.object("AdLimitManager").add<AdLimitManager>();
+    scene.object("TagManager").add<TagManager>();
     scene.place(canvas, Anchor::Center, {0, 160}, title("Zorvak", {600, 120}));
     Ref<Slider> bar = scene.place(canvas, Anchor::Bottom, {0, 240}, progressBar(520)).get<Slider>();
     Ref<Label> percent = scene

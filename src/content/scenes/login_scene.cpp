@@ -3,6 +3,7 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -105,8 +106,6 @@ void buildLoginScene(SceneBuilder& scene)
     addBackdrop(scene);
     GameObject& canvas = scene.canvas();
     canvas.add<Scene_Login>();
-    if (!StoreLoginManager::Instance())
-        scene.object("StoreLoginManager").add<StoreLoginManager>();
     auto& menu = canvas.add<StartMenu>();
 
     GameObject& ribbon =
@@ -168,6 +167,8 @@ void buildLoginScene(SceneBuilder& scene)
                 button("公告", theme::ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerList(); }, {160, 88}));
     addDeveloperButtons(scene, canvas, menu);
     addLocalLoginDialog(scene, canvas);
+    menu.showTopHint = topHint("Prefabs/Other/panel_1Menu顶部提示");
+    scene.place(canvas, Anchor::Bottom, {0, 360}, toast());
 }
 
 const SceneEntry kLoginScene{"0Login", Orientation::Portrait, buildLoginScene};
