@@ -151,7 +151,7 @@ constexpr std::array kTemplates{
     UnitTemplate{"Prefabs/Hero/Hero_ShuaiQiYang", "Hero_ShuaiQiYang"},
     UnitTemplate{"Prefabs/Hero/Hero_SmallAC", "Hero_SmallAC", Shot::Arrow},
     UnitTemplate{"Prefabs/Hero/HeroS_YueQi", "HeroS_YueQi", Shot::Arrow},
-    UnitTemplate{"Prefabs/Hero/Hero_TestWolf", "Hero_TestWolf", Shot::Spark},
+    UnitTemplate{"Prefabs/Hero/Hero_TestWolf", "Hero_TestWolf", Shot::Orb},
     UnitTemplate{"Prefabs/Hero/Hero_MonsterA", "Hero_MonsterA", Shot::Spark},
     UnitTemplate{"Prefabs/Hero/Hero_XiaoXianNv", "Hero_XiaoXianNv", Shot::Fairy},
 };
