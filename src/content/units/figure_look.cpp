@@ -17,6 +17,7 @@ using namespace unit_parts;
 
 constexpr int kBodyTrack = 0;
 constexpr int kFullSideBar = 100;
+constexpr std::string_view kIdle = "idle";
 
 /// The shared motion that stands in for a name a figure lacks.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kStandIns{{
@@ -67,6 +68,18 @@ void FigureLook::onCreate()
     hpBar_ = object().find(kHpBar);
     if (drawing_ == Drawing::Animator)
         playState();
+    else if (SkeletonRenderer* renderer = figure_.get(); renderer && !resolve(kIdle).empty())
+        // Breathing until the rules first pick an animation, as a unit waiting to be placed does.
+        renderer->player().state().setAnimation(kBodyTrack, resolve(kIdle), true);
+    tintFigure();
+}
+
+void FigureLook::onLateFrame()
+{
+    SpriteRenderer* tint = tint_.get();
+    if (tint && (tint->color.r != tinted_.r || tint->color.g != tinted_.g || tint->color.b != tinted_.b ||
+                 tint->color.a != tinted_.a))
+        tintFigure();
 }
 
 SpriteRenderer* FigureLook::spriteOf(std::string_view path) const
@@ -163,6 +176,7 @@ void FigureLook::tintFigure()
     if (!figure)
         return;
     Color color = tint_ ? tint_->color : palette::kWhite;
+    tinted_ = color;
     color.a *= skeletonAlpha_;
     figure->player().setColor(color);
 }

@@ -65,6 +65,8 @@ public:
 
 protected:
     void onCreate() override;
+    /// Whoever set the root's colour directly (a drag, a mirrored side), the figure follows it.
+    void onLateFrame() override;
 
 private:
     void tintFigure();
@@ -76,6 +78,7 @@ private:
     int state_ = 0;
     bool flipped_ = false;
     float skeletonAlpha_ = 1;
+    Color tinted_;
     Ref<SpriteRenderer> tint_;
     Ref<SkeletonRenderer> figure_;
     Ref<GameObject> figureObject_;

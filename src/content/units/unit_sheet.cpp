@@ -23,6 +23,8 @@ constexpr int kColumns = 8;
 constexpr float kPixelsPerUnit = 40;
 constexpr float kHeading = 56;
 constexpr float kCaptionHeight = 22;
+/// Figures are drawn in design pixels, 100 to the world unit; shown a little larger than on the battlefield.
+constexpr float kFigureScale = 1.1f / 100;
 /// Where in each motion the pose is held: a breath, mid-stride, the strike landing, on the ground.
 struct Pose {
     std::string_view motion;
@@ -70,14 +72,16 @@ void buildUnitSheet(SceneBuilder& scene)
         const glm::vec2 cellTopLeft{cellWidth * static_cast<float>(column),
                                     kHeading + cellHeight * static_cast<float>(row)};
         const std::string name(nameOf(paths[i]));
+        const std::string_view nickname = unitTemplateNickname(paths[i]);
+        const std::string caption = nickname.empty() || nickname == name ? name : std::string(nickname) + " " + name;
         scene.place(canvas, Anchor::TopLeft, {cellTopLeft.x, -(cellTopLeft.y + cellHeight - kCaptionHeight)},
-                    text(name, {cellWidth, kCaptionHeight}, captionLook, "caption"));
+                    text(caption, {cellWidth, kCaptionHeight}, captionLook, "caption"));
         const float feetY = (kSheetSize.y / 2 - (cellTopLeft.y + cellHeight - kCaptionHeight - 4)) / kPixelsPerUnit;
         const float left = (cellTopLeft.x - kSheetSize.x / 2) / kPixelsPerUnit;
         for (std::size_t p = 0; p < kPoses.size(); ++p) {
             GameObject& figure = scene.object(name + "/" + std::string(kPoses[p].motion));
             figure.transform().setPosition({left + poseGap * static_cast<float>(p + 1), feetY, 0});
-            figure.transform().setLocalScale({-1, 1, 1});
+            figure.transform().setLocalScale({-kFigureScale, kFigureScale, 1});
             auto& renderer = figure.add<SkeletonRenderer>();
             renderer.setFigure(unitFigure(nameOf(paths[i])));
             holdPose(renderer, kPoses[p]);

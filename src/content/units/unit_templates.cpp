@@ -245,7 +245,8 @@ void addHpBar(GameObject& root, bool large)
 void addFigure(GameObject& root, std::string_view key, bool large)
 {
     GameObject& figure = world().createObject(std::string(kFigure), &root);
-    const float scale = large ? kLargeScale : 1.0f;
+    // Figures are drawn in design pixels, 100 to the world unit.
+    const float scale = (large ? kLargeScale : 1.0f) / SpriteRenderer::kPixelsPerUnit;
     // The figure's art faces left at scale 1; units start facing right.
     figure.transform().setLocalScale({-scale, scale, 1});
     figure.add<SkeletonRenderer>().setFigure(unitFigure(key));
@@ -286,6 +287,14 @@ std::vector<std::string_view> unitTemplatePaths()
     for (const UnitTemplate& unit : kTemplates)
         paths.push_back(unit.path);
     return paths;
+}
+
+std::string_view unitTemplateNickname(std::string_view path)
+{
+    for (const UnitTemplate& unit : kTemplates)
+        if (unit.path == path)
+            return unit.variant.nickname.empty() ? findRosterRow(unit.className)->unit.nickname : unit.variant.nickname;
+    return {};
 }
 
 std::string_view unitTemplateOf(std::string_view className)

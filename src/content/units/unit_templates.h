@@ -11,6 +11,9 @@ namespace zorvak {
 /// Every unit template path, in table order.
 std::vector<std::string_view> unitTemplatePaths();
 
+/// The nickname a template's unit shows; empty for one without.
+std::string_view unitTemplateNickname(std::string_view path);
+
 /// The first template that carries the class; empty when none does.
 std::string_view unitTemplateOf(std::string_view className);
 
