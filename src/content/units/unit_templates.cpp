@@ -17,7 +17,8 @@
 #include "game/units/roster/unit_roster.h"
 
 #include <array>
-#include <deque>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -163,17 +164,20 @@ std::string_view keyOf(std::string_view path)
     return path.substr(path.rfind('/') + 1);
 }
 
-/// Adjusted rows live as long as the templates.
+/// Adjusted rows are made once per template and live as long as the templates.
 const RosterRow& rowOf(const UnitTemplate& unit)
 {
-    static std::deque<RosterRow> variants;
+    static std::map<std::string_view, RosterRow> variants;
     const RosterRow* base = findRosterRow(unit.className);
     if (!base)
         throw std::invalid_argument("unit template names no class: " + std::string(unit.path));
     const Variant& variant = unit.variant;
     if (variant.name.empty())
         return *base;
-    RosterRow& row = variants.emplace_back(*base);
+    auto [found, made] = variants.try_emplace(unit.path, *base);
+    RosterRow& row = found->second;
+    if (!made)
+        return row;
     row.unit.name = variant.name;
     if (!variant.nickname.empty())
         row.unit.nickname = variant.nickname;
