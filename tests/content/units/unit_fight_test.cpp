@@ -83,6 +83,14 @@ TEST_F(UnitTemplateFight, EveryClassHasATemplateThatCarriesIt)
         for (const char* part : {"shadow", "HPBarV2", "SkelSkeletonAnimation", "SideBar/Slider/Fill"})
             EXPECT_NE(object->find(part), nullptr) << row->className << " lacks " << part;
         EXPECT_EQ(object->child(0).name(), "SideBar") << "child 0 is the side-bar dummy";
+        const UnitRecipe& unit = row->unit;
+        const bool shoots = row->shotForm != ShotForm::None && unit.shot != ShotStep::None &&
+                            (unit.shot == ShotStep::EveryAttack || unit.attackType == 2);
+        const std::string& bullet = object->get<HeroBase>()->bullet;
+        EXPECT_EQ(!bullet.empty(), shoots) << row->className << " has a shot exactly when it shoots";
+        if (!bullet.empty()) {
+            EXPECT_NE(findTemplate(bullet), nullptr) << bullet;
+        }
     }
 }
 
