@@ -1,0 +1,236 @@
+#include "engine/scene/registry.h"
+#include "game/units/roster/roster_links.h"
+#include "game/units/roster/unit_roster.h"
+#include "game/units/unit_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace zorvak::testing {
+namespace {
+
+constexpr std::string_view kShotTemplate = "Tests/RosterShot";
+const TemplateRegistration kShot{std::string(kShotTemplate), [](GameObject&) {}};
+
+constexpr std::string_view kLightning = "Prefabs/Skill/Skill_雷击";
+constexpr UnitRecipe kDummy{.name = "木桩", .maxHp = 100000, .damage = 0, .attackCD = 1000, .attackType = 1};
+
+class RosterTest : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        // The test wolf's own lightning is not part of these tests.
+        static std::optional<TemplateRegistration> lightning;
+        if (!findTemplate(kLightning))
+            lightning.emplace(std::string(kLightning), [](GameObject&) {});
+    }
+
+    void TearDown() override
+    {
+        rosterLinks() = {};
+        UnitFixture::TearDown();
+    }
+
+    RosterUnit& field(std::string_view className, const std::string& tag, glm::vec3 at, int level = 1)
+    {
+        GameObject& object = world().createObject(std::string(className));
+        object.transform().setPosition(at);
+        object.add<RecordingLook>();
+        object.add<BoxCollider>();
+        RosterUnit& unit = addUnitClass(object, className);
+        unit.bullet = kShotTemplate;
+        object.setTag(tag);
+        unit.teamManager = &registry;
+        registry.SwitchTeam(object);
+        unit.InitHpBar(object);
+        unit.InitHeroLv(level);
+        return unit;
+    }
+};
+
+TEST_F(RosterTest, LevelRulesAddUpByThreshold)
+{
+    struct Case {
+        std::string_view className;
+        int level;
+        float phys;
+        float range;
+        float attackCD;
+        bool allowRetreat;
+        int hpMax;
+    };
+    const Case cases[] = {
+        {"Hero_001", 5, 25, 1.1f, 1.8f, false, 800 + 4 * 50},
+        {"Hero_001", 6, 45, 1.1f, 1.8f, true, 800 + 5 * 50},
+        {"Hero_001", 11, 45, 1.1f, 1.8f, true, 800 + 10 * 80},
+        // From level 12 the named cooldown wins where it is shorter than the growth gives.
+        {"Hero_001", 12, 45, 1.1f, 1.6f, true, 800 + 11 * 80},
+        {"Hero_003", 12, 0, 5, 1.7f - 3 * 0.1f, false, 460 + 11 * 60},
+        {"Hero_014", 11, 15, 1.5f, 1.3f, false, 560 + 10 * 70},
+        {"Hero_014", 12, 15, 1.5f, 1.1f, false, 560 + 11 * 70},
+        {"Hero_009", 5, 15, 6, 1.6f, false, 560 + 4 * 42},
+        {"Hero_009", 12, 15, 7, 1.4f, false, 560 + 11 * 60},
+        {"Hero_009", 13, 15, 9, 1.4f, false, 560 + 12 * 60},
+        {"Hero_008", 6, 20, 3.3f, 1.7f - 0.1f, true, 580 + 5 * 45},
+    };
+    for (const Case& entry : cases) {
+        const RosterUnit& unit = field(entry.className, "P2", {0, 0, 0}, entry.level);
+        SCOPED_TRACE(std::string(entry.className) + " level " + std::to_string(entry.level));
+        EXPECT_FLOAT_EQ(unit.srcPhyResist, entry.phys);
+        EXPECT_FLOAT_EQ(unit.atk_rang, entry.range);
+        EXPECT_NEAR(unit.attackCD, entry.attackCD, 1e-5f);
+        EXPECT_EQ(unit.allow逃跑, entry.allowRetreat);
+        EXPECT_EQ(unit.HpMax, entry.hpMax);
+    }
+}
+
+TEST_F(RosterTest, Hero006RecordsItsFearlessTalentFromLevelSix)
+{
+    EXPECT_TRUE(field("Hero_006", "P2", {0, 0, 0}, 5).hero天赋s.empty());
+    const auto& talents = field("Hero_006", "P2", {0, 0, 0}, 6).hero天赋s;
+    EXPECT_NE(std::find(talents.begin(), talents.end(), "无畏金身"), talents.end());
+}
+
+TEST_F(RosterTest, KillHealsNeedTheEvolutionAndForSomeALevel)
+{
+    struct Case {
+        std::string_view className;
+        int level;
+        bool evolved;
+        int healed;
+    };
+    const Case cases[] = {
+        {"Hero_002", 6, true, 0},
+        {"Hero_002", 7, true, 100},
+        {"Hero_002", 12, false, 0},
+        {"Hero_MengMianCiKe", 1, true, 100},
+    };
+    for (const Case& entry : cases) {
+        RosterUnit& unit = field(entry.className, "P1", {0, 0, 0}, entry.level);
+        unit.HasEvolution1 = entry.evolved;
+        unit.Hp = unit.HpMax / 10;
+        const int before = unit.Hp;
+        unit.KillAfter();
+        SCOPED_TRACE(std::string(entry.className) + " level " + std::to_string(entry.level));
+        EXPECT_EQ(unit.Hp - before > 0 ? 100 : 0, entry.healed);
+        EXPECT_LE(unit.Hp, unit.HpMax);
+    }
+    RosterUnit& full = field("Hero_002", "P1", {0, 0, 0}, 7);
+    full.HasEvolution1 = true;
+    full.KillAfter();
+    EXPECT_EQ(full.Hp, full.HpMax) << "capped at the maximum";
+}
+
+TEST_F(RosterTest, TheLastStandLeavesAFifthRoundedDownByHundreds)
+{
+    for (const auto& [hpMax, left] : {std::pair{200, 40}, std::pair{250, 40}, std::pair{1999, 380}}) {
+        RosterUnit& unit = field("Hero_HuangMao", "P1", {0, 0, 0});
+        unit.HasEvolution1 = true;
+        unit.HpMax = hpMax;
+        unit.Hp = 1;
+        unit.BeforDeal();
+        EXPECT_EQ(unit.Hp, left) << hpMax;
+    }
+}
+
+TEST_F(RosterTest, SkeletonSoldiersRiseOnAboutOneFatalHitInSevenAndTwiceAsOftenEvolved)
+{
+    for (const auto& [evolved, lowest, highest] : {std::tuple{false, 110, 190}, std::tuple{true, 250, 350}}) {
+        RosterUnit& unit = field("Group_KuLuoWang", "P1", {0, 0, 0});
+        unit.HasEvolution1 = evolved;
+        for (int hit = 0; hit < 1000; ++hit) {
+            unit.Hp = 0;
+            unit.BeforDeal();
+        }
+        EXPECT_GE(unit.cur复活次数, lowest);
+        EXPECT_LE(unit.cur复活次数, highest);
+        EXPECT_TRUE(unit.Hp == 0 || unit.Hp == unit.HpMax) << "a risen soldier has full hit points";
+    }
+}
+
+TEST_F(RosterTest, SplitArrowsHitTheTargetAndAtMostTwoOthersForSevenTenths)
+{
+    RosterUnit& archer = field("Hero_MeiDuSha", "P1", {0, 0, 0});
+    std::vector<PlainUnit*> others;
+    PlainUnit& target = spawn("P2", {2, 0, 0}, kDummy);
+    for (float y : {-2.0f, -1.0f, 1.0f, 2.0f})
+        others.push_back(&spawn("P2", {2, y, 0}, kDummy));
+    registry.isCanFight = false;
+    archer.targetObj = target.object();
+    archer.AfterAttack();
+    stepFor(2);
+    const int arrow = static_cast<int>(40 * 0.7f);
+    EXPECT_EQ(target.TotalBeRealDamage, arrow);
+    int hitOthers = 0;
+    for (PlainUnit* other : others)
+        hitOthers += other->TotalBeRealDamage == arrow ? 1 : 0;
+    EXPECT_EQ(hitOthers, 2);
+}
+
+TEST_F(RosterTest, TheShotStepFollowsTheClass)
+{
+    struct Case {
+        std::string_view className;
+        bool shoots;
+    };
+    // A melee pattern hero never shoots; melee squads with a bullet shoot after every strike; a melee test wolf
+    // fires its delayed shot too.
+    const Case cases[] = {{"Hero_001", false}, {"Group_BaiHu", true}, {"Hero_TestWolf", true},
+                          {"Hero_006", false}, {"Mons_002", true},    {"Mons_001", false}};
+    registry.isCanFight = false;
+    for (const Case& entry : cases) {
+        PlainUnit& target = spawn("P2", {1, 0, 0}, kDummy);
+        RosterUnit& unit = field(entry.className, "P1", {0, 0, 0});
+        unit.targetObj = target.object();
+        unit.AfterAttack();
+        stepFor(1);
+        EXPECT_EQ(target.TotalBeRealDamage > 0, entry.shoots) << entry.className;
+    }
+}
+
+TEST_F(RosterTest, TheMonsterWithoutARegistryWaitsAndWithOneActsBeforeTheFightOpens)
+{
+    GameObject& object = world().createObject("Hero_MonsterA");
+    object.add<RecordingLook>();
+    RosterUnit& loose = addUnitClass(object, "Hero_MonsterA");
+    spawn("P2", {6, 0, 0}, kDummy);
+    stepFor(0.5f);
+    EXPECT_EQ(loose.targetObj.get(), nullptr);
+
+    registry.isCanFight = false;
+    RosterUnit& registered = field("Hero_MonsterA", "P1", {-6, 0, 0});
+    stepFor(0.5f);
+    EXPECT_NE(registered.targetObj.get(), nullptr);
+}
+
+TEST_F(RosterTest, TheFairyFacesLeftUnlessItsTargetLiesToTheRight)
+{
+    for (const auto& [at, flipped] : {std::pair{glm::vec3(0, 3, 0), true}, std::pair{glm::vec3(3, 1, 0), false}}) {
+        RosterUnit& fairy = field("Hero_XiaoXianNv", "P1", {0, 0, 0});
+        PlainUnit& target = spawn("P2", at, kDummy);
+        stepFor(0.1f);
+        EXPECT_EQ(lookOf(fairy).flipped, flipped);
+        target.object().destroy();
+        fairy.object().destroy();
+        world().step();
+    }
+}
+
+TEST_F(RosterTest, EvolutionFlagsComeFromThePlayersRecordOfTheHero)
+{
+    HeroData record{.HeroCode = "大法师", .HasEvolution1 = true};
+    rosterLinks().heroRecord = [&](std::string_view code) { return code == record.HeroCode ? &record : nullptr; };
+    const RosterUnit& mage = field("Hero_DaFaShi", "P1", {0, 0, 0});
+    EXPECT_TRUE(mage.HasEvolution1);
+    EXPECT_EQ(mage.魔法伤害增幅, 15);
+    EXPECT_EQ(mage.HeroEvolution1Info, "天赋1: 魔法伤害增幅15%");
+    const RosterUnit& other = field("Hero_HongEMo", "P1", {0, 0, 0});
+    EXPECT_FALSE(other.HasEvolution1) << "no record: the flags keep their values";
+    EXPECT_EQ(other.双重施法Per, 8);
+}
+
+} // namespace
+} // namespace zorvak::testing
