@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "app/game_links.h"
 #include "app/server_launch.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
@@ -78,6 +79,7 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
 
 void GameHost::beginGame()
 {
+    linkGameState();
     if (!world().loadSceneNow(kFirstSceneName))
         logWarning("there is no scene \"{}\" to start with", kFirstSceneName);
 }

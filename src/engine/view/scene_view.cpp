@@ -1,6 +1,7 @@
 #include "engine/view/scene_view.h"
 
 #include "engine/render/renderer.h"
+#include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw_pass.h"
 #include "engine/view/scene_camera.h"
@@ -10,6 +11,11 @@ namespace zorvak {
 
 namespace {
 constexpr Color kNoCamera{0.1f, 0.08f, 0.1f, 1};
+}
+
+SceneView::SceneView(Renderer& renderer) : renderer_(renderer), painter_(renderer)
+{
+    renderer_.pictures().setFaultHandler([](std::string_view message) { reportFault(message); });
 }
 
 void SceneView::draw()

@@ -9,7 +9,8 @@ class Renderer;
 /// Draws the loaded scenes into one frame: the world through the main camera, then the canvases on top.
 class SceneView {
 public:
-    explicit SceneView(Renderer& renderer) : renderer_(renderer), painter_(renderer) {}
+    /// Missing and unreadable pictures count as faults from now on.
+    explicit SceneView(Renderer& renderer);
 
     void draw();
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zorvak {
+
+/// Connects the hooks that lower folders leave for the game state: the unit classes' view of the player's hero
+/// records. Called once at start.
+void linkGameState();
+
+} // namespace zorvak
