@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Draws every figure's pieces and writes the figure table that the game reads.
+
+    tools/art/figures/make_figures.py
+
+Writes assets/pictures/figures/<key>/<slot>.svg (and <key>/<skin>/<slot>.svg for
+colour skins) and src/content/figures/figure_table.cpp. Then look at the result:
+
+    build/dev/zorvak-figure-sheet docs/pictures/figures-sheet.png
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import beasts  # noqa: E402
+import heads  # noqa: E402
+import humanoid  # noqa: E402
+from kit import OUTLINE, flat, num, ellipse_d, PEN, blob  # noqa: E402
+from rigs import PIXELS_PER_UNIT, RIGS  # noqa: E402
+from roster import FIGURES, SKINNED_NAMES  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+PICTURES = os.path.join(ROOT, "assets", "pictures")
+TABLE = os.path.join(ROOT, "src", "content", "figures", "figure_table.cpp")
+
+
+def shadow(box):
+    (_, _), (w, h) = box
+    return [f'<ellipse cx="0" cy="0" rx="{num(w / 2 - 2)}" ry="{num(h / 2 - 2)}" fill="{OUTLINE}" opacity="0.22"/>']
+
+
+def team_collar(p):
+    if "team" not in p:
+        return []
+    return blob(ellipse_d(8, 14, 14, 6), p["team"], (6, 12))
+
+
+def two_legs(p):
+    pieces = {
+        "leg_back": humanoid.leg(p, back=True),
+        "arm_back": humanoid.arm(p, back=True),
+        "body": humanoid.body(p),
+        "leg_front": humanoid.leg(p),
+        "head": heads.HEADS[p["head"]](p),
+        "arm_front": humanoid.arm(p),
+    }
+    if p.get("weapon"):
+        pieces["weapon"] = humanoid.WEAPONS[p["weapon"]](p)
+    return pieces
+
+
+def four_legs(p):
+    return {
+        "leg_front_far": beasts.quad_leg(p, far=True),
+        "leg_back_far": beasts.quad_leg(p, back=True, far=True),
+        "tail": beasts.quad_tail(p),
+        "body": beasts.quad_body(p),
+        "leg_front_near": beasts.quad_leg(p),
+        "leg_back_near": beasts.quad_leg(p, back=True),
+        "head": team_collar(p) + beasts.quad_head(p),
+    }
+
+
+def flyer(p):
+    return {
+        "wing_back": beasts.fly_wing(p, back=True),
+        "tail": beasts.fly_tail(p),
+        "body": beasts.fly_body(p),
+        "head": beasts.fly_head(p),
+        "wing_front": beasts.fly_wing(p),
+    }
+
+
+def crawler(p):
+    pieces = {"tail": beasts.crawl_tail(p), "body": beasts.crawl_body(p), "head": beasts.crawl_head(p)}
+    if p.get("kind") not in ("snake", "snail"):
+        pieces["legs_back"] = beasts.crawl_legs(p, back=True)
+        pieces["legs_front"] = beasts.crawl_legs(p)
+    if p.get("kind") in ("bug", "crab", "shrimp") and "tail" in pieces and p.get("kind") == "crab":
+        del pieces["tail"]
+    return pieces
+
+
+def building(p):
+    return {"base": beasts.b_base(p), "body": beasts.b_body(p), "roof": beasts.b_roof(p), "flag": beasts.b_flag(p)}
+
+
+DRAW = {"TwoLegs": two_legs, "FourLegs": four_legs, "Flyer": flyer, "Crawler": crawler, "Building": building}
+
+
+def piece_svg(box, parts):
+    (ox, oy), (w, h) = box
+    tx, ty = w / 2 - ox, h / 2 + oy
+    inner = "\n".join(PEN_FLAT(parts))
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w * PIXELS_PER_UNIT)}" '
+        f'height="{num(h * PIXELS_PER_UNIT)}" viewBox="0 0 {num(w)} {num(h)}">\n'
+        f'<g transform="translate({num(tx)} {num(ty)})">\n{inner}\n</g>\n</svg>\n'
+    )
+
+
+def PEN_FLAT(items):
+    out = []
+    for item in items:
+        if item is None:
+            continue
+        if isinstance(item, (list, tuple)):
+            out.extend(PEN_FLAT(item))
+        else:
+            out.append(item)
+    return out
+
+
+def draw_figure(figure, palette, folder):
+    boxes = RIGS[figure["rig"]]
+    pieces = {"shadow": shadow(boxes["shadow"])}
+    pieces.update(DRAW[figure["rig"]](palette))
+    slots = [slot for slot in boxes if slot in pieces]
+    for slot in slots:
+        path = os.path.join(PICTURES, "figures", folder, slot + ".svg")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(piece_svg(boxes[slot], pieces[slot]))
+    return slots
+
+
+def cpp_text(rows):
+    lines = [
+        "// Written by tools/art/figures/make_figures.py from its roster and piece boxes; edit those and run it again.",
+        '#include "content/figures/figure_table.h"',
+        "",
+        "namespace zorvak::content::figures {",
+        "namespace {",
+        "",
+        "using enum skeleton::RigKind;",
+        "",
+        "constexpr PieceBox kPieceBoxes[] = {",
+    ]
+    for rig, boxes in RIGS.items():
+        for slot, ((ox, oy), (w, h)) in boxes.items():
+            lines.append(f'    {{.rig = {rig}, .slot = "{slot}", .offset = {{{ox}, {oy}}}, .size = {{{w}, {h}}}}},')
+    lines += ["};", "", "constexpr FigureRow kFigureRows[] = {"]
+    for figure, slots in rows:
+        p = figure["palette"]
+        base = p.get("skin") if figure["rig"] != "Building" else p.get("team")
+        trim = p.get("trim", p.get("team"))
+        skins = " ".join(figure["skins"])
+        lines.append(
+            f'    {{.key = "{figure["key"]}", .rig = {figure["rig"]}, .slots = "{" ".join(slots)}", '
+            f'.base = "{base}", .trim = "{trim}", .skins = "{skins}"}},'
+        )
+    lines += ["};", "", "constexpr GameName kGameNames[] = {"]
+    for figure, _ in rows:
+        for name in figure["names"]:
+            lines.append(f'    {{.name = "{name}", .figure = "{figure["key"]}"}},')
+    for name, (key, skin) in SKINNED_NAMES.items():
+        lines.append(f'    {{.name = "{name}", .figure = "{key}", .skin = "{skin}"}},')
+    lines += [
+        "};",
+        "",
+        "} // namespace",
+        "",
+        "std::span<const PieceBox> pieceBoxes()",
+        "{",
+        "    return kPieceBoxes;",
+        "}",
+        "",
+        "std::span<const FigureRow> figureRows()",
+        "{",
+        "    return kFigureRows;",
+        "}",
+        "",
+        "std::span<const GameName> gameNames()",
+        "{",
+        "    return kGameNames;",
+        "}",
+        "",
+        "} // namespace zorvak::content::figures",
+        "",
+    ]
+    return "\n".join(lines)
+
+
+def main():
+    rows = []
+    for figure in FIGURES:
+        slots = draw_figure(figure, figure["palette"], figure["key"])
+        for skin, change in figure["skins"].items():
+            draw_figure(figure, {**figure["palette"], **change}, f"{figure['key']}/{skin}")
+        rows.append((figure, slots))
+    os.makedirs(os.path.dirname(TABLE), exist_ok=True)
+    with open(TABLE, "w", encoding="utf-8") as out:
+        out.write(cpp_text(rows))
+    print(f"{len(rows)} figures")
+
+
+if __name__ == "__main__":
+    main()
