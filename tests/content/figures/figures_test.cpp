@@ -28,7 +28,7 @@ constexpr float kPoseTimes[] = {0, 0.2f, 0.4f, 0.8f};
 // Pictures carry two design pixels per rig unit; figures stand 1 to 1.5 world units (100 rig units each) tall.
 constexpr float kPixelsPerUnit = 2;
 constexpr float kShortest = 60;
-constexpr float kTallest = 150;
+constexpr float kTallest = 175;
 
 // The build links the assets folder beside the programs.
 std::filesystem::path picturesRoot()
@@ -57,6 +57,7 @@ TEST(Figures, EveryFigurePosesInEveryMotionFromPicturesThatExist)
     std::set<std::string> seen;
     for (std::string_view key : figureKeys()) {
         const skeleton::SharedSkeletonData& data = figure(key);
+        const std::size_t pieceCount = listItems(findFigureRow(key)->slots).size();
         for (std::string_view motion : kMotions)
             ASSERT_NE(data->findAnimation(motion), nullptr) << key << " lacks " << motion;
         for (std::string_view skin : skinsOf(key)) {
@@ -67,7 +68,7 @@ TEST(Figures, EveryFigurePosesInEveryMotionFromPicturesThatExist)
                     player.state().setAnimation(0, motion, true);
                     player.update(time);
                     const auto items = player.drawItems();
-                    EXPECT_GE(items.size(), 4u) << key << " " << motion;
+                    EXPECT_EQ(items.size(), pieceCount) << key << " " << motion << " hides a piece";
                     for (const skeleton::DrawItem& item : items)
                         seen.emplace(item.picture);
                 }

@@ -13,11 +13,11 @@ def quad_body(p):
     main = p["skin"]
     out = []
     if kind == "porcupine":
-        out += blob(poly(spikes(-2, 4, 26, 44, 180, 355, 9)), p["trim"], (-4, -14))
+        out += blob(poly(spikes(-2, 4, 26, 40, 180, 355, 9)), p["trim"], (-4, -14))
     if kind == "dragon":
         out += blob(poly(spikes(-4, 2, 18, 30, 200, 330, 5)), p["trim"], (-6, -14))
     if kind == "ice":
-        for x, h in ((-22, 22), (-6, 30), (10, 22)):
+        for x, h in ((-22, 18), (-6, 24), (10, 18)):
             out += blob(poly([(x - 7, -14), (x, -14 - h), (x + 7, -14)]), p["trim"], (x - 2, -20))
     if kind == "turtle":
         shell = f"M-40 8 C-40 -34 36 -34 36 8 Z"
@@ -123,9 +123,10 @@ def fly_head(p):
     kind = p.get("kind")
     main = p["skin"]
     if kind == "fish":
-        out = eyes(12, -8, gap=8, size=5, style="round")
-        out.append(mouth(22, 2, "grin", 7))
-        spike = f"M16 4 L36 6 L16 10 Z"
+        # The fish's face is the front of its body, below and behind the head bone.
+        out = eyes(2, 6, gap=8, size=5, style="round")
+        out.append(mouth(14, 16, "grin", 7))
+        spike = "M10 18 L30 20 L10 24 Z"
         return [flat(spike, "#F4EEDC"), line(spike, width=THIN)] + out
     if kind == "bug":
         out = blob(circle_d(4, 0, 12), main, (0, -4))
@@ -339,7 +340,7 @@ def b_roof(p):
         out = []
         for x in (-44, 44):
             out += blob(rrect(x - 14, -40, 28, 44, 6), stone, (x - 4, -20))
-            out += blob(f"M{x - 18} -38 L{x} -64 L{x + 18} -38 Z", team, (x - 4, -44))
+            out += blob(f"M{x - 18} -38 L{x} -56 L{x + 18} -38 Z", team, (x - 4, -44))
         out += blob(rrect(-30, -24, 60, 28, 4), stone, (-10, -12))
         for x in (-24, -8, 8, 24):
             out += solid(rrect(x - 5, -32, 10, 10, 2), stone)

@@ -55,7 +55,7 @@ def hood(p, colour=None, point=True):
 
 def wizard_hat(p, colour=None, star=None):
     cloth = colour or p["main"]
-    cone = f"M{CX - 24} {CY - 12} C{CX - 14} {CY - 26} {CX - 8} {CY - 44} {CX - 26} {CY - 54} C{CX - 2} {CY - 54} {CX + 14} {CY - 30} {CX + 22} {CY - 12} Z"
+    cone = f"M{CX - 24} {CY - 12} C{CX - 14} {CY - 26} {CX - 8} {CY - 40} {CX - 26} {CY - 48} C{CX - 2} {CY - 50} {CX + 14} {CY - 30} {CX + 22} {CY - 12} Z"
     brim = ellipse_d(CX - 1, CY - 12, 32, 7)
     out = blob(brim, cloth, (CX - 8, CY - 14)) + blob(cone, cloth, (CX - 10, CY - 30))
     out += solid(rrect(CX - 20, CY - 20, 40, 7, 3.5), p["trim"])
@@ -150,8 +150,8 @@ def front_hood(p):
 
 def scarf_mask(p):
     cloth = p.get("mask_colour", shade(p["main"], 0.25))
-    d = f"M{CX - 4} {CY - 12} L{CX + 28} {CY - 14} C{CX + 26} {CY + 4} {CX + 14} {CY + 10} {CX} {CY + 6} Z"
-    return blob(d, cloth, (CX + 8, CY - 8))
+    d = f"M{CX - 6} {CY + 4} L{CX + 27} {CY + 1} C{CX + 24} {CY + 18} {CX + 10} {CY + 24} {CX - 2} {CY + 20} Z"
+    return blob(d, cloth, (CX + 8, CY + 8))
 
 
 def bandana(p):

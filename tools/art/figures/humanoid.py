@@ -26,7 +26,7 @@ def body(p):
         out.append(line("M-28 -12 L-2 -12 M-14 -32 L-14 8", width=THIN))
     if p.get("quiver"):
         q = rrect(-20, -40, 10, 30, 4)
-        out += [line("M-16 -42 L-20 -52 M-13 -42 L-12 -53", width=2.4)]
+        out += [line("M-16 -42 L-19 -48 M-13 -42 L-12 -49", width=2.4)]
         out += blob(q, p.get("quiver"), (-16, -30))
     if style == "robe":
         d = f"M-14 {NECK - 1} C-8 {NECK - 4} 8 {NECK - 4} 14 {NECK - 1} L22 14 C12 19 -12 19 -22 14 Z"
@@ -80,17 +80,17 @@ def arm(p, back=False):
     if p.get("claws"):
         out += solid(poly([(-4, 18), (0, 30), (3, 18)]), hand)
     out += blob(circle_d(0, 22, 5.8), hand, (-1, 20))
-    if back and p.get("shield"):
+    if not back and p.get("shield"):
         out += shield(p)
     return out
 
 
 def shield(p):
     wood = p.get("shield_colour", "#A8743F")
-    d = ellipse_d(6, 12, 14, 16)
-    out = blob(d, wood, (2, 8), 0.84, ellipse_d(0, 4, 4, 5))
-    out.append(PEN.line(ellipse_d(6, 12, 10, 12), p.get("metal", "#B8C2CF"), 2.4))
-    out += solid(circle_d(6, 12, 3.6), p.get("metal", "#B8C2CF"))
+    d = ellipse_d(5, 16, 13, 15)
+    out = blob(d, wood, (1, 12), 0.84, ellipse_d(-1, 8, 4, 5))
+    out.append(PEN.line(ellipse_d(5, 16, 9, 11), p.get("metal", "#B8C2CF"), 2.4))
+    out += solid(circle_d(5, 16, 3.6), p.get("metal", "#B8C2CF"))
     return out
 
 
@@ -136,10 +136,11 @@ def axe(p):
 
 def staff(p):
     orb = p.get("orb", "#4C9BE8")
-    out = [line("M0 14 L0 -40", "#2A1E2E", 8.5), line("M0 14 L0 -40", p.get("haft", "#8A5A3C"), 4.5)]
-    out += PEN.blob(circle_d(0, -46, 9), orb, (-3, -49), 0.8, circle_d(-3, -49, 3))
-    out += solid(f"M-7 -40 Q0 -34 7 -40 L5 -36 Q0 -32 -5 -36 Z", p.get("guard", "#F5B83D"))
-    out += PEN.spark(9, -56, 4)
+    # Held half way up, so that the orb stands beside the shoulder rather than before the face.
+    out = [line("M0 30 L0 -26", "#2A1E2E", 8.5), line("M0 30 L0 -26", p.get("haft", "#8A5A3C"), 4.5)]
+    out += PEN.blob(circle_d(0, -32, 9), orb, (-3, -35), 0.8, circle_d(-3, -35, 3))
+    out += solid(f"M-7 -26 Q0 -20 7 -26 L5 -22 Q0 -18 -5 -22 Z", p.get("guard", "#F5B83D"))
+    out += PEN.spark(9, -42, 4)
     return out
 
 
@@ -187,8 +188,8 @@ def crossbow(p):
 
 
 def wand(p):
-    out = [line("M0 6 L0 -28", "#2A1E2E", 7.5), line("M0 6 L0 -28", p.get("haft", "#8A5A3C"), 3.5)]
-    out += PEN.blob(PEN_STAR(0, -34, 9, 4), p.get("orb", "#F5D14A"), (0, -34), 0.78)
+    out = [line("M0 6 L0 -20", "#2A1E2E", 7.5), line("M0 6 L0 -20", p.get("haft", "#8A5A3C"), 3.5)]
+    out += PEN.blob(PEN_STAR(0, -26, 9, 4), p.get("orb", "#F5D14A"), (0, -26), 0.78)
     return out
 
 

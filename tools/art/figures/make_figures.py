@@ -38,17 +38,24 @@ def team_collar(p):
     return blob(ellipse_d(8, 14, 14, 6), p["team"], (6, 12))
 
 
+# Heads a size up from the drawings, for the big-headed look; long weapons lean forward, away from the face.
+HEAD_SCALE = 1.1
+WEAPON_TILT = 28
+UPRIGHT = {"bow", "crossbow", "flask", "rock"}
+
+
 def two_legs(p):
     pieces = {
         "leg_back": humanoid.leg(p, back=True),
         "arm_back": humanoid.arm(p, back=True),
         "body": humanoid.body(p),
         "leg_front": humanoid.leg(p),
-        "head": heads.HEADS[p["head"]](p),
+        "head": [f'<g transform="scale({HEAD_SCALE})">'] + heads.HEADS[p["head"]](p) + ["</g>"],
         "arm_front": humanoid.arm(p),
     }
     if p.get("weapon"):
-        pieces["weapon"] = humanoid.WEAPONS[p["weapon"]](p)
+        tilt = 0 if p["weapon"] in UPRIGHT else WEAPON_TILT
+        pieces["weapon"] = [f'<g transform="rotate({tilt})">'] + humanoid.WEAPONS[p["weapon"]](p) + ["</g>"]
     return pieces
 
 
@@ -75,12 +82,12 @@ def flyer(p):
 
 
 def crawler(p):
-    pieces = {"tail": beasts.crawl_tail(p), "body": beasts.crawl_body(p), "head": beasts.crawl_head(p)}
-    if p.get("kind") not in ("snake", "snail"):
+    pieces = {"body": beasts.crawl_body(p), "head": beasts.crawl_head(p)}
+    if p["kind"] in ("snake", "shrimp", "bug"):
+        pieces["tail"] = beasts.crawl_tail(p)
+    if p["kind"] not in ("snake", "snail"):
         pieces["legs_back"] = beasts.crawl_legs(p, back=True)
         pieces["legs_front"] = beasts.crawl_legs(p)
-    if p.get("kind") in ("bug", "crab", "shrimp") and "tail" in pieces and p.get("kind") == "crab":
-        del pieces["tail"]
     return pieces
 
 

@@ -6,7 +6,7 @@ centre sits `offset` from the bone (y up, as the rig has it) and which is
 in src/content/figures/piece_boxes.cpp, and the figure test compares each
 picture's natural size with them, so the two cannot drift apart.
 
-Figures stand about 140 rig units tall; 100 rig units are one world unit, and
+Figures stand about 140 rig units tall (hats and flags up to 165); 100 rig units are one world unit, and
 the pictures carry PIXELS_PER_UNIT design pixels per rig unit.
 """
 
@@ -15,50 +15,50 @@ PIXELS_PER_UNIT = 2
 # slot: ((offset x, offset y), (width, height))
 TWO_LEGS = {
     "shadow": ((0, 0), (64, 16)),
-    "leg_back": ((0, -16), (24, 40)),
-    "arm_back": ((0, -11), (20, 34)),
-    "body": ((0, 14), (56, 48)),
-    "leg_front": ((0, -16), (24, 40)),
-    "head": ((0, 28), (88, 84)),
-    "arm_front": ((0, -11), (20, 34)),
-    "weapon": ((8, 12), (80, 80)),
+    "leg_back": ((2, -15), (34, 48)),
+    "arm_back": ((4, -12), (40, 48)),
+    "body": ((0, 12), (72, 84)),
+    "leg_front": ((2, -15), (34, 48)),
+    "head": ((0, 36), (104, 112)),
+    "arm_front": ((4, -12), (40, 48)),
+    "weapon": ((8, 12), (96, 96)),
 }
 
 FOUR_LEGS = {
     "shadow": ((0, 0), (112, 20)),
-    "leg_front_far": ((0, -13), (24, 34)),
-    "leg_back_far": ((0, -13), (24, 34)),
-    "tail": ((-14, 4), (44, 44)),
-    "body": ((0, 2), (100, 64)),
-    "leg_front_near": ((0, -13), (24, 34)),
-    "leg_back_near": ((0, -13), (24, 34)),
-    "head": ((12, 8), (72, 72)),
+    "leg_front_far": ((0, -13), (28, 40)),
+    "leg_back_far": ((0, -13), (28, 40)),
+    "tail": ((-14, 0), (64, 64)),
+    "body": ((0, 2), (110, 76)),
+    "leg_front_near": ((0, -13), (28, 40)),
+    "leg_back_near": ((0, -13), (28, 40)),
+    "head": ((12, 8), (84, 84)),
 }
 
 FLYER = {
     "shadow": ((0, 0), (64, 14)),
-    "wing_back": ((-16, 16), (64, 56)),
-    "tail": ((-14, -2), (40, 40)),
-    "body": ((0, 0), (60, 56)),
-    "head": ((8, 10), (68, 68)),
-    "wing_front": ((-16, 16), (64, 56)),
+    "wing_back": ((-16, 16), (76, 68)),
+    "tail": ((-14, -2), (52, 48)),
+    "body": ((0, 0), (72, 72)),
+    "head": ((8, 10), (80, 80)),
+    "wing_front": ((-16, 16), (76, 68)),
 }
 
 CRAWLER = {
     "shadow": ((0, 0), (104, 18)),
-    "legs_back": ((0, -4), (48, 22)),
-    "tail": ((-18, 6), (52, 48)),
-    "body": ((0, 16), (88, 68)),
-    "head": ((14, 18), (68, 68)),
-    "legs_front": ((0, -4), (48, 22)),
+    "legs_back": ((0, -4), (56, 28)),
+    "tail": ((-18, 6), (64, 60)),
+    "body": ((0, 16), (100, 84)),
+    "head": ((14, 18), (84, 88)),
+    "legs_front": ((0, -4), (56, 28)),
 }
 
 BUILDING = {
     "shadow": ((0, 0), (156, 28)),
-    "base": ((0, 16), (144, 40)),
-    "body": ((0, 24), (116, 68)),
-    "roof": ((0, 20), (136, 60)),
-    "flag": ((8, 22), (48, 52)),
+    "base": ((0, 16), (156, 48)),
+    "body": ((0, 24), (128, 84)),
+    "roof": ((0, 20), (148, 80)),
+    "flag": ((8, 22), (60, 64)),
 }
 
 RIGS = {
