@@ -79,8 +79,8 @@ def quad_tail(p):
     if kind == "rat":
         return [line("M0 0 C-12 6 -22 -4 -34 -16", "#2A1E2E", 6.5), line("M0 0 C-12 6 -22 -4 -34 -16", p.get("inner", "#F2A9A9"), 3)]
     if kind == "dragon":
-        d = "M2 -4 C-14 -6 -24 -18 -30 -26 L-20 -30 L-30 -38 L-34 -26 C-28 -12 -14 6 2 6 Z"
-        return blob(d, main, (-10, -6)) + blob("M-22 -30 L-34 -40 L-36 -24 Z", p["trim"], (-30, -30))
+        d = "M2 -4 C-14 -6 -22 -14 -28 -22 L-20 -26 L-28 -32 L-32 -22 C-26 -10 -14 6 2 6 Z"
+        return blob(d, main, (-10, -6)) + blob("M-22 -26 L-32 -34 L-34 -20 Z", p["trim"], (-28, -26))
     if kind == "porcupine":
         return blob(poly(spikes(-4, 0, 4, 16, 150, 230, 3)), p["trim"], (-8, 0))
     if kind == "turtle":

@@ -4,6 +4,7 @@
 //
 //     zorvak-figure-poses ASSETS_PICTURES_FOLDER OUT_FOLDER
 #include "content/figures/figures.h"
+#include "game/core/catalogue/hero_catalogue.h"
 #include "engine/skeleton/shared_rigs.h"
 #include "engine/skeleton/skeleton_player.h"
 
@@ -30,7 +31,7 @@ struct PoseRow {
 constexpr PoseRow kPoses[] = {
     {skeleton::motion::kIdle, 0.6f},
     {skeleton::motion::kRun, 0.12f},
-    {skeleton::motion::kAttack, 0.36f},
+    {skeleton::motion::kAttack, 0.34f},
     {skeleton::motion::kDeath, 0.8f},
 };
 
@@ -107,6 +108,22 @@ void writeStrip(const std::filesystem::path& pictures, const std::filesystem::pa
     out << "</svg>\n";
 }
 
+/// The figure key, then the game names it serves with the nickname of the first that has one.
+std::string labelOf(std::string_view key, std::string_view skin)
+{
+    std::string label = skin.empty() ? std::string(key) : fmt::format("{} {}", key, skin);
+    std::string nickname;
+    for (const figures::GameName& name : figures::gameNames()) {
+        if (name.figure != key || name.skin != skin)
+            continue;
+        label += fmt::format("  {}", name.name);
+        const auto model = findUnitModel(name.name);
+        if (model && nickname.empty())
+            nickname = model->Nickname;
+    }
+    return nickname.empty() ? label : fmt::format("{}  “{}”", label, nickname);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,9 +142,8 @@ int main(int argc, char** argv)
         for (std::string_view skin : figures::listItems(row->skins))
             skins.push_back(skin);
         for (std::string_view skin : skins) {
-            const std::string label = skin.empty() ? std::string(key) : fmt::format("{} {}", key, skin);
             writeStrip(pictures, out / fmt::format("{:03}.svg", index), key, skin);
-            std::ofstream(out / fmt::format("{:03}.txt", index)) << label;
+            std::ofstream(out / fmt::format("{:03}.txt", index)) << labelOf(key, skin);
             ++index;
         }
     }

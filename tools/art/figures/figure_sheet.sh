@@ -29,5 +29,5 @@ for svg in "$work"/*.svg; do
     tiles+=(-label "$(cat "${svg%.svg}.txt")" "$png")
 done
 montage -font "$font" -pointsize 14 -background '#8C8494' -fill '#FFFFFF' \
-    "${tiles[@]}" -tile "${columns}x" -geometry '+6+4' "$out"
+    "${tiles[@]}" -tile "${columns}x" -geometry '+6+4' "PNG8:$out"
 echo "$out: ${#tiles[@]} figures"

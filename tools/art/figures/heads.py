@@ -37,7 +37,11 @@ def helmet(p, crest=True, colour=None):
     metal = colour or p.get("metal", "#B8C2CF")
     d = f"M{CX - 27} {CY + 2} C{CX - 28} {CY - 30} {CX + 28} {CY - 30} {CX + 27} {CY + 2} L{CX + 18} {CY - 2} L{CX - 6} {CY - 6} Z"
     out = []
-    if crest:
+    if p.get("crescent"):
+        moon = (f"M{CX - 14} {CY - 30} A16 16 0 1 0 {CX + 14} {CY - 30} "
+                f"A13 13 0 1 1 {CX - 14} {CY - 30} Z")
+        out += blob(moon, p["crescent"], (CX, CY - 36))
+    elif crest:
         plume = smooth([(CX - 4, CY - 22), (CX + 2, CY - 36), (CX - 10, CY - 44), (CX - 26, CY - 36), (CX - 22, CY - 20)])
         out += blob(plume, p["trim"], (CX - 6, CY - 36))
     out += blob(d, metal, (CX - 6, CY - 14), 0.84, ellipse_d(CX - 10, CY - 16, 6, 3))
@@ -135,6 +139,20 @@ def human(p):
         out += horns(p, p.get("horn", "#F3E6CF"), p.get("big_horns", False))
     if p.get("mask"):
         out += scarf_mask(p)
+    if p.get("stitches"):
+        out += stitches(p)
+    return out
+
+
+def stitches(p):
+    """A ghoul's mended face: a plaster on the brow and a stitched cut down the cheek."""
+    plaster = f"M{CX - 6} {CY - 20} L{CX + 10} {CY - 28} L{CX + 13} {CY - 22} L{CX - 3} {CY - 14} Z"
+    out = blob(plaster, "#F4EEDC", (CX + 2, CY - 22))
+    out.append(line(f"M{CX + 2} {CY - 24} L{CX + 5} {CY - 18} M{CX + 5} {CY - 25} L{CX + 2} {CY - 18}", width=1.4))
+    out.append(line(f"M{CX - 10} {CY - 6} L{CX - 4} {CY + 10}", shade(p["skin"], 0.5), 2))
+    for t in (0.2, 0.5, 0.8):
+        x, y = CX - 10 + 6 * t, CY - 6 + 16 * t
+        out.append(line(f"M{x - 3} {y} L{x + 3} {y - 1}", shade(p["skin"], 0.5), 1.6))
     return out
 
 

@@ -40,8 +40,13 @@ def team_collar(p):
 
 # Heads a size up from the drawings, for the big-headed look; long weapons lean forward, away from the face.
 HEAD_SCALE = 1.1
+# The head drawings sit on their chin; this lowers them onto the top of the body.
+CHIN_DROP = 8
 WEAPON_TILT = 28
-UPRIGHT = {"bow", "crossbow", "flask", "rock"}
+# Bows and flasks are held upright; a staff or wand points well forward, its head clear of the chin. Blades,
+# axes and clubs carry on the line of the arm, low and forward, so that the shared strike swings them overhead.
+WEAPON_TILTS = {"bow": 0, "crossbow": 0, "flask": 0, "rock": 0, "staff": 45, "wand": 40, "sword": 125,
+                "dagger": 125, "axe": 125, "club": 125, "scythe": 125}
 
 
 def two_legs(p):
@@ -50,11 +55,11 @@ def two_legs(p):
         "arm_back": humanoid.arm(p, back=True),
         "body": humanoid.body(p),
         "leg_front": humanoid.leg(p),
-        "head": [f'<g transform="scale({HEAD_SCALE})">'] + heads.HEADS[p["head"]](p) + ["</g>"],
+        "head": [f'<g transform="translate(0 {CHIN_DROP}) scale({HEAD_SCALE})">'] + heads.HEADS[p["head"]](p) + ["</g>"],
         "arm_front": humanoid.arm(p),
     }
     if p.get("weapon"):
-        tilt = 0 if p["weapon"] in UPRIGHT else WEAPON_TILT
+        tilt = WEAPON_TILTS.get(p["weapon"], WEAPON_TILT)
         pieces["weapon"] = [f'<g transform="rotate({tilt})">'] + humanoid.WEAPONS[p["weapon"]](p) + ["</g>"]
     return pieces
 
@@ -83,6 +88,9 @@ def flyer(p):
 
 def crawler(p):
     pieces = {"body": beasts.crawl_body(p), "head": beasts.crawl_head(p)}
+    if "scale" in p:
+        for slot in pieces:
+            pieces[slot] = [f'<g transform="scale({p["scale"]})">'] + pieces[slot] + ["</g>"]
     if p["kind"] in ("snake", "shrimp", "bug"):
         pieces["tail"] = beasts.crawl_tail(p)
     if p["kind"] not in ("snake", "snail"):

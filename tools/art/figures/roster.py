@@ -84,9 +84,11 @@ MONSTERS = [
         muzzle="#B88A5A", weapon="club", hand="#D9965A", legs="#5A4030", hair="#3A2A20"),
     two("sword_ghoul", ["Mons_005"], head="human", skin="#A7C9A0", main="#5A6A8A", trim="#C8C0A8",
         hair="#3A3A4A", hair_style="fringe", mouth="frown", eye_style="glow", eye="#F5F0C0", weapon="sword",
+        stitches=True,
         legs="#3F4A60", blade="#B8C2CF"),
     two("knife_ghoul", ["Mons_006"], head="human", skin="#B8C09A", main="#8A5A6A", trim="#C8C0A8",
         hair="#5A3A2A", hair_style="fringe", mouth="frown", eye_style="glow", eye="#F5F0C0", weapon="dagger",
+        stitches=True,
         legs="#5A3A48"),
     two("goblin", ["怪物_哥布林", "Mons_哥布林"], head="goblin", skin="#7DBE4F", main="#7A5A3A", trim="#C8A060", weapon="dagger",
         hand="#7DBE4F", legs="#5A4030"),
@@ -164,8 +166,8 @@ SQUADS_AND_OLD = [
     two("ghost_mask", ["鬼面具", "Hero_GuiMianJu"], head="mask", skin=SKIN, main="#3A3458", trim=ENEMY_RED,
         hood="#2F2A48", mask_colour="#F4EEDC", eye=ENEMY_RED, body="robe", weapon="staff", orb=ENEMY_RED,
         boots="#2A2438"),
-    two("moon_rider", ["月骑", "Hero_YueWei"], head="human", skin=SKIN, main="#3F4F8A", trim="#F4EEDC",
-        gear="helmet", metal="#D8E0F0", body="armor", cape="#2F3A6A", weapon="lance", blade="#D8E0F0",
+    two("moon_rider", ["月骑", "Hero_YueWei"], head="human", skin=SKIN, main="#3F4F8A", trim="#7CC8F0",
+        gear="helmet", crescent="#F5D14A", metal="#D8E0F0", body="armor", cape="#2F3A6A", weapon="lance", blade="#D8E0F0",
         guard="#F5D14A", legs="#2F3A6A"),
     two("black_bear", ["黑熊", "Hero_HeiXiong"], head="bear", skin="#4A3F45", muzzle="#C8A88A", main="#4A3F45",
         trim=ENEMY_RED, body="fur", angry=True, claws=True, hand="#4A3F45", legs="#3A3035", boots="#2A2428",
@@ -177,7 +179,7 @@ SUMMONS = [
         muzzle="#E0C09A", angry=True, claws=True, team=PLAYER_BLUE, skins=TEAM_SKINS),
     fig("rat", "FourLegs", ["老鼠", "Hero_LaoShu"], kind="rat", skin="#9C948C", trim="#7A726A", inner="#F2A9A9"),
     fig("turtle", "FourLegs", ["乌龟"], kind="turtle", skin="#8CC66B", trim="#4E8E3A", belly="#E9D9A6"),
-    fig("crab", "Crawler", ["螃蟹", "厚血螃蟹"], kind="crab", skin="#E0604E", trim="#F07A5A"),
+    fig("crab", "Crawler", ["螃蟹", "厚血螃蟹"], kind="crab", skin="#E0604E", trim="#F07A5A", scale=1.3),
 ]
 
 BUILDINGS = [
