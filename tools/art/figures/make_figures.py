@@ -4,12 +4,15 @@
     tools/art/figures/make_figures.py
 
 Writes assets/pictures/figures/<key>/<slot>.svg (and <key>/<skin>/<slot>.svg for
-colour skins) and src/content/figures/figure_table.cpp. Then look at the result:
+colour skins), src/content/figures/figure_table.cpp and docs/figures.md. Then
+build and look at the result:
 
-    build/dev/zorvak-figure-sheet docs/pictures/figures-sheet.png
+    tools/art/figures/figure_sheet.sh docs/pictures/figures-sheet.png 3
 """
 
 import os
+import shutil
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -25,6 +28,8 @@ from roster import FIGURES, SKINNED_NAMES  # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
 TABLE = os.path.join(ROOT, "src", "content", "figures", "figure_table.cpp")
+DOC = os.path.join(ROOT, "docs", "figures.md")
+DOC_HEAD = os.path.join(HERE, "figures_doc_head.md")
 
 
 def shadow(box):
@@ -199,6 +204,17 @@ def cpp_text(rows):
     return "\n".join(lines)
 
 
+def doc_text(rows):
+    with open(DOC_HEAD, encoding="utf-8") as head:
+        lines = [head.read().rstrip("\n")]
+    for figure, slots in rows:
+        names = [f"`{name}`" for name in figure["names"]]
+        names += [f"`{name}` ({skin})" for name, (key, skin) in SKINNED_NAMES.items() if key == figure["key"]]
+        skins = ", ".join(figure["skins"]) or "–"
+        lines.append(f'| `{figure["key"]}` | {figure["rig"]} | {" ".join(slots)} | {skins} | {", ".join(names)} |')
+    return "\n".join(lines) + "\n"
+
+
 def main():
     rows = []
     for figure in FIGURES:
@@ -209,6 +225,10 @@ def main():
     os.makedirs(os.path.dirname(TABLE), exist_ok=True)
     with open(TABLE, "w", encoding="utf-8") as out:
         out.write(cpp_text(rows))
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", TABLE], check=True)
+    with open(DOC, "w", encoding="utf-8") as out:
+        out.write(doc_text(rows))
     print(f"{len(rows)} figures")
 
 
