@@ -218,8 +218,9 @@ def crawl_head(p):
     kind = p.get("kind")
     main = p["skin"]
     if kind == "snake":
-        neck = "M-26 18 C-20 0 -10 -14 -4 -22 L10 -14 C4 -4 -6 10 -10 22 Z"
-        out = blob(neck, main, (-10, 0))
+        neck = "M-18 10 C-6 4 -14 -14 0 -22"
+        out = [PEN.line(neck, "#2A1E2E", 17), PEN.line(neck, main, 17 - 2 * PEN.width),
+               PEN.line("M-12 4 C-6 -2 -10 -12 -2 -18", light(main, 0.25), 3)]
         out += blob(ellipse_d(6, -26, 20, 15), main, (0, -30), 0.86, ellipse_d(0, -32, 6, 3))
         out += eyes(6, -30, gap=10, size=4.6, style="slit", glow="#F5D14A")
         out += [line("M20 -18 L28 -16 L32 -19 M28 -16 L32 -13", "#E05A4E", 2)]
@@ -253,12 +254,12 @@ def crawl_head(p):
         return out
     if kind == "crab":
         out = []
-        for x, y, s in ((-8, -6, 0.8), (16, -10, 1.0)):
+        for x, y, s in ((-16, -4, 0.8), (4, -8, 1.0)):
             claw = f"M{x} {y + 12} C{x} {y - 4} {x + 12 * s} {y - 16 * s} {x + 22 * s} {y - 8} L{x + 12 * s} {y - 4} L{x + 20 * s} {y + 2} C{x + 14 * s} {y + 10} {x + 6} {y + 12} {x} {y + 12} Z"
             out += blob(claw, p["trim"], (x + 6, y - 2))
-        out += [line("M-2 8 L-2 -14 M6 8 L8 -12", width=2.4)]
-        out += [solid(circle_d(-2, -16, 4.4), WHITE), flat(circle_d(-1, -16, 2.2), "#2A1E2E"),
-                solid(circle_d(8, -14, 4.4), WHITE), flat(circle_d(9, -14, 2.2), "#2A1E2E")]
+        out += [line("M-12 8 L-12 -14 M-4 8 L-2 -12", width=2.4)]
+        out += [solid(circle_d(-12, -16, 4.4), WHITE), flat(circle_d(-11, -16, 2.2), "#2A1E2E"),
+                solid(circle_d(-2, -14, 4.4), WHITE), flat(circle_d(-1, -14, 2.2), "#2A1E2E")]
         return out
     return []
 

@@ -4,9 +4,9 @@
 //
 //     zorvak-figure-poses ASSETS_PICTURES_FOLDER OUT_FOLDER
 #include "content/figures/figures.h"
-#include "game/core/catalogue/hero_catalogue.h"
 #include "engine/skeleton/shared_rigs.h"
 #include "engine/skeleton/skeleton_player.h"
+#include "game/core/catalogue/hero_catalogue.h"
 
 #include <fmt/format.h>
 

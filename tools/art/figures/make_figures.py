@@ -93,14 +93,16 @@ def flyer(p):
 
 def crawler(p):
     pieces = {"body": beasts.crawl_body(p), "head": beasts.crawl_head(p)}
-    if "scale" in p:
-        for slot in pieces:
-            pieces[slot] = [f'<g transform="scale({p["scale"]})">'] + pieces[slot] + ["</g>"]
     if p["kind"] in ("snake", "shrimp", "bug"):
         pieces["tail"] = beasts.crawl_tail(p)
     if p["kind"] not in ("snake", "snail"):
         pieces["legs_back"] = beasts.crawl_legs(p, back=True)
         pieces["legs_front"] = beasts.crawl_legs(p)
+    # Crawlers are low; the bigger ones are drawn a size up around their bones.
+    if "scale" in p:
+        for slot in ("body", "head", "tail"):
+            if slot in pieces:
+                pieces[slot] = [f'<g transform="scale({p["scale"]})">'] + pieces[slot] + ["</g>"]
     return pieces
 
 

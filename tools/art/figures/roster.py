@@ -65,7 +65,7 @@ HEROES = [
     two("rat_rogue", ["Hero_014", "skelUI_014"], head="rat", skin="#A39A93", main="#4A3F5C", trim=ENEMY_RED,
         gear="bandana", inner="#F2A9A9", weapon="dagger", scarf=ENEMY_RED, hand="#A39A93", legs="#3A3048"),
     fig("jade_serpent", "Crawler", ["Hero_015", "skelUI_015"], kind="snake", skin="#5FC48A", trim="#2F8C5A",
-        belly="#F4E6A6", gem=GOLD),
+        belly="#F4E6A6", gem=GOLD, scale=1.3),
     fig("frost_finch", "Flyer", ["Hero_016", "skelUI_016"], skin="#A9DDF5", trim="#5AB0E8", wing="#7CC8F0",
         beak=GOLD, belly="#F4FAFF"),
 ]
@@ -99,15 +99,15 @@ MONSTERS = [
         boots="#5A3A24"),
     two("deer_skull", ["怪物_鹿头怪", "Mons_鹿头蛇"], head="deer", skin="#EDE3CF", main="#5A4A6A", trim="#9BE15D", body="robe",
         weapon="staff", orb="#9BE15D", hand="#8A7A9A", boots="#3A2E48", eye="#9BE15D"),
-    fig("alien_grub", "Crawler", ["怪物_异性虫", "Mons_异虫1"], kind="bug", skin="#B07BD6", trim="#F5D14A", eye="#9BE15D"),
+    fig("alien_grub", "Crawler", ["怪物_异性虫", "Mons_异虫1"], kind="bug", skin="#B07BD6", trim="#F5D14A", eye="#9BE15D", scale=1.2),
     fig("alien_gnat", "Flyer", ["怪物_异性蚊", "Mons_异虫2"], kind="bug", skin="#8A6BC4", trim="#6A4AA4", wing="#C8F0FF",
         eye=ENEMY_RED),
-    fig("spike_snail", "Crawler", ["克系怪物_戳戳螺", "Mons克系_戳戳螺"], kind="snail", skin="#9CC4B0", trim="#C46AA0"),
+    fig("spike_snail", "Crawler", ["克系怪物_戳戳螺", "Mons克系_戳戳螺"], kind="snail", skin="#9CC4B0", trim="#C46AA0", scale=1.2),
     fig("spike_fish", "Flyer", ["克系怪物_戳戳鱼", "Mons克系_戳戳鱼"], kind="fish", skin="#5AB0C8", trim=ENEMY_RED, belly="#DFF4F8",
         wing="#3F8CA8"),
-    fig("green_shrimp", "Crawler", ["克系怪物_绿虾", "Mons克系_绿虾"], kind="shrimp", skin="#7CC86A", trim="#4E9E3F"),
+    fig("green_shrimp", "Crawler", ["克系怪物_绿虾", "Mons克系_绿虾"], kind="shrimp", skin="#7CC86A", trim="#4E9E3F", scale=1.2),
     fig("kiss_shrimp", "Crawler", ["克系怪物_远程亲亲虾", "Mons克系_远程亲亲虾"], kind="shrimp", skin="#F08AA8", trim="#C85A7A",
-        lips="#E0304E"),
+        lips="#E0304E", scale=1.2),
 ]
 
 # The squads' soldiers, and the older heroes whose drawing they share.
