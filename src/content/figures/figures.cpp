@@ -14,6 +14,42 @@ namespace {
 
 using Registry = std::map<std::string, skeleton::SharedSkeletonData, std::less<>>;
 
+struct SideRow {
+    std::string_view skin;
+    std::string_view colour;
+};
+
+constexpr SideRow kSides[] = {{kPlayerSideSkin, "blue"}, {kEnemySideSkin, "red"}};
+
+struct RigName {
+    skeleton::RigKind rig;
+    std::string_view name;
+};
+
+// As the figure generator names the ground rings: "figures/ground/<rig>_<colour>".
+constexpr RigName kRigNames[] = {
+    {skeleton::RigKind::TwoLegs, "TwoLegs"},   {skeleton::RigKind::FourLegs, "FourLegs"},
+    {skeleton::RigKind::Flyer, "Flyer"},       {skeleton::RigKind::Crawler, "Crawler"},
+    {skeleton::RigKind::Building, "Building"},
+};
+
+constexpr std::string_view kShadowSlot = "shadow";
+
+std::string_view rigName(skeleton::RigKind rig)
+{
+    return std::ranges::find(kRigNames, rig, &RigName::rig)->name;
+}
+
+void addSideRings(skeleton::RigBuilder& rig, const FigureRow& row)
+{
+    const PieceBox* box = findPieceBox(row.rig, kShadowSlot);
+    for (const SideRow& side : kSides) {
+        const std::string picture = fmt::format("{}/ground/{}_{}", kPictureFolder, rigName(row.rig), side.colour);
+        rig.attachment(side.skin, kShadowSlot, kShadowSlot,
+                       {.picture = picture, .offset = box->offset, .size = box->size});
+    }
+}
+
 void addPieces(skeleton::RigBuilder& rig, const FigureRow& row, std::string_view skin)
 {
     for (std::string_view slot : listItems(row.slots)) {
@@ -32,6 +68,7 @@ skeleton::SharedSkeletonData build(const FigureRow& row)
     addPieces(rig, row, {});
     for (std::string_view skin : listItems(row.skins))
         addPieces(rig, row, skin);
+    addSideRings(rig, row);
     skeleton::addRigMotions(rig, row.rig);
     return rig.build();
 }

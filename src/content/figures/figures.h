@@ -17,14 +17,19 @@ namespace zorvak::content::figures {
 /// Where a figure's pictures live under assets/pictures/.
 inline constexpr std::string_view kPictureFolder = "figures";
 
+/// The skins that ring a figure's shadow in the colour of its side. A unit wears one together with its look
+/// (`SkeletonPlayer::setCombinedSkin`), so that two sides fielding the same hero stay apart.
+inline constexpr std::string_view kPlayerSideSkin = "side_blue";
+inline constexpr std::string_view kEnemySideSkin = "side_red";
+
 /// What a game name shows: a figure and the skin it wears (empty for the default look).
 struct FigureLook {
     std::string_view figure;
     std::string_view skin;
 };
 
-/// The rig of the figure `key`, with its default skin and its colour skins, wearing the shared motions of its body
-/// plan. An unknown key is a mistake in the caller and throws `std::out_of_range`.
+/// The rig of the figure `key`, with its default skin, its colour skins and the two side skins, wearing the shared
+/// motions of its body plan. An unknown key is a mistake in the caller and throws `std::out_of_range`.
 const skeleton::SharedSkeletonData& figure(std::string_view key);
 
 /// Every figure key, in table order.

@@ -60,7 +60,9 @@ TEST(Figures, EveryFigurePosesInEveryMotionFromPicturesThatExist)
         const std::size_t pieceCount = listItems(findFigureRow(key)->slots).size();
         for (std::string_view motion : kMotions)
             ASSERT_NE(data->findAnimation(motion), nullptr) << key << " lacks " << motion;
-        for (std::string_view skin : skinsOf(key)) {
+        auto skins = skinsOf(key);
+        skins.insert(skins.end(), {kPlayerSideSkin, kEnemySideSkin});
+        for (std::string_view skin : skins) {
             skeleton::SkeletonPlayer player(data);
             player.setSkin(skin);
             for (std::string_view motion : kMotions)
@@ -132,6 +134,33 @@ TEST(Figures, ColourSkinsShowOtherPicturesOfTheSameSlots)
                 EXPECT_EQ(a[i].transform, b[i].transform) << row.key << " " << skin;
             }
         }
+}
+
+TEST(Figures, SideSkinsRingOnlyTheShadowAndCombineWithAColourSkin)
+{
+    for (std::string_view key : figureKeys()) {
+        const skeleton::SharedSkeletonData& data = figure(key);
+        const int shadow = data->findSlot("shadow");
+        for (std::string_view side : {kPlayerSideSkin, kEnemySideSkin}) {
+            const skeleton::Skin* skin = data->findSkin(side);
+            ASSERT_NE(skin, nullptr) << key << " " << side;
+            EXPECT_NE(skin->find(shadow, "shadow"), nullptr) << key << " " << side;
+        }
+        for (std::string_view look : skinsOf(key)) {
+            skeleton::SkeletonPlayer plain(data);
+            skeleton::SkeletonPlayer sided(data);
+            plain.setSkin(look);
+            const std::string names[] = {std::string(look), std::string(kEnemySideSkin)};
+            sided.setCombinedSkin(names);
+            plain.update(0);
+            sided.update(0);
+            const auto a = plain.drawItems();
+            const auto b = sided.drawItems();
+            ASSERT_EQ(a.size(), b.size()) << key;
+            for (std::size_t i = 0; i < a.size(); ++i)
+                EXPECT_EQ(a[i].picture == b[i].picture, i != 0) << key << " " << look << " piece " << i;
+        }
+    }
 }
 
 void expectLook(std::string_view name)

@@ -85,6 +85,19 @@ void writePose(std::ostream& out, const std::filesystem::path& pictures, const s
     }
 }
 
+/// The side a figure stands on in the sheet: the monsters and the red team skins on the enemy's.
+std::string_view sideOf(std::string_view key, std::string_view skin)
+{
+    if (skin.starts_with("team_red"))
+        return figures::kEnemySideSkin;
+    for (const auto& monster : monsterCollection()) {
+        const auto look = figures::lookFor(monster->HeroName);
+        if (look && look->figure == key)
+            return figures::kEnemySideSkin;
+    }
+    return figures::kPlayerSideSkin;
+}
+
 void writeStrip(const std::filesystem::path& pictures, const std::filesystem::path& file, std::string_view key,
                 std::string_view skin)
 {
@@ -93,8 +106,8 @@ void writeStrip(const std::filesystem::path& pictures, const std::filesystem::pa
     out << fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" viewBox=\"0 0 {} {}\">\n",
                        width, kCell, width, kCell);
     skeleton::SkeletonPlayer player(figures::figure(key));
-    if (!skin.empty())
-        player.setSkin(skin);
+    const std::string skins[] = {std::string(skin), std::string(sideOf(key, skin))};
+    player.setCombinedSkin(skins);
     float x = kCell / 2;
     for (const PoseRow& pose : kPoses) {
         player.state().setAnimation(0, pose.motion, pose.motion != skeleton::motion::kDeath);

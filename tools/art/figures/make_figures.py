@@ -37,6 +37,26 @@ def shadow(box):
     return [f'<ellipse cx="0" cy="0" rx="{num(w / 2 - 2)}" ry="{num(h / 2 - 2)}" fill="{OUTLINE}" opacity="0.22"/>']
 
 
+# The ground rings that tell the two sides apart: the figure's shadow ringed in its side's colour.
+SIDES = {"blue": "#4C9BE8", "red": "#E05A4E"}
+
+
+def ground_ring(box, colour):
+    (_, _), (w, h) = box
+    rx, ry = w / 2 - 2, h / 2 - 2
+    ring = ellipse_d(0, 0, rx - 2.5, ry - 2)
+    return shadow(box) + [PEN.line(ring, OUTLINE, 5.2), PEN.line(ring, colour, 2.6)]
+
+
+def draw_rings():
+    for rig, boxes in RIGS.items():
+        for side, colour in SIDES.items():
+            path = os.path.join(PICTURES, "figures", "ground", f"{rig}_{side}.svg")
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as out:
+                out.write(piece_svg(boxes["shadow"], ground_ring(boxes["shadow"], colour)))
+
+
 def team_collar(p):
     if "team" not in p:
         return []
@@ -218,6 +238,7 @@ def doc_text(rows):
 
 
 def main():
+    draw_rings()
     rows = []
     for figure in FIGURES:
         slots = draw_figure(figure, figure["palette"], figure["key"])
