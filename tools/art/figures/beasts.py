@@ -1,6 +1,6 @@
 """Pieces of the figures on four legs, the flyers, the crawlers and the buildings."""
 
-from heads import beast, eyes as _unused  # noqa: F401
+from heads import beast
 from kit import (PEN, THIN, WHITE, blob, brow, circle_d, ellipse_d, eyes, flat, light, line, mouth, poly, rrect, shade,
                  smooth, solid, spikes)
 

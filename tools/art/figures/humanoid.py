@@ -1,7 +1,7 @@
 """Bodies, arms, legs and weapons of the two-legged figures."""
 
-from kit import (PEN, THIN, WHITE, blob, circle_d, ellipse_d, flat, light, line, mix, poly, rrect, shade, smooth, solid,
-                 spikes)
+from kit import PEN, THIN, blob, circle_d, ellipse_d, flat, light, line, poly, rrect, shade, smooth, solid
+from svg import star_points
 
 # The body bone is at the hips; the neck is 34 above it and the shoulders 12 to either side, 26 up.
 NECK = -34
@@ -72,7 +72,6 @@ def arm(p, back=False):
     out = []
     if p.get("body") == "bones":
         out.append(line("M0 0 L0 20", p["skin"], 5))
-        out.append(line("M0 0 L0 20", width=THIN) if False else None)
     else:
         out += blob(rrect(-5.5, -4, 11, 22, 5.5), sleeve, (-2, 4))
         if p.get("cuff"):
@@ -189,12 +188,11 @@ def crossbow(p):
 
 def wand(p):
     out = [line("M0 6 L0 -20", "#2A1E2E", 7.5), line("M0 6 L0 -20", p.get("haft", "#8A5A3C"), 3.5)]
-    out += PEN.blob(PEN_STAR(0, -26, 9, 4), p.get("orb", "#F5D14A"), (0, -26), 0.78)
+    out += PEN.blob(star(0, -26, 9, 4), p.get("orb", "#F5D14A"), (0, -26), 0.78)
     return out
 
 
-def PEN_STAR(cx, cy, outer, inner):
-    from svg import star_points
+def star(cx, cy, outer, inner):
     return poly(star_points(cx, cy, outer, inner))
 
 

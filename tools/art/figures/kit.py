@@ -1,4 +1,4 @@
-"""Shared drawing helpers for the figures: the pen, eyes, mouths and simple shapes.
+"""The drawing tools that all figures share: the pen, eyes, mouths and simple shapes.
 
 Every piece is drawn with its bone at (0, 0) and y pointing down; see rigs.py.
 Figures face right.

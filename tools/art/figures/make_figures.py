@@ -21,7 +21,8 @@ sys.path.insert(0, HERE)
 import beasts  # noqa: E402
 import heads  # noqa: E402
 import humanoid  # noqa: E402
-from kit import OUTLINE, flat, num, ellipse_d, PEN, blob  # noqa: E402
+from kit import OUTLINE, PEN, blob, ellipse_d, num  # noqa: E402
+from svg import flatten  # noqa: E402
 from rigs import PIXELS_PER_UNIT, RIGS  # noqa: E402
 from roster import FIGURES, SKINNED_NAMES  # noqa: E402
 
@@ -136,24 +137,12 @@ DRAW = {"TwoLegs": two_legs, "FourLegs": four_legs, "Flyer": flyer, "Crawler": c
 def piece_svg(box, parts):
     (ox, oy), (w, h) = box
     tx, ty = w / 2 - ox, h / 2 + oy
-    inner = "\n".join(PEN_FLAT(parts))
+    inner = "\n".join(flatten(parts))
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w * PIXELS_PER_UNIT)}" '
         f'height="{num(h * PIXELS_PER_UNIT)}" viewBox="0 0 {num(w)} {num(h)}">\n'
         f'<g transform="translate({num(tx)} {num(ty)})">\n{inner}\n</g>\n</svg>\n'
     )
-
-
-def PEN_FLAT(items):
-    out = []
-    for item in items:
-        if item is None:
-            continue
-        if isinstance(item, (list, tuple)):
-            out.extend(PEN_FLAT(item))
-        else:
-            out.append(item)
-    return out
 
 
 def draw_figure(figure, palette, folder):
