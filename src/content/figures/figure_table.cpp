@@ -19,7 +19,7 @@ constexpr PieceBox kPieceBoxes[] = {
     {.rig = FourLegs, .slot = "leg_front_far", .offset = {0, -13}, .size = {28, 40}},
     {.rig = FourLegs, .slot = "leg_back_far", .offset = {0, -13}, .size = {28, 40}},
     {.rig = FourLegs, .slot = "tail", .offset = {-14, 4}, .size = {72, 72}},
-    {.rig = FourLegs, .slot = "body", .offset = {0, 2}, .size = {110, 76}},
+    {.rig = FourLegs, .slot = "body", .offset = {0, 6}, .size = {120, 96}},
     {.rig = FourLegs, .slot = "leg_front_near", .offset = {0, -13}, .size = {28, 40}},
     {.rig = FourLegs, .slot = "leg_back_near", .offset = {0, -13}, .size = {28, 40}},
     {.rig = FourLegs, .slot = "head", .offset = {12, 8}, .size = {84, 84}},

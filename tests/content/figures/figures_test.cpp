@@ -200,11 +200,13 @@ TEST(Figures, TheTwoSidesOfAFigureFieldedByBothDiffer)
 TEST(Figures, DifferentUnitsDoNotShareOneLookByAccident)
 {
     std::set<std::pair<std::string_view, std::string_view>> looks;
-    for (const auto& model : heroModels().records()) {
-        const auto look = lookFor(model->HeroName);
-        ASSERT_TRUE(look.has_value());
-        EXPECT_TRUE(looks.emplace(look->figure, look->skin).second) << model->HeroName << " looks like another unit";
-    }
+    for (const KeyedTable<HeroModel>* table : {&heroModels(), &footmanModels()})
+        for (const auto& model : table->records()) {
+            const auto look = lookFor(model->HeroName);
+            ASSERT_TRUE(look.has_value());
+            EXPECT_TRUE(looks.emplace(look->figure, look->skin).second)
+                << model->HeroName << " looks like another unit";
+        }
 }
 
 TEST(Figures, UnknownKeysAndNamesAreRefused)

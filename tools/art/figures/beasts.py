@@ -1,5 +1,7 @@
 """Pieces of the figures on four legs, the flyers, the crawlers and the buildings."""
 
+import math
+
 from heads import beast
 from kit import (PEN, THIN, WHITE, blob, brow, circle_d, ellipse_d, eyes, flat, light, line, mouth, poly, rrect, shade,
                  smooth, solid, spikes)
@@ -12,8 +14,6 @@ def quad_body(p):
     kind = p.get("kind")
     main = p["skin"]
     out = []
-    if kind == "porcupine":
-        out += blob(poly(spikes(-2, 4, 26, 40, 180, 355, 9)), p["trim"], (-4, -14))
     if kind == "dragon":
         out += blob(poly(spikes(-4, 2, 18, 30, 200, 330, 5)), p["trim"], (-6, -14))
     if kind == "ice":
@@ -34,7 +34,34 @@ def quad_body(p):
         out.append(line("M-26 -10 L-18 -2 L-22 8 M14 -14 L20 -4", width=THIN))
     if kind == "rat":
         out += [line("M-30 -10 Q-20 -16 -10 -12", shade(main, 0.3), THIN)]
+    if kind == "porcupine":
+        out += quill_coat(p)
     return out
+
+
+def quill_coat(p):
+    """A coat of quills over the back, dark at the root and pale at the tip."""
+
+    def coat(reach, count=9):
+        points = []
+        for i in range(count * 2 + 1):
+            a = math.radians(168 + 196 * i / (count * 2))
+            k = reach if i % 2 else 1.0
+            points.append((-4 + 38 * k * math.cos(a), 6 + 24 * k * math.sin(a)))
+        points += [(30, 0), (-36, 6)]
+        return poly(points)
+
+    tips = coat(1.5)
+    roots = coat(1.28)
+    return [flat(tips, p.get("quill_tip", "#F4E6C8")), line(tips, width=THIN)] + blob(roots, p["trim"], (-6, -16))
+
+
+def quills(cx, cy, r_in, r_out, start, end, count, p):
+    """Banded quills: pale tips over dark roots, drawn with a thin line so that the tips keep their colour."""
+    tips = poly(spikes(cx, cy, r_in, r_out, start, end, count))
+    roots = poly(spikes(cx, cy, r_in, r_in + (r_out - r_in) * 0.55, start, end, count))
+    return [flat(tips, p.get("quill_tip", "#F4E6C8")), line(tips, width=THIN), flat(roots, p["trim"]),
+            line(roots, width=THIN)]
 
 
 def quad_leg(p, back=False, far=False):
@@ -61,7 +88,8 @@ def quad_head(p):
     elif kind == "rat":
         inner = beast(q, snout=12, ears="big", teeth=True)
     elif kind == "porcupine":
-        inner = beast(q, snout=10, ears="round", nose=True)
+        inner = quills(-8, -14, 14, 34, 190, 290, 3, p)
+        inner += beast(q, snout=15, nose=True)
     elif kind == "turtle":
         inner = beast(q, snout=6, nose=False)
     elif kind in ("stone", "ice"):
