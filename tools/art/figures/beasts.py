@@ -47,7 +47,7 @@ def quill_coat(p):
         for i in range(count * 2 + 1):
             a = math.radians(168 + 196 * i / (count * 2))
             k = reach if i % 2 else 1.0
-            points.append((-4 + 38 * k * math.cos(a), 6 + 24 * k * math.sin(a)))
+            points.append((-4 + 34 * k * math.cos(a), 6 + 24 * k * math.sin(a)))
         points += [(30, 0), (-36, 6)]
         return poly(points)
 
