@@ -509,6 +509,7 @@ constexpr GameName kGameNames[] = {
     {.name = "P1棕熊", .figure = "brown_bear"},
     {.name = "棕熊", .figure = "brown_bear"},
     {.name = "老鼠", .figure = "rat"},
+    {.name = "硕鼠", .figure = "rat"},
     {.name = "Hero_LaoShu", .figure = "rat"},
     {.name = "乌龟", .figure = "turtle"},
     {.name = "螃蟹", .figure = "crab"},

@@ -84,6 +84,7 @@ void buildUnitSheet(SceneBuilder& scene)
             figure.transform().setLocalScale({-kFigureScale, kFigureScale, 1});
             auto& renderer = figure.add<SkeletonRenderer>();
             renderer.setFigure(unitFigure(nameOf(paths[i])));
+            wearUnitFigure(renderer.player(), nameOf(paths[i]));
             holdPose(renderer, kPoses[p]);
         }
     }

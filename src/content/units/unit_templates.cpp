@@ -253,7 +253,9 @@ void addFigure(GameObject& root, std::string_view key, bool large)
     const float scale = (large ? kLargeScale : 1.0f) / SpriteRenderer::kPixelsPerUnit;
     // The figure's art faces left at scale 1; units start facing right.
     figure.transform().setLocalScale({-scale, scale, 1});
-    figure.add<SkeletonRenderer>().setFigure(unitFigure(key));
+    auto& renderer = figure.add<SkeletonRenderer>();
+    renderer.setFigure(unitFigure(key));
+    wearUnitFigure(renderer.player(), key);
 }
 
 void buildUnit(GameObject& root, const UnitTemplate& unit)

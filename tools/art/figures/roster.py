@@ -177,7 +177,7 @@ SQUADS_AND_OLD = [
 SUMMONS = [
     fig("brown_bear", "FourLegs", ["P1棕熊", "棕熊"], kind="bear", skin="#9A6A44", trim=PLAYER_BLUE,
         muzzle="#E0C09A", angry=True, claws=True, team=PLAYER_BLUE, skins=TEAM_SKINS),
-    fig("rat", "FourLegs", ["老鼠", "Hero_LaoShu"], kind="rat", skin="#9C948C", trim="#7A726A", inner="#F2A9A9"),
+    fig("rat", "FourLegs", ["老鼠", "硕鼠", "Hero_LaoShu"], kind="rat", skin="#9C948C", trim="#7A726A", inner="#F2A9A9"),
     fig("turtle", "FourLegs", ["乌龟"], kind="turtle", skin="#8CC66B", trim="#4E8E3A", belly="#E9D9A6"),
     fig("crab", "Crawler", ["螃蟹", "厚血螃蟹"], kind="crab", skin="#E0604E", trim="#F07A5A", scale=1.3),
 ]
