@@ -95,8 +95,7 @@ bool Skill_LeiJi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     return true;
 }
 
-Skill_LeiJiFengBao::Skill_LeiJiFengBao()
-    : LightningSkill(kStormLevels)
+Skill_LeiJiFengBao::Skill_LeiJiFengBao() : LightningSkill(kStormLevels)
 {
     cdCur = kStormStartCooldown;
 }

@@ -88,8 +88,7 @@ void Skill_ZhenTui::DelayedFunction()
     if (!obj || !teamManager)
         return;
     const glm::vec3 from = obj->transform().position();
-    const auto victims =
-        unitsInArea(*teamManager, *obj, from, kBlowReach, AreaReach::PlanarStrict, AreaWho::Everyone);
+    const auto victims = unitsInArea(*teamManager, *obj, from, kBlowReach, AreaReach::PlanarStrict, AreaWho::Everyone);
     for (const AreaHitUnit& victim : victims) {
         HeroBase* unit = victim.unit.get();
         if (!unit || !victim.object)

@@ -231,8 +231,8 @@ void SO_YeManChongZhuang::strikeOnTheWay(HeroBase& holder, const HeroBase& targe
 {
     if (!teamManager)
         return;
-    const auto near = unitsInArea(*teamManager, *obj, holder.position(), maxRange, AreaReach::SpatialInclusive,
-                                  AreaWho::Living);
+    const auto near =
+        unitsInArea(*teamManager, *obj, holder.position(), maxRange, AreaReach::SpatialInclusive, AreaWho::Living);
     for (const AreaHitUnit& met : near) {
         HeroBase* unit = met.unit.get();
         if (!unit || !met.object || unit == &target || bound(bindHeroList, met.object.get()))
@@ -336,8 +336,7 @@ bool Skill_JuLiChongCi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     return true;
 }
 
-void SO_JuLiChongCi::Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, Ref<GameObject> /*target*/,
-                           glm::vec3 end)
+void SO_JuLiChongCi::Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, Ref<GameObject> /*target*/, glm::vec3 end)
 {
     obj = std::move(caster);
     teamManager = skill.teamManager;

@@ -17,7 +17,8 @@ public:
     std::string_view typeName() const override { return "PuffReturn"; }
     void schedule()
     {
-        invoke(DustTrail::kPuffSeconds, [this] { BulletPool::ReturnBullet(Ref<GameObject>(object()), DustTrail::kPoolKey); });
+        invoke(DustTrail::kPuffSeconds,
+               [this] { BulletPool::ReturnBullet(Ref<GameObject>(object()), DustTrail::kPoolKey); });
     }
 };
 

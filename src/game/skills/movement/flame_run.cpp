@@ -68,7 +68,8 @@ void Skill_RanShaoLuJing::InitSkillLV()
 
 std::string Skill_RanShaoLuJing::InfoLV1()
 {
-    return InfoAutoColor("向敌人奔跑, 沿途造成持续燃烧的火焰, 火焰对敌人造成40魔法伤害/每秒\r\n冷却:14秒; 持续时间:6秒");
+    return InfoAutoColor(
+        "向敌人奔跑, 沿途造成持续燃烧的火焰, 火焰对敌人造成40魔法伤害/每秒\r\n冷却:14秒; 持续时间:6秒");
 }
 
 std::string Skill_RanShaoLuJing::InfoLV2()
@@ -78,7 +79,8 @@ std::string Skill_RanShaoLuJing::InfoLV2()
 
 std::string Skill_RanShaoLuJing::InfoLV3()
 {
-    return InfoAutoColor("向敌人奔跑, 沿途造成持续燃烧的火焰, 火焰对敌人造成150魔法伤害/每秒\r\n冷却:10秒; 持续时间:8秒");
+    return InfoAutoColor(
+        "向敌人奔跑, 沿途造成持续燃烧的火焰, 火焰对敌人造成150魔法伤害/每秒\r\n冷却:10秒; 持续时间:8秒");
 }
 
 bool Skill_RanShaoLuJing::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
@@ -139,8 +141,7 @@ void Skill_RanShaoLuJing::dropFlameAndBurn(HeroBase* holder)
     }
     if (flames.empty() || !teamManager)
         return;
-    const auto burnt =
-        unitsInArea(*teamManager, *obj, flames, kBurnReach, AreaReach::PlanarStrict, AreaWho::CanFire);
+    const auto burnt = unitsInArea(*teamManager, *obj, flames, kBurnReach, AreaReach::PlanarStrict, AreaWho::CanFire);
     for (const AreaHitUnit& victim : burnt) {
         if (HeroBase* unit = victim.unit.get())
             unit->BeAttack(obj, 伤害量 / 2, skillDemageType, DemageShow朝向::向上, false);

@@ -34,8 +34,8 @@ void ArmedMine::onFrame()
 {
     if (fuseLit_ || fired_ || !charge_.teamManager || !charge_.holder)
         return;
-    const auto near = unitsInArea(*charge_.teamManager, *charge_.holder, object().transform().position(),
-                                  kTriggerReach, AreaReach::PlanarStrict, AreaWho::CanFire);
+    const auto near = unitsInArea(*charge_.teamManager, *charge_.holder, object().transform().position(), kTriggerReach,
+                                  AreaReach::PlanarStrict, AreaWho::CanFire);
     if (near.empty())
         return;
     // Later fuses of the same mine would only end after the first; one is enough.
@@ -73,9 +73,8 @@ void ArmedMine::FireOn()
     const glm::vec3 at = object().transform().position();
     spawnEffectFor(charge_.blastEffect, at, kBlastEffectSeconds);
     if (charge_.teamManager && charge_.holder) {
-        const auto victims =
-            unitsInArea(*charge_.teamManager, *charge_.holder, at, kBlastReach, AreaReach::PlanarStrict,
-                        AreaWho::CanFire);
+        const auto victims = unitsInArea(*charge_.teamManager, *charge_.holder, at, kBlastReach,
+                                         AreaReach::PlanarStrict, AreaWho::CanFire);
         for (const AreaHitUnit& victim : victims) {
             HeroBase* unit = victim.unit.get();
             if (!unit || !victim.object)

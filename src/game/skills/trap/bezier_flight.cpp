@@ -75,8 +75,8 @@ float BezierFlight::CalculateBezierPathLength(int segments) const
 void BezierFlight::CalculateControlPoint()
 {
     const glm::vec3 from = startPosition();
-    const float height = glm::distance(from, targetPoint) * std::tan(launchAngle * kRadiansPerDegree) *
-                         heightMultiplier;
+    const float height =
+        glm::distance(from, targetPoint) * std::tan(launchAngle * kRadiansPerDegree) * heightMultiplier;
     controlPoint = (from + targetPoint) * 0.5f + kUp * height;
 }
 

@@ -69,8 +69,8 @@ public:
 
     BezierFlight flight;
 
-    void Launch(const MineCharge& charge, Ref<GameObject> start, glm::vec3 targetPoint, float angle,
-                float heightMult, float projectileSpeed);
+    void Launch(const MineCharge& charge, Ref<GameObject> start, glm::vec3 targetPoint, float angle, float heightMult,
+                float projectileSpeed);
     void OnHitTarget();
 
 protected:
