@@ -7,9 +7,12 @@
 #include "engine/view/sprite_renderer.h"
 #include "game/skills/area/fire_ring.h"
 #include "game/skills/area/ground_fissure.h"
+#include "game/skills/area/ice_field.h"
 #include "game/skills/area/lightning.h"
+#include "game/skills/area/rat_tombstone.h"
 #include "game/skills/area/shockwave.h"
 #include "game/units/common/box_collider.h"
+#include "game/units/hero/unit_class.h"
 
 namespace zorvak {
 namespace {
@@ -20,6 +23,24 @@ constexpr const char* kBolt = "Prefabs/SkillObj/雷击_闪电";
 constexpr const char* kCastFlash = "Prefabs/SkillObj/雷击_出手";
 constexpr const char* kFissurePiece = "Prefabs/SkillObj/地裂_碎块";
 constexpr const char* kShockwave = "Prefabs/SkillObj/震退_冲击波";
+constexpr const char* kIceField = "Prefabs/SkillObj/冰封立场";
+constexpr const char* kIceSpike = "Prefabs/SkillObj/冰封立场_冰峰";
+constexpr const char* kTombstone = "Prefabs/SkillObj/恶臭墓碑";
+constexpr const char* kRat = "Prefabs/SkillObj/恶臭墓碑_老鼠";
+
+/// The tombstone's rat: a small biter of the summoner's side.
+constexpr UnitRecipe kRatRecipe{.name = "老鼠",
+                                .career = "召唤物",
+                                .type = HeroType::召唤物,
+                                .maxHp = 30,
+                                .damage = 15,
+                                .attackCD = 0.8f,
+                                .attackType = 1};
+
+class RatUnit : public UnitClass {
+public:
+    RatUnit() : UnitClass(kRatRecipe) {}
+};
 
 void picture(GameObject& root, const char* path)
 {
@@ -63,6 +84,31 @@ const TemplateRegistration kFissure{"Prefabs/Skill/Skill_DiLieBo",
 
 const TemplateRegistration kShock{"Prefabs/Skill/Skill_震退",
                                   [](GameObject& root) { root.add<Skill_ZhenTui>().子弹 = kShockwave; }};
+
+/// The field carries its own behaviour; the skill sets it up.
+const TemplateRegistration kFieldEffect{kIceField, [](GameObject& root) {
+                                            picture(root, "effects/area/ice_field");
+                                            root.add<SO_BingFengLiChang>();
+                                        }};
+const TemplateRegistration kSpikeEffect{kIceSpike, [](GameObject& root) { picture(root, "effects/area/ice_spike"); }};
+const TemplateRegistration kStoneEffect{kTombstone, [](GameObject& root) { picture(root, "effects/area/tombstone"); }};
+const TemplateRegistration kRatUnit{kRat, [](GameObject& root) {
+                                        picture(root, "effects/area/rat");
+                                        root.add<BoxCollider>();
+                                        root.add<RatUnit>();
+                                    }};
+
+const TemplateRegistration kIceFieldSkill{"Prefabs/Skill/Skill_冰封立场", [](GameObject& root) {
+                                              auto& skill = root.add<BingFengLiChang>();
+                                              skill.skillshowObj = kIceField;
+                                              skill.skillBulletObj = kIceSpike;
+                                          }};
+
+const TemplateRegistration kTombstoneSkill{"Prefabs/Skill/Skill_恶臭墓碑", [](GameObject& root) {
+                                               auto& skill = root.add<Skill_MuBei>();
+                                               skill.召唤特效 = kTombstone;
+                                               skill.召唤动物1 = kRat;
+                                           }};
 
 } // namespace
 } // namespace zorvak

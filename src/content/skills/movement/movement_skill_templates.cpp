@@ -8,6 +8,7 @@
 #include "game/skills/movement/charges.h"
 #include "game/skills/movement/flame_run.h"
 #include "game/skills/movement/sprint.h"
+#include "game/skills/movement/vanishing_strikes.h"
 
 namespace zorvak {
 namespace {
@@ -16,6 +17,9 @@ constexpr const char* kDriver = "Prefabs/SkillObj/冲撞_驱动";
 constexpr const char* kDust = "Prefabs/SkillObj/野蛮冲撞_烟雾";
 constexpr const char* kChargeHit = "Prefabs/SkillObj/冲撞_击中";
 constexpr const char* kFlame = "Prefabs/SkillObj/燃烧路径_火焰";
+constexpr const char* kBoulder = "Prefabs/SkillObj/滚石";
+constexpr const char* kVanish = "Prefabs/SkillObj/无影一击_消失";
+constexpr const char* kShadowHit = "Prefabs/SkillObj/无影一击_命中";
 
 void picture(GameObject& root, const char* path)
 {
@@ -53,6 +57,23 @@ const TemplateRegistration kFlameRun{"Prefabs/Skill/Skill_RanShaoLuJing",
 const TemplateRegistration kSprint{"Prefabs/Skill/Skill_JiPao", [](GameObject& root) { root.add<Skill_JiPao>(); }};
 
 const TemplateRegistration kBackThrow{"Prefabs/Skill/Skill_背摔", [](GameObject& root) { root.add<Skill_BeiShuai>(); }};
+
+const TemplateRegistration kBoulderPiece{kBoulder, [](GameObject& root) { picture(root, "effects/movement/boulder"); }};
+const TemplateRegistration kVanishEffect{kVanish, [](GameObject& root) { picture(root, "effects/movement/vanish"); }};
+const TemplateRegistration kShadowHitEffect{kShadowHit,
+                                            [](GameObject& root) { picture(root, "effects/movement/shadow_hit"); }};
+
+const TemplateRegistration kBoulderSkill{"Prefabs/Skill/Skill_滚石", [](GameObject& root) {
+                                             auto& skill = root.add<Skill_GunShi>();
+                                             skill.子弹 = kBoulder;
+                                             skill.子弹命中效果 = kShadowHit;
+                                         }};
+
+const TemplateRegistration kShadowSkill{"Prefabs/Skill/Skill_无影一击", [](GameObject& root) {
+                                            auto& skill = root.add<Skill_WuYingYiJi>();
+                                            skill.消失效果 = kVanish;
+                                            skill.子弹命中效果 = kShadowHit;
+                                        }};
 
 } // namespace
 } // namespace zorvak

@@ -22,6 +22,8 @@ struct CardCase {
     bool holderStays = false;
     /// The enemies stand where they start.
     bool enemiesStay = false;
+    /// Long enough for the slowest first cast the level rows allow.
+    int seconds = 25;
     /// Something else the card must have done by the end of the fight.
     std::function<bool(const SkillFightFixture&, int level, HeroBase& holder)> seen;
 };
@@ -33,7 +35,7 @@ void PrintTo(const CardCase& c, std::ostream* os)
 
 class EveryCardTest : public SkillFightFixture, public ::testing::WithParamInterface<CardCase> {};
 
-constexpr int kFightFrames = 25 * 60;
+constexpr int kFramesPerSecond = 60;
 
 TEST_P(EveryCardTest, FightsAtEveryLevelPlainAndSuperOnBothKindsOfHolder)
 {
@@ -56,7 +58,7 @@ TEST_P(EveryCardTest, FightsAtEveryLevelPlainAndSuperOnBothKindsOfHolder)
                     holder.moveSpeed = 0;
                 SkillBase* skill = holder.AddPrefabsSkill(card.path, level, super);
                 ASSERT_NE(skill, nullptr);
-                steps(kFightFrames);
+                steps(card.seconds * kFramesPerSecond);
                 if (level >= 1) {
                     const int expected = card.numbers[static_cast<std::size_t>(level - 1)];
                     if (expected > 0) {
@@ -83,6 +85,14 @@ bool laidTraps(const SkillFightFixture&, int level, HeroBase&)
     return left > 0 && left <= kTraps[static_cast<std::size_t>(level - 1)];
 }
 
+bool raisedRats(const SkillFightFixture&, int, HeroBase&)
+{
+    int rats = 0;
+    for (const auto& object : world().scene().roots())
+        rats += object->name() == "P1老鼠" ? 1 : 0;
+    return rats > 0;
+}
+
 const CardCase kCards[] = {
     {.path = "Prefabs/Skill/Skill_火圈", .numbers = {90, 180, 600}},
     {.path = "Prefabs/Skill/Skill_雷击", .numbers = {180, 360, 540}},
@@ -104,6 +114,12 @@ const CardCase kCards[] = {
     {.path = "Prefabs/Skill/Skill_背摔",
      .numbers = {0, 0, 0},
      .seen = [](const SkillFightFixture&, int, HeroBase& holder) { return holder.TotalStunTime > 0; }},
+    // Skills that no card carries, on a holder all the same.
+    {.path = "Prefabs/Skill/Skill_冰封立场", .numbers = {140, 280, 580}},
+    {.path = "Prefabs/Skill/Skill_恶臭墓碑", .numbers = {0, 0, 0}, .seconds = 30, .seen = raisedRats},
+    {.path = "Prefabs/Skill/Skill_滚石", .numbers = {180, 360, 540}},
+    {.path = "Prefabs/Skill/Skill_无影一击", .numbers = {30, 120, 250}},
+    {.path = "Prefabs/Skill/Skill_JiPao", .numbers = {0, 0, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cards, EveryCardTest, ::testing::ValuesIn(kCards));
