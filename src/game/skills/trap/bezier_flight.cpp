@@ -12,6 +12,8 @@ namespace {
 constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr glm::vec3 kUp{0, 1, 0};
 constexpr int kLengthSegments = 20;
+/// A flight shorter than this (start and landing in one place) lands at once instead of dividing by nothing.
+constexpr float kInstant = 1e-5f;
 
 float gameNow()
 {
@@ -41,7 +43,7 @@ void BezierFlight::step(GameObject& flyer, const std::function<void()>& landed)
     if (!isLaunched)
         return;
     float t = 1;
-    if (totalDuration > 0)
+    if (totalDuration > kInstant)
         t = (gameNow() - startTime) / totalDuration;
     const bool arrived = !(t < 1);
     if (arrived)

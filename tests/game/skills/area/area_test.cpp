@@ -4,10 +4,10 @@
 #include "engine/path/pathfinder.h"
 #include "game/skills/area/fire_ring.h"
 #include "game/skills/area/ground_fissure.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/area/ice_field.h"
 #include "game/skills/area/lightning.h"
 #include "game/skills/area/shockwave.h"
+#include "game/skills/area/skill_effects.h"
 #include "game/skills/movement/vanishing_strikes.h"
 #include "skill_fight_fixture.h"
 
