@@ -88,10 +88,21 @@ protected:
             world().step();
     }
 
+    /// Every unit present, shown or hidden.
+    static std::vector<HeroBase*> allUnits()
+    {
+        std::vector<HeroBase*> units;
+        for (const auto& object : world().scene().roots()) {
+            if (HeroBase* unit = object->get<HeroBase>(); unit && !object->isDestroyPending())
+                units.push_back(unit);
+        }
+        return units;
+    }
+
     /// Every unit present: a number for a position, and free once nothing holds it.
     void expectAllFree(const std::string& context)
     {
-        for (HeroBase* unit : world().findAll<HeroBase>()) {
+        for (HeroBase* unit : allUnits()) {
             const glm::vec3 at = unit->position();
             EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << context;
             if (!unit->isLive)
@@ -100,6 +111,7 @@ protected:
             EXPECT_FALSE(unit->isSpellChannel) << context << " " << unit->object().name();
             EXPECT_FALSE(unit->is无敌) << context;
             EXPECT_TRUE(unit->IsBeFind) << context;
+            EXPECT_TRUE(unit->object().activeSelf()) << context << " hidden";
             EXPECT_FALSE(unit->is控制免疫) << context;
         }
     }
