@@ -91,14 +91,17 @@ bool Skill_DiLieBo::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
         const glm::vec3 p = from + d * static_cast<float>(i);
         points[static_cast<std::size_t>(i - 1)] = p;
         Ref<GameObject> piece = placePiece(p);
-        if (piece)
+        if (piece) {
+            standing_.push_back(piece);
             startRoutine(ReturnBulletToPoolAfterDelay(piece, 子弹存活时间, bulletType));
+        }
     }
     const auto began = std::chrono::steady_clock::now();
     rescan();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
     SkillLog("Scan 操作时间：" + std::to_string(spent.count()) + " 秒");
     rescan();
+    ++rescansDue_;
     startRoutine(ReScanDelay(子弹存活时间 + kRescanMargin));
     strike(*caster, points.data());
     return true;
@@ -141,13 +144,29 @@ void Skill_DiLieBo::strike(GameObject& caster, const glm::vec3* points)
 Routine Skill_DiLieBo::ReturnBulletToPoolAfterDelay(Ref<GameObject> bullet, float delay, std::string key)
 {
     co_await wait(delay);
+    std::erase_if(standing_, [&](const Ref<GameObject>& piece) { return !piece || piece.get() == bullet.get(); });
     BulletPool::ReturnBullet(bullet, key);
 }
 
 Routine Skill_DiLieBo::ReScanDelay(float delay)
 {
     co_await wait(delay);
+    --rescansDue_;
     rescan();
+}
+
+void Skill_DiLieBo::onDestroy()
+{
+    // Pieces being removed with the skill must stop blocking before the rebuild, too.
+    for (const Ref<GameObject>& piece : standing_) {
+        if (piece)
+            piece->setActive(false);
+        BulletPool::ReturnBullet(piece, bulletType);
+    }
+    standing_.clear();
+    if (rescansDue_ > 0)
+        rescan();
+    rescansDue_ = 0;
 }
 
 void Skill_DiLieBo::rescan()

@@ -9,6 +9,7 @@
 #include "game/units/skill/skill_base.h"
 
 #include <string>
+#include <vector>
 
 namespace zorvak {
 
@@ -36,9 +37,16 @@ public:
     /// Rebuilds every walking grid of the fight at once; nothing outside a fight.
     static void rescan();
 
+protected:
+    /// The routines end with the skill: sink its standing pieces and rebuild the grids now, or they stay walls.
+    void onDestroy() override;
+
 private:
     Ref<GameObject> placePiece(glm::vec3 at);
     void strike(GameObject& caster, const glm::vec3* points);
+
+    std::vector<Ref<GameObject>> standing_;
+    int rescansDue_ = 0;
 };
 
 } // namespace zorvak

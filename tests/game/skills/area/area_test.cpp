@@ -83,6 +83,19 @@ TEST_F(AreaTest, FissureBlocksItsLineUntilThePiecesSinkAndStrikesCorpsesOnce)
     registry.isCanFight = true;
 }
 
+TEST_F(AreaTest, FissureRemovedWithItsSkillLeavesNoWalls)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    PlainUnit& target = unit("P2", {5, 0, 0});
+    auto& fissure = give<Skill_DiLieBo>(holder, "Prefabs/Skill/Skill_DiLieBo", 1);
+    freeze();
+    ASSERT_TRUE(fissure.useSkill(holder.obj, target.obj));
+    ASSERT_TRUE(pathfinder.isBlocked({4, 0}));
+    removeClones();
+    world().step();
+    EXPECT_FALSE(pathfinder.isBlocked({4, 0})) << "the clean-up between waves takes the walls too";
+}
+
 TEST_F(AreaTest, StormSparesTheInvincibleAndStrikeReachesFartherAtHigherLevels)
 {
     PlainUnit& holder = unit("P1", {0, 0, 0});
