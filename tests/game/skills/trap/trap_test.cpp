@@ -124,12 +124,13 @@ TEST_F(TrapTest, TrapCatchesTheFirstWalkerStrictlyInsideAndNeverAFlyer)
     registry.isCanFight = false;
     GameObject& trap = world().createObject("trap");
     trap.add<SO_XianJin>().Setup({.teamManager = &registry, .holder = holder.obj, .damage = 120});
+    const Ref<GameObject> laid(trap);
     world().step();
     EXPECT_EQ(flyer.TotalBeRealDamage, 0);
     EXPECT_EQ(first.TotalBeRealDamage, 120);
     EXPECT_EQ(second.TotalBeRealDamage, 0) << "one unit per trap";
     EXPECT_EQ(rim.TotalBeRealDamage, 0);
-    EXPECT_TRUE(trap.isDestroyPending());
+    EXPECT_FALSE(laid) << "a sprung trap is gone";
 }
 
 TEST_F(TrapTest, TrapDamageGrowsWithTheTrapHerosEvolutions)
