@@ -2,6 +2,7 @@
 
 // Where the skills read the player's unlocked super forms. The game state connects its saved record when it
 // starts; until then, and in a fight with no player, there is none and each skill keeps its card's flag.
+// shared helper: merge with the game core's player record at integration
 
 #include "game/core/records/player_data.h"
 
