@@ -2,6 +2,8 @@
 // holder drawn by a skeleton and on one drawn by a sprite: a real fight with no fault, the card's numbers seen at
 // levels 1 to 3, and nobody left held once the skill and its objects are gone.
 
+#include "engine/scene/registry.h"
+#include "engine/view/world_drawable.h"
 #include "game/units/skill/skill_base.h"
 #include "skill_fight_fixture.h"
 
@@ -68,6 +70,8 @@ TEST_P(EveryCardTest, FightsAtEveryLevelPlainAndSuperOnBothKindsOfHolder)
                         EXPECT_TRUE(card.seen(*this, level, holder));
                     }
                 }
+                for (const std::string& effect : show.followers)
+                    EXPECT_NE(findTemplate(effect), nullptr) << "no template for the effect " << effect;
                 removeClones();
                 world().step();
                 expectAllFree(context);
@@ -75,6 +79,15 @@ TEST_P(EveryCardTest, FightsAtEveryLevelPlainAndSuperOnBothKindsOfHolder)
             }
         }
     }
+}
+
+TEST_P(EveryCardTest, TemplateCarriesOneSkillAndNothingToDraw)
+{
+    Ref<GameObject> copy = world().instantiate(GetParam().path);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->getAll<SkillBase>().size(), 1u);
+    EXPECT_TRUE(copy->getAllInChildren<WorldDrawable>(true).empty());
+    EXPECT_EQ(copy->transform().position(), glm::vec3(0, 0, 0));
 }
 
 bool laidTraps(const SkillFightFixture&, int level, HeroBase&)

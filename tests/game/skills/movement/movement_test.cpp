@@ -134,6 +134,31 @@ TEST_F(MovementTest, RunEndsWithoutAHitWhenItsTargetIsRemoved)
     EXPECT_FALSE(holder.isSpellChannel);
 }
 
+TEST_F(MovementTest, RemovedPartyEndsAKickOrAThrowAndFreesTheOther)
+{
+    PlainUnit& kicker = unit("P1", {0, 0, 0});
+    PlainUnit& ball = unit("P2", {1, 0, 0});
+    auto& kick = give<Skill_ZuQiuTi>(kicker, "Prefabs/Skill/Skill_足球踢", 1);
+    registry.isCanFight = false;
+    ASSERT_TRUE(kick.useSkill(kicker.obj, ball.obj));
+    steps(5);
+    ASSERT_TRUE(ball.isSpellChannel);
+    kicker.object().destroy();
+    steps(2);
+    EXPECT_FALSE(ball.isSpellChannel) << "a kick whose kicker is gone lets the ball go";
+    EXPECT_TRUE(world().findAll<SO_ZuQiuTi>().empty());
+
+    PlainUnit& thrower = unit("P1", {0, 3, 0});
+    PlainUnit& thrown = unit("P2", {1, 3, 0});
+    auto& toss = give<Skill_BeiShuai>(thrower, "Prefabs/Skill/Skill_背摔", 1);
+    ASSERT_TRUE(toss.useSkill(thrower.obj, thrown.obj));
+    steps(5);
+    ASSERT_TRUE(thrower.isSpellChannel);
+    thrown.object().destroy();
+    steps(2);
+    EXPECT_FALSE(thrower.isSpellChannel) << "a throw whose unit is gone lets the thrower go";
+}
+
 TEST_F(MovementTest, BuildingsTakeTheKickAndTheThrowButStayPut)
 {
     PlainUnit& holder = unit("P1", {0, 0, 0});
