@@ -73,6 +73,8 @@ std::string Skill_HuoQuan::InfoLV3()
 
 bool Skill_HuoQuan::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     Ref<GameObject> ring = world().instantiate(子弹, target->transform().position());

@@ -82,6 +82,8 @@ std::string Skill_DiLieBo::InfoLV3()
 
 bool Skill_DiLieBo::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     const glm::vec3 from = caster->transform().position();

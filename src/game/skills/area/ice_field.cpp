@@ -1,6 +1,7 @@
 #include "game/skills/area/ice_field.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -75,6 +76,8 @@ std::string BingFengLiChang::InfoLV3()
 
 bool BingFengLiChang::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     // A retreating unit casts without a target: nothing to channel at, and the cooldown stays as it is.
     if (cdCur != 0 || !caster || !target)
         return false;

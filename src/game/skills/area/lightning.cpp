@@ -83,6 +83,8 @@ std::string Skill_LeiJi::InfoLV3()
 
 bool Skill_LeiJi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     tareObj = target;
@@ -117,6 +119,8 @@ std::string Skill_LeiJiFengBao::InfoLV3()
 
 bool Skill_LeiJiFengBao::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     tareObj = target;

@@ -1,6 +1,7 @@
 #include "game/skills/area/rat_tombstone.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -81,6 +82,8 @@ std::string Skill_MuBei::InfoLV3()
 
 bool Skill_MuBei::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     const glm::vec3 from = caster->transform().position();

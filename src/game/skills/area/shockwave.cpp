@@ -74,6 +74,8 @@ std::string Skill_ZhenTui::InfoLV3()
 
 bool Skill_ZhenTui::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;

@@ -36,6 +36,11 @@ std::map<std::string, std::vector<Ref<GameObject>>, std::less<>>& pools()
 
 } // namespace
 
+bool beingRemoved(const Behaviour& skill)
+{
+    return skill.hasObject() && skill.object().isDestroyPending();
+}
+
 Ref<GameObject> spawnEffectFor(std::string_view templatePath, glm::vec3 at, float seconds)
 {
     if (templatePath.empty())

@@ -6,6 +6,7 @@
 // one destroyed meanwhile counts as missing, and the caller makes a new one.
 // shared helper: merge with common/skill_object at integration
 
+#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 
@@ -17,6 +18,10 @@
 namespace zorvak {
 
 class HeroBase;
+
+/// A skill whose object is being removed (as between waves) starts nothing new in its last frame: what it started
+/// would outlive it.
+bool beingRemoved(const Behaviour& skill);
 
 /// A copy of the template at the point that removes itself after `seconds`; empty for an empty path.
 Ref<GameObject> spawnEffectFor(std::string_view templatePath, glm::vec3 at, float seconds);

@@ -1,4 +1,5 @@
 #include "game/skills/movement/back_throw.h"
+#include "game/skills/area/skill_effects.h"
 
 #include "game/skills/movement/charges.h"
 #include "game/units/hero/hero_base.h"
@@ -47,6 +48,8 @@ std::string Skill_BeiShuai::InfoLV1()
 
 bool Skill_BeiShuai::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     tareObj = target;

@@ -146,6 +146,8 @@ std::string Skill_YeManChongZhuang::InfoLV3()
 
 bool Skill_YeManChongZhuang::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target) || !heroBase)
         return false;
     GameObject* farthest = Common::最远敌人(*caster, *heroBase, kChargeRange);
@@ -324,6 +326,8 @@ std::string Skill_JuLiChongCi::InfoLV3()
 
 bool Skill_JuLiChongCi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
@@ -456,6 +460,8 @@ std::string Skill_ZuQiuTi::InfoLV3()
 
 bool Skill_ZuQiuTi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     logInfo("释放足球踢");

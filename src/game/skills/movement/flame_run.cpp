@@ -1,6 +1,7 @@
 #include "game/skills/movement/flame_run.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -85,6 +86,8 @@ std::string Skill_RanShaoLuJing::InfoLV3()
 
 bool Skill_RanShaoLuJing::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target) || !heroBase)
         return false;
     cdCur = cdMax;

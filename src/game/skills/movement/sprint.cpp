@@ -1,5 +1,6 @@
 #include "game/skills/movement/sprint.h"
 
+#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
 #include "game/units/hero/hero_base.h"
 #include "platform/log.h"
@@ -18,6 +19,8 @@ void Skill_JiPao::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 bool Skill_JiPao::useSkill(Ref<GameObject> caster, Ref<GameObject> /*target*/)
 {
+    if (beingRemoved(*this))
+        return false;
     if (使用次数 <= 0 || isRuning || !caster || !teamManager || !heroBase)
         return false;
     const auto near = unitsInArea(*teamManager, *caster, caster->transform().position(), kTrigger,

@@ -116,6 +116,8 @@ std::string Skill_GunShi::InfoLV3()
 
 bool Skill_GunShi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
@@ -235,6 +237,8 @@ std::string Skill_WuYingYiJi::InfoLV3()
 
 bool Skill_WuYingYiJi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;

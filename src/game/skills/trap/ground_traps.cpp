@@ -107,6 +107,8 @@ std::string Skill_XianJin::InfoLV3()
 
 bool Skill_XianJin::useSkill(Ref<GameObject> caster, Ref<GameObject> /*target*/)
 {
+    if (beingRemoved(*this))
+        return false;
     if (释放次数 == 0 || !caster || !teamManager)
         return false;
     --释放次数;
@@ -215,6 +217,8 @@ std::string Skill_ChanRaoShuiWa::InfoLV3()
 
 bool Skill_ChanRaoShuiWa::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     const glm::vec3 from = caster->transform().position();

@@ -1,6 +1,7 @@
 #include "game/skills/trap/land_mines.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -112,6 +113,8 @@ std::string Skill_DiLei::InfoLV3()
 
 bool Skill_DiLei::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     if (enemyTooClose(*caster))
@@ -161,6 +164,8 @@ std::string Skill_ShouPaoDiLei::InfoLV3()
 
 bool Skill_ShouPaoDiLei::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 {
+    if (beingRemoved(*this))
+        return false;
     if (!TryUseSkill(caster, target))
         return false;
     tareObj = target;

@@ -9,6 +9,7 @@
 #include "game/skills/movement/flame_run.h"
 #include "game/skills/movement/player_super_skills.h"
 #include "game/skills/movement/sprint.h"
+#include "game/skills/movement/vanishing_strikes.h"
 
 namespace zorvak::testing {
 namespace {
@@ -157,6 +158,18 @@ TEST_F(MovementTest, RemovedPartyEndsAKickOrAThrowAndFreesTheOther)
     thrown.object().destroy();
     steps(2);
     EXPECT_FALSE(thrower.isSpellChannel) << "a throw whose unit is gone lets the thrower go";
+}
+
+TEST_F(MovementTest, SkillBeingRemovedStartsNothingInItsLastFrame)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    PlainUnit& target = unit("P2", {3, 0, 0});
+    auto& shadow = give<Skill_WuYingYiJi>(holder, "Prefabs/Skill/Skill_无影一击", 1);
+    registry.isCanFight = false;
+    removeClones();
+    EXPECT_FALSE(shadow.useSkill(holder.obj, target.obj));
+    world().step();
+    EXPECT_TRUE(holder.IsBeFind) << "a hiding strike started by a skill on its way out would outlive it";
 }
 
 TEST_F(MovementTest, BuildingsTakeTheKickAndTheThrowButStayPut)

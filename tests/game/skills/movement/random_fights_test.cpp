@@ -6,8 +6,10 @@
 #include "game/units/skill/skill_base.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace zorvak::testing {
 namespace {
@@ -29,7 +31,13 @@ constexpr UnitRecipe kShooter{
 
 class RandomFightsTest : public SkillFightFixture {};
 
-constexpr int kSeeds = 30;
+/// A few dozen by default; set ZORVAK_SKILL_FIGHTS for a long run.
+int fightCount()
+{
+    constexpr int kDefaultFights = 30;
+    const char* asked = std::getenv("ZORVAK_SKILL_FIGHTS");
+    return asked ? std::max(1, std::atoi(asked)) : kDefaultFights;
+}
 constexpr int kFightFrames = 30 * 60;
 
 bool finite(glm::vec3 p)
@@ -39,7 +47,7 @@ bool finite(glm::vec3 p)
 
 TEST_F(RandomFightsTest, RandomCardsFightWithoutFaultsAndLeaveNobodyHeld)
 {
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    for (int seed = 1; seed <= fightCount(); ++seed) {
         SCOPED_TRACE(seed);
         freshField();
         rng().seed(static_cast<std::uint64_t>(seed));
