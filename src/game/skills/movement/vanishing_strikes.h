@@ -1,0 +1,134 @@
+#pragma once
+
+// Two strikes in which the holder leaves the field and comes back. As a boulder, it waits a second where it stood,
+// then rolls through its target and 1.5 units beyond, striking each hittable enemy within 2 of its path once, and
+// the holder stands up where the boulder stops. As a shadow, it vanishes for one second while every hittable
+// enemy in a circle around where its target stood takes its basic damage plus a bonus, once each, and it comes
+// back where it was. While away the holder cannot be found, hit or targeted. However the strike ends, the holder
+// is shown again. No card carries either.
+
+#include "game/units/skill/skill_base.h"
+
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+namespace zorvak {
+
+/// Takes a unit off the field and puts it back, once.
+class Vanish {
+public:
+    void hide(HeroBase& unit, const MapTeamManager& registry);
+    /// Shows the unit again, at `at` when given.
+    void show(const glm::vec3* at = nullptr);
+    bool hidden() const { return hidden_; }
+
+private:
+    Ref<HeroBase> unit_;
+    bool hidden_ = false;
+};
+
+struct StrikeLevel {
+    int damage;
+    float reach;
+    float cdMax;
+    float cdStart;
+};
+
+class Skill_GunShi : public SkillBase {
+public:
+    Skill_GunShi();
+    std::string_view typeName() const override { return "Skill_GunShi"; }
+
+    std::string 子弹;
+    std::string 子弹命中效果;
+    float 子弹速度 = 3;
+    int 伤害 = 80;
+
+    void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
+    void InitSkillLV();
+    std::string InfoLV1() override;
+    std::string InfoLV2() override;
+    std::string InfoLV3() override;
+    bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;
+};
+
+class SO_GunShi : public Behaviour {
+public:
+    static constexpr float kWait = 1;
+    static constexpr float kBeyond = 1.5f;
+    static constexpr float hitRange = 2;
+
+    std::string_view typeName() const override { return "SO_GunShi"; }
+    void Setup(Skill_GunShi& skill, Ref<GameObject> caster, Ref<GameObject> target);
+    void Fire();
+    void DestroyMe();
+
+    std::vector<Ref<GameObject>> hitHeroList;
+
+protected:
+    void onFrame() override;
+    void onDestroy() override;
+
+private:
+    Ref<GameObject> obj;
+    Ref<GameObject> tareObj;
+    glm::vec3 lastTargetPosition{0, 0, 0};
+    MapTeamManager* teamManager = nullptr;
+    Vanish vanish;
+    float speed = 3;
+    int damage = 0;
+    DemageType damageType = DemageType::物理;
+    bool isFire = false;
+    glm::vec3 taraPos{0, 0, 0};
+    glm::vec3 direction{0, 0, 0};
+    float elapsedTime = 0;
+    float 滚动时间 = 0;
+    float fireElapsedTime = 0;
+};
+
+class Skill_WuYingYiJi : public SkillBase {
+public:
+    Skill_WuYingYiJi();
+    std::string_view typeName() const override { return "Skill_WuYingYiJi"; }
+
+    std::string 子弹命中效果;
+    std::string 消失效果;
+    int 伤害 = 80;
+    float 伤害范围 = 3;
+
+    void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
+    void InitSkillLV();
+    std::string InfoLV1() override;
+    std::string InfoLV2() override;
+    std::string InfoLV3() override;
+    bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;
+};
+
+class SO_WuYingYiJi : public Behaviour {
+public:
+    static constexpr float kAway = 1;
+
+    std::string_view typeName() const override { return "SO_WuYingYiJi"; }
+    void Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, Ref<GameObject> target);
+
+protected:
+    void onStart() override;
+    void onFrame() override;
+    void onDestroy() override { vanish.show(); }
+
+private:
+    Ref<GameObject> obj;
+    MapTeamManager* teamManager = nullptr;
+    glm::vec3 攻击中心点{0, 0, 0};
+    glm::vec3 offset{0, 0.4f, 0};
+    std::vector<Ref<GameObject>> bindHeroList;
+    Vanish vanish;
+    std::string hitEffect;
+    int bonus = 0;
+    float reach = 0;
+    DemageType damageType = DemageType::物理;
+};
+
+} // namespace zorvak

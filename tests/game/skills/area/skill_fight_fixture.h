@@ -1,0 +1,160 @@
+#pragma once
+
+// A battlefield for the area, trap and movement skills: the units' small field, a show that remembers the numbers
+// and effects it was asked for, holders drawn either way, and the checks every fight must pass when its skills
+// are done: no fault, no position that is not a number, nobody left held, locked, invincible or hidden.
+
+#include "engine/scene/world.h"
+#include "game/units/common/fight_show.h"
+#include "game/units/hero/hero_base.h"
+#include "game/units/unit_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zorvak::testing {
+
+/// Remembers every number shown and every following effect asked for.
+class RecordingShow : public FightShow {
+public:
+    struct Number {
+        const GameObject* target;
+        int amount;
+        DemageType type;
+    };
+    void showDamage(Ref<GameObject>, GameObject& target, int amount, DemageType type) override
+    {
+        numbers.push_back({&target, amount, type});
+    }
+    void follower(std::string_view path, GameObject&, glm::vec3, float, float) override
+    {
+        followers.emplace_back(path);
+    }
+    bool showed(int amount) const
+    {
+        for (const Number& n : numbers) {
+            if (n.amount == amount)
+                return true;
+        }
+        return false;
+    }
+    int countOf(int amount) const
+    {
+        int count = 0;
+        for (const Number& n : numbers)
+            count += n.amount == amount ? 1 : 0;
+        return count;
+    }
+    std::vector<Number> numbers;
+    std::vector<std::string> followers;
+};
+
+/// A unit that never lands a basic hit of its own, so that every number shown comes from a skill.
+inline constexpr UnitRecipe kHarmless{
+    .name = "木桩", .career = "战士", .maxHp = 100000, .damage = 0, .attackCD = 1, .attackType = 1};
+/// A charger's unit: its blows are multiples of this damage.
+inline constexpr UnitRecipe kBrute{
+    .name = "蛮牛", .career = "战士", .maxHp = 100000, .damage = 100, .attackCD = 1, .attackType = 1};
+
+class SkillFightFixture : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        fightContext().show = &show;
+    }
+
+    /// A unit drawn by a skeleton or by a sprite, with its walking grid.
+    PlainUnit& unit(const std::string& tag, glm::vec3 at, bool skeleton = false, const UnitRecipe& recipe = kHarmless)
+    {
+        GameObject& object = world().createObject(tag + "_" + std::to_string(++count_));
+        object.transform().setPosition(at);
+        object.add<RecordingLook>(skeleton);
+        object.add<BoxCollider>();
+        auto& made = object.add<PlainUnit>(recipe);
+        object.setTag(tag);
+        made.teamManager = &registry;
+        registry.SwitchTeam(object);
+        made.InitHpBar(object);
+        return made;
+    }
+
+    void steps(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            world().step();
+    }
+
+    /// Every unit present, shown or hidden.
+    static std::vector<HeroBase*> allUnits()
+    {
+        std::vector<HeroBase*> units;
+        for (const auto& object : world().scene().roots()) {
+            if (HeroBase* unit = object->get<HeroBase>(); unit && !object->isDestroyPending())
+                units.push_back(unit);
+        }
+        return units;
+    }
+
+    /// Every unit present: a number for a position, and free once nothing holds it.
+    void expectAllFree(const std::string& context)
+    {
+        for (HeroBase* unit : allUnits()) {
+            const glm::vec3 at = unit->position();
+            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << context;
+            if (!unit->isLive)
+                continue;
+            EXPECT_FALSE(unit->isStatic) << context << " " << unit->object().name();
+            EXPECT_FALSE(unit->isSpellChannel) << context << " " << unit->object().name();
+            EXPECT_FALSE(unit->is无敌) << context;
+            EXPECT_TRUE(unit->IsBeFind) << context;
+            EXPECT_TRUE(unit->object().activeSelf()) << context << " hidden";
+            EXPECT_FALSE(unit->is控制免疫) << context;
+        }
+    }
+
+    /// Copies of the template whose last path part is `name`.
+public:
+    static int clonesNamed(const std::string& name)
+    {
+        int count = 0;
+        for (const auto& object : world().scene().roots()) {
+            if (object->name() == name + "(Clone)" && !object->isDestroyPending())
+                ++count;
+        }
+        return count;
+    }
+
+    /// Removes every copy of a template, skills and their objects alike, as the clean-up between waves does.
+protected:
+    static void removeClones()
+    {
+        for (const auto& object : world().scene().roots()) {
+            const std::string& name = object->name();
+            if (name.size() > 7 && name.ends_with("(Clone)"))
+                object->destroy();
+        }
+    }
+
+    /// A new empty field with the same grid, for the next fight of a table.
+    void freshField()
+    {
+        world().clear();
+        world().startEmptyScene();
+        registry = MapTeamManager{};
+        registry.isCanFight = true;
+        pathfinder.scanAll();
+        world().createObject("paths").add<PathTicker>(pathfinder);
+        show = RecordingShow{};
+    }
+
+    RecordingShow show;
+
+private:
+    int count_ = 0;
+};
+
+} // namespace zorvak::testing
