@@ -1,14 +1,14 @@
 #pragma once
 
 // How the area, trap and movement skills put their pictures on the field: an effect that stays a few seconds and
-// goes, a hit effect that follows a struck unit, and the shared pool of short-lived pieces (dust puffs, fissure
-// pieces) that are shown and hidden again instead of being made anew. A pooled piece is hidden when handed back;
-// one destroyed meanwhile counts as missing, and the caller makes a new one.
+// goes, a hit effect that follows a struck unit, (the shared pool of short-lived pieces is
+// the units' `BulletPool`).
 // shared helper: merge with common/skill_object at integration
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/units/projectile/bullet_pool.h"
 
 #include <glm/vec3.hpp>
 
@@ -28,16 +28,5 @@ Ref<GameObject> spawnEffectFor(std::string_view templatePath, glm::vec3 at, floa
 
 /// The template shown on the unit, following it with the offset for `seconds`; nothing for an empty path.
 void showHitEffect(std::string_view templatePath, HeroBase& unit, float seconds, glm::vec3 offset = {0, 0, 0});
-
-/// The fight's pool of reusable pieces, by key.
-class BulletPool {
-public:
-    /// A hidden piece of the key, shown again; empty when the pool has none left.
-    static Ref<GameObject> GetBullet(std::string_view key);
-    /// Hides the piece and keeps it for the next `GetBullet` of the key; a destroyed piece is dropped.
-    static void ReturnBullet(Ref<GameObject> piece, std::string_view key);
-    /// Pieces of the key waiting in the pool, destroyed ones left out.
-    static int waiting(std::string_view key);
-};
 
 } // namespace zorvak

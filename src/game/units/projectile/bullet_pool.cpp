@@ -39,6 +39,17 @@ void BulletPool::ReturnBullet(Ref<GameObject> bullet, std::string_view bulletTyp
     found->second.push_back(bullet);
 }
 
+int BulletPool::waiting(std::string_view bulletType)
+{
+    auto found = pools().find(bulletType);
+    if (found == pools().end())
+        return 0;
+    int count = 0;
+    for (const Ref<GameObject>& bullet : found->second)
+        count += bullet && !bullet->isDestroyPending() ? 1 : 0;
+    return count;
+}
+
 void BulletPool::Clear()
 {
     pools().clear();

@@ -21,6 +21,8 @@ public:
     static Ref<GameObject> GetBullet(std::string_view bulletType);
     /// Hides the piece and queues it under its kind.
     static void ReturnBullet(Ref<GameObject> bullet, std::string_view bulletType);
+    /// Stored pieces of the kind that are still there.
+    static int waiting(std::string_view bulletType);
     /// Forgets every stored piece.
     static void Clear();
 };
