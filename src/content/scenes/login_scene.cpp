@@ -2,12 +2,15 @@
 // with the developer setting, the mode and reset buttons sit around it.
 
 #include "content/builder/scene_builder.h"
+#include "content/units/unit_figure.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
+#include "engine/skeleton/shared_rigs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/view/scene_camera.h"
+#include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/game_settings.h"
 #include "game/core/services/store_login_manager.h"
@@ -39,6 +42,31 @@ void addBackdrop(SceneBuilder& scene)
     sprite.setPicture(kGround);
     sprite.size = {kGroundUnits, kGroundUnits};
     sprite.sortingLayer = -100;
+}
+
+/// Heroes and monsters facing each other on the path below the title, breathing.
+void addTitleFigures(SceneBuilder& scene)
+{
+    struct Stand {
+        const char* unit;
+        glm::vec2 at;
+        bool facesLeft;
+    };
+    constexpr Stand kStands[] = {{"Hero_001", {-2.2f, -1.6f}, false}, {"Hero_005", {-1.3f, -2.4f}, false},
+                                 {"Hero_003", {-2.6f, -3.1f}, false}, {"Mons_004", {2.2f, -1.5f}, true},
+                                 {"Mons_001", {1.4f, -2.5f}, true},   {"Mons_006", {2.5f, -3.2f}, true}};
+    constexpr float kScale = 1.0f / SpriteRenderer::kPixelsPerUnit;
+    for (const Stand& stand : kStands) {
+        GameObject& figure = scene.object(stand.unit);
+        figure.transform().setPosition({stand.at.x, stand.at.y, 0});
+        // The figure is mirrored to the rules' facing: at scale -1 it looks right.
+        figure.transform().setLocalScale({stand.facesLeft ? kScale : -kScale, kScale, 1});
+        auto& renderer = figure.add<SkeletonRenderer>();
+        renderer.setFigure(unitFigure(stand.unit));
+        wearUnitFigure(renderer.player(), stand.unit);
+        renderer.player().state().setAnimation(0, skeleton::motion::kIdle, true);
+        renderer.sortingOrder = static_cast<int>(-stand.at.y * 100);
+    }
 }
 
 /// A parchment panel with a text and a close button, hidden until its button shows it. Without a `close` of its own
@@ -104,6 +132,7 @@ void addDeveloperButtons(SceneBuilder& scene, GameObject& canvas, StartMenu& men
 void buildLoginScene(SceneBuilder& scene)
 {
     addBackdrop(scene);
+    addTitleFigures(scene);
     GameObject& canvas = scene.canvas();
     canvas.add<Scene_Login>();
     auto& menu = canvas.add<StartMenu>();
