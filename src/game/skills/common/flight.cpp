@@ -1,0 +1,33 @@
+#include "game/skills/common/flight.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+#include <numbers>
+
+namespace zorvak {
+namespace {
+
+constexpr float kShortest = 0.00001f;
+constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
+
+} // namespace
+
+glm::vec3 headingTowards(glm::vec3 from, glm::vec3 to)
+{
+    const glm::vec3 offset = to - from;
+    const float length = glm::length(offset);
+    return length < kShortest ? glm::vec3(0, 0, 0) : offset / length;
+}
+
+float headingDegrees(glm::vec3 offset)
+{
+    return std::atan2(offset.y, offset.x) * kDegreesPerRadian;
+}
+
+float flightSeconds(float distance, float speed)
+{
+    return speed > 0 ? distance / speed : 0;
+}
+
+} // namespace zorvak
