@@ -23,6 +23,8 @@ struct CardRow {
 };
 
 constexpr float specialPrice = 15;
+constexpr std::string_view stunHammerSkillName = "眩晕锤";
+constexpr std::string_view stunHammerCardName = "晕锤";
 constexpr std::string_view iconFolder = "Icon/";
 constexpr std::string_view prefabFolder = "Prefabs/Skill/";
 
@@ -38,7 +40,7 @@ constexpr std::array cardRows = {
     CardRow{.name = "精钢头盔", .nickName = "钛钢盔", .price = 4, .icon = "头盔", .prefab = "", .textsFrom = "Skill_BD_HeiTieTou", .lvUpMax = 2},
     CardRow{.name = "晕锤", .nickName = "晕眩锤", .price = 4, .icon = "晕眩锤", .prefab = "", .textsFrom = "Skill_BD_YunChui", .lvUpMax = 2},
     CardRow{.name = "幽魂形态", .nickName = "幽魂形态", .price = 4, .icon = "幽魂形态", .prefab = "Skill_幽魂状态", .textsFrom = "Skill_YouHunXingTai"},
-    CardRow{.name = "雷霆风暴", .nickName = "雷霆风暴", .price = 4, .icon = "雷霆风暴", .prefab = "Skill_雷霆风暴", .textsFrom = "Skill_YouHunXingTai"},
+    CardRow{.name = "雷霆风暴", .nickName = "雷霆风暴", .price = 4, .icon = "雷霆风暴", .prefab = "Skill_雷霆风暴", .textsFrom = "Skill_LeiJiFengBao"},
     CardRow{.name = "雷击", .nickName = "雷击", .price = 2.8f, .icon = "雷击", .prefab = "Skill_雷击", .textsFrom = "Skill_LeiJi"},
     CardRow{.name = "巨力冲刺", .nickName = "巨力冲刺", .price = 3.5f, .icon = "巨力冲刺", .prefab = "Skill_巨力冲刺", .textsFrom = "Skill_JuLiChongCi"},
     CardRow{.name = "足球踢", .nickName = "足球踢", .price = 3.5f, .icon = "ic足球", .prefab = "Skill_足球踢", .textsFrom = "Skill_ZuQiuTi"},
@@ -164,6 +166,9 @@ std::shared_ptr<const SkillCardModel> findCardModel(std::string_view cardName)
 {
     if (auto model = cardModels().find(cardName))
         return model;
+    // The stun hammer's skill calls itself by an older name than its card.
+    if (cardName == stunHammerSkillName)
+        return cardModels().find(stunHammerCardName);
     logWarning("card {} is not in the catalogue; using {}", cardName, defaultCardName);
     return cardModels().find(defaultCardName);
 }
