@@ -1,8 +1,7 @@
 // The fireball card's template, its flying ball and the burst on each enemy it burns.
 
-#include "engine/scene/game_object.h"
+#include "content/skills/projectile/effect_template.h"
 #include "engine/scene/registry.h"
-#include "engine/view/sprite_renderer.h"
 #include "game/skills/projectile/fireball.h"
 
 namespace zorvak {
@@ -14,22 +13,15 @@ constexpr const char* kBurst = "Prefabs/SkillObj/火焰冲击_命中";
 constexpr glm::vec2 kBallSize{0.8f, 1.2f};
 constexpr glm::vec2 kBurstSize{1.5f, 1.5f};
 
-void picture(GameObject& root, const char* path, glm::vec2 size)
-{
-    auto& sprite = root.add<SpriteRenderer>();
-    sprite.setPicture(path);
-    sprite.size = size;
-}
-
 const TemplateRegistration kSkill{"Prefabs/Skill/Skill_火焰冲击", [](GameObject& root) {
                                       auto& skill = root.add<Skill_HuoYanChongJi>();
                                       skill.子弹 = kBall;
                                       skill.命中特效 = kBurst;
                                   }};
 const TemplateRegistration kBallTemplate{
-    kBall, [](GameObject& root) { picture(root, "effects/projectile/fireball", kBallSize); }};
+    kBall, [](GameObject& root) { addEffectPicture(root, "effects/projectile/fireball", kBallSize); }};
 const TemplateRegistration kBurstTemplate{
-    kBurst, [](GameObject& root) { picture(root, "effects/projectile/fireball_burst", kBurstSize); }};
+    kBurst, [](GameObject& root) { addEffectPicture(root, "effects/projectile/fireball_burst", kBurstSize); }};
 
 } // namespace
 } // namespace zorvak
