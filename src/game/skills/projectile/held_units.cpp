@@ -8,14 +8,14 @@ namespace zorvak {
 
 void HeldUnits::hold(HeroBase& unit)
 {
-    unit.isSpellChannel = true;
+    unit.*flag_ = true;
     if (std::ranges::find(held_, Ref<HeroBase>(unit)) == held_.end())
         held_.emplace_back(unit);
 }
 
 void HeldUnits::release(HeroBase& unit)
 {
-    unit.isSpellChannel = false;
+    unit.*flag_ = false;
     std::erase(held_, Ref<HeroBase>(unit));
 }
 
@@ -23,7 +23,7 @@ void HeldUnits::releaseAll()
 {
     for (const Ref<HeroBase>& unit : held_)
         if (unit)
-            unit->isSpellChannel = false;
+            (*unit).*flag_ = false;
     held_.clear();
 }
 

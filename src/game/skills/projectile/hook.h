@@ -6,6 +6,7 @@
 
 #include "game/skills/common/skill_object.h"
 #include "game/skills/projectile/held_units.h"
+#include "game/units/hero/hero_base_state.h"
 #include "game/units/skill/skill_base.h"
 
 #include <string>
@@ -64,7 +65,7 @@ private:
     float phaseTime = 0;
     bool is勾到人 = false;
     Ref<GameObject> 勾中Obj;
-    HeldUnits held;
+    HeldUnits held{&HeroBaseState::isSpellChannel};
 };
 
 } // namespace zorvak
