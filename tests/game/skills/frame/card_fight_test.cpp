@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "game/skills/skill_fixture.h"
+#include "game/units/skill/skill_base.h"
 #include "game/units/team/map_team_manager.h"
 #include "platform/random.h"
 
@@ -64,6 +65,33 @@ TEST_F(CardFightTest, EveryCardAtEveryLevelFightsOnBothKindsOfHolder)
                     expectAllUnitsFree();
                     resetField();
                 }
+}
+
+TEST_F(CardFightTest, SkillTemplatesWithoutAHolderStayIdle)
+{
+    spawn("P1", {0, 0, 0});
+    spawn("P2", {2, 0, 0});
+    for (const std::string& name : kActiveCards) {
+        SCOPED_TRACE(name);
+        Ref<GameObject> copy = world().instantiate(findCardModel(name)->PrefabPath);
+        ASSERT_TRUE(copy);
+        ASSERT_NE(copy->get<SkillBase>(), nullptr);
+        EXPECT_EQ(copy->getAll<SkillBase>().size(), 1u) << "one skill behaviour";
+        EXPECT_EQ(copy->childCount(), 0) << "no visual";
+    }
+    stepFor(2);
+}
+
+TEST_F(CardFightTest, CardsMadeByNameAreNeverCast)
+{
+    for (const std::string& name : kPassiveCards) {
+        PlainUnit& unit = holder("P1", {0, 0, 0}, Drawn::Sprite);
+        SkillBase* skill = attachCard(unit, name, 1);
+        ASSERT_NE(skill, nullptr) << name;
+        EXPECT_FALSE(skill->hasObject()) << name;
+        EXPECT_EQ(skill->skillActionType, SkillActionType::被动属性) << name << ": the unit's loop skips it";
+        EXPECT_NE(findCardModel(name)->skillActionType, SkillActionType::主动) << name;
+    }
 }
 
 TEST_F(CardFightTest, PassiveCardsFightAtEveryLevel)
