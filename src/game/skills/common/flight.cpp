@@ -30,4 +30,15 @@ float flightSeconds(float distance, float speed)
     return speed > 0 ? distance / speed : 0;
 }
 
+bool hasFlownItsRange(float seconds, glm::vec3 at, glm::vec3 start, float range, float speed, RangeTest test)
+{
+    if (seconds >= flightSeconds(range, speed))
+        return true;
+    if (test == RangeTest::Spatial)
+        return glm::length(at - start) > range;
+    const float dx = at.x - start.x;
+    const float dy = at.y - start.y;
+    return dx * dx + dy * dy >= range * range;
+}
+
 } // namespace zorvak

@@ -197,10 +197,8 @@ void SO_ChouPai::onFrame()
     const auto* skill = dynamic_cast<const Skill_ChouPai*>(skillManage.get());
     timer += HeroBase::frameTime();
     transform().translate(vector3 * HeroBase::frameTime() * speed);
-    // A card with no line to fly ends when it would have flown its range.
-    const bool spent = !skill || timer >= flightSeconds(skill->子弹存活距离, speed) ||
-                       !Common::比较距离(position(), start_position, skill->子弹存活距离);
-    if (spent || !obj) {
+    if (!skill || !obj ||
+        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
         End();
         return;
     }

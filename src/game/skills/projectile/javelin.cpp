@@ -118,9 +118,9 @@ void SO_ChuanChuanXiang::onFrame()
     const auto* skill = dynamic_cast<const Skill_ChuanChuanXiang*>(skillManage.get());
     timer += HeroBase::frameTime();
     transform().translate(vector3 * HeroBase::frameTime() * speed);
-    // A javelin with no line to fly is done when it would have flown its range; it lets its catch go either way.
-    if (!skill || !obj || timer >= flightSeconds(skill->子弹存活距离, speed) ||
-        glm::length(position() - start_position) > skill->子弹存活距离) {
+    // However it ends, the javelin lets its catch go.
+    if (!skill || !obj ||
+        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Spatial)) {
         finish();
         return;
     }

@@ -139,9 +139,8 @@ void SO_DuBaoPenShe::onFrame()
 {
     const auto* skill = dynamic_cast<const Skill_DuBaoPenShe*>(skillManage.get());
     timer += HeroBase::frameTime();
-    // A ball with no line to fly is done when it would have flown its range.
-    if (!skill || !obj || timer >= flightSeconds(skill->子弹存活距离, skill->子弹速度) ||
-        glm::length(position() - start_position) > skill->子弹存活距离) {
+    if (!skill || !obj ||
+        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, skill->子弹速度, RangeTest::Spatial)) {
         End();
         return;
     }

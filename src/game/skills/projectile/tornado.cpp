@@ -135,8 +135,8 @@ void SO_ChuiFeng::onFrame()
     auto* skill = dynamic_cast<Skill_ChuiFeng*>(skillManage.get());
     timer += HeroBase::frameTime();
     transform().translate(vector3 * HeroBase::frameTime() * speed);
-    if (!skill || !obj || timer >= flightSeconds(skill->子弹存活距离, speed) ||
-        !Common::比较距离(position(), start_position, skill->子弹存活距离)) {
+    if (!skill || !obj ||
+        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
         End();
         return;
     }
