@@ -72,7 +72,8 @@ TEST(Catalogues, HoldTheirRows)
     EXPECT_EQ(helmet->IconPath, "Icon/头盔");
     EXPECT_EQ(helmet->LvUpMax, 2);
     EXPECT_EQ(helmet->PrefabPath, "");
-    EXPECT_EQ(cardTextClass("雷霆风暴"), "Skill_LeiJiFengBao") << "the storm card speaks for the lightning storm";
+    EXPECT_EQ(cardTextClass("雷霆风暴"), "Skill_LeiJiFengBao");
+    EXPECT_EQ(findCardModel("眩晕锤")->CardName, "晕锤");
     EXPECT_EQ(heroModels().find("Hero_015")->Nickname, "\u2F5F蛇");
     EXPECT_EQ(heroModels().find("Hero_001")->SkelUIPath, "0UI/Skel/UI/skelUI_001");
     EXPECT_EQ(footmanModels().find("FM脚男")->GroupSoldierCount, 6);

@@ -23,6 +23,8 @@ struct CardRow {
 };
 
 constexpr float specialPrice = 15;
+constexpr std::string_view stunHammerSkillName = "眩晕锤";
+constexpr std::string_view stunHammerCardName = "晕锤";
 constexpr std::string_view iconFolder = "Icon/";
 constexpr std::string_view prefabFolder = "Prefabs/Skill/";
 
@@ -164,6 +166,9 @@ std::shared_ptr<const SkillCardModel> findCardModel(std::string_view cardName)
 {
     if (auto model = cardModels().find(cardName))
         return model;
+    // The stun hammer's skill calls itself by an older name than its card.
+    if (cardName == stunHammerSkillName)
+        return cardModels().find(stunHammerCardName);
     logWarning("card {} is not in the catalogue; using {}", cardName, defaultCardName);
     return cardModels().find(defaultCardName);
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
-#include "game/skills/movement/player_super_skills.h"
+#include "game/skills/frame/player_super_skills.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -68,9 +68,8 @@ bool bound(const std::vector<Ref<GameObject>>& list, const GameObject* object)
 
 void superFromPlayer(SkillBase& skill, const GameObject* holder)
 {
-    const SuperSkill* supers = playerSuperSkills();
-    if (supers && holder && holder->compareTag("P1"))
-        skill.isSuperSkill = supers->has_Super_YeManChongZhuang;
+    if (holder && holder->compareTag("P1"))
+        skill.isSuperSkill = playerSuperSkills().has_Super_YeManChongZhuang;
 }
 
 /// A driver's end may come from the destruction of its object: that one is already on its way.

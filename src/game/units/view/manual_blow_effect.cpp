@@ -75,6 +75,7 @@ Routine ManualBlowEffect::MoveSequence()
     startPosition_ = target_->transform().position();
     startScale_ = target_->transform().localScale();
     startRotation_ = target_->transform().rotation();
+    thrown_ = true;
     const glm::vec3 ground{startPosition_.x, startPosition_.y, 0};
     const glm::vec3 top = ground + glm::vec3(0, jumpHeight, 0);
 
@@ -122,8 +123,23 @@ Routine ManualBlowEffect::MoveSequence()
     object().destroy();
 }
 
+void ManualBlowEffect::onDestroy()
+{
+    HeroBase* unit = heroBase_.get();
+    if (!thrown_ || !unit || !target_)
+        return;
+    thrown_ = false;
+    target_->transform().setRotation(startRotation_);
+    target_->transform().setLocalScale(startScale_);
+    unit->setPosition({startPosition_.x, startPosition_.y, 0});
+    unit->isSpellChannel = false;
+    unit->IsBeFind = true;
+    unit->is无敌 = false;
+}
+
 void ManualBlowEffect::land()
 {
+    thrown_ = false;
     HeroBase& unit = *heroBase_;
     target_->transform().setRotation(startRotation_);
     unit.isSpellChannel = false;

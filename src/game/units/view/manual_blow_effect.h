@@ -48,6 +48,11 @@ public:
 
     std::string_view typeName() const override { return "ManualBlowEffect"; }
 
+protected:
+    /// An effect cleared away mid-throw (between waves, say) sets its unit down where it rose from and frees it,
+    /// without the blow.
+    void onDestroy() override;
+
 private:
     Routine MoveSequence();
     /// False once the thrown unit is gone; the effect then goes too.
@@ -62,6 +67,7 @@ private:
     glm::vec3 startPosition_{0, 0, 0};
     glm::vec3 startScale_{1, 1, 1};
     float startRotation_ = 0;
+    bool thrown_ = false;
 };
 
 } // namespace zorvak

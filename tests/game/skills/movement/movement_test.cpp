@@ -3,11 +3,11 @@
 
 #include "../area/skill_fight_fixture.h"
 #include "game/skills/area/skill_effects.h"
+#include "game/skills/frame/player_super_skills.h"
 #include "game/skills/movement/back_throw.h"
 #include "game/skills/movement/charges.h"
 #include "game/skills/movement/dust_trail.h"
 #include "game/skills/movement/flame_run.h"
-#include "game/skills/movement/player_super_skills.h"
 #include "game/skills/movement/sprint.h"
 #include "game/skills/movement/vanishing_strikes.h"
 
@@ -18,7 +18,7 @@ class MovementTest : public SkillFightFixture {
 protected:
     void TearDown() override
     {
-        setPlayerSuperSkills({});
+        playerSuperSkills() = {};
         SkillFightFixture::TearDown();
     }
 
@@ -98,9 +98,7 @@ TEST_F(MovementTest, ChargeBrokenByAStunStopsAndTakesItsDust)
 
 TEST_F(MovementTest, SuperChargeFromTheSecondLevelGlowsAndShrugsOffControlUntilItEnds)
 {
-    SuperSkill supers;
-    supers.has_Super_YeManChongZhuang = true;
-    setPlayerSuperSkills([&] { return &supers; });
+    playerSuperSkills().has_Super_YeManChongZhuang = true;
     for (int level : {1, 2}) {
         SCOPED_TRACE(level);
         freshField();

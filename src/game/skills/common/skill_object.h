@@ -1,0 +1,51 @@
+#pragma once
+
+// The base of the things a skill launches (the SO_ objects): a behaviour on a copy of a template that flies, lies or
+// ticks on its own, whatever becomes of the unit that cast it — dead, stunned, hidden or gone. It remembers the
+// launching skill, the caster and the target as handles, and the caster's registry, and ends by destroying its own
+// object exactly once. Damage is never its own: the caster is the attacker of every hit.
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+namespace zorvak {
+
+class HeroBase;
+class MapTeamManager;
+class SkillBase;
+
+class SkillObject : public Behaviour {
+public:
+    /// Called once by the skill right after the object is made, before it starts.
+    void Setup(SkillBase& skill, Ref<GameObject> caster, Ref<GameObject> target);
+    /// Destroys the object at the end of the frame; later calls do nothing.
+    void End();
+    bool ended() const { return ended_; }
+
+protected:
+    /// The caster's unit while its object exists; it may be dead.
+    HeroBase* casterUnit() const;
+    /// The target's unit while its object exists and the registry lists it.
+    HeroBase* targetUnit() const;
+    /// The caster's living, hittable opponents now, or none once the caster is gone.
+    std::vector<GameObject*> opponents() const;
+    glm::vec3 position() const;
+    /// The registry still lists the object as a unit of the fight.
+    bool isRegisteredUnit(const GameObject& unit) const;
+
+    Ref<SkillBase> skillManage;
+    Ref<GameObject> obj;
+    Ref<GameObject> tareObj;
+    MapTeamManager* teamManager = nullptr;
+
+private:
+    bool ended_ = false;
+};
+
+} // namespace zorvak

@@ -1,0 +1,144 @@
+#include "engine/scene/world.h"
+#include "game/skills/skill_fixture.h"
+#include "game/units/skill/skill_base.h"
+#include "game/units/team/map_team_manager.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zorvak::testing {
+namespace {
+
+/// Every card whose skill this build has, active ones first.
+const std::vector<std::string> kActiveCards{"火焰冲击", "暗夜之刃", "狙击箭", "钩子",     "抽卡",    "串串香",
+                                            "吹风",     "毒爆喷射", "弹弹乐", "斯文锤子", "蝙蝠狂潮"};
+const std::vector<std::string> kPassiveCards{"刚毅", "毛皮帽", "精钢头盔", "魔法盾",  "热烈",
+                                             "嗜血", "吸血剑", "晕锤",     "白牛击退"};
+
+/// A caster that lives through the fight and whose own shots do nothing on a field without a show, and a target
+/// that hits nothing: all the damage the target takes comes from the card.
+constexpr UnitRecipe kCaster{
+    .name = "测试法师", .career = "法师", .maxHp = 100000, .damage = 10, .attackCD = 1, .attackType = 2};
+constexpr UnitRecipe kDummy{
+    .name = "测试木桩", .career = "战士", .maxHp = 100000, .damage = 0, .attackCD = 1, .attackType = 1};
+
+class CardFightTest : public SkillFixture {
+protected:
+    /// Closes the fight and lets whatever is still flying, lifting or holding run its course.
+    void settle()
+    {
+        registry.isCanFight = false;
+        stepFor(10);
+    }
+
+    /// Removes every skill copy, as the wave clean-up does by the copies' names.
+    void clearSkillCopies()
+    {
+        for (const auto& root : world().scene().roots())
+            if (root->name().ends_with("(Clone)"))
+                root->destroy();
+        world().step();
+    }
+};
+
+TEST_F(CardFightTest, EveryCardAtEveryLevelFightsOnBothKindsOfHolder)
+{
+    for (const std::string& name : kActiveCards)
+        for (int level = -1; level <= 3; ++level)
+            for (bool super : {false, true})
+                for (Drawn drawn : {Drawn::Sprite, Drawn::Skeleton}) {
+                    SCOPED_TRACE(::testing::Message() << name << " level " << level << " super " << super);
+                    PlainUnit& caster = holder("P1", {-3, 0, 0}, drawn, kCaster);
+                    ASSERT_NE(attachCard(caster, name, level, super), nullptr);
+                    PlainUnit& dummy = spawn("P2", {1, 0, 0}, kDummy);
+                    PlainUnit& other = spawn("P2", {1, 1.5f, 0}, kDummy);
+                    stepFor(25);
+                    if (level >= 1) {
+                        EXPECT_GT(dummy.TotalBeDamage + other.TotalBeDamage, 0) << "the card had its effect";
+                    }
+                    settle();
+                    expectAllUnitsFree();
+                    clearSkillCopies();
+                    expectAllUnitsFree();
+                    resetField();
+                }
+}
+
+TEST_F(CardFightTest, SkillTemplatesWithoutAHolderStayIdle)
+{
+    spawn("P1", {0, 0, 0});
+    spawn("P2", {2, 0, 0});
+    for (const std::string& name : kActiveCards) {
+        SCOPED_TRACE(name);
+        Ref<GameObject> copy = world().instantiate(findCardModel(name)->PrefabPath);
+        ASSERT_TRUE(copy);
+        ASSERT_NE(copy->get<SkillBase>(), nullptr);
+        EXPECT_EQ(copy->getAll<SkillBase>().size(), 1u) << "one skill behaviour";
+        EXPECT_EQ(copy->childCount(), 0) << "no visual";
+    }
+    stepFor(2);
+}
+
+TEST_F(CardFightTest, CardsMadeByNameAreNeverCast)
+{
+    for (const std::string& name : kPassiveCards) {
+        PlainUnit& unit = holder("P1", {0, 0, 0}, Drawn::Sprite);
+        SkillBase* skill = attachCard(unit, name, 1);
+        ASSERT_NE(skill, nullptr) << name;
+        EXPECT_FALSE(skill->hasObject()) << name;
+        EXPECT_EQ(skill->skillActionType, SkillActionType::被动属性) << name << ": the unit's loop skips it";
+        EXPECT_NE(findCardModel(name)->skillActionType, SkillActionType::主动) << name;
+    }
+}
+
+TEST_F(CardFightTest, PassiveCardsFightAtEveryLevel)
+{
+    for (const std::string& name : kPassiveCards)
+        for (int level = -1; level <= 3; ++level)
+            for (Drawn drawn : {Drawn::Sprite, Drawn::Skeleton}) {
+                SCOPED_TRACE(::testing::Message() << name << " level " << level);
+                PlainUnit& unit = holder("P1", {-2, 0, 0}, drawn);
+                ASSERT_NE(attachCard(unit, name, level), nullptr);
+                holder("P2", {2, 0, 0}, drawn);
+                stepFor(15);
+                expectAllUnitsFree();
+                resetField();
+            }
+}
+
+TEST_F(CardFightTest, SeededRandomFightsLeaveEveryoneFree)
+{
+    std::vector<std::string> cards = kActiveCards;
+    cards.insert(cards.end(), kPassiveCards.begin(), kPassiveCards.end());
+    constexpr int kFights = 30;
+    for (int seed = 1; seed <= kFights; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        rng().seed(static_cast<std::uint64_t>(seed));
+        for (const char* side : {"P1", "P2"}) {
+            const int units = rng().range(1, 5);
+            for (int i = 0; i < units; ++i) {
+                const UnitRecipe& recipe = rng().range(0, 2) == 0 ? kMeleeRecipe : kRangedRecipe;
+                const float x = (side[1] == '1' ? -1.0f : 1.0f) * rng().range(1.0f, 8.0f);
+                PlainUnit& unit = holder(side, {x, rng().range(-5.0f, 5.0f), 0},
+                                         rng().range(0, 2) == 0 ? Drawn::Sprite : Drawn::Skeleton, recipe);
+                const int count = rng().range(1, 4);
+                for (int c = 0; c < count; ++c) {
+                    const std::string& name = cards[static_cast<std::size_t>(rng().range(0, int(cards.size())))];
+                    attachCard(unit, name, rng().range(-1, 4), rng().range(0, 2) == 0);
+                }
+            }
+        }
+        stepFor(40);
+        settle();
+        expectAllUnitsFree();
+        clearSkillCopies();
+        expectAllUnitsFree();
+        resetField();
+    }
+}
+
+} // namespace
+} // namespace zorvak::testing

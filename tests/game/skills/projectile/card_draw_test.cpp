@@ -1,0 +1,94 @@
+#include "game/skills/projectile/card_draw.h"
+#include "game/skills/projectile/projectile_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace zorvak::testing {
+namespace {
+
+constexpr const char* kCard = "Prefabs/SkillObj/抽卡_飞牌";
+constexpr const char* kDrawn = "Prefabs/SkillObj/抽卡_抽牌";
+
+class CardDrawTest : public ProjectileFixture {};
+
+TEST(PokerTest, EachRollGivesItsCard)
+{
+    struct Case {
+        int roll;
+        PokerCard card;
+    };
+    const Case cases[] = {{99, PokerCard::Joker}, {91, PokerCard::Joker}, {90, PokerCard::K}, {66, PokerCard::K},
+                          {65, PokerCard::Q},     {41, PokerCard::Q},     {40, PokerCard::J}, {16, PokerCard::J},
+                          {15, PokerCard::Three}, {0, PokerCard::Three}};
+    for (const Case& c : cases)
+        EXPECT_EQ(pokerFor(c.roll).card, c.card) << c.roll;
+}
+
+TEST_F(CardDrawTest, EachCardThrowsRaisesAndStunsAsItSays)
+{
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        auto& draw = card<Skill_ChouPai>("抽卡", level);
+        PlainUnit& enemy = target({5, 0, 0});
+        int expected = draw.伤害量;
+        std::map<PokerCard, int> seen;
+        // Until the raises would outgrow the target.
+        for (int i = 0; i < 60 && expected < 30000; ++i) {
+            enemy.Hp = enemy.HpMax;
+            ASSERT_TRUE(cast(draw, enemy));
+            const PokerCard drawn = draw.lastCard();
+            ++seen[drawn];
+            if (drawn == PokerCard::K || drawn == PokerCard::Joker)
+                expected = static_cast<int>(expected * 1.5);
+            EXPECT_EQ(draw.伤害量, expected) << "the raise stays";
+            const bool split = drawn == PokerCard::Q || drawn == PokerCard::Joker;
+            EXPECT_EQ(copiesOf(kCard), drawn == PokerCard::Three ? 0 : split ? 3 : 1);
+            EXPECT_EQ(copiesOf(kDrawn), 1) << "the drawn card shows over the holder";
+            const bool stuns = drawn == PokerCard::J || drawn == PokerCard::Joker;
+            EXPECT_EQ(draw.子弹附带debuff().size(), stuns ? 1u : 0u);
+            const int before = enemy.Hp;
+            stepFor(2.6f);
+            EXPECT_EQ(copiesOf(kCard), 0);
+            EXPECT_EQ(copiesOf(kDrawn), 0);
+            EXPECT_EQ(before - enemy.Hp, drawn == PokerCard::Three ? 0 : draw.伤害量) << "the middle card strikes";
+        }
+        EXPECT_GE(seen.size(), 4u);
+        resetField();
+    }
+}
+
+TEST_F(CardDrawTest, TheDrawsComeOutInTheirShares)
+{
+    auto& draw = card<Skill_ChouPai>("抽卡", 1);
+    PlainUnit& enemy = target({5, 0, 0});
+    std::map<PokerCard, int> seen;
+    constexpr int kCasts = 2000;
+    for (int i = 0; i < kCasts; ++i) {
+        cast(draw, enemy);
+        ++seen[draw.lastCard()];
+        draw.伤害量 = 90;
+        // Let the thrown cards and the drawn card go now and then.
+        if (i % 50 == 0)
+            stepFor(2.6f);
+    }
+    EXPECT_NEAR(seen[PokerCard::Joker] / double(kCasts), 0.09, 0.03);
+    EXPECT_NEAR(seen[PokerCard::K] / double(kCasts), 0.25, 0.04);
+    EXPECT_NEAR(seen[PokerCard::Three] / double(kCasts), 0.16, 0.03);
+}
+
+TEST_F(CardDrawTest, TheRaiseStopsAtTheLargestHit)
+{
+    auto& draw = card<Skill_ChouPai>("抽卡", 3);
+    PlainUnit& enemy = target({5, 0, 0});
+    draw.伤害量 = 2000000000;
+    for (int i = 0; i < 30; ++i) {
+        cast(draw, enemy);
+        EXPECT_GT(draw.伤害量, 0);
+        world().step();
+    }
+}
+
+} // namespace
+} // namespace zorvak::testing
