@@ -7,6 +7,7 @@
 #include "game/data/player_level.h"
 #include "game/data/stage_drops.h"
 #include "game/data/talent_grants.h"
+#include "game/data/unlock_draws.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -361,6 +362,27 @@ TEST(TalentGrants, ListsAreFreshCopies)
     auto ladder = ladderEvolutions();
     ASSERT_EQ(ladder.size(), 4u);
     EXPECT_TRUE(std::ranges::all_of(ladder, [](const EvolutionInfo& e) { return e.evolutionIndex == 1; }));
+}
+
+TEST(UnlockDraws, EachDrawTakesAnUnownedOneUntilNoneIsLeft)
+{
+    const std::set<std::string> heroes = {"月骑", "白牛", "猛犸", "骷髅王", "木乃伊", "白忍者", "美杜莎"};
+    const std::set<std::string> groups = {"FM红恶魔", "FM小法师", "FM冰棘兽", "FM骷髅", "FM白虎"};
+    PlayerHasHeros owned;
+    owned.hasMengMa = true;
+    owned.hasFM_KuLou = true;
+    std::set<std::string> drawnHeroes = {"猛犸"};
+    std::set<std::string> drawnGroups = {"FM骷髅"};
+    for (std::size_t i = 1; i < heroes.size(); ++i)
+        EXPECT_TRUE(drawnHeroes.insert(drawNewHero(owned)).second);
+    for (std::size_t i = 1; i < groups.size(); ++i)
+        EXPECT_TRUE(drawnGroups.insert(drawNewGroup(owned)).second);
+    EXPECT_EQ(drawnHeroes, heroes);
+    EXPECT_EQ(drawnGroups, groups);
+    EXPECT_EQ(drawNewHero(owned), nothingLeft);
+    EXPECT_EQ(drawNewGroup(owned), nothingLeft);
+    EXPECT_TRUE(owned.hasYueWei && owned.hasFM_BaiHu && owned.hasFM_BaiNiu);
+    EXPECT_FALSE(owned.hasBaiMao);
 }
 
 } // namespace
