@@ -225,8 +225,16 @@ TEST(GearStrengthening, BandsAddUpWithoutAnExtraAboveFifty)
         EXPECT_EQ(strengthText(value.addVlue), c.next) << c.slot << " " << c.level;
         EXPECT_FLOAT_EQ(strengthValue(c.slot, c.level + 1).SumValue, value.SumValue + value.addVlue);
     }
-    EXPECT_EQ(strengthValue("项链", 20).SumValue, 0.0f);
-    EXPECT_EQ(strengthValue("项链", 20).addVlue, 0.0f);
+    EXPECT_EQ(strengthValue("项链", 20).SumValue, 20.0f);
+    EXPECT_EQ(strengthValue("项链", 20).addVlue, 1.0f);
+    PlayerGear levels;
+    levels.Gear身体StrengLv = 21;
+    levels.Gear首饰StrengLv = 9;
+    EXPECT_EQ(equippedStrengthValue("护甲", levels).SumValue, 165.0f);
+    EXPECT_EQ(strengthText(equippedStrengthValue("戒指", levels).SumValue), "0.9");
+    EXPECT_EQ(equippedStrengthValue("护腿", levels).addVlue, 5.0f);
+    EXPECT_EQ(equippedStrengthValue("项链", levels).SumValue, 0.0f);
+    EXPECT_EQ(equippedStrengthValue("项链", levels).addVlue, 0.0f);
     EXPECT_EQ(strengthLevelField("主手"), "Gear武器StrengLv");
     EXPECT_EQ(strengthLevelField("戒指"), "Gear首饰StrengLv");
 }
