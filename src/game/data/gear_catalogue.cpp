@@ -280,8 +280,21 @@ void rollEquipment(Gear& gear)
 void rollTotem(Gear& gear)
 {
     gear.itemRarity = ItemRarity::Uncommon;
+    rollTotemAttribute(gear);
+}
+
+void rollTotemAttribute(Gear& gear)
+{
     auto type = static_cast<AttributeType>(rng().range(0, attributeTypeCount));
     attributeField(gear, type) = rollInclusive(totemRange(type));
+}
+
+std::optional<Gear> createTotem(std::string_view id)
+{
+    auto totem = createGear(id, true);
+    if (totem)
+        rollTotemAttribute(*totem);
+    return totem;
 }
 
 int scaledAttribute(int value, const Gear& gear)

@@ -264,8 +264,19 @@ TEST(GearRolls, MainHandScalesByTierAndRarity)
     }
 }
 
+int attributesSet(const Gear& gear)
+{
+    int set = 0;
+    for (int value : {gear.团队生命, gear.团队攻击, gear.团队物理抵抗, gear.团队魔法抵抗, gear.战士生命, gear.战士攻击,
+                      gear.刺客生命, gear.刺客攻击, gear.法师生命, gear.法师攻击, gear.辅助生命, gear.辅助攻击,
+                      gear.射手生命, gear.射手攻击})
+        set += value > 0 ? 1 : 0;
+    return set;
+}
+
 TEST(GearRolls, PiecesRollWithinTheirSlots)
 {
+    std::set<int> extraTotemCounts;
     rng().seed(5);
     std::set<ItemRarity> rarities;
     for (int i = 0; i < 400; ++i) {
@@ -285,13 +296,13 @@ TEST(GearRolls, PiecesRollWithinTheirSlots)
         }
         auto totem = createGear("图腾_鞋");
         EXPECT_EQ(totem->itemRarity, ItemRarity::Uncommon);
-        int set = 0;
-        for (int value : {totem->团队生命, totem->团队攻击, totem->团队物理抵抗, totem->团队魔法抵抗, totem->战士生命,
-                          totem->战士攻击, totem->刺客生命, totem->刺客攻击, totem->法师生命, totem->法师攻击,
-                          totem->辅助生命, totem->辅助攻击, totem->射手生命, totem->射手攻击})
-            set += value > 0 ? 1 : 0;
-        EXPECT_EQ(set, 1);
+        EXPECT_EQ(attributesSet(*totem), 1);
+        auto extra = createTotem("图腾_腿");
+        EXPECT_EQ(extra->itemRarity, ItemRarity::Uncommon);
+        extraTotemCounts.insert(attributesSet(*extra));
     }
+    EXPECT_EQ(extraTotemCounts, (std::set<int>{1, 2}));
+    EXPECT_FALSE(createTotem("图腾_头"));
     EXPECT_EQ(rarities, (std::set<ItemRarity>{ItemRarity::Uncommon, ItemRarity::Rare, ItemRarity::Epic,
                                               ItemRarity::Legendary, ItemRarity::Red}));
     auto plain = createGear("护甲6", false);
