@@ -80,6 +80,7 @@ const std::array<ChapterWave, 5> hauntedForestRows = {{
 constexpr std::array<std::string_view, 4> shrineKeys = {"1", "2", "3", "4"};
 constexpr std::string_view easyDifficulty = "简单";
 constexpr int firstRaisedButton = 2;
+constexpr std::string_view shrineCode = "林中神社";
 
 template <std::size_t N>
 ChapterTable tableOf(const std::array<ChapterWave, N>& rows)
@@ -114,7 +115,7 @@ std::optional<ChapterTable> baseTable(std::string_view code, std::string_view di
         return tableOf(pavilionRows);
     if (code == "鬼怪森林")
         return tableOf(hauntedForestRows);
-    if (code == "林中神社")
+    if (code == shrineCode)
         return shrineTable();
     return std::nullopt;
 }
@@ -125,8 +126,11 @@ std::optional<ChapterTable> chapterTable(std::string_view chapterCode, std::stri
 {
     logInfo("难度-> {}", lvbtnIndex);
     auto table = baseTable(chapterCode, difficulty);
-    if (table && lvbtnIndex >= firstRaisedButton)
-        raiseLevels(*table, lvbtnIndex - 1);
+    if (!table || lvbtnIndex < firstRaisedButton)
+        return table;
+    if (chapterCode == shrineCode)
+        logInfo("MonsterDataAddLv {}", lvbtnIndex);
+    raiseLevels(*table, lvbtnIndex - 1);
     return table;
 }
 

@@ -94,6 +94,9 @@ constexpr std::array<RarityFactor, 4> rarityFactors = {{
     {.rarity = ItemRarity::Red, .factor = 2.4},
 }};
 
+/// The rarity names the roll log writes, by rarity number from `Common` to `Red`.
+constexpr std::array<std::string_view, 6> rarityNames = {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Red"};
+
 constexpr std::string_view equipmentType = "装备";
 constexpr std::string_view totemType = "图腾";
 constexpr std::string_view totemSubType = "铭文";
@@ -271,14 +274,27 @@ void rollEquipment(Gear& gear)
 {
     gear.itemRarity = rollRarity();
     rollSlotValues(gear);
-    logInfo("Add属性_装备  创建颜色=> {} - {}", gear.id, static_cast<int>(gear.itemRarity));
+    logInfo("Add属性_装备  创建颜色=> {} - {}", gear.id, rarityNames.at(static_cast<std::size_t>(gear.itemRarity)));
 }
 
 void rollTotem(Gear& gear)
 {
     gear.itemRarity = ItemRarity::Uncommon;
+    rollTotemAttribute(gear);
+}
+
+void rollTotemAttribute(Gear& gear)
+{
     auto type = static_cast<AttributeType>(rng().range(0, attributeTypeCount));
     attributeField(gear, type) = rollInclusive(totemRange(type));
+}
+
+std::optional<Gear> createTotem(std::string_view id)
+{
+    auto totem = createGear(id, true);
+    if (totem)
+        rollTotemAttribute(*totem);
+    return totem;
 }
 
 int scaledAttribute(int value, const Gear& gear)

@@ -47,6 +47,12 @@ void rollEquipment(Gear& gear);
 /// Rolls the one attribute of a totem and makes it `Uncommon`.
 void rollTotem(Gear& gear);
 
+/// Rolls one more totem attribute onto a piece, leaving its rarity; a repeated attribute is rolled anew.
+void rollTotemAttribute(Gear& gear);
+
+/// A new rolled piece with one more totem attribute on top: one or two attributes.
+std::optional<Gear> createTotem(std::string_view id);
+
 /// Scales a main-hand value by tier and rarity: rarities below `Rare` keep it.
 int scaledAttribute(int value, const Gear& gear);
 

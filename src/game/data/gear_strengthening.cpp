@@ -12,22 +12,28 @@ namespace {
 constexpr int bandLength = 10;
 constexpr int bandCount = 5;
 
+using Increments = std::array<float, bandCount>;
+
 struct SlotCurve {
     std::string_view useType;
     std::string_view levelField;
-    std::array<float, bandCount> increments;
+    int PlayerGear::*level;
+    Increments increments;
 };
 
 // clang-format off
 constexpr std::array<SlotCurve, 6> slotCurves = {{
-    {.useType = "主手", .levelField = "Gear武器StrengLv", .increments = {1, 2, 3, 5, 8}},
-    {.useType = "副手", .levelField = "Gear副手StrengLv", .increments = {1, 2, 3, 5, 8}},
-    {.useType = "护甲", .levelField = "Gear身体StrengLv", .increments = {5, 10, 15, 25, 40}},
-    {.useType = "护腿", .levelField = "Gear腿StrengLv", .increments = {5, 10, 15, 25, 40}},
-    {.useType = "鞋", .levelField = "Gear鞋StrengLv", .increments = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}},
-    {.useType = "戒指", .levelField = "Gear首饰StrengLv", .increments = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}},
+    {.useType = "主手", .levelField = "Gear武器StrengLv", .level = &PlayerGear::Gear武器StrengLv, .increments = {1, 2, 3, 5, 8}},
+    {.useType = "副手", .levelField = "Gear副手StrengLv", .level = &PlayerGear::Gear副手StrengLv, .increments = {1, 2, 3, 5, 8}},
+    {.useType = "护甲", .levelField = "Gear身体StrengLv", .level = &PlayerGear::Gear身体StrengLv, .increments = {5, 10, 15, 25, 40}},
+    {.useType = "护腿", .levelField = "Gear腿StrengLv", .level = &PlayerGear::Gear腿StrengLv, .increments = {5, 10, 15, 25, 40}},
+    {.useType = "鞋", .levelField = "Gear鞋StrengLv", .level = &PlayerGear::Gear鞋StrengLv, .increments = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}},
+    {.useType = "戒指", .levelField = "Gear首饰StrengLv", .level = &PlayerGear::Gear首饰StrengLv, .increments = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}},
 }};
 // clang-format on
+
+/// The curve of a name outside the six slots.
+constexpr Increments flatIncrements = {1, 1, 1, 1, 1};
 
 const SlotCurve* curveOf(std::string_view useType)
 {
@@ -46,16 +52,23 @@ int bandOf(int level)
 Strengthening strengthValue(std::string_view useType, int strengLv)
 {
     const SlotCurve* curve = curveOf(useType);
-    if (!curve)
-        return {};
+    const Increments& increments = curve ? curve->increments : flatIncrements;
     Strengthening result;
     int level = std::max(strengLv, 0);
     int band = bandOf(level);
     for (int full = 0; full < band; ++full)
-        result.SumValue += curve->increments[full] * static_cast<float>(bandLength);
-    result.SumValue += curve->increments[band] * static_cast<float>(level - band * bandLength);
-    result.addVlue = curve->increments[bandOf(level + 1)];
+        result.SumValue += increments[full] * static_cast<float>(bandLength);
+    result.SumValue += increments[band] * static_cast<float>(level - band * bandLength);
+    result.addVlue = increments[bandOf(level + 1)];
     return result;
+}
+
+Strengthening equippedStrengthValue(std::string_view useType, const PlayerGear& levels)
+{
+    const SlotCurve* curve = curveOf(useType);
+    if (!curve)
+        return {};
+    return strengthValue(useType, levels.*curve->level);
 }
 
 std::string_view strengthLevelField(std::string_view useType)

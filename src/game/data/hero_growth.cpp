@@ -448,11 +448,17 @@ void loadHeroSkills(HeroModel& hero, std::optional<int> heroLv)
     hero.HeroSkillList.clear();
     logInfo("LoadHeroSkill heroName {}", hero.HeroName);
     auto names = heroSkillNames(hero.HeroName);
+    logInfo("skill: {} - {}- {}", hero.HeroName, names.skill1, names.skill2);
     auto [level1, level2] = heroSkillLevels(hero.HeroName, heroLv.value_or(1));
-    if (!names.skill1.empty())
+    if (!names.skill1.empty()) {
+        if (isSquad(hero.HeroName))
+            logInfo("111111");
         hero.HeroSkillList.push_back(findCardModel(names.skill1)->ToSkillCard(level1));
-    if (!names.skill2.empty())
+    }
+    if (!names.skill2.empty()) {
+        logInfo(" scm2.CardLv  {}", level2);
         hero.HeroSkillList.push_back(findCardModel(names.skill2)->ToSkillCard(level2));
+    }
 }
 
 std::vector<LevelDescription> levelDescriptions(std::string_view heroName)

@@ -183,6 +183,7 @@ std::shared_ptr<MapInfo> mapOf(const MapRow& row)
 const std::vector<std::shared_ptr<MapInfo>>& campaignMaps()
 {
     static const std::vector<std::shared_ptr<MapInfo>> maps = [] {
+        logInfo("Map初始化");
         std::vector<std::shared_ptr<MapInfo>> built;
         for (const auto& row : mapRows)
             built.push_back(mapOf(row));
@@ -196,7 +197,9 @@ std::shared_ptr<MapInfo> mapOfStage(int stageNo)
     logInfo("GetMapInfo = {}", stageNo);
     if (stageNo < 1 || stageNo > campaignStageCount)
         return nullptr;
-    return campaignMaps()[static_cast<std::size_t>((stageNo - 1) / stagesPerMap)];
+    int index = (stageNo - 1) / stagesPerMap;
+    logInfo("GetMapInfo  i=>{}  stageNo- {}", index, stageNo);
+    return campaignMaps()[static_cast<std::size_t>(index)];
 }
 
 int stageToOffer(int highestClearedStage)

@@ -258,10 +258,17 @@ std::string monsterLine(std::string_view name, int level, int time, std::string_
 std::array<glm::vec3, maxSquadSoldiers> soldierPositions(glm::vec3 leader)
 {
     float lengthSquared = leader.x * leader.x + leader.y * leader.y + leader.z * leader.z;
-    glm::vec3 origin = lengthSquared < originTolerance ? defaultLeader : leader;
+    bool atOrigin = lengthSquared < originTolerance;
+    glm::vec3 origin = atOrigin ? defaultLeader : leader;
+    if (atOrigin)
+        logInfo("使用小队长默认坐标：{},{}", origin.x, origin.y);
+    else
+        logInfo("使用传入的小队长坐标：{},{}", origin.x, origin.y);
     std::array<glm::vec3, maxSquadSoldiers> places{};
-    for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t i = 0; i < places.size(); ++i) {
         places[i] = {origin.x + soldierOffsets[i].x, origin.y + soldierOffsets[i].y, origin.z};
+        logInfo("小兵{}坐标：{},{}", i + 1, places[i].x, places[i].y);
+    }
     return places;
 }
 

@@ -190,9 +190,13 @@ MapMonsInfo generateStage(int stageNo)
     if (!map)
         throw std::out_of_range(fmt::format("stage {} has no map", stageNo));
     const auto& rule = ruleOf(stageNo);
+    if (rule.family == Family::FirstMap)
+        logInfo("GetStageInfo_123");
     map->waveCount = rule.waveCount;
     auto draws = drawList(*map);
     auto points = distributeUpgradePoints(static_cast<int>(draws.size()), rule.upgradePoints);
+    if (rule.family != Family::General)
+        logInfo("randomList  {} -  {}", draws.size(), points.size());
     StageBuild build{
         .stageNo = stageNo, .rule = rule, .map = *map, .draws = std::move(draws), .points = std::move(points)};
     MapMonsInfo stage{.mapInfo = map, .stageMonsterDatas = {}};

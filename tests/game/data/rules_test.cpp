@@ -7,6 +7,7 @@
 #include "game/data/player_level.h"
 #include "game/data/stage_drops.h"
 #include "game/data/talent_grants.h"
+#include "game/data/unlock_draws.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -224,8 +225,16 @@ TEST(GearStrengthening, BandsAddUpWithoutAnExtraAboveFifty)
         EXPECT_EQ(strengthText(value.addVlue), c.next) << c.slot << " " << c.level;
         EXPECT_FLOAT_EQ(strengthValue(c.slot, c.level + 1).SumValue, value.SumValue + value.addVlue);
     }
-    EXPECT_EQ(strengthValue("项链", 20).SumValue, 0.0f);
-    EXPECT_EQ(strengthValue("项链", 20).addVlue, 0.0f);
+    EXPECT_EQ(strengthValue("项链", 20).SumValue, 20.0f);
+    EXPECT_EQ(strengthValue("项链", 20).addVlue, 1.0f);
+    PlayerGear levels;
+    levels.Gear身体StrengLv = 21;
+    levels.Gear首饰StrengLv = 9;
+    EXPECT_EQ(equippedStrengthValue("护甲", levels).SumValue, 165.0f);
+    EXPECT_EQ(strengthText(equippedStrengthValue("戒指", levels).SumValue), "0.9");
+    EXPECT_EQ(equippedStrengthValue("护腿", levels).addVlue, 5.0f);
+    EXPECT_EQ(equippedStrengthValue("项链", levels).SumValue, 0.0f);
+    EXPECT_EQ(equippedStrengthValue("项链", levels).addVlue, 0.0f);
     EXPECT_EQ(strengthLevelField("主手"), "Gear武器StrengLv");
     EXPECT_EQ(strengthLevelField("戒指"), "Gear首饰StrengLv");
 }
@@ -255,8 +264,19 @@ TEST(GearRolls, MainHandScalesByTierAndRarity)
     }
 }
 
+int attributesSet(const Gear& gear)
+{
+    int set = 0;
+    for (int value : {gear.团队生命, gear.团队攻击, gear.团队物理抵抗, gear.团队魔法抵抗, gear.战士生命, gear.战士攻击,
+                      gear.刺客生命, gear.刺客攻击, gear.法师生命, gear.法师攻击, gear.辅助生命, gear.辅助攻击,
+                      gear.射手生命, gear.射手攻击})
+        set += value > 0 ? 1 : 0;
+    return set;
+}
+
 TEST(GearRolls, PiecesRollWithinTheirSlots)
 {
+    std::set<int> extraTotemCounts;
     rng().seed(5);
     std::set<ItemRarity> rarities;
     for (int i = 0; i < 400; ++i) {
@@ -276,13 +296,13 @@ TEST(GearRolls, PiecesRollWithinTheirSlots)
         }
         auto totem = createGear("图腾_鞋");
         EXPECT_EQ(totem->itemRarity, ItemRarity::Uncommon);
-        int set = 0;
-        for (int value : {totem->团队生命, totem->团队攻击, totem->团队物理抵抗, totem->团队魔法抵抗, totem->战士生命,
-                          totem->战士攻击, totem->刺客生命, totem->刺客攻击, totem->法师生命, totem->法师攻击,
-                          totem->辅助生命, totem->辅助攻击, totem->射手生命, totem->射手攻击})
-            set += value > 0 ? 1 : 0;
-        EXPECT_EQ(set, 1);
+        EXPECT_EQ(attributesSet(*totem), 1);
+        auto extra = createTotem("图腾_腿");
+        EXPECT_EQ(extra->itemRarity, ItemRarity::Uncommon);
+        extraTotemCounts.insert(attributesSet(*extra));
     }
+    EXPECT_EQ(extraTotemCounts, (std::set<int>{1, 2}));
+    EXPECT_FALSE(createTotem("图腾_头"));
     EXPECT_EQ(rarities, (std::set<ItemRarity>{ItemRarity::Uncommon, ItemRarity::Rare, ItemRarity::Epic,
                                               ItemRarity::Legendary, ItemRarity::Red}));
     auto plain = createGear("护甲6", false);
@@ -361,6 +381,27 @@ TEST(TalentGrants, ListsAreFreshCopies)
     auto ladder = ladderEvolutions();
     ASSERT_EQ(ladder.size(), 4u);
     EXPECT_TRUE(std::ranges::all_of(ladder, [](const EvolutionInfo& e) { return e.evolutionIndex == 1; }));
+}
+
+TEST(UnlockDraws, EachDrawTakesAnUnownedOneUntilNoneIsLeft)
+{
+    const std::set<std::string> heroes = {"月骑", "白牛", "猛犸", "骷髅王", "木乃伊", "白忍者", "美杜莎"};
+    const std::set<std::string> groups = {"FM红恶魔", "FM小法师", "FM冰棘兽", "FM骷髅", "FM白虎"};
+    PlayerHasHeros owned;
+    owned.hasMengMa = true;
+    owned.hasFM_KuLou = true;
+    std::set<std::string> drawnHeroes = {"猛犸"};
+    std::set<std::string> drawnGroups = {"FM骷髅"};
+    for (std::size_t i = 1; i < heroes.size(); ++i)
+        EXPECT_TRUE(drawnHeroes.insert(drawNewHero(owned)).second);
+    for (std::size_t i = 1; i < groups.size(); ++i)
+        EXPECT_TRUE(drawnGroups.insert(drawNewGroup(owned)).second);
+    EXPECT_EQ(drawnHeroes, heroes);
+    EXPECT_EQ(drawnGroups, groups);
+    EXPECT_EQ(drawNewHero(owned), nothingLeft);
+    EXPECT_EQ(drawNewGroup(owned), nothingLeft);
+    EXPECT_TRUE(owned.hasYueWei && owned.hasFM_BaiHu && owned.hasFM_BaiNiu);
+    EXPECT_FALSE(owned.hasBaiMao);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/data/icon_list.h"
 #include "game/data/item_catalogue.h"
 #include "game/data/pick_pools.h"
+#include "game/data/pz_item.h"
 #include "game/data/rarity_frame.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,18 @@ TEST(RarityFrames, GearAndItemsDifferOnCommon)
     EXPECT_EQ(framePathOf(item), "0UI/Fight/#通用弹窗/item@5");
     gear.itemRarity = ItemRarity::NULL_;
     EXPECT_EQ(framePathOf(gear), "");
+}
+
+TEST(PZItems, FindByCode)
+{
+    ASSERT_EQ(pzItems().size(), 3u);
+    const PZItem* energy = findPZItem("经验");
+    ASSERT_TRUE(energy);
+    EXPECT_EQ(energy->ItemName, "能量");
+    EXPECT_EQ(energy->PlayItemType, "资源");
+    EXPECT_EQ(findPZItem("技能种子")->Rare, 1);
+    EXPECT_FALSE(findPZItem(""));
+    EXPECT_FALSE(findPZItem("钻石"));
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// A small list of the player's own currencies and resources (gold, energy, skill seeds), kept beside the item
+// catalogue. Nothing in the game looks them up yet.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvak {
+
+struct PZItem {
+    std::string Code;
+    std::string ItemName;
+    int Rare = 0;
+    std::string PlayItemType;
+    std::string IconPath;
+    bool IsPlayerItem = true;
+};
+
+/// The three entries in list order.
+const std::vector<PZItem>& pzItems();
+
+/// The entry of a code, or null; an empty code is logged as a fault.
+const PZItem* findPZItem(std::string_view code);
+
+} // namespace zorvak
