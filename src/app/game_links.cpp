@@ -1,14 +1,31 @@
 #include "app/game_links.h"
 
+#include "engine/scene/world.h"
+#include "game/core/state/card_prototypes.h"
 #include "game/core/state/game_man.h"
+#include "game/skills/frame/card_text_source.h"
+#include "game/skills/frame/player_super_skills.h"
 #include "game/units/roster/roster_links.h"
 
 namespace zorvak {
 
 void linkGameState()
 {
+    // The game state fills the card catalogue from the skill classes when it is made.
+    registerCardTextSource(skillCardTexts);
+    // The skills read the bought super forms from their own copy, kept in step with the record once a frame.
+    static const bool followsRecord = [] {
+        world().addEndOfFrameHook([] {
+            const GameMan* game = GameMan::Existing();
+            if (game && game->playData)
+                playerSuperSkills() = game->playData->superSkills;
+        });
+        return true;
+    }();
+    (void)followsRecord;
     rosterLinks().heroRecord = [](std::string_view heroCode) -> const HeroData* {
-        const auto& record = GameMan::Instance().playData;
+        const GameMan* game = GameMan::Existing();
+        const auto& record = game ? game->playData : nullptr;
         if (!record)
             return nullptr;
         for (const HeroData& hero : record->heroDataList)
