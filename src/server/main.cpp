@@ -5,9 +5,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -20,9 +22,11 @@ zorvak::GameServerSettings parseListen(const std::string& listen, zorvak::GameSe
     std::string host = listen.substr(0, colon);
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
-    int port = std::stoi(listen.substr(colon + 1));
-    if (port < 0 || port > 65535)
-        throw std::invalid_argument("the port is out of range");
+    std::string_view digits = std::string_view(listen).substr(colon + 1);
+    int port = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (error != std::errc() || end != digits.data() + digits.size() || port < 0 || port > 65535)
+        throw std::invalid_argument("the port is no number from 0 to 65535");
     settings.host = host;
     settings.port = static_cast<std::uint16_t>(port);
     return settings;

@@ -2,6 +2,7 @@
 #include "server/request_query.h"
 #include "server/server_fixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -46,6 +47,27 @@ TEST_F(AnswerLimitTest, TournamentFieldHasSevenDistinctShortNamesWithoutTheBye)
             EXPECT_EQ(ladderRounds(player).value_or(std::vector<SamllStagePlayerData>{}).size(), 10u);
         }
         EXPECT_EQ(shortNames.size(), 7u) << map;
+    }
+}
+
+TEST_F(AnswerLimitTest, TournamentFieldTakesPlayersOfTheRequestedMapFirst)
+{
+    // Seven players of each map at one score; the other map's players are nearer to the asked score.
+    constexpr int fieldScore = 600000;
+    const std::vector<std::string> maps = {"战场-密林", "新地图"};
+    for (std::size_t map = 0; map < maps.size(); ++map) {
+        for (int index = 0; index < 7; ++index) {
+            LadderLineupUpload upload = matchUpload(fmt::format("{}号{}选手", index, map), fieldScore + int(map));
+            upload.mapName = maps[map];
+            ASSERT_TRUE(client().addData(upload));
+        }
+    }
+
+    for (std::size_t map = 0; map < maps.size(); ++map) {
+        std::optional<std::vector<Ladder>> field = client().getJBSData(maps[map], fieldScore + 1 - int(map));
+        ASSERT_TRUE(field);
+        for (const Ladder& player : *field)
+            EXPECT_EQ(player.MapName, maps[map]) << player.UserName;
     }
 }
 

@@ -22,7 +22,7 @@ struct RunningProgram {
     std::string address;
 };
 
-RunningProgram startProgram(const std::filesystem::path& database)
+RunningProgram startProgram(const std::filesystem::path& database, const std::string& listen = "127.0.0.1:0")
 {
     int output[2];
     if (::pipe(output) != 0)
@@ -33,7 +33,7 @@ RunningProgram startProgram(const std::filesystem::path& database)
         ::close(output[0]);
         std::string program = serverProgram().string();
         std::string db = database.string();
-        ::execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), nullptr);
+        ::execl(program.c_str(), program.c_str(), "--listen", listen.c_str(), "--db", db.c_str(), nullptr);
         ::_exit(127);
     }
     ::close(output[1]);
@@ -69,6 +69,24 @@ TEST_P(ProgramTest, PrintsItsAddressAndStopsCleanlyOnASignal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramTest, ::testing::Values(SIGINT, SIGTERM));
+
+TEST(Program, RefusesAListenAddressThatIsNoHostAndPort)
+{
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zorvak-server-listen-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* listen : {"127.0.0.1", "127.0.0.1:", "127.0.0.1:0x", "127.0.0.1:+0", "127.0.0.1: 0",
+                               "127.0.0.1:70000", "127.0.0.1:99999999999"}) {
+        RunningProgram running = startProgram(folder / "server.db", listen);
+        EXPECT_EQ(running.address, "") << listen;
+        if (!running.address.empty())
+            ::kill(running.process, SIGTERM);
+        int status = 0;
+        ::waitpid(running.process, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << listen;
+    }
+    std::filesystem::remove_all(folder);
+}
 
 } // namespace
 } // namespace zorvak::testing

@@ -1,5 +1,6 @@
 #include "app/server_launch.h"
 #include "game/core/game_settings.h"
+#include "game/core/services/http_helper.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
 #include "protocol_fixture.h"
@@ -40,6 +41,7 @@ TEST_F(LocalServerTest, WithoutAnAddressTheGameServesItselfFromTheDataFolder)
 
     GameServerClient fromSettings;
     EXPECT_TRUE(fromSettings.getLadderData(1000));
+    EXPECT_TRUE(HttpHelper::Get(HttpHelper::ladderApiUrl("a=GetLadderData&score=1000"))) << "the game's other requests";
     EXPECT_TRUE(std::filesystem::exists(folder_.database()));
 
     stopLocalServer(settings_);

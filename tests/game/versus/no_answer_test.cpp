@@ -1,10 +1,13 @@
+#include "game/core/records/ladder_history.h"
 #include "game/versus/protocol/game_server_client.h"
+#include "platform/log.h"
 #include "protocol_fixture.h"
 #include "server/game_server.h"
 #include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace zorvak::testing {
@@ -72,6 +75,32 @@ TEST(NoAnswer, FromAServerThatIsDownOrNotSet)
         EXPECT_FALSE(ask.answered(down)) << ask.action;
         EXPECT_FALSE(ask.answered(unset)) << ask.action;
     }
+}
+
+TEST(NoAnswer, WritesTheRequestsConsoleLines)
+{
+    std::vector<std::string> lines;
+    const LogLevel before = detail::logThreshold.load();
+    setLogLevel(LogLevel::Info);
+    setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto hasLine = [&](std::string_view part) {
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+
+    clientOf("127.0.0.1:1").getLadderData(1000);
+    GameServerClient unset = clientOf("");
+    unset.getQandAList();
+    unset.reportLadderResult(match_result::kLost, 1);
+
+    setLogSink({});
+    setLogLevel(before);
+    EXPECT_TRUE(hasLine("HttpHelper-Get:http://127.0.0.1:1/API/LadderAPI.ashx?a=GetLadderData&score=1000"));
+    EXPECT_TRUE(hasLine("HttpHelper-Get:/API/LadderAPI.ashx?a=GetQandAList"));
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("GET 请求出错: ") != std::string::npos; }),
+              2);
+    EXPECT_TRUE(hasLine("发送失败: "));
 }
 
 TEST(NoAnswer, FromAServerThatHangsOnceTheTimeOutHasPassed)

@@ -1,5 +1,6 @@
 #include "game/versus/protocol/server_link.h"
 
+#include "game/core/log/mono_base.h"
 #include "game/versus/protocol/ladder_request.h"
 #include "platform/log.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 /// A target for a link without a server: no host, so the client refuses it at once.
 constexpr const char* kNowhere = "http://";
+constexpr const char* kNoAddress = "no game server address is set";
 
 /// Uploads make targets of some 24 KB; a log line shows their start.
 constexpr std::size_t kLoggedTargetLength = 160;
@@ -26,14 +28,15 @@ HttpServerLink::HttpServerLink(std::string address, HttpOptions options)
 
 std::optional<std::string> HttpServerLink::fetch(const std::string& target)
 {
+    // The console lines of every blocking fetch, as the game's other requests write them.
+    MonoBase::P2("HttpHelper-Get:" + baseUrl_ + target);
     if (baseUrl_.empty()) {
-        logWarning("game server: no address to fetch {}", shown(target));
+        writeConsoleError(std::string("GET 请求出错: ") + kNoAddress);
         return std::nullopt;
     }
-    logInfo("game server GET {}", shown(target));
     HttpResponse response = client_.get(baseUrl_ + target);
     if (!response.ok()) {
-        logWarning("game server: {} failed: {}", shown(target), response.error);
+        writeConsoleError("GET 请求出错: " + response.error);
         return std::nullopt;
     }
     return std::move(response.body);
@@ -48,7 +51,7 @@ HttpCall HttpServerLink::start(const std::string& target)
 void HttpServerLink::send(const std::string& target)
 {
     if (baseUrl_.empty()) {
-        logWarning("game server: no address to send {}", shown(target));
+        writeConsoleError(std::string("发送失败: ") + kNoAddress);
         return;
     }
     logInfo("game server send {}", shown(target));
