@@ -35,9 +35,13 @@ constexpr std::array kCards{
     Card{"Prefabs/Skill/Skill_凤凰重生"},
     Card{"Prefabs/Skill/Skill_旋风斩"},
     Card{"Prefabs/Skill/Skill_热血"},
+    Card{"Prefabs/Skill/Skill_召唤动物"},
+    Card{"Prefabs/Skill/Skill_召唤豪猪"},
+    Card{"Prefabs/Skill/Skill_召唤棕熊"},
 };
 
-constexpr float kFightSeconds = 20;
+// Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.
+constexpr float kFightSeconds = 25;
 /// A holder that outlives the slowest first cast while two enemies beat on it.
 constexpr UnitRecipe kSturdy{
     .name = "测试坚兵", .career = "战士", .maxHp = 5000, .damage = 100, .attackCD = 1, .attackType = 1};
@@ -87,6 +91,7 @@ TEST_P(CardFightTest, FightsWithoutFaultAndShowsItsEffect)
     first.Hp = 2000;
     SkillBase* skill = holder.AddPrefabsSkill(card.path, level, super);
     ASSERT_NE(skill, nullptr);
+    useTestSummons(*skill);
     if (card.sign == Sign::CounterBlow)
         static_cast<Skill_FanJi*>(skill)->几率 = 100;
     const bool seen = fight(holder, *skill, card.sign, kFightSeconds);
@@ -117,7 +122,8 @@ TEST_P(RandomCardFightTest, SeededFightsOfRandomCardsLeaveNobodyHeld)
             const int cards = dice.range(1, 3);
             for (int c = 0; c < cards; ++c) {
                 const Card& card = kCards[static_cast<std::size_t>(dice.range(0, static_cast<int>(kCards.size())))];
-                unit.AddPrefabsSkill(card.path, dice.range(1, 4), dice.range(0, 2) == 0);
+                if (SkillBase* skill = unit.AddPrefabsSkill(card.path, dice.range(1, 4), dice.range(0, 2) == 0))
+                    useTestSummons(*skill);
             }
         }
     }

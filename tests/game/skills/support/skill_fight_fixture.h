@@ -4,6 +4,10 @@
 // skills given from their card templates as a unit's set-up gives them, and the checks that every fight must pass
 // once its skills are gone.
 
+#include "engine/scene/registry.h"
+#include "game/skills/summon/skill_zhao_huan_dong_wu.h"
+#include "game/skills/summon/skill_zhao_huan_hao_zhu.h"
+#include "game/skills/summon/skill_zhao_huan_zong_xiong.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
 #include "game/units/unit_fixture.h"
@@ -17,6 +21,39 @@
 namespace zorvak::testing {
 
 enum class Drawn { Sprite, Skeleton };
+
+inline constexpr UnitRecipe kSummonRecipe{
+    .name = "测试召唤物", .career = "战士", .maxHp = 900, .damage = 40, .attackCD = 1.8f, .attackType = 1};
+/// The summoned units and their own skills come with the unit classes; these stand in for them.
+inline constexpr std::string_view kTestAnimal = "Prefabs/Test/召唤测试单位";
+inline constexpr std::string_view kTestSkill = "Prefabs/Test/召唤测试技能";
+
+/// A skill that never casts.
+class IdleSkill : public SkillBase {
+public:
+    bool useSkill(Ref<GameObject>, Ref<GameObject>) override { return false; }
+};
+
+inline const TemplateRegistration kTestAnimalTemplate{std::string(kTestAnimal), [](GameObject& root) {
+                                                          root.add<RecordingLook>();
+                                                          root.add<BoxCollider>();
+                                                          root.add<PlainUnit>(kSummonRecipe);
+                                                      }};
+inline const TemplateRegistration kTestSkillTemplate{std::string(kTestSkill),
+                                                     [](GameObject& root) { root.add<IdleSkill>(); }};
+
+/// Points a summoning skill at the stand-in units and skills.
+inline void useTestSummons(SkillBase& skill)
+{
+    if (auto* summon = dynamic_cast<SummonSkill*>(&skill))
+        summon->召唤动物1 = kTestAnimal;
+    if (auto* animals = dynamic_cast<Skill_ZhaoHuanDongWu*>(&skill))
+        animals->召唤动物2 = kTestAnimal;
+    if (auto* porcupine = dynamic_cast<Skill_ZhaoHuanHaoZhu*>(&skill))
+        porcupine->冲撞技能 = kTestSkill;
+    if (auto* bear = dynamic_cast<Skill_ZhaoHuanZongXiong*>(&skill))
+        bear->震退技能 = kTestSkill;
+}
 
 class SkillFightFixture : public UnitFixture {
 protected:
