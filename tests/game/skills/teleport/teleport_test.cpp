@@ -1,5 +1,10 @@
 #include "game/skills/support/skill_fight_fixture.h"
 #include "game/skills/teleport/skill_chuan_song.h"
+#include "game/skills/teleport/skill_rh_chuan_s_bian_f.h"
+#include "game/skills/teleport/skill_rh_chuan_s_re_x.h"
+#include "game/skills/teleport/so_rh_bian_fu_qun.h"
+
+#include <glm/geometric.hpp>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +121,76 @@ TEST_F(TeleportTest, BlinkingOntoATargetThatStandsOnTheHolderGivesNoNaN)
     enemy.setPosition({1, 1 + 1e-7f, 0});
     skill.useSkill(holder.obj, enemy.obj);
     expectUnitsReleased("blink on the spot");
+}
+
+} // namespace
+} // namespace zorvak::testing
+
+namespace zorvak::testing {
+namespace {
+
+TEST_F(TeleportTest, TheBatJumpBitesEveryEnemyNearTheLandingAndComesBack)
+{
+    PlainUnit& holder = place("P1", {-5, 0, 0}, Drawn::Skeleton);
+    PlainUnit& a = place("P2", {2, 0, 0});
+    PlainUnit& b = place("P2", {2, 1.5f, 0});
+    for (HeroBase* unit : units())
+        hold(*unit);
+    auto& skill = give<Skill_RH_ChuanS_BianF>(holder, "Prefabs/Skill/SkillRH_ChuanS_BianF");
+    skill.cdCur = 0;
+    const int hp = holder.Hp;
+    ASSERT_TRUE(skill.useSkill(holder.obj, a.obj));
+    EXPECT_EQ(holder.Hp, hp + 150);
+    EXPECT_LT(glm::length(glm::vec2(holder.position()) - glm::vec2{2, 0.75f}), 2.01f) << "melee lands within 2";
+    EXPECT_EQ(world().findAll<SORH_BianFuQun>().size(), 2u);
+    stepFor(1);
+    EXPECT_EQ(a.Hp, 1000 - 240);
+    EXPECT_EQ(b.Hp, 1000 - 240);
+    EXPECT_TRUE(a.isNoSkill);
+    stepFor(1.9f);
+    EXPECT_GT(holder.position().x, 0) << "still away";
+    stepFor(0.2f);
+    EXPECT_NEAR(holder.position().x, -5, 1e-4) << "back where it stood";
+    stepFor(0.1f);
+    EXPECT_TRUE(holder.IsBeFind);
+}
+
+TEST_F(TeleportTest, ABatWhoseEnemyIsGoneVanishes)
+{
+    PlainUnit& holder = place("P1", {-5, 0, 0});
+    PlainUnit& enemy = place("P2", {0, 0, 0});
+    hold(holder);
+    hold(enemy);
+    auto& skill = give<Skill_RH_ChuanS_BianF>(holder, "Prefabs/Skill/SkillRH_ChuanS_BianF");
+    skill.cdCur = 0;
+    ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj));
+    enemy.object().destroy();
+    stepFor(0.1f);
+    EXPECT_TRUE(world().findAll<SORH_BianFuQun>().empty());
+}
+
+TEST_F(TeleportTest, TheBlinkDanceBlinksThriceAndBoostsOnceEvenWhenRecast)
+{
+    PlainUnit& holder = place("P1", {-3, 0, 0});
+    PlainUnit& enemy = place("P2", {0, 0, 0});
+    hold(holder);
+    hold(enemy);
+    holder.attackCD = 1.6f;
+    auto& skill = give<Skill_RH_ChuanS_ReX>(holder, "Prefabs/Skill/SkillRH_ChuanS_ReX");
+    skill.cdCur = 0;
+    ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj));
+    EXPECT_NEAR(holder.position().x, 1, 1e-4) << "first blink through the enemy";
+    EXPECT_FLOAT_EQ(holder.attackCD, 1);
+    EXPECT_FLOAT_EQ(holder.object().transform().localScale().x, 1.5f);
+    stepFor(1.05f);
+    EXPECT_NEAR(holder.position().x, -1, 1e-4) << "second, back through it";
+    skill.cdCur = 0;
+    ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj));
+    EXPECT_FLOAT_EQ(holder.attackCD, 1) << "a recast does not stack the boost";
+    stepFor(5.1f);
+    EXPECT_FALSE(skill.isSkillActive());
+    EXPECT_FLOAT_EQ(holder.attackCD, 1.6f);
+    EXPECT_FLOAT_EQ(holder.object().transform().localScale().x, 1);
 }
 
 } // namespace
