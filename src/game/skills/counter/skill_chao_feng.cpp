@@ -1,13 +1,11 @@
 #include "game/skills/counter/skill_chao_feng.h"
 
 #include "game/core/records/player_data.h"
+#include "game/skills/counter/taunt.h"
 #include "game/skills/support/level_row.h"
 #include "game/skills/support/player_super.h"
 #include "game/units/common/common.h"
-#include "game/units/common/fight_context.h"
-#include "game/units/common/fight_show.h"
 #include "game/units/hero/hero_base.h"
-#include "game/units/team/map_team_manager.h"
 
 #include <array>
 
@@ -29,7 +27,6 @@ constexpr std::array<TauntLevel, 3> kLevels{{
 
 constexpr int kResistPerEnemy = 10;
 constexpr int kSuperThornsPer = 80;
-constexpr float kCasterEffectSeconds = 5;
 constexpr float kHitEffectSeconds = 1;
 
 } // namespace
@@ -81,25 +78,14 @@ bool Skill_ChaoFeng::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (cdCur != 0 || !Common::比较距离(caster.get(), target.get(), rang) || !heroBase || !teamManager)
         return false;
     cdCur = cdMax;
-    HeroBase& holder = *heroBase;
-    GameObject& self = holder.object();
-    fightShow().follower(技能特效, self, self.transform().position(), 0, kCasterEffectSeconds);
-    int count = 0;
-    for (GameObject* enemy : teamManager->getCanFireOppoList(self)) {
-        HeroBase* unit = teamManager->GetHeroBase(enemy);
-        if (!unit || !Common::比较距离(&self, enemy, rang))
-            continue;
-        ++count;
-        unit->targetObj = self;
-        unit->AddBuff(BuffBase::Create_NoSkill(obj, 持续时间));
-        unit->AddBuff(BuffBase::Create_BeMocked(持续时间));
-        fightShow().follower(技能命中效果, *enemy, enemy->transform().position(), 0, kHitEffectSeconds);
-    }
-    if (isSuperSkill) {
-        SkillLog("嘲讽增强");
-        holder.AddBuff(BuffBase::Create_反伤(持续时间, kSuperThornsPer));
-    }
-    holder.AddBuff(BuffBase::Create_PhyResist(持续时间, count * kResistPerEnemy));
+    tauntAround(*heroBase, *teamManager,
+                {.radius = rang,
+                 .seconds = 持续时间,
+                 .resistPerEnemy = kResistPerEnemy,
+                 .thornsPer = isSuperSkill ? kSuperThornsPer : 0,
+                 .casterEffect = 技能特效,
+                 .markEffect = 技能命中效果,
+                 .markSeconds = kHitEffectSeconds});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/skills/counter/skill_fan_ji.h"
 
+#include "game/skills/counter/taunt.h"
 #include "game/skills/support/level_row.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -94,17 +95,8 @@ void Skill_FanJi::FanJi(Ref<GameObject> hit, Ref<GameObject> attacker)
     HeroBase& holder = *heroBase;
     AddSkin(skelSkinName, true);
     startRoutine(RemoveSkinAfterDelay(skelSkinName, Ref<HeroBase>(holder), kSkinSeconds));
-    int struck = 0;
-    // A snapshot: each blow may set off the victims' own counters.
-    for (GameObject* enemy : teamManager->getCanFireOppoList(*hit)) {
-        if (struck >= 反击上限人数)
-            break;
-        HeroBase* unit = teamManager->GetHeroBase(enemy);
-        if (!unit || !Common::比较距离(hit.get(), enemy, kReach))
-            continue;
-        unit->BeAttack(hit, 伤害, skillDemageType, DemageShow朝向::反向攻击者, false);
-        ++struck;
-    }
+    counterStrike(holder, *teamManager,
+                  {.damage = 伤害, .type = skillDemageType, .reach = kReach, .limit = 反击上限人数});
 }
 
 } // namespace zorvak

@@ -3,6 +3,7 @@
 // or leave a living unit unfindable, channelling, invincible or stun-immune once the skills are gone.
 
 #include "game/skills/counter/skill_fan_ji.h"
+#include "game/skills/fusion/counter_fusions.h"
 #include "game/skills/support/skill_fight_fixture.h"
 #include "game/skills/support/skill_mo_yao.h"
 #include "platform/random.h"
@@ -38,15 +39,31 @@ constexpr std::array kCards{
     Card{"Prefabs/Skill/Skill_召唤动物"},
     Card{"Prefabs/Skill/Skill_召唤豪猪"},
     Card{"Prefabs/Skill/Skill_召唤棕熊"},
+    Card{"Prefabs/Skill/SkillRH_ChuanS_BianF"},
+    Card{"Prefabs/Skill/SkillRH_ChuanS_ReX"},
+    Card{"Prefabs/Skill/SkillRH_ChaoF_FanJ"},
+    Card{"Prefabs/Skill/Skill_RH_XiXue_FanJi", Sign::CounterBlow},
+    Card{"Prefabs/Skill/SkillRH_闪烁嘲讽"},
 };
 
 // Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.
 constexpr float kFightSeconds = 25;
 /// A holder that outlives the slowest first cast while two enemies beat on it.
 constexpr UnitRecipe kSturdy{
-    .name = "测试坚兵", .career = "战士", .maxHp = 5000, .damage = 100, .attackCD = 1, .attackType = 1};
+    .name = "测试坚兵", .career = "战士", .maxHp = 5000, .damage = 130, .attackCD = 1, .attackType = 1};
+/// Enemies that last the whole fight and wear the holder down slowly.
+constexpr UnitRecipe kBulwark{
+    .name = "测试壁垒", .career = "战士", .maxHp = 30000, .damage = 60, .attackCD = 1, .attackType = 1};
 /// Long enough for the longest stealth and boost to run out after the skills are cleared.
 constexpr float kAfterClearSeconds = 9;
+
+/// The least a counter blow of the skill deals; the holder of a counter stands still, and its ally hits for less.
+int counterDamage(const SkillBase& skill, const HeroBase& holder)
+{
+    if (const auto* counter = dynamic_cast<const Skill_FanJi*>(&skill))
+        return counter->伤害;
+    return holder.damage;
+}
 
 class CardFightTest : public SkillFightFixture,
                       public ::testing::WithParamInterface<std::tuple<Card, int, bool, Drawn>> {
@@ -61,6 +78,7 @@ protected:
         const int frames = static_cast<int>(seconds / GameTime::kStep);
         for (int frame = 0; frame < frames; ++frame) {
             const float cooldown = skill.cdCur;
+            const int usesLeft = skill.showCount;
             world().step();
             for (std::size_t i = 0; i < units().size(); ++i) {
                 HeroBase& unit = *units()[i];
@@ -68,12 +86,12 @@ protected:
                 EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
                 const int drop = hp[i] - unit.Hp;
                 if (sign == Sign::CounterBlow && unit.object().tag() == "P2" && drop > 0)
-                    seen = seen || drop >= static_cast<const Skill_FanJi&>(skill).伤害;
-                if (sign == Sign::Drink && &unit == &holder && -drop > 100)
-                    seen = true;
+                    seen = seen || drop >= counterDamage(skill, holder);
                 hp[i] = unit.Hp;
             }
             if (sign == Sign::Cast && skill.cdCur > cooldown + 0.5f)
+                seen = true;
+            if (sign == Sign::Drink && skill.showCount < usesLeft)
                 seen = true;
         }
         return seen;
@@ -85,15 +103,21 @@ TEST_P(CardFightTest, FightsWithoutFaultAndShowsItsEffect)
     const auto [card, level, super, drawn] = GetParam();
     PlainUnit& holder = place("P1", {-1, 0, 0}, drawn, kSturdy);
     PlainUnit& ally = place("P1", {-2, 1, 0});
-    PlainUnit& first = place("P2", {1.5f, 0, 0}, Drawn::Sprite, kSturdy);
-    place("P2", {1.5f, 1, 0}, Drawn::Sprite, kSturdy);
+    PlainUnit& first = place("P2", {1.5f, 0, 0}, Drawn::Sprite, kBulwark);
+    place("P2", {1.5f, 1, 0}, Drawn::Sprite, kBulwark);
     ally.Hp = 300;
-    first.Hp = 2000;
+    // Just above the potion's threshold, so that it drinks early in the fight.
+    holder.Hp = 3100;
+    first.Hp = 20000;
     SkillBase* skill = holder.AddPrefabsSkill(card.path, level, super);
     ASSERT_NE(skill, nullptr);
     useTestSummons(*skill);
     if (card.sign == Sign::CounterBlow)
-        static_cast<Skill_FanJi*>(skill)->几率 = 100;
+        hold(holder);
+    if (auto* counter = dynamic_cast<Skill_FanJi*>(skill))
+        counter->几率 = 100;
+    if (auto* stealing = dynamic_cast<Skill_RH_XiXue_FanJi*>(skill))
+        stealing->反击几率 = 100;
     const bool seen = fight(holder, *skill, card.sign, kFightSeconds);
     if (level >= 1) {
         EXPECT_TRUE(seen) << card.path << " level " << level;
