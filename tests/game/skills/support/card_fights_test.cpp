@@ -44,6 +44,8 @@ constexpr std::array kCards{
     Card{"Prefabs/Skill/SkillRH_ChaoF_FanJ"},
     Card{"Prefabs/Skill/Skill_RH_XiXue_FanJi", Sign::CounterBlow},
     Card{"Prefabs/Skill/SkillRH_闪烁嘲讽"},
+    Card{"Prefabs/Skill/Skill_自愈盾", Sign::Drink},
+    Card{"Prefabs/Skill/Skill_召唤厚血豪猪"},
 };
 
 // Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.
