@@ -86,7 +86,15 @@ bool Skill_XuanFengZhan::useSkill(Ref<GameObject> caster, Ref<GameObject> target
     SkillLog("旋风斩Obj!!");
     Ref<GameObject> storm = world().instantiate(攻击特效, heroBase->position() + Constant::offset);
     if (storm)
-        storm->add<SO_XuanFengZhan>().Setup(*this, caster, target);
+        storm->add<SO_XuanFengZhan>().Setup(*this,
+                                            {.seconds = 技能持续时间,
+                                             .perSecond = 每秒伤害,
+                                             .radius = 命中范围,
+                                             .type = skillDemageType,
+                                             .hitEffect = 击中特效,
+                                             .skin = skelSkinName,
+                                             .flies = isSuperSkill},
+                                            caster, target);
     return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include "game/core/state/constant.h"
 #include "game/skills/support/effect_follower.h"
-#include "game/skills/support/skill_xuan_feng_zhan.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/skill/skill_base.h"
 #include "game/units/team/map_team_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -17,7 +17,6 @@ namespace zorvak {
 namespace {
 
 constexpr float kTickSeconds = 0.5f;
-constexpr glm::vec3 kSpinOffset{0, 0.2f, 0};
 constexpr float kSuperSearch = 5;
 constexpr float kFlightSpeed = 6;
 constexpr float kNoDirection = 1e-5f;
@@ -32,14 +31,14 @@ glm::vec3 scatter()
 
 } // namespace
 
-void SO_XuanFengZhan::Setup(Skill_XuanFengZhan& skill, Ref<GameObject> caster, Ref<GameObject> target)
+void SO_XuanFengZhan::Setup(SkillBase& skill, const StormValues& values, Ref<GameObject> caster, Ref<GameObject> target)
 {
     logInfo("SO_XuanFengZhan Setup");
     manage = skill;
+    values_ = values;
     obj = std::move(caster);
     tareObj = std::move(target);
     teamManager = skill.teamManager;
-    skinName_ = skill.skelSkinName;
     startTime = HeroBase::now();
     userHeroBase = skill.heroBase;
     if (HeroBase* user = userHeroBase.get()) {
@@ -50,25 +49,24 @@ void SO_XuanFengZhan::Setup(Skill_XuanFengZhan& skill, Ref<GameObject> caster, R
 
 void SO_XuanFengZhan::onFrame()
 {
-    Skill_XuanFengZhan* skill = manage.get();
     HeroBase* caster = userHeroBase.get();
-    if (!skill || !caster || !obj || !caster->isLive) {
+    if (!caster || !obj || !caster->isLive) {
         End();
         return;
     }
     if (skillMode == kThrown)
-        fly(*skill);
+        fly();
     else
-        spin(*skill, *caster);
+        spin(*caster);
 }
 
-void SO_XuanFengZhan::spin(Skill_XuanFengZhan& skill, HeroBase& caster)
+void SO_XuanFengZhan::spin(HeroBase& caster)
 {
-    object().transform().setPosition(caster.position() + kSpinOffset);
-    if (HeroBase::now() - startTime > skill.技能持续时间) {
+    object().transform().setPosition(caster.position() + values_.spinOffset);
+    if (HeroBase::now() - startTime > values_.seconds) {
         release();
         caster.allow逃跑 = true;
-        if (!skill.isSuperSkill || !teamManager) {
+        if (!values_.flies || !teamManager) {
             End();
             return;
         }
@@ -91,7 +89,7 @@ void SO_XuanFengZhan::spin(Skill_XuanFengZhan& skill, HeroBase& caster)
     }
 }
 
-void SO_XuanFengZhan::fly(Skill_XuanFengZhan& skill)
+void SO_XuanFengZhan::fly()
 {
     子弹timer += HeroBase::frameTime();
     if (子弹timer >= static_cast<float>(子弹持续时间)) {
@@ -105,17 +103,16 @@ void SO_XuanFengZhan::fly(Skill_XuanFengZhan& skill)
         HeroBase* unit = teamManager->GetHeroBase(enemy);
         const bool struck = std::any_of(bindHeroList.begin(), bindHeroList.end(),
                                         [&](const Ref<GameObject>& hit) { return hit.get() == enemy; });
-        if (!unit || !unit->isLive || struck || !Common::比较距离(enemy, &object(), skill.命中范围))
+        if (!unit || !unit->isLive || struck || !Common::比较距离(enemy, &object(), values_.radius))
             continue;
-        unit->BeAttack(obj, skill.每秒伤害, skill.skillDemageType, DemageShow朝向::反向攻击者, false);
+        unit->BeAttack(obj, values_.perSecond, values_.type, DemageShow朝向::反向攻击者, false);
         bindHeroList.emplace_back(enemy);
     }
 }
 
 void SO_XuanFengZhan::PerformCollisionCheck()
 {
-    Skill_XuanFengZhan* skill = manage.get();
-    if (!skill || !teamManager || !obj)
+    if (!teamManager || !obj)
         return;
     const TeamMap* opponents = teamManager->GetOpponentTeam(*obj);
     if (!opponents)
@@ -123,15 +120,15 @@ void SO_XuanFengZhan::PerformCollisionCheck()
     std::vector<Ref<GameObject>> inReach;
     for (const auto& entry : opponents->entries()) {
         HeroBase* unit = entry.object ? teamManager->GetHeroBase(entry.object.get()) : nullptr;
-        if (unit && unit->isLive && Common::比较距离(entry.object.get(), &object(), skill->命中范围))
+        if (unit && unit->isLive && Common::比较距离(entry.object.get(), &object(), values_.radius))
             inReach.push_back(entry.object);
     }
     for (const Ref<GameObject>& enemy : inReach) {
         HeroBase* unit = enemy ? teamManager->GetHeroBase(enemy.get()) : nullptr;
         if (!unit)
             continue;
-        followEffect(skill->击中特效, *enemy, Constant::offset + scatter(), kHitEffectSeconds);
-        unit->BeAttack(obj, skill->每秒伤害 / 2, skill->skillDemageType, DemageShow朝向::反向攻击者, false);
+        followEffect(values_.hitEffect, *enemy, Constant::offset + scatter(), kHitEffectSeconds);
+        unit->BeAttack(obj, values_.perSecond / 2, values_.type, DemageShow朝向::反向攻击者, false);
     }
 }
 
@@ -151,10 +148,10 @@ void SO_XuanFengZhan::End()
     ended_ = true;
     logInfo("旋风斩 End");
     release();
-    if (Skill_XuanFengZhan* skill = manage.get()) {
-        if (HeroBase* user = userHeroBase.get())
-            skill->RemoveSkin(skinName_, *user);
-    }
+    SkillBase* skill = manage.get();
+    HeroBase* user = userHeroBase.get();
+    if (skill && user && !values_.skin.empty())
+        skill->RemoveSkin(values_.skin, *user);
     object().destroy();
 }
 

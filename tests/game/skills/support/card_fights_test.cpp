@@ -46,6 +46,8 @@ constexpr std::array kCards{
     Card{"Prefabs/Skill/SkillRH_闪烁嘲讽"},
     Card{"Prefabs/Skill/Skill_自愈盾", Sign::Drink},
     Card{"Prefabs/Skill/Skill_召唤厚血豪猪"},
+    Card{"Prefabs/Skill/SkillRH_旋风斩传送"},
+    Card{"Prefabs/Skill/Skill_RH野蛮冲撞_热烈"},
 };
 
 // Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.
