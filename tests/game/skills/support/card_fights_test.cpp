@@ -48,6 +48,9 @@ constexpr std::array kCards{
     Card{"Prefabs/Skill/Skill_召唤厚血豪猪"},
     Card{"Prefabs/Skill/SkillRH_旋风斩传送"},
     Card{"Prefabs/Skill/Skill_RH野蛮冲撞_热烈"},
+    Card{"Prefabs/Skill/SkillRH_XianJ_ChuanCX"},
+    Card{"Prefabs/Skill/Skill_RH_XiXue_BianF"},
+    Card{"Prefabs/Skill/Skill_RH_TanTL_DuB"},
 };
 
 // Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.
