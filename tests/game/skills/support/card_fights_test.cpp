@@ -51,6 +51,9 @@ constexpr std::array kCards{
     Card{"Prefabs/Skill/SkillRH_XianJ_ChuanCX"},
     Card{"Prefabs/Skill/Skill_RH_XiXue_BianF"},
     Card{"Prefabs/Skill/Skill_RH_TanTL_DuB"},
+    Card{"Prefabs/Skill/Skill_RH_雷云"},
+    Card{"Prefabs/Skill/SkillRH_HuoQ_RanSLJ"},
+    Card{"Prefabs/Skill/Skill_RH_雷击治疗"},
 };
 
 // Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.
