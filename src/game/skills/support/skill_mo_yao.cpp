@@ -4,6 +4,7 @@
 #include "game/units/common/fight_context.h"
 #include "game/units/common/fight_show.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/skill/passive_skills.h"
 
 #include <array>
 
@@ -23,6 +24,9 @@ constexpr std::array<PotionLevel, 3> kLevels{{
 
 constexpr int kThresholdPer = 60;
 constexpr float kEffectSeconds = 1;
+
+// Also the plain skill that a passive card without a class of its own becomes.
+const PassiveSkillRegistration kPotionByName{"Skill_MoYao", [] { return std::make_unique<Skill_MoYao>(); }};
 
 } // namespace
 
@@ -65,7 +69,8 @@ std::string Skill_MoYao::InfoLV3()
 
 bool Skill_MoYao::useSkill(Ref<GameObject>, Ref<GameObject>)
 {
-    if (使用次数 <= 0 || !heroBase)
+    // A plain potion made by name has no object of its own and is never cast, whoever offers it.
+    if (!hasObject() || 使用次数 <= 0 || !heroBase)
         return false;
     HeroBase& holder = *heroBase;
     if (holder.Hp < holder.HpMax * kThresholdPer / 100) {

@@ -3,6 +3,7 @@
 #include "game/skills/support/skill_mo_yao.h"
 #include "game/skills/support/skill_zhi_liao.h"
 #include "game/skills/support/so_zhi_liao.h"
+#include "game/units/skill/passive_skills.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,19 @@ TEST_F(HealShieldTest, APotionIsDrunkBelowSixtyPercentUntilItsUsesRunOut)
         EXPECT_FALSE(skill.useSkill(holder.obj, nullptr)) << "never takes the turn";
     EXPECT_EQ(holder.Hp, 800) << "two uses, no pause, no third";
     EXPECT_EQ(skill.showCount, 0);
+}
+
+TEST_F(HealShieldTest, APotionMadeByNameIsNeverOfferedACast)
+{
+    PlainUnit& holder = place("P1", {0, 0, 0});
+    PlainUnit& enemy = place("P2", {1, 0, 0});
+    hold(enemy);
+    std::unique_ptr<SkillBase> made = makePassiveSkill("Skill_MoYao");
+    ASSERT_NE(made, nullptr);
+    holder.AddOwnedSkill(std::move(made), 3);
+    holder.Hp = 100;
+    stepFor(2);
+    EXPECT_LE(holder.Hp, 100) << "a by-name potion never drinks";
 }
 
 } // namespace
