@@ -11,6 +11,7 @@
 #include "game/skills/support/skill_xuan_feng_zhan.h"
 #include "game/skills/support/skill_yin_ni.h"
 #include "game/skills/support/skill_you_hun_xing_tai.h"
+#include "game/skills/support/skill_zhan_shen_dun_pai.h"
 #include "game/skills/support/skill_zhi_liao.h"
 
 namespace zorvak {
@@ -34,6 +35,8 @@ const TemplateRegistration kStealth{"Prefabs/Skill/Skill_YinNi", skillOnly<Skill
 const TemplateRegistration kGhost{"Prefabs/Skill/Skill_幽魂状态", skillOnly<Skill_YouHunXingTai>()};
 const TemplateRegistration kPhoenix{"Prefabs/Skill/Skill_凤凰重生", skillOnly<Skill_FengHuangChongSheng>()};
 const TemplateRegistration kStorm{"Prefabs/Skill/Skill_旋风斩", skillOnly<Skill_XuanFengZhan>()};
+// Neither has a card; their templates let a unit carry them.
+const TemplateRegistration kWarShields{"Prefabs/Skill/Skill_战神盾牌", skillOnly<Skill_ZhanShenDunPai>()};
 const TemplateRegistration kHotBlood{"Prefabs/Skill/Skill_热血", skillOnly<Skill_ReXue>()};
 
 const TemplateRegistration kHealSign{"Prefabs/SkillObj/治疗特效",
@@ -59,6 +62,10 @@ const TemplateRegistration kStormBlades{"Prefabs/SkillObj/旋风斩",
                                         effect({.picture = "effects/support/blade_storm", .size = {6, 6}})};
 const TemplateRegistration kStormCut{"Prefabs/SkillObj/旋风斩击中",
                                      effect({.picture = "effects/support/blade_cut", .size = {0.8f, 0.8f}})};
+
+// The shield points to +x and is turned to its heading; it catches within 0.5.
+const TemplateRegistration kWarShield{"Prefabs/SkillObj/战神盾牌",
+                                      effect({.picture = "effects/support/war_shield", .size = {1, 0.8f}})};
 
 } // namespace
 } // namespace zorvak

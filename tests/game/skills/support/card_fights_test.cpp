@@ -54,6 +54,7 @@ constexpr std::array kCards{
     Card{"Prefabs/Skill/Skill_RH_雷云"},
     Card{"Prefabs/Skill/SkillRH_HuoQ_RanSLJ"},
     Card{"Prefabs/Skill/Skill_RH_雷击治疗"},
+    Card{"Prefabs/Skill/Skill_战神盾牌"},
 };
 
 // Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.

@@ -4,6 +4,7 @@
 #include "game/skills/support/skill_xuan_feng_zhan.h"
 #include "game/skills/support/skill_yin_ni.h"
 #include "game/skills/support/skill_you_hun_xing_tai.h"
+#include "game/skills/support/skill_zhan_shen_dun_pai.h"
 #include "game/skills/support/so_xuan_feng_zhan.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,25 @@ TEST_F(StealthBoostTest, HotBloodSpeedsAttacksForItsTimeAndARecastOnlyRestartsIt
     EXPECT_FLOAT_EQ(holder.attackCD, 1.2f);
     EXPECT_FLOAT_EQ(holder.object().transform().localScale().x, 1);
     EXPECT_FLOAT_EQ(lookOf(holder).tint.g, 1);
+}
+
+TEST_F(StealthBoostTest, TheMiddleShieldCarriesAnEnemyBackAndHurtsItWhenItStops)
+{
+    PlainUnit& holder = place("P1", {0, 0, 0});
+    PlainUnit& enemy = place("P2", {1, 0, 0});
+    PlainUnit& aside = place("P2", {0, 2.5f, 0});
+    for (HeroBase* unit : units())
+        hold(*unit);
+    auto& skill = give<Skill_ZhanShenDunPai>(holder, "Prefabs/Skill/Skill_战神盾牌", 1);
+    skill.cdCur = 0;
+    ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj));
+    EXPECT_EQ(world().findAll<SO_ZhanShenDunPai>().size(), 3u);
+    stepFor(1);
+    EXPECT_GT(enemy.position().x, 2.5f) << "carried along";
+    EXPECT_EQ(enemy.Hp, 1000 - 100);
+    EXPECT_FALSE(enemy.isStatic);
+    EXPECT_EQ(aside.Hp, 1000);
+    EXPECT_TRUE(world().findAll<SO_ZhanShenDunPai>().empty());
 }
 
 } // namespace
