@@ -126,6 +126,8 @@ bool Skill_ZhiLiao::useSkill(Ref<GameObject>, Ref<GameObject>)
     sendSigns(*patientObject);
     if (raisesFallen(skillLv) && !patient->isLive) {
         patient->Revive(patient->Hp);
+        // A unit that fell while hidden lost the routine that would have shown it again.
+        patient->IsBeFind = true;
         if (patientObject->childCount() > 0)
             patientObject->child(0).setActive(true);
         fightShow().follower(复活特效, *patientObject, patient->position() + kRaiseOffset, 0, kRaiseEffectSeconds);

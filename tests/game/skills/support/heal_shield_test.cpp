@@ -83,6 +83,7 @@ TEST_F(HealShieldTest, ALevelThreeHealRaisesAFallenAllyWholly)
     hold(enemy);
     auto& skill = give<Skill_ZhiLiao>(healer, kHeal, 3);
     world().step();
+    fallen.IsBeFind = false;
     fallen.BeAttack(enemy.obj, 5000, DemageType::神圣, DemageShow朝向::反向攻击者, true);
     ASSERT_FALSE(fallen.isLive);
     stepFor(3);
@@ -94,6 +95,7 @@ TEST_F(HealShieldTest, ALevelThreeHealRaisesAFallenAllyWholly)
     EXPECT_TRUE(lookOf(fallen).skeletonShown);
     EXPECT_FLOAT_EQ(lookOf(fallen).skeletonAlphaValue, 1);
     EXPECT_TRUE(lookOf(fallen).shadowShown);
+    EXPECT_TRUE(fallen.IsBeFind) << "fell while hidden";
     EXPECT_TRUE(registry.GetHeroBase(fallen.obj.get()) != nullptr);
 }
 
