@@ -18,26 +18,26 @@ constexpr float kCasterEffectSeconds = 5;
 
 } // namespace
 
-int tauntAround(HeroBase& holder, MapTeamManager& registry, const TauntSpec& spec)
+int tauntAround(HeroBase& holder, MapTeamManager& registry, const TauntValues& taunt)
 {
     GameObject& self = holder.object();
-    fightShow().follower(spec.casterEffect, self, self.transform().position(), 0, kCasterEffectSeconds);
+    fightShow().follower(taunt.casterEffect, self, self.transform().position(), 0, kCasterEffectSeconds);
     int count = 0;
     for (GameObject* enemy : registry.getCanFireOppoList(self)) {
         HeroBase* unit = registry.GetHeroBase(enemy);
-        if (!unit || !Common::比较距离(&self, enemy, spec.radius))
+        if (!unit || !Common::比较距离(&self, enemy, taunt.radius))
             continue;
         ++count;
         unit->targetObj = self;
-        unit->AddBuff(BuffBase::Create_NoSkill(self, spec.seconds));
-        unit->AddBuff(BuffBase::Create_BeMocked(spec.seconds));
-        fightShow().follower(spec.markEffect, *enemy, enemy->transform().position(), 0, spec.markSeconds);
+        unit->AddBuff(BuffBase::Create_NoSkill(self, taunt.seconds));
+        unit->AddBuff(BuffBase::Create_BeMocked(taunt.seconds));
+        fightShow().follower(taunt.markEffect, *enemy, enemy->transform().position(), 0, taunt.markSeconds);
     }
-    if (spec.thornsPer > 0) {
+    if (taunt.thornsPer > 0) {
         logInfo("嘲讽增强");
-        holder.AddBuff(BuffBase::Create_反伤(spec.seconds, spec.thornsPer));
+        holder.AddBuff(BuffBase::Create_反伤(taunt.seconds, taunt.thornsPer));
     }
-    holder.AddBuff(BuffBase::Create_PhyResist(spec.seconds, count * spec.resistPerEnemy));
+    holder.AddBuff(BuffBase::Create_PhyResist(taunt.seconds, count * taunt.resistPerEnemy));
     return count;
 }
 

@@ -15,7 +15,7 @@ class GameObject;
 class HeroBase;
 class MapTeamManager;
 
-struct TauntSpec {
+struct TauntValues {
     float radius = 0;
     float seconds = 0;
     /// Physical resistance per enemy caught.
@@ -29,7 +29,7 @@ struct TauntSpec {
 };
 
 /// Taunts round the holder; answers the number of enemies caught.
-int tauntAround(HeroBase& holder, MapTeamManager& registry, const TauntSpec& spec);
+int tauntAround(HeroBase& holder, MapTeamManager& registry, const TauntValues& taunt);
 
 struct CounterBlow {
     int damage = 0;
