@@ -112,9 +112,8 @@ void SORH_TanTL_Du::onFrame()
         return;
     }
     if (!tareObj) {
-        // The target is gone (a replaced summon): seek the next one from here, or end.
-        if (!bounce(*holder))
-            End();
+        // The target is gone (a replaced summon): the staff vanishes with it.
+        End();
         return;
     }
     const glm::vec3 aimPoint = tareObj->transform().position() + offset;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The fused card "融合_弹弹乐_毒爆": a staff that bounces between enemies up to six times; each hit stuns and lays
-// three poison ticks. A staff whose target is gone seeks the next one, or ends.
+// three poison ticks. A staff whose target is gone vanishes.
 
 #include "engine/scene/behaviour.h"
 #include "game/units/buff/buff_base.h"

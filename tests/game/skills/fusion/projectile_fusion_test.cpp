@@ -142,5 +142,22 @@ TEST_F(ProjectileFusionTest, AStaffWithASingleEnemyHitsOnceAndEnds)
     EXPECT_TRUE(world().findAll<SORH_TanTL_Du>().empty());
 }
 
+TEST_F(ProjectileFusionTest, AStaffWhoseTargetIsDestroyedVanishes)
+{
+    PlainUnit& holder = place("P1", {0, 0, 0});
+    PlainUnit& target = place("P2", {4, 0, 0});
+    PlainUnit& other = place("P2", {4, 1, 0});
+    for (HeroBase* unit : units())
+        hold(*unit);
+    auto& skill = give<Skill_RH_TanTL_Du>(holder, "Prefabs/Skill/Skill_RH_TanTL_DuB");
+    skill.cdCur = 0;
+    ASSERT_TRUE(skill.useSkill(holder.obj, target.obj));
+    stepFor(0.2f);
+    target.object().destroy();
+    stepFor(0.1f);
+    EXPECT_TRUE(world().findAll<SORH_TanTL_Du>().empty());
+    EXPECT_EQ(other.Hp, 1000);
+}
+
 } // namespace
 } // namespace zorvak::testing
