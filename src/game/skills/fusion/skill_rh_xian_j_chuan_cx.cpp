@@ -1,0 +1,240 @@
+#include "game/skills/fusion/skill_rh_xian_j_chuan_cx.h"
+
+#include "engine/scene/world.h"
+#include "game/skills/fusion/counter_fusions.h"
+#include "game/skills/support/effect_follower.h"
+#include "game/units/common/box_collider.h"
+#include "game/units/common/common.h"
+#include "game/units/hero/hero_base.h"
+#include "game/units/team/map_team_manager.h"
+#include "platform/log.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zorvak {
+namespace {
+
+constexpr float kRootSeconds = 2;
+constexpr int kAttemptsPerTrap = 5;
+constexpr float kScatterHalfSize = 5;
+constexpr float kTreeClearance = 0.2f;
+constexpr float kStun = 2;
+constexpr float kShoveSeconds = 1;
+constexpr float kTrapReach = 0.5f;
+constexpr float kTrapEffectSeconds = 2;
+constexpr float kNoLength = 1e-5f;
+
+} // namespace
+
+Skill_RH_XianJ_ChuanCX::Skill_RH_XianJ_ChuanCX()
+{
+    TargetDamage = 100;
+    cdMax = 14;
+    cdCur = 0;
+    rang = 4;
+    SkillShowTime = 0.5f;
+}
+
+void Skill_RH_XianJ_ChuanCX::Init(Ref<GameObject> caster, HeroBase* casterUnit)
+{
+    SkillBase::Init(std::move(caster), casterUnit);
+    InitSkillLV();
+}
+
+void Skill_RH_XianJ_ChuanCX::InitSkillLV()
+{
+    cdMax = 12;
+    cdCur = 6;
+    陷阱子弹附带debuff_ = {BuffBase::Create_MoveStop(obj, kRootSeconds)};
+    RondomCurCD();
+}
+
+std::string Skill_RH_XianJ_ChuanCX::InfoLV1()
+{
+    return InfoAutoColor("技能:射出一个短剑,将经过的敌人击退造成240物理伤害. 并且在命中的第一个敌人位置丢一个陷阱");
+}
+
+std::string Skill_RH_XianJ_ChuanCX::InfoLV2()
+{
+    return "融合技能: 无法升级";
+}
+
+std::string Skill_RH_XianJ_ChuanCX::InfoLV3()
+{
+    return fusionLockedInfo();
+}
+
+bool Skill_RH_XianJ_ChuanCX::CheckCollision(glm::vec2 center, float radius, const BoxCollider* collider)
+{
+    if (!collider)
+        return false;
+    const Rect box = collider->bounds();
+    return box.max().x >= center.x - radius && box.min().x <= center.x + radius && box.max().y >= center.y - radius &&
+           box.min().y <= center.y + radius;
+}
+
+void Skill_RH_XianJ_ChuanCX::useSkill_XianJing()
+{
+    const std::vector<GameObject*> trees = world().findAllWithTag("Tree");
+    // Round the holder's own battlefield: the tournament's fields lie away from the world origin.
+    const glm::vec3 centre = teamManager ? teamManager->mapPoint : glm::vec3{0, 0, 0};
+    int placed = 0;
+    for (int attempt = 0; attempt < kAttemptsPerTrap * 陷阱数量 && placed < 陷阱数量; ++attempt) {
+        const glm::vec2 point = Common::GetRandomPointInSquare({centre.x, centre.y}, kScatterHalfSize);
+        const bool blocked = std::any_of(trees.begin(), trees.end(), [&](const GameObject* tree) {
+            return CheckCollision(point, kTreeClearance, tree->get<BoxCollider>());
+        });
+        if (blocked) {
+            logInfo("发生碰撞");
+            continue;
+        }
+        dropTrap({point.x, point.y, 0});
+        ++placed;
+    }
+}
+
+void Skill_RH_XianJ_ChuanCX::dropTrap(glm::vec3 at)
+{
+    Ref<GameObject> trap = world().instantiate(陷阱子弹, at);
+    if (trap)
+        trap->add<SORH_XianJin>().Setup(*this, obj);
+}
+
+bool Skill_RH_XianJ_ChuanCX::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
+{
+    if (!is释放陷阱) {
+        is释放陷阱 = true;
+        useSkill_XianJing();
+    }
+    if (!heroBase || !TryUseSkill(caster, target))
+        return false;
+    cdCur = cdMax;
+    Ref<GameObject> spear = world().instantiate(串串香子弹, heroBase->position());
+    if (spear)
+        spear->add<SORH_ChuanChuanXiang>().Setup(*this, caster, target);
+    return true;
+}
+
+// --- The blade
+
+void SORH_ChuanChuanXiang::Setup(Skill_RH_XianJ_ChuanCX& manage, Ref<GameObject> holder, Ref<GameObject> target)
+{
+    logInfo("BigFireObj - Setup");
+    skillManage = manage;
+    obj = std::move(holder);
+    tareObj = std::move(target);
+    range_ = manage.串串香子弹存活距离;
+    damage_ = manage.串串香伤害量;
+    type_ = manage.skillDemageType;
+    if (obj)
+        start_position = obj->transform().position();
+}
+
+void SORH_ChuanChuanXiang::onStart()
+{
+    if (!tareObj)
+        return;
+    const glm::vec3 to = tareObj->transform().position() - object().transform().position();
+    const float distance = glm::length(to);
+    vector3 = distance > kNoLength ? to / distance : glm::vec3{0, 0, 0};
+    object().transform().setRotation(std::atan2(to.y, to.x) * 180 / std::numbers::pi_v<float>);
+}
+
+void SORH_ChuanChuanXiang::onFrame()
+{
+    const float dt = HeroBase::frameTime();
+    age_ += dt;
+    object().transform().translate(vector3 * dt * speed);
+    const bool flown = glm::length(object().transform().position() - start_position) > range_;
+    // A blade with no heading would never fly its range: it ends when its flight would have.
+    if (flown || age_ > range_ / speed || !obj) {
+        logInfo("长毛结束");
+        release();
+        object().destroy();
+        return;
+    }
+    HeroBase* holder = HeroBase::carriedUnit(obj.get());
+    MapTeamManager* registry = holder ? holder->teamManager : nullptr;
+    const TeamMap* opponents = registry ? registry->GetOpponentTeam(*obj) : nullptr;
+    if (!opponents)
+        return;
+    for (const TeamMap::Entry& entry : opponents->entries()) {
+        HeroBase* unit = entry.unit.get();
+        if (!unit || !unit->isLive || glm::length(unit->position() - object().transform().position()) > maxRange)
+            continue;
+        const bool bound = std::any_of(bindHeroList.begin(), bindHeroList.end(),
+                                       [&](const Ref<HeroBase>& hit) { return hit.get() == unit; });
+        if (bound)
+            continue;
+        bindHeroList.emplace_back(unit);
+        unit->isStatic = true;
+        unit->isSpellChannel = false;
+        unit->AddBuff(BuffBase::Create_Stun(obj, kStun));
+        if (unit->heroType != HeroType::建筑 && !unit->isBuild)
+            unit->AddBuff(BuffBase::Create_PosControl(obj, kShoveSeconds, vector3, speed));
+        unit->BeAttack(obj, damage_, type_, DemageShow朝向::反向攻击者, false);
+        if (!is释放陷阱) {
+            is释放陷阱 = true;
+            if (Skill_RH_XianJ_ChuanCX* skill = skillManage.get())
+                skill->dropTrap(object().transform().position());
+        }
+    }
+}
+
+void SORH_ChuanChuanXiang::release()
+{
+    if (released_)
+        return;
+    released_ = true;
+    logInfo("修改isStatic");
+    // Destroyed units test empty and are skipped; the others are all freed.
+    for (const Ref<HeroBase>& unit : bindHeroList)
+        if (HeroBase* held = unit.get())
+            held->isStatic = false;
+}
+
+void SORH_ChuanChuanXiang::onDestroy()
+{
+    release();
+}
+
+// --- A trap
+
+void SORH_XianJin::Setup(Skill_RH_XianJ_ChuanCX& manage, Ref<GameObject> holder)
+{
+    obj = std::move(holder);
+    damage_ = manage.陷阱伤害;
+    type_ = manage.skillDemageType;
+    hitEffect_ = manage.陷阱子弹命中效果;
+    debuffs_ = manage.trapDebuffs();
+}
+
+void SORH_XianJin::onFrame()
+{
+    HeroBase* holder = HeroBase::carriedUnit(obj.get());
+    if (!holder || !holder->teamManager)
+        return;
+    for (GameObject* enemy : holder->teamManager->getCanFireOppoList(*obj)) {
+        HeroBase* unit = holder->teamManager->GetHeroBase(enemy);
+        if (!unit || !Common::比较距离(&object(), enemy, kTrapReach))
+            continue;
+        logInfo("陷阱命中");
+        followEffect(hitEffect_, *enemy, {0, 0, 0}, kTrapEffectSeconds);
+        unit->BeAttack(obj, damage_, type_, DemageShow朝向::反向攻击者, false);
+        for (const auto& debuff : debuffs_)
+            unit->AddBuff(debuff->Clone());
+        DestroyMe();
+        return;
+    }
+}
+
+void SORH_XianJin::DestroyMe()
+{
+    object().destroy();
+}
+
+} // namespace zorvak

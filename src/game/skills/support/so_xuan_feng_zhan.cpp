@@ -1,0 +1,163 @@
+#include "game/skills/support/so_xuan_feng_zhan.h"
+
+#include "game/core/state/constant.h"
+#include "game/skills/support/effect_follower.h"
+#include "game/units/common/common.h"
+#include "game/units/hero/hero_base.h"
+#include "game/units/skill/skill_base.h"
+#include "game/units/team/map_team_manager.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace zorvak {
+namespace {
+
+constexpr float kTickSeconds = 0.5f;
+constexpr float kSuperSearch = 5;
+constexpr float kFlightSpeed = 6;
+constexpr float kNoDirection = 1e-5f;
+constexpr float kScatter = 0.5f;
+constexpr float kHitEffectSeconds = 1;
+constexpr std::string_view kThrown = "投掷";
+
+glm::vec3 scatter()
+{
+    return {rng().range(-kScatter, kScatter), rng().range(-kScatter, kScatter), rng().range(-kScatter, kScatter)};
+}
+
+} // namespace
+
+void SO_XuanFengZhan::Setup(SkillBase& skill, const StormValues& values, Ref<GameObject> caster, Ref<GameObject> target)
+{
+    logInfo("SO_XuanFengZhan Setup");
+    manage = skill;
+    values_ = values;
+    obj = std::move(caster);
+    tareObj = std::move(target);
+    teamManager = skill.teamManager;
+    startTime = HeroBase::now();
+    userHeroBase = skill.heroBase;
+    if (HeroBase* user = userHeroBase.get()) {
+        user->is晕眩免疫 = true;
+        user->allow逃跑 = false;
+    }
+}
+
+void SO_XuanFengZhan::onFrame()
+{
+    HeroBase* caster = userHeroBase.get();
+    if (!caster || !obj || !caster->isLive) {
+        End();
+        return;
+    }
+    if (skillMode == kThrown)
+        fly();
+    else
+        spin(*caster);
+}
+
+void SO_XuanFengZhan::spin(HeroBase& caster)
+{
+    object().transform().setPosition(caster.position() + values_.spinOffset);
+    if (HeroBase::now() - startTime > values_.seconds) {
+        release();
+        caster.allow逃跑 = true;
+        if (!values_.flies || !teamManager) {
+            End();
+            return;
+        }
+        std::vector<GameObject*> near = teamManager->getOppoListByRang(caster.object(), kSuperSearch);
+        GameObject* weakest = teamManager->GetLowestHPObj(&near);
+        if (!weakest) {
+            End();
+            return;
+        }
+        const glm::vec3 to = weakest->transform().position() + Constant::offset - object().transform().position();
+        const float distance = glm::length(to);
+        direction = distance > kNoDirection ? to / distance : glm::vec3{0, 0, 0};
+        skillMode = kThrown;
+        return;
+    }
+    timeSinceLastCollisionCheck += HeroBase::frameTime();
+    if (timeSinceLastCollisionCheck >= kTickSeconds) {
+        PerformCollisionCheck();
+        timeSinceLastCollisionCheck -= kTickSeconds;
+    }
+}
+
+void SO_XuanFengZhan::fly()
+{
+    子弹timer += HeroBase::frameTime();
+    if (子弹timer >= static_cast<float>(子弹持续时间)) {
+        End();
+        return;
+    }
+    object().transform().translate(direction * kFlightSpeed * HeroBase::frameTime());
+    if (!teamManager)
+        return;
+    for (GameObject* enemy : teamManager->getCanFireOppoList(*obj)) {
+        HeroBase* unit = teamManager->GetHeroBase(enemy);
+        const bool struck = std::any_of(bindHeroList.begin(), bindHeroList.end(),
+                                        [&](const Ref<GameObject>& hit) { return hit.get() == enemy; });
+        if (!unit || !unit->isLive || struck || !Common::比较距离(enemy, &object(), values_.radius))
+            continue;
+        unit->BeAttack(obj, values_.perSecond, values_.type, DemageShow朝向::反向攻击者, false);
+        bindHeroList.emplace_back(enemy);
+    }
+}
+
+void SO_XuanFengZhan::PerformCollisionCheck()
+{
+    if (!teamManager || !obj)
+        return;
+    const TeamMap* opponents = teamManager->GetOpponentTeam(*obj);
+    if (!opponents)
+        return;
+    std::vector<Ref<GameObject>> inReach;
+    for (const auto& entry : opponents->entries()) {
+        HeroBase* unit = entry.object ? teamManager->GetHeroBase(entry.object.get()) : nullptr;
+        if (unit && unit->isLive && Common::比较距离(entry.object.get(), &object(), values_.radius))
+            inReach.push_back(entry.object);
+    }
+    for (const Ref<GameObject>& enemy : inReach) {
+        HeroBase* unit = enemy ? teamManager->GetHeroBase(enemy.get()) : nullptr;
+        if (!unit)
+            continue;
+        followEffect(values_.hitEffect, *enemy, Constant::offset + scatter(), kHitEffectSeconds);
+        unit->BeAttack(obj, values_.perSecond / 2, values_.type, DemageShow朝向::反向攻击者, false);
+    }
+}
+
+void SO_XuanFengZhan::release()
+{
+    if (released_)
+        return;
+    released_ = true;
+    if (HeroBase* user = userHeroBase.get())
+        user->is晕眩免疫 = false;
+}
+
+void SO_XuanFengZhan::End()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    logInfo("旋风斩 End");
+    release();
+    SkillBase* skill = manage.get();
+    HeroBase* user = userHeroBase.get();
+    if (skill && user && !values_.skin.empty())
+        skill->RemoveSkin(values_.skin, *user);
+    object().destroy();
+}
+
+void SO_XuanFengZhan::onDestroy()
+{
+    release();
+}
+
+} // namespace zorvak
