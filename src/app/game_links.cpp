@@ -13,16 +13,6 @@ void linkGameState()
 {
     // The game state fills the card catalogue from the skill classes when it is made.
     registerCardTextSource(skillCardTexts);
-    // The skills read the bought super forms from their own copy, kept in step with the record once a frame.
-    static const bool followsRecord = [] {
-        world().addEndOfFrameHook([] {
-            const GameMan* game = GameMan::Existing();
-            if (game && game->playData)
-                playerSuperSkills() = game->playData->superSkills;
-        });
-        return true;
-    }();
-    (void)followsRecord;
     rosterLinks().heroRecord = [](std::string_view heroCode) -> const HeroData* {
         const GameMan* game = GameMan::Existing();
         const auto& record = game ? game->playData : nullptr;

@@ -19,6 +19,12 @@ std::map<std::string, TemplateBuildFunction, std::less<>>& templates()
     return builders;
 }
 
+std::vector<std::string>& duplicates()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
 template <class Map>
 std::vector<std::string> keysOf(const Map& map)
 {
@@ -33,11 +39,15 @@ std::vector<std::string> keysOf(const Map& map)
 SceneRegistration::SceneRegistration(std::string name, Orientation orientation, SceneBuildFunction build)
 {
     std::string key = name;
+    if (sceneRecipes().contains(key))
+        duplicates().push_back(key);
     sceneRecipes().insert_or_assign(std::move(key), SceneRecipe{std::move(name), orientation, std::move(build)});
 }
 
 TemplateRegistration::TemplateRegistration(std::string path, TemplateBuildFunction build)
 {
+    if (templates().contains(path))
+        duplicates().push_back(path);
     templates().insert_or_assign(std::move(path), std::move(build));
 }
 
@@ -56,6 +66,11 @@ const TemplateBuildFunction* findTemplate(std::string_view path)
 std::vector<std::string> registeredSceneNames()
 {
     return keysOf(sceneRecipes());
+}
+
+const std::vector<std::string>& registeredTwice()
+{
+    return duplicates();
 }
 
 std::vector<std::string> registeredTemplatePaths()

@@ -42,5 +42,7 @@ const TemplateBuildFunction* findTemplate(std::string_view path);
 /// Every registered scene name, sorted.
 std::vector<std::string> registeredSceneNames();
 std::vector<std::string> registeredTemplatePaths();
+/// Scene names and template paths that more than one file registered: the later one wins, which is a mistake.
+const std::vector<std::string>& registeredTwice();
 
 } // namespace zorvak

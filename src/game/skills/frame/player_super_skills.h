@@ -1,7 +1,7 @@
 #pragma once
 
-// The advanced card forms the player has bought, as the skills of the player's side read them when they are set up.
-// The game state copies the player's record here when it loads and whenever a form is bought.
+// The advanced card forms the player has bought, as the skills of the player's side read them when they are set up:
+// the player record's own flags while a game runs, else a record of their own that tests set.
 
 #include "game/core/records/player_data.h"
 

@@ -166,8 +166,7 @@ void Skill_RH_MoFD_MoYao::InitHeroArrt()
     holder.HpMax += add最大血量;
     holder.Hp = holder.HpMax;
     holder.srcMagResist += static_cast<float>(add魔法防御);
-    const SuperSkill* supers = playerSuperSkills();
-    if (supers && supers->has_Super_ZiYuDun)
+    if (playerSuperSkills().has_Super_ZiYuDun)
         holder.Hp恢复 += kSuperRegen;
     holder.UpdateHPBar();
     SkillLog(fmt::format("2222   heroBase.HpMax {{  {}}}", holder.HpMax));
