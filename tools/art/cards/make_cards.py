@@ -386,13 +386,12 @@ def hood(pen, colour="#4A4A6A"):
 
 
 def taunt(pen, colour=BLOOD):
-    bubble = "M18 20 H110 V84 H62 L40 110 L44 84 H18 Z"
     return [
         pen.blob(rrect(16, 18, 96, 68, 16), WHITE, (60, 44), 0.9, shade_colour="#D8DEE8"),
         pen.solid("M44 82 L36 112 L66 84 Z", WHITE),
         pen.solid(rrect(56, 28, 16, 36, 6), colour),
         pen.solid(circle_d(64, 74, 7), colour),
-    ] if bubble else []
+    ]
 
 
 def shade_blade(pen):
@@ -510,9 +509,7 @@ def knife(pen):
     return [turned([pen.blob("M64 8 L78 30 V76 H50 V30 Z", STEEL, (60, 30), 0.8), pen.solid(rrect(38, 74, 52, 10, 4), GOLD), pen.solid(rrect(56, 84, 16, 30, 5), "#6B4A33")], 40)]
 
 
-MOTIFS = {
-    name: fn
-    for name, fn in dict(
+MOTIFS = dict(
         flame=flame, fireball=fireball, blade=blade, arrow=arrow, crosshair=crosshair, hook=hook, staff=staff,
         hammer=hammer, stun=stun_star, bats=bats, bat=bat, spear=spear, tornado=tornado, poison=poison, card=card,
         mine=mine, throw=throw_arc, trap=trap, crack=crack, fire_ring=fire_ring, heart=heart, blood=blood_drop,
@@ -522,8 +519,7 @@ MOTIFS = {
         taunt=taunt, shade_blade=shade_blade, blade_storm=blade_storm, white_bull=white_bull, red_bull=red_bull,
         fist=fist, paw=paw, bear=bear, porcupine=porcupine, puddle=puddle, wind=wind, phoenix=phoenix, spikes=spikes,
         knife=knife,
-    ).items()
-}
+)
 
 # ----------------------------------------------------------------- the cards
 # icon path under Icon/, the main motif, then the motif of what it does (or None), and whether it is a fusion.
@@ -541,7 +537,7 @@ CARDS = [
     ("幽魂形态", "ghost", None, False),
     ("雷霆风暴", "storm", None, False),
     ("雷击", "bolt", None, False),
-    ("巨力冲刺", "fist", "speed", False),
+    ("巨力冲刺", "boot", "fist", False),
     ("ic足球", "football", "boot", False),
     ("反击", "counter", None, False),
     ("燃烧路径", "flame_run", None, False),
@@ -595,11 +591,15 @@ CARDS = [
 
 
 def fusion_trim(pen):
-    """The trim every fusion icon shares: a violet ring with gold studs, and two linked rings at the top."""
-    ring = rrect(8, 8, 112, 112, 22)
-    studs = [pen.blob(poly(star_points(x, y, 9, 4, 4, 0)), GOLD, (x, y), 0.7) for x, y in ((14, 14), (114, 14), (14, 114), (114, 114))]
-    links = [pen.line(circle_d(56, 12, 8), OUTLINE, 9), pen.line(circle_d(72, 12, 8), OUTLINE, 9), pen.line(circle_d(56, 12, 8), GOLD, 4), pen.line(circle_d(72, 12, 8), light(FUSION_TRIM, 0.3), 4)]
-    return [pen.line(ring, OUTLINE, 11), pen.line(ring, FUSION_TRIM, 5), studs, links]
+    """The trim every fusion icon shares: a violet ring inside the card frame, closed at the top by two linked rings."""
+    ring = rrect(16, 16, 96, 96, 18)
+    links = [
+        pen.line(circle_d(56, 16, 8), OUTLINE, 9),
+        pen.line(circle_d(72, 16, 8), OUTLINE, 9),
+        pen.line(circle_d(56, 16, 8), GOLD, 4),
+        pen.line(circle_d(72, 16, 8), light(FUSION_TRIM, 0.3), 4),
+    ]
+    return [pen.line(ring, OUTLINE, 9), pen.line(ring, FUSION_TRIM, 4), links]
 
 
 def card_icon(main, second, fusion):
