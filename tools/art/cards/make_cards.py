@@ -211,14 +211,17 @@ def throw_arc(pen):
 
 
 def trap(pen, jaw=STEEL):
-    teeth = [(22 + i * 14, 64) for i in range(7)]
-    upper = "M16 66 " + " ".join(f"L{x + 7} 48 L{x + 14} 66" for x, _ in teeth[:6]) + " Z"
-    lower = "M16 70 " + " ".join(f"L{x + 7} 88 L{x + 14} 70" for x, _ in teeth[:6]) + " Z"
+    """A sprung trap seen from the front: two toothed jaws on a round base."""
+    xs = [26 + i * 12.67 for i in range(7)]
+    upper = "M20 70 C20 36 108 36 108 70 " + " ".join(f"L{x + 6.3:.1f} 58 L{x:.1f} 70" for x in reversed(xs[:-1])) + " Z"
+    lower = "M20 74 C20 104 108 104 108 74 " + " ".join(f"L{x + 6.3:.1f} 86 L{x:.1f} 74" for x in reversed(xs[:-1])) + " Z"
     return [
-        pen.blob(ellipse_d(64, 88, 52, 18), shade(WOOD, 0.2), (60, 84), 0.9),
-        pen.solid(upper, jaw),
-        pen.solid(lower, shade(jaw, 0.25)),
-        pen.solid(circle_d(64, 68, 7), GOLD),
+        pen.blob(ellipse_d(64, 98, 52, 14), shade(WOOD, 0.2), (60, 94), 0.9),
+        pen.blob(upper, jaw, (60, 50), 0.86),
+        pen.blob(lower, shade(jaw, 0.15), (60, 84), 0.86),
+        pen.line("M20 72 H108", OUTLINE, 6),
+        pen.solid(circle_d(20, 72, 7), GOLD),
+        pen.solid(circle_d(108, 72, 7), GOLD),
     ]
 
 
@@ -510,15 +513,15 @@ def knife(pen):
 
 
 MOTIFS = dict(
-        flame=flame, fireball=fireball, blade=blade, arrow=arrow, crosshair=crosshair, hook=hook, staff=staff,
-        hammer=hammer, stun=stun_star, bats=bats, bat=bat, spear=spear, tornado=tornado, poison=poison, card=card,
-        mine=mine, throw=throw_arc, trap=trap, crack=crack, fire_ring=fire_ring, heart=heart, blood=blood_drop,
-        heal=heal_cross, potion=potion, shield=shield, magic_shield=magic_shield, stone_shield=stone_shield,
-        helmet=helmet, fur_hat=fur_hat, ghost=ghost, cloud=cloud, bolt=bolt, storm=storm, thunder_cloud=thunder_cloud,
-        boot=boot, speed=speed_lines, flame_run=flame_run, football=football, counter=counter, swirl=swirl, hood=hood,
-        taunt=taunt, shade_blade=shade_blade, blade_storm=blade_storm, white_bull=white_bull, red_bull=red_bull,
-        fist=fist, paw=paw, bear=bear, porcupine=porcupine, puddle=puddle, wind=wind, phoenix=phoenix, spikes=spikes,
-        knife=knife,
+    flame=flame, fireball=fireball, blade=blade, arrow=arrow, crosshair=crosshair, hook=hook, staff=staff,
+    hammer=hammer, stun=stun_star, bats=bats, bat=bat, spear=spear, tornado=tornado, poison=poison, card=card,
+    mine=mine, throw=throw_arc, trap=trap, crack=crack, fire_ring=fire_ring, heart=heart, blood=blood_drop,
+    heal=heal_cross, potion=potion, shield=shield, magic_shield=magic_shield, stone_shield=stone_shield,
+    helmet=helmet, fur_hat=fur_hat, ghost=ghost, cloud=cloud, bolt=bolt, storm=storm, thunder_cloud=thunder_cloud,
+    boot=boot, speed=speed_lines, flame_run=flame_run, football=football, counter=counter, swirl=swirl, hood=hood,
+    taunt=taunt, shade_blade=shade_blade, blade_storm=blade_storm, white_bull=white_bull, red_bull=red_bull,
+    fist=fist, paw=paw, bear=bear, porcupine=porcupine, puddle=puddle, wind=wind, phoenix=phoenix, spikes=spikes,
+    knife=knife,
 )
 
 # ----------------------------------------------------------------- the cards
@@ -591,7 +594,7 @@ CARDS = [
 
 
 def fusion_trim(pen):
-    """The trim every fusion icon shares: a violet ring inside the card frame, closed at the top by two linked rings."""
+    """The trim every fusion icon shares: a gold ring inside the card frame, closed at the top by two linked rings."""
     ring = rrect(16, 16, 96, 96, 18)
     links = [
         pen.line(circle_d(56, 16, 8), OUTLINE, 9),
@@ -599,7 +602,7 @@ def fusion_trim(pen):
         pen.line(circle_d(56, 16, 8), GOLD, 4),
         pen.line(circle_d(72, 16, 8), light(FUSION_TRIM, 0.3), 4),
     ]
-    return [pen.line(ring, OUTLINE, 9), pen.line(ring, FUSION_TRIM, 4), links]
+    return [pen.line(ring, OUTLINE, 9), pen.line(ring, GOLD, 4), links]
 
 
 def card_icon(main, second, fusion):
