@@ -1,5 +1,6 @@
-// Every picture that the tables name is drawn: item, gear and frame icons, map art and title plates.
+// Every picture that the tables name is drawn: item, gear and frame icons, skill card icons, map art and title plates.
 
+#include "game/core/catalogue/card_catalogue.h"
 #include "game/data/gear_catalogue.h"
 #include "game/data/icon_list.h"
 #include "game/data/item_catalogue.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace zorvak {
@@ -32,6 +34,8 @@ TEST(PicturesTest, EveryPictureThatTheTablesNameIsDrawn)
         paths.push_back(item->iconPath);
     for (const auto& gear : gearCatalogue().records())
         paths.push_back(gear->iconPath);
+    for (const auto& card : cardModels().records())
+        paths.push_back(card->IconPath);
     for (const auto& map : campaignMaps()) {
         paths.push_back(map->MapPath);
         paths.push_back(map->艺术字Path);
@@ -40,6 +44,15 @@ TEST(PicturesTest, EveryPictureThatTheTablesNameIsDrawn)
         if (!path.empty()) {
             EXPECT_TRUE(pictureExists(path)) << path;
         }
+    }
+}
+
+TEST(PicturesTest, EveryCardHasAnIconOfItsOwn)
+{
+    std::set<std::string> icons;
+    for (const auto& card : cardModels().records()) {
+        EXPECT_FALSE(card->IconPath.empty()) << card->CardName;
+        EXPECT_TRUE(icons.insert(card->IconPath).second) << card->CardName << " shares " << card->IconPath;
     }
 }
 
