@@ -144,6 +144,7 @@ int ScriptDriver::run(const ScriptParse& script)
         auto found = commands_.find(command.verb);
         if (found == commands_.end()) {
             fmt::print(stderr, "line {}: unknown command \"{}\"\n", command.line, command.verb);
+            fmt::print("faults: {}\n", faultCount() - faultsBefore);
             return 1;
         }
         try {
