@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
+#include "engine/view/scene_camera.h"
 #include "engine/view/scene_view.h"
 #include "platform/number_text.h"
 
@@ -69,9 +70,27 @@ GameObject* findTexted(const std::string& target)
 {
     const std::vector<Label*> labels = world().findAll<Label>();
     for (auto label = labels.rbegin(); label != labels.rend(); ++label)
-        if ((*label)->text == target)
+        if ((*label)->text == target && (*label)->isActiveAndEnabled())
             return &(*label)->object();
     return nullptr;
+}
+
+/// Where a world object (a unit, a collider) stands on the screen, through the main camera.
+std::optional<glm::vec2> worldObjectPoint(const GameObject& object)
+{
+    const SceneCamera* camera = SceneCamera::main();
+    if (!camera)
+        return std::nullopt;
+    const glm::vec2 design = designSize(world().scene().orientation());
+    return camera->view().worldToDesign(design).apply(glm::vec2(object.transform().position()));
+}
+
+/// The design point of an object on a canvas or in the world.
+std::optional<glm::vec2> objectPoint(const GameObject& object)
+{
+    if (const RectTransform* rect = object.get<RectTransform>())
+        return rect->canvasBounds().center();
+    return worldObjectPoint(object);
 }
 
 } // namespace
@@ -103,12 +122,12 @@ std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, 
         why = fmt::format("nothing shown is {}", quoted ? "\"" + target + "\"" : target);
         return std::nullopt;
     }
-    RectTransform* rect = object->get<RectTransform>();
-    if (!rect) {
-        why = fmt::format("{} is not on a canvas", object->path());
+    const auto shown = objectPoint(*object);
+    if (!shown) {
+        why = fmt::format("{} is neither on a canvas nor in a camera's view", object->path());
         return std::nullopt;
     }
-    const glm::vec2 point = rect->canvasBounds().center();
+    const glm::vec2 point = *shown;
     const glm::vec2 design = designSize(world().scene().orientation());
     if (point.x < 0 || point.y < 0 || point.x > design.x || point.y > design.y) {
         why = fmt::format("{} is off the screen", object->path());
@@ -118,6 +137,13 @@ std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, 
         return point;
     const std::vector<UiHit> hits = raycastUi(point);
     const GameObject* top = hits.empty() ? nullptr : hits.front().object;
+    // A world object is pressed through the colliders, once no widget takes the press first.
+    if (!object->get<RectTransform>()) {
+        if (!top)
+            return point;
+        why = fmt::format("{} is covered by {}", object->path(), top->path());
+        return std::nullopt;
+    }
     if (!top || !(isWithin(top, object) || top == pressTargetOf(object))) {
         why = fmt::format("{} is covered by {}", object->path(),
                           hits.empty() ? "nothing that takes presses" : hits.front().object->path());
