@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
+#include "engine/ui/ui_walk.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/scene_view.h"
 #include "platform/number_text.h"
@@ -85,11 +86,27 @@ std::optional<glm::vec2> worldObjectPoint(const GameObject& object)
     return camera->view().worldToDesign(design).apply(glm::vec2(object.transform().position()));
 }
 
+/// The middle of what the clips of scroll lists leave shown of an object on a canvas; nothing when it is clipped
+/// away.
+std::optional<glm::vec2> canvasObjectPoint(const GameObject& object)
+{
+    std::optional<glm::vec2> point;
+    walkUi(UiWalkPurpose::HitTesting, [&](const UiNode& node) {
+        if (node.object != &object)
+            return;
+        const Rect bounds = node.frame.canvasBounds();
+        const Rect shown = node.clip ? overlapOf(bounds, *node.clip) : bounds;
+        if (shown.width > 0 && shown.height > 0)
+            point = shown.center();
+    });
+    return point;
+}
+
 /// The design point of an object on a canvas or in the world.
 std::optional<glm::vec2> objectPoint(const GameObject& object)
 {
-    if (const RectTransform* rect = object.get<RectTransform>())
-        return rect->canvasBounds().center();
+    if (object.get<RectTransform>())
+        return canvasObjectPoint(object);
     return worldObjectPoint(object);
 }
 
@@ -124,7 +141,8 @@ std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, 
     }
     const auto shown = objectPoint(*object);
     if (!shown) {
-        why = fmt::format("{} is neither on a canvas nor in a camera's view", object->path());
+        why = fmt::format("{} is {}", object->path(),
+                          object->get<RectTransform>() ? "clipped away" : "neither on a canvas nor seen by a camera");
         return std::nullopt;
     }
     const glm::vec2 point = *shown;
