@@ -5,6 +5,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -66,12 +67,13 @@ const GameObject* pressTargetOf(const GameObject* object)
     return object;
 }
 
-/// The shown object whose label reads the text, the last drawn first, as a finger would see it.
+/// The shown object whose label reads the text (a rich one without its tags), the last drawn first, as a finger
+/// would see it.
 GameObject* findTexted(const std::string& target)
 {
     const std::vector<Label*> labels = world().findAll<Label>();
     for (auto label = labels.rbegin(); label != labels.rend(); ++label)
-        if ((*label)->text == target && (*label)->isActiveAndEnabled())
+        if (shownText((*label)->text, (*label)->rich) == target && (*label)->isActiveAndEnabled())
             return &(*label)->object();
     return nullptr;
 }
