@@ -131,6 +131,8 @@ void addScreenCommands(ScriptDriver& driver, Screen& screen)
         driver.stepFrames(1);
     });
     driver.addCommand("type", [&driver](const ScriptCommand& command) {
+        if (!eventSystem().focused())
+            ScriptDriver::fail("no text field has the focus");
         eventSystem().textInput(argumentAt(command, 0));
         driver.stepFrames(1);
     });
