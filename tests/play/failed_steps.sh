@@ -27,6 +27,6 @@ fails 'line 1: unknown command "bogus"' 'bogus\n'
 fails 'line 3: wait-for: nothing shown is "没有的字"' 'scene "gallery"\nwait 0.1\nwait-for "没有的字" 0.5\n'
 fails 'line 4: tap: .*btn_主要.* is covered by' 'scene "gallery"\nwait 0.1\ntap difficulty\ntap "主要"\n'
 fails 'line 3: type: no text field has the focus' 'scene "gallery"\nwait 0.1\ntype "游侠"\n'
-fails 'line 5: expect: .*row1.* is clipped away' 'scene "gallery"\nwait 0.1\ntap 840,640\nwheel -3\nexpect "第 1 行"\n'
+fails 'line 5: expect: .*row1.* is clipped away or faded out' 'scene "gallery"\nwait 0.1\ntap 840,640\nwheel -3\nexpect "第 1 行"\n'
 
 [ "$failures" -eq 0 ]

@@ -89,12 +89,12 @@ std::optional<glm::vec2> worldObjectPoint(const GameObject& object)
 }
 
 /// The middle of what the clips of scroll lists leave shown of an object on a canvas; nothing when it is clipped
-/// away.
+/// away or faded out by its groups.
 std::optional<glm::vec2> canvasObjectPoint(const GameObject& object)
 {
     std::optional<glm::vec2> point;
     walkUi(UiWalkPurpose::HitTesting, [&](const UiNode& node) {
-        if (node.object != &object)
+        if (node.object != &object || node.alpha <= 0)
             return;
         const Rect bounds = node.frame.canvasBounds();
         const Rect shown = node.clip ? overlapOf(bounds, *node.clip) : bounds;
@@ -144,7 +144,8 @@ std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, 
     const auto shown = objectPoint(*object);
     if (!shown) {
         why = fmt::format("{} is {}", object->path(),
-                          object->get<RectTransform>() ? "clipped away" : "neither on a canvas nor seen by a camera");
+                          object->get<RectTransform>() ? "clipped away or faded out"
+                                                       : "neither on a canvas nor seen by a camera");
         return std::nullopt;
     }
     const glm::vec2 point = *shown;
