@@ -1,6 +1,7 @@
 #include "app/drive/screen.h"
 
 #include "app/assets_folder.h"
+#include "engine/input/event_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/game_object.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ui_walk.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/scene_view.h"
+#include "game/units/common/box_collider.h"
 #include "platform/number_text.h"
 
 #include <fmt/core.h>
@@ -78,14 +80,22 @@ GameObject* findTexted(const std::string& target)
     return nullptr;
 }
 
-/// Where a world object (a unit, a collider) stands on the screen, through the main camera.
+/// Where a finger presses a world object: the middle of its collider, else where it stands.
+glm::vec2 worldAim(const GameObject& object)
+{
+    if (const BoxCollider* collider = object.get<BoxCollider>())
+        return collider->bounds().center();
+    return glm::vec2(object.transform().position());
+}
+
+/// Where a world object (a unit, a wall) shows on the screen, through the main camera.
 std::optional<glm::vec2> worldObjectPoint(const GameObject& object)
 {
     const SceneCamera* camera = SceneCamera::main();
     if (!camera)
         return std::nullopt;
     const glm::vec2 design = designSize(world().scene().orientation());
-    return camera->view().worldToDesign(design).apply(glm::vec2(object.transform().position()));
+    return camera->view().worldToDesign(design).apply(worldAim(object));
 }
 
 /// The middle of what the clips of scroll lists leave shown of an object on a canvas; nothing when it is clipped
@@ -160,9 +170,10 @@ std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, 
     const GameObject* top = hits.empty() ? nullptr : hits.front().object;
     // A world object is pressed through the colliders, once no widget takes the press first.
     if (!object->get<RectTransform>()) {
-        if (!top)
+        const GameObject* taker = eventSystem().pressTargetAt(point, hits);
+        if (taker && (isWithin(taker, object) || isWithin(object, taker)))
             return point;
-        why = fmt::format("{} is covered by {}", object->path(), top->path());
+        why = fmt::format("{} is covered by {}", object->path(), taker ? taker->path() : "nothing that takes presses");
         return std::nullopt;
     }
     if (!top || !(isWithin(top, object) || top == pressTargetOf(object))) {
