@@ -23,6 +23,7 @@ fails() {
     fi
 }
 
+fails 'line 2: a quote is not closed' 'wait 0.1\ntap "开始\n'
 fails 'line 1: unknown command "bogus"' 'bogus\n'
 fails 'line 3: wait-for: nothing shown is "没有的字"' 'scene "gallery"\nwait 0.1\nwait-for "没有的字" 0.5\n'
 fails 'line 4: tap: .*btn_主要.* is covered by' 'scene "gallery"\nwait 0.1\ntap difficulty\ntap "主要"\n'
