@@ -141,6 +141,18 @@ TEST_F(LifeCycleTest, HandlesTestFalseOnlyAfterTheEndOfTheFrame)
     EXPECT_THROW(handle->name(), EmptyRefError);
 }
 
+TEST_F(LifeCycleTest, ABehaviourWithNoObjectGetsOnlyItsConstructorAndIsNotEmptyToAHandle)
+{
+    Recorder prototype;
+    const Ref<Recorder> handle = prototype;
+    world().step();
+    world().step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(prototype.hasObject());
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(handle.get(), &prototype);
+}
+
 TEST_F(LifeCycleTest, AnExceptionEndsOnlyItsCallbackAndCountsAsAFault)
 {
     auto& broken = world().createObject("broken").add<Recorder>();

@@ -1,3 +1,4 @@
+#include "engine/scene/fault.h"
 #include "engine/skeleton/rig_builder.h"
 #include "engine/skeleton/rig_motions.h"
 #include "engine/skeleton/sample_figure.h"
@@ -183,8 +184,9 @@ TEST_F(Fixture, FaultInACallbackEndsOnlyThatCallback)
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Fixture, UnknownNamesChangeNothing)
+TEST_F(Fixture, UnknownNamesChangeNothingAndAMissingAnimationIsAFault)
 {
+    resetFaultCount();
     state.setAnimation(0, "swing", true);
     player.setSkin("red");
     const TrackHandle missing = state.setAnimation(0, "no such", true);
@@ -196,6 +198,8 @@ TEST_F(Fixture, UnknownNamesChangeNothing)
     EXPECT_EQ(state.current(0).animationName(), "swing");
     EXPECT_NEAR(armRotation(), 50, kTolerance);
     EXPECT_EQ(player.drawItems().at(0).picture, "red/arm.svg");
+    EXPECT_EQ(faultCount(), 2);
+    resetFaultCount();
 }
 
 struct SkinCase {

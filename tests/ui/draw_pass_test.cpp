@@ -40,8 +40,15 @@ TEST_F(DrawPassTest, TheDumpListsVisibleTextsAndWhatCanBeTapped)
     button(root, "btn_under", {500, 500, 72, 72});
     panel(root, "cover", {490, 490, 100, 100});
     panel(root, "volume", {100, 900, 400, 40}).object().add<Slider>();
+    Label& note = box(root, "note", {0, 300, 400, 40}).object().add<Label>();
+    note.text = "<color=#E05A4E>小心</color><b>!</b>";
+    note.rich = true;
+    Label& typed = box(root, "typed", {0, 400, 400, 40}).object().add<Label>();
+    typed.text = "<b>名字</b>";
 
     EXPECT_EQ(formatUiDump(takeUiDump()), "text \"开始冒险\" 275,200 200x72\n"
+                                          "text \"小心!\" 0,300 400x40\n"
+                                          "text \"<b>名字</b>\" 0,400 400x40\n"
                                           "tap Canvas/btn_start 275,200 200x72\n"
                                           "tap Canvas/btn_under 500,500 72x72 covered\n"
                                           "drag Canvas/volume 100,900 400x40\n");

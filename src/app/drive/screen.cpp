@@ -1,16 +1,21 @@
 #include "app/drive/screen.h"
 
 #include "app/assets_folder.h"
+#include "engine/input/event_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
+#include "engine/ui/ui_walk.h"
+#include "engine/view/scene_camera.h"
 #include "engine/view/scene_view.h"
+#include "game/units/common/box_collider.h"
 #include "platform/number_text.h"
 
 #include <fmt/core.h>
@@ -64,14 +69,57 @@ const GameObject* pressTargetOf(const GameObject* object)
     return object;
 }
 
-/// The shown object whose label reads the text, the last drawn first, as a finger would see it.
+/// The shown object whose label reads the text (a rich one without its tags), the last drawn first, as a finger
+/// would see it.
 GameObject* findTexted(const std::string& target)
 {
     const std::vector<Label*> labels = world().findAll<Label>();
     for (auto label = labels.rbegin(); label != labels.rend(); ++label)
-        if ((*label)->text == target)
+        if (shownText((*label)->text, (*label)->rich) == target && (*label)->isActiveAndEnabled())
             return &(*label)->object();
     return nullptr;
+}
+
+/// Where a finger presses a world object: the middle of its collider, else where it stands.
+glm::vec2 worldAim(const GameObject& object)
+{
+    if (const BoxCollider* collider = object.get<BoxCollider>())
+        return collider->bounds().center();
+    return glm::vec2(object.transform().position());
+}
+
+/// Where a world object (a unit, a wall) shows on the screen, through the main camera.
+std::optional<glm::vec2> worldObjectPoint(const GameObject& object)
+{
+    const SceneCamera* camera = SceneCamera::main();
+    if (!camera)
+        return std::nullopt;
+    const glm::vec2 design = designSize(world().scene().orientation());
+    return camera->view().worldToDesign(design).apply(worldAim(object));
+}
+
+/// The middle of what the clips of scroll lists leave shown of an object on a canvas; nothing when it is clipped
+/// away or faded out by its groups.
+std::optional<glm::vec2> canvasObjectPoint(const GameObject& object)
+{
+    std::optional<glm::vec2> point;
+    walkUi(UiWalkPurpose::HitTesting, [&](const UiNode& node) {
+        if (node.object != &object || node.alpha <= 0)
+            return;
+        const Rect bounds = node.frame.canvasBounds();
+        const Rect shown = node.clip ? overlapOf(bounds, *node.clip) : bounds;
+        if (shown.width > 0 && shown.height > 0)
+            point = shown.center();
+    });
+    return point;
+}
+
+/// The design point of an object on a canvas or in the world.
+std::optional<glm::vec2> objectPoint(const GameObject& object)
+{
+    if (object.get<RectTransform>())
+        return canvasObjectPoint(object);
+    return worldObjectPoint(object);
 }
 
 } // namespace
@@ -103,12 +151,14 @@ std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, 
         why = fmt::format("nothing shown is {}", quoted ? "\"" + target + "\"" : target);
         return std::nullopt;
     }
-    RectTransform* rect = object->get<RectTransform>();
-    if (!rect) {
-        why = fmt::format("{} is not on a canvas", object->path());
+    const auto shown = objectPoint(*object);
+    if (!shown) {
+        why = fmt::format("{} is {}", object->path(),
+                          object->get<RectTransform>() ? "clipped away or faded out"
+                                                       : "neither on a canvas nor seen by a camera");
         return std::nullopt;
     }
-    const glm::vec2 point = rect->canvasBounds().center();
+    const glm::vec2 point = *shown;
     const glm::vec2 design = designSize(world().scene().orientation());
     if (point.x < 0 || point.y < 0 || point.x > design.x || point.y > design.y) {
         why = fmt::format("{} is off the screen", object->path());
@@ -118,6 +168,14 @@ std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, 
         return point;
     const std::vector<UiHit> hits = raycastUi(point);
     const GameObject* top = hits.empty() ? nullptr : hits.front().object;
+    // A world object is pressed through the colliders, once no widget takes the press first.
+    if (!object->get<RectTransform>()) {
+        const GameObject* taker = eventSystem().pressTargetAt(point, hits);
+        if (taker && (isWithin(taker, object) || isWithin(object, taker)))
+            return point;
+        why = fmt::format("{} is covered by {}", object->path(), taker ? taker->path() : "nothing that takes presses");
+        return std::nullopt;
+    }
     if (!top || !(isWithin(top, object) || top == pressTargetOf(object))) {
         why = fmt::format("{} is covered by {}", object->path(),
                           hits.empty() ? "nothing that takes presses" : hits.front().object->path());

@@ -79,11 +79,12 @@ bool isQuit(const std::string& path)
     return false;
 }
 
-/// Seeded random presses on whatever can be pressed, for `seconds` of game time.
+/// Seeded random presses on whatever can be pressed, for `seconds` of real time: game time stands still while the
+/// game is paused, and the monkey presses on then too.
 void monkey(ScriptDriver& driver, float seconds, Random& chance)
 {
-    const double until = world().time().gameTime + seconds;
-    while (world().time().gameTime < until) {
+    const double until = world().time().realTime + seconds;
+    while (world().time().realTime < until) {
         std::vector<UiControl> controls;
         for (UiControl& control : takeUiDump().controls)
             if (!control.covered && !isQuit(control.path))
@@ -130,6 +131,8 @@ void addScreenCommands(ScriptDriver& driver, Screen& screen)
         driver.stepFrames(1);
     });
     driver.addCommand("type", [&driver](const ScriptCommand& command) {
+        if (!eventSystem().focused())
+            ScriptDriver::fail("no text field has the focus");
         eventSystem().textInput(argumentAt(command, 0));
         driver.stepFrames(1);
     });

@@ -135,15 +135,17 @@ bool ScriptDriver::isShown(const std::string& text) const
 
 int ScriptDriver::run(const ScriptParse& script)
 {
+    const int faultsBefore = faultCount();
     if (!script.error.empty()) {
         fmt::print(stderr, "{}\n", script.error);
+        fmt::print("faults: {}\n", faultCount() - faultsBefore);
         return 2;
     }
-    const int faultsBefore = faultCount();
     for (const ScriptCommand& command : script.commands) {
         auto found = commands_.find(command.verb);
         if (found == commands_.end()) {
             fmt::print(stderr, "line {}: unknown command \"{}\"\n", command.line, command.verb);
+            fmt::print("faults: {}\n", faultCount() - faultsBefore);
             return 1;
         }
         try {

@@ -50,6 +50,9 @@ public:
     void cancelPresses();
 
     void setWorldPressHook(WorldPressHook hook) { worldPressHook_ = std::move(hook); }
+    /// What a press at the point would land on: the top widget of `hits` (the UI hit test there), else the world
+    /// object under it, else nothing.
+    GameObject* pressTargetAt(glm::vec2 point, const std::vector<UiHit>& hits) const;
     /// Design pixels a press may move and still be a click.
     void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
     void setLongPressSeconds(float seconds) { longPressSeconds_ = seconds; }
@@ -85,7 +88,6 @@ private:
     };
 
     Pointer* pressed(int pointerId);
-    GameObject* pressTargetAt(glm::vec2 point, const std::vector<UiHit>& hits) const;
     PointerEvent eventFor(PointerPhase phase, int pointerId, glm::vec2 position, const Pointer* pointer) const;
     void watch(const PointerEvent& event, const std::vector<UiHit>& hits);
     void beginDrag(Pointer& pointer, const PointerEvent& event);

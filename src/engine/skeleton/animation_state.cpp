@@ -83,7 +83,7 @@ AnimationState::EntryPtr AnimationState::makeEntry(std::string_view name, bool l
 {
     const Animation* animation = data_->findAnimation(name);
     if (!animation) {
-        logInfo("skeleton {} has no animation \"{}\"", data_->name, name);
+        reportFault("skeleton {} has no animation \"{}\"", data_->name, name);
         return nullptr;
     }
     auto entry = std::make_shared<TrackEntry>();

@@ -24,10 +24,13 @@ constexpr PieceRow kPieces[] = {
 
 constexpr std::string_view kVariants[] = {"", kSampleRedSkin, kSampleBlueSkin};
 
+/// The default look wears the gallery's drawings, which ship with the game, so that a unit drawn with this stand-in
+/// asks for no missing picture; the coloured skins name pictures of their own.
 std::string picturePath(std::string_view variant, std::string_view slot)
 {
-    const std::string_view family = variant.empty() ? "sample/plain" : variant;
-    return fmt::format("pictures/figures/{}/{}.svg", family, slot);
+    if (variant.empty())
+        return fmt::format("gallery/figure/{}", slot);
+    return fmt::format("pictures/figures/{}/{}.svg", variant, slot);
 }
 
 } // namespace

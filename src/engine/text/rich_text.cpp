@@ -216,6 +216,13 @@ std::u32string RichText::plain() const
     return result;
 }
 
+std::string shownText(std::string_view source, bool rich)
+{
+    if (!rich)
+        return std::string(source);
+    return encodeUtf8(parseRichText(source).plain());
+}
+
 RichText parseRichText(std::string_view source)
 {
     RichText text;

@@ -41,4 +41,7 @@ RichText parseRichText(std::string_view source);
 /// The whole text as one span, tags and all: for what a player or the server wrote.
 RichText plainRichText(std::string_view source);
 
+/// What a player reads of a text: a rich one without its tags, any other as it stands.
+std::string shownText(std::string_view source, bool rich);
+
 } // namespace zorvak

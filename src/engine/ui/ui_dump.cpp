@@ -2,6 +2,7 @@
 
 #include "engine/input/handler_lookup.h"
 #include "engine/input/pointer_handlers.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/recording_painter.h"
 #include "engine/ui/selectable.h"
@@ -95,7 +96,8 @@ std::string formatUiDump(const UiDump& dump)
 {
     std::string lines;
     for (const TextBox& box : dump.texts)
-        lines += fmt::format("text \"{}\" {}\n", oneLine(box.text), formatRect(box.placement.rect));
+        lines +=
+            fmt::format("text \"{}\" {}\n", oneLine(shownText(box.text, box.rich)), formatRect(box.placement.rect));
     for (const UiControl& control : dump.controls) {
         const char* gesture = control.gesture == Gesture::Tap ? "tap" : "drag";
         const char* covered = control.covered ? " covered" : "";
