@@ -197,7 +197,8 @@ void buildLoginScene(SceneBuilder& scene)
     addDeveloperButtons(scene, canvas, menu);
     addLocalLoginDialog(scene, canvas);
     menu.showTopHint = topHint("Prefabs/Other/panel_1Menu顶部提示");
-    scene.place(canvas, Anchor::Bottom, {0, 360}, toast());
+    // Above the title, clear of the login dialog and the start button.
+    scene.place(canvas, Anchor::Top, {0, -24}, toast());
 }
 
 const SceneEntry kLoginScene{"0Login", Orientation::Portrait, buildLoginScene};
