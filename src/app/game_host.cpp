@@ -64,7 +64,7 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
     if (!loadSettings(*host->settings_, options, *host->dataFolder_, error))
         return nullptr;
     installSettings(host->settings_.get());
-    startLocalServer(*host->settings_);
+    startLocalServer(*host->settings_, ServerStart::InBackground);
 
     host->preferences_ = std::make_unique<PreferenceStore>(host->dataFolder_->file(kPreferenceFile));
     installPreferences(host->preferences_.get());
@@ -91,6 +91,7 @@ GameHost::~GameHost()
 
 void GameHost::step(float realSeconds)
 {
+    pollLocalServer(*settings_);
     world().step(realSeconds);
     eventSystem().update();
 }

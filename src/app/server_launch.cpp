@@ -8,6 +8,8 @@
 #include "platform/settings.h"
 #include "server/game_server.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +28,33 @@ std::unique_ptr<GameServer>& localServer()
 {
     static std::unique_ptr<GameServer> server;
     return server;
+}
+
+/// A server still being made: filling a new database takes a moment, which the title screen need not wait for.
+std::future<std::unique_ptr<GameServer>>& startingServer()
+{
+    static std::future<std::unique_ptr<GameServer>> starting;
+    return starting;
+}
+
+std::unique_ptr<GameServer> makeServer(GameServerSettings serverSettings)
+{
+    try {
+        return std::make_unique<GameServer>(std::move(serverSettings));
+    } catch (const std::runtime_error& failure) {
+        logError("the game's own server cannot start: {}", failure.what());
+        return nullptr;
+    }
+}
+
+/// Takes a server that has finished starting, and points the game at it.
+void adopt(std::unique_ptr<GameServer> server, Settings& settings)
+{
+    localServer() = std::move(server);
+    if (!localServer())
+        return;
+    settings.set(setting_key::kServerAddress, localServer()->address());
+    logInfo("the game's own server answers at {}", localServer()->address());
 }
 
 std::vector<std::string> redeemCodes(const Settings& settings)
@@ -52,27 +81,40 @@ void declareServerSettings(Settings& settings)
                       .secret = true});
 }
 
-bool startLocalServer(Settings& settings)
+bool startLocalServer(Settings& settings, ServerStart start)
 {
     if (!settings.text(setting_key::kServerAddress).empty())
         return true;
     stopLocalServer(settings);
-    try {
-        localServer() = std::make_unique<GameServer>(GameServerSettings{.host = kLoopbackHost,
-                                                                        .port = kFreePort,
-                                                                        .database = dataFolderPath() / kDatabaseName,
-                                                                        .redeemCodes = redeemCodes(settings)});
-    } catch (const std::runtime_error& failure) {
-        logError("the game's own server cannot start: {}", failure.what());
-        return false;
+    GameServerSettings serverSettings{.host = kLoopbackHost,
+                                      .port = kFreePort,
+                                      .database = dataFolderPath() / kDatabaseName,
+                                      .redeemCodes = redeemCodes(settings)};
+    if (start == ServerStart::InBackground) {
+        startingServer() = std::async(std::launch::async, makeServer, std::move(serverSettings));
+        return true;
     }
-    settings.set(setting_key::kServerAddress, localServer()->address());
-    logInfo("the game's own server answers at {}", localServer()->address());
-    return true;
+    adopt(makeServer(std::move(serverSettings)), settings);
+    return localServer() != nullptr;
+}
+
+void pollLocalServer(Settings& settings)
+{
+    auto& starting = startingServer();
+    if (starting.valid() && starting.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        adopt(starting.get(), settings);
+}
+
+void finishStartingLocalServer(Settings& settings)
+{
+    if (startingServer().valid())
+        adopt(startingServer().get(), settings);
 }
 
 void stopLocalServer(Settings& settings)
 {
+    if (startingServer().valid())
+        startingServer().get();
     if (!localServer())
         return;
     localServer().reset();

@@ -13,10 +13,22 @@ class Settings;
 /// before the settings file is read.
 void declareServerSettings(Settings& settings);
 
+enum class ServerStart {
+    /// Started before the call returns.
+    Now,
+    /// Started on a thread of its own; `pollLocalServer` sets the address once it answers.
+    InBackground,
+};
+
 /// Starts the game's own server when `settings` name no server address, and sets the address to it. A server that
 /// cannot start is logged; the game then runs with no server, and every request gets no answer. True when the game
-/// has a server address afterwards.
-bool startLocalServer(Settings& settings);
+/// has a server address afterwards (or, in the background, may get one).
+bool startLocalServer(Settings& settings, ServerStart start = ServerStart::Now);
+
+/// Points the game at a server started in the background once it is ready; cheap to call every frame.
+void pollLocalServer(Settings& settings);
+/// Waits for a server started in the background, so that a scripted run meets it at the same moment every time.
+void finishStartingLocalServer(Settings& settings);
 
 /// Stops the game's own server, if it runs, and clears the address that pointed at it.
 void stopLocalServer(Settings& settings);
