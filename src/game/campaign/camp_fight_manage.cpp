@@ -2,8 +2,11 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "game/campaign/camp_rougou_man.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/camp_totals.h"
 #include "game/campaign/campaign_screens.h"
+#include "game/campaign/fight_end_man.h"
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/stage_clear.h"
 #include "game/core/services/tag_manager.h"
@@ -87,10 +90,10 @@ void CampFightManage::InitRougou()
     show(Canvas_FightEnd, false);
     show(endPanel, false);
     show(Canvas_三选一, true);
-    if (screens) {
-        screens->openPick(wave);
+    if (screens)
         screens->showWave(CampStageMan::curRoundIndex + 1);
-    }
+    if (CampRougouMan* pick = CampRougouMan::instance())
+        pick->setup(wave);
 }
 
 void CampFightManage::Pub_RougouEnd()
@@ -194,8 +197,7 @@ void CampFightManage::judge(float dt)
     const std::optional<WaveVerdict> verdict = clock_.judge(dt, *teamManager_);
     if (!verdict)
         return;
-    if (screens)
-        screens->addRoundTotal();
+    addRoundTotal(*teamManager_, GameMan::Instance().dictPlayerTotal_HeroName_HeroBase);
     show(Canvas_FightUI, false);
     const bool won = *verdict == WaveVerdict::Won;
     const bool stageOver = !won || CampStageMan::isFinalWave();
@@ -220,8 +222,8 @@ void CampFightManage::ShowFightEnd(bool isWin)
     show(Canvas_FightEnd, true);
     if (isWin)
         payStage();
-    else if (screens)
-        screens->showResult("失败", {});
+    else if (FightEndMan* result = FightEndMan::instance())
+        result->Setup(FightEndMan::kLoss, {});
 }
 
 void CampFightManage::payStage()
@@ -231,8 +233,8 @@ void CampFightManage::payStage()
         payStageClear(game.record(), TagManager::Instance(), CampStageMan::getCurStageMonsterData(),
                       CampStageMan::CampStageNo, rng());
     game.UpdatePlayer();
-    if (screens)
-        screens->showResult("胜利", drops);
+    if (FightEndMan* result = FightEndMan::instance())
+        result->Setup(FightEndMan::kWin, drops);
 }
 
 void CampFightManage::clearField()

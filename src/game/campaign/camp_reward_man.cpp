@@ -23,6 +23,30 @@ void CampRewardMan::Init()
     fightContext().魔法伤害加成Per = 0;
 }
 
+void CampRewardMan::AddReward(const RewardItem& item)
+{
+    switch (item.rewardType) {
+    case RewardType::小队升级:
+    case RewardType::英雄升级:
+        Ensure(item.forName).LvAdd += item.UplvCount;
+        break;
+    case RewardType::全局Buff:
+        if (item.buffName == "物理加成")
+            物理伤害加成Per += item.buffAddPer;
+        else if (item.buffName == "魔法加成")
+            魔法伤害加成Per += item.buffAddPer;
+        else if (item.buffName == "生命加成")
+            生命值加成Per += item.buffAddPer;
+        fightContext().魔法伤害加成Per = 魔法伤害加成Per;
+        break;
+    case RewardType::技能奖励:
+        Ensure(item.forName).rewarSkillList.push_back(item);
+        break;
+    case RewardType::技能升级:
+        break;
+    }
+}
+
 const CampHeroReward* CampRewardMan::Find(std::string_view heroName)
 {
     const auto found = std::find_if(heroRewards.begin(), heroRewards.end(),

@@ -16,9 +16,17 @@ enum class RewardType { 小队升级 = 0, 英雄升级 = 1, 技能奖励 = 2, �
 /// One card of a pick-phase offer.
 struct RewardItem {
     RewardType rewardType = RewardType::技能奖励;
-    std::string heroName;
+    /// The hero or squad that receives it; for a free skill, set by the hero picker.
+    std::string forName;
+    int UplvCount = 0;
+    std::string buffName;
+    int buffAddPer = 0;
+    /// A free skill's card name, or a skill-up's item name.
     std::string skillName;
-    int addLv = 0;
+    std::string skillNickName;
+    int skillLv = 1;
+    /// A skill-up's item id.
+    std::string skillUpCode;
 };
 
 struct CampHeroReward {
@@ -36,6 +44,8 @@ public:
 
     /// A new run: no bonuses.
     static void Init();
+    /// Records a taken reward; skill-ups are recorded by the skill-up pool instead.
+    static void AddReward(const RewardItem& item);
     /// The level bonus of the hero or squad; 0 without an entry.
     static int FindAddLv(std::string_view heroName);
     /// The first entry of the hero, or null.

@@ -1,10 +1,18 @@
 #include "game/campaign/camp_stage_man.h"
 
+#include "game/core/state/run_hooks.h"
 #include "game/data/fixed_stage.h"
 
 #include <stdexcept>
 
 namespace zorvak {
+
+namespace {
+
+// Ad rerolls are counted per run, not per process; the ad limits still apply.
+const RunHookRegistration kResetAdRerolls{[] {}, [] { CampStageMan::广告刷新次数 = 0; }};
+
+} // namespace
 
 void CampStageMan::Init(std::vector<StageMonsterData> list)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the wave loop asks of the fight scene's widgets and camera: the pick phase, the wave bar, the side list, the
-// fight totals, the result, and the camera moves and drag handler of deployment. The scene fills it with its
+// What the wave loop asks of the fight scene's widgets and camera: the wave bar, the side list, and
+// the camera moves and drag handler of deployment. The scene fills it with its
 // panels and its camera dragger; a test fills it with a recorder. Every call has a do-nothing default, so that a
 // scene without one of these widgets still plays.
 
@@ -17,16 +17,10 @@ class CampaignScreens {
 public:
     virtual ~CampaignScreens() = default;
 
-    /// The three-card offers before the wave.
-    virtual void openPick(const StageMonsterData& /*wave*/) {}
     /// The wave bar shows the wave of this number, from 1.
     virtual void showWave(int /*waveNumber*/) {}
     /// The side list of the fight canvas reads the new registry.
     virtual void refreshTeamInfo() {}
-    /// The statistics take the finished wave.
-    virtual void addRoundTotal() {}
-    /// The result panel: "胜利" with the drops, or "失败".
-    virtual void showResult(std::string_view /*verdict*/, const std::vector<BossDropItem>& /*drops*/) {}
 
     // --- Camera and dragging; bound to the battlefield view's dragger and camera
     /// Moves the camera at once, keeping z.
