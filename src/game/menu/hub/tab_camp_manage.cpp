@@ -94,7 +94,7 @@ void TabCampManage::ChangeBG()
     if (!map || map == curMapInfo_)
         return;
     curMapInfo_ = map;
-    say(Text_关卡分数, std::to_string(map->score));
+    say(Text_关卡分数, "关卡分数 " + std::to_string(map->score));
     if (showMap)
         showMap(*map, curStageNo);
 }
