@@ -8,12 +8,15 @@
 #include "game/campaign/campaign_screens.h"
 #include "game/campaign/fight_end_man.h"
 #include "game/campaign/fight_speed_controller.h"
+#include "game/campaign/skill_up_man.h"
 #include "game/campaign/stage_clear.h"
 #include "game/core/services/tag_manager.h"
 #include "game/core/services/toast_sink.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/units/common/fight_context.h"
+#include "game/units/hero/hero_base.h"
+#include "game/units/skill/skill_base.h"
 #include "platform/random.h"
 
 #include <array>
@@ -135,6 +138,24 @@ void CampFightManage::spawnSides()
     英雄objList = std::move(side.heroes);
     军团objList = std::move(side.squads);
     clock_.reset(spawner.LoadP2(CampStageMan::getCurStageMonsterData(), 敌人objList));
+    局内道具();
+}
+
+void CampFightManage::局内道具()
+{
+    if (!SkillUpMan::has(SkillUpMan::kOpeningShield) || 英雄objList.empty() || !英雄objList.front())
+        return;
+    const auto model = GameMan::Instance().GetValue_CardModel_dic(kOpeningShieldCard);
+    if (!model)
+        return;
+    Ref<GameObject> shield = world().instantiate(model->PrefabPath, glm::vec3{0.0f});
+    SkillBase* skill = shield ? shield->get<SkillBase>() : nullptr;
+    if (!skill)
+        return;
+    GameObject& caster = *英雄objList.front();
+    skill->skillLv = 1;
+    skill->Init(Ref<GameObject>{caster}, teamManager_->GetHeroBase(&caster));
+    skill->teamManager = teamManager_.get();
 }
 
 void CampFightManage::Pub_Go()

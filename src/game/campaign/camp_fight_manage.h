@@ -26,6 +26,7 @@ public:
     static constexpr float kFightCameraX = -3;
     static constexpr float kFightGlideSeconds = 2;
     static constexpr int kFreeRerollAdViews = 30;
+    static constexpr std::string_view kOpeningShieldCard = "融合_头盔护盾";
 
     static CampFightManage* instance() { return instance_.get(); }
 
@@ -68,6 +69,8 @@ protected:
 
 private:
     void spawnSides();
+    /// The opening shield relic: a level-1 shield skill cast by the first hero at every deployment.
+    void 局内道具();
     void spawnLate(float dt);
     void judge(float dt);
     void payStage();
