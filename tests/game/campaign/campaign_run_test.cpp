@@ -11,6 +11,7 @@
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/result_panels.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/campaign/stand_in_units.h"
 #include "game/core/core_fixture.h"
 #include "game/core/services/tag_manager.h"
 #include "game/core/state/game_man.h"
@@ -248,24 +249,6 @@ TEST_F(CampaignRunTest, PauseKeepsTheChosenSpeedForResumeAndFastSpeedWaitsForCha
     EXPECT_FLOAT_EQ(world().timeScale(), CompFight_GSController::kFastSpeed);
 }
 
-/// Every unit template the catalogues name stands in as a plain unit until the roster provides its own.
-void standInForMissingTemplates()
-{
-    const GameMan& game = GameMan::Instance();
-    for (const auto* table : {&game.heroModel_dic, &game.footmanModel_dic})
-        for (std::size_t i = 0; i < table->size(); ++i)
-            if (const auto& model = table->at(i); model && !findTemplate(model->PrefabPath))
-                TemplateRegistration{model->PrefabPath, [](GameObject& root) {
-                                         root.add<RecordingLook>();
-                                         root.add<BoxCollider>();
-                                         root.add<testing::PlainUnit>();
-                                     }};
-    // A skill template without a skill gives its unit nothing.
-    for (const auto& card : game.src_cardModelList)
-        if (card && !card->PrefabPath.empty() && !findTemplate(card->PrefabPath))
-            TemplateRegistration{card->PrefabPath, [](GameObject&) {}};
-}
-
 /// One pick of whatever offer is open; false when no pick was open.
 void pickFirst(CampRougouMan& pick, RecordingPicks& picks)
 {
@@ -284,7 +267,7 @@ void pickFirst(CampRougouMan& pick, RecordingPicks& picks)
 
 TEST_F(CampaignRunTest, EveryGeneratedStageReachesAResult)
 {
-    standInForMissingTemplates();
+    testing::standInForMissingTemplates();
     record().playerCampStageData.普通关卡通关进度 = CampStageMan::kLastStage;
     constexpr float kFightSeconds = 0.5f;
     constexpr int kMaxSteps = 400;

@@ -13,6 +13,7 @@
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/camp_fight_manage.h"
 #include "game/campaign/camp_rougou_man.h"
+#include "game/campaign/fight_build_man.h"
 #include "game/campaign/fight_end_man.h"
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/stage_launcher.h"
@@ -130,9 +131,20 @@ GameObject& addPickCanvas(SceneBuilder& scene, CampaignView& view)
     return canvas;
 }
 
-GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed)
+GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_布阵", 10);
+    auto& look = canvas.add<FightBuildMan>();
+    look.screens = &view;
+    GameObject& lookButton = scene.place(
+        canvas, Anchor::BottomRight, {-24, 112},
+        button(
+            "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, {200, 96}, "btn_showEnemyBuild"));
+    Ref<Label> lookCaption = lookButton.getInChildren<Label>();
+    look.text_showEnemyBuild = [lookCaption](std::string_view caption) {
+        if (lookCaption)
+            lookCaption->text = std::string(caption);
+    };
     speed.btn_go =
         scene.place(canvas, Anchor::Bottom, {0, 96}, primaryButton("开战", [&speed] { speed.Btn_Go(); }, {320, 120}));
     speed.btn_go->setName("btn_go");
@@ -228,7 +240,7 @@ void buildCampaignScene(SceneBuilder& scene)
     GameObject& controls = scene.object("CompFight_GSController");
     auto& speed = controls.add<CompFight_GSController>();
     GameObject& pick = addPickCanvas(scene, view);
-    GameObject& deploy = addDeployCanvas(scene, speed);
+    GameObject& deploy = addDeployCanvas(scene, speed, view);
     GameObject& fightUi = addFightCanvas(scene, speed, view);
     GameObject& result = addResultCanvas(scene, view);
     scene.object("endPanel");

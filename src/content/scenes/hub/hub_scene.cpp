@@ -3,6 +3,7 @@
 // bottom holds the five tabs; those not built yet show a parchment notice.
 
 #include "content/builder/scene_builder.h"
+#include "content/scenes/campaign/battlefield_grid.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/data/map_info.h"
+#include "game/menu/hub/jjc_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
 
 #include <array>
@@ -23,6 +25,8 @@ using theme::ButtonRole;
 constexpr float kCameraSize = 10;
 constexpr float kGroundUnits = 40;
 constexpr int kCampTab = 2;
+constexpr int kGridNodes = 80;
+constexpr float kGridNodeSize = 0.5f;
 constexpr float kOtherTabCameraX = 10;
 constexpr glm::vec2 kTabButton{142, 104};
 constexpr std::array<const char*, 5> kTabNames{"商店", "装备", "营地", "图鉴", "等级"};
@@ -121,6 +125,9 @@ void buildHubScene(SceneBuilder& scene)
     sprite.size = {kGroundUnits, kGroundUnits};
     sprite.sortingLayer = -100;
     Ref<SpriteRenderer> groundSprite = &sprite;
+    scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);
+    // The idle battle is made before the camp home, which starts it when it shows a map.
+    scene.object("JJCManage").add<JJCManage>();
 
     GameObject& canvas = scene.canvas();
     std::array<Ref<GameObject>, kTabNames.size()> panels;
@@ -132,6 +139,8 @@ void buildHubScene(SceneBuilder& scene)
         previous(map, stageNo);
         if (groundSprite)
             groundSprite->setPicture("maps/" + map.Id + "/ground");
+        if (JJCManage* idle = JJCManage::instance())
+            idle->RandomFight(map, stageNo);
     };
     for (std::size_t i = 0; i < kTabNames.size(); ++i)
         if (static_cast<int>(i) != kCampTab)
