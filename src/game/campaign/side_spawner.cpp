@@ -18,6 +18,8 @@ namespace zorvak {
 namespace {
 
 constexpr std::string_view kSquadMark = "FM";
+/// A free skill always comes at level 1, whatever level its shared template holds.
+constexpr int kFreeSkillLevel = 1;
 constexpr glm::vec3 kSquadFallback{-2.0f, 0.0f, 0.0f};
 constexpr Color kSquadEnemyTint{1.0f, 0.75f, 0.75f, 1.0f};
 constexpr std::array<glm::vec2, kMaxSoldiers> kFormation{{{0, 0}, {0, 1}, {-1, 0}, {-1, 1}, {0, -1}, {-1, -1}}};
@@ -57,7 +59,7 @@ void addRewardSkills(HeroBase& unit, const std::string& heroName)
         return;
     for (const RewardItem& item : reward->rewarSkillList)
         if (const auto model = GameMan::Instance().GetValue_CardModel_dic(item.skillName))
-            unit.AddPrefabsSkill(*model->ToSkillCard());
+            unit.AddPrefabsSkill(*model->ToSkillCard(kFreeSkillLevel));
 }
 
 } // namespace

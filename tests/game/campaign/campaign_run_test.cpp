@@ -249,6 +249,25 @@ TEST_F(CampaignRunTest, PauseKeepsTheChosenSpeedForResumeAndFastSpeedWaitsForCha
     EXPECT_FLOAT_EQ(world().timeScale(), CompFight_GSController::kFastSpeed);
 }
 
+TEST_F(CampaignRunTest, NextStageAndPlayAgainStartAtTheFirstWaveAndPayOnlyTheirOwnStage)
+{
+    openScene({wave(1), wave(0)}, 5);
+    CampStageMan::curRoundIndex = 1;
+    CampStageMan::StageGold = 99;
+    const int actions = record().actionCount;
+    result->Btn_NextStage();
+    EXPECT_EQ(CampStageMan::CampStageNo, 6);
+    EXPECT_EQ(CampStageMan::curRoundIndex, 0);
+    EXPECT_EQ(CampStageMan::StageGold, 0);
+    EXPECT_EQ(record().actionCount, actions - kStageActionCost);
+    result->Btn_PlayAgain();
+    EXPECT_EQ(CampStageMan::CampStageNo, 6);
+
+    CampStageMan::CampStageNo = CampStageMan::kLastStage;
+    result->Btn_NextStage();
+    EXPECT_EQ(CampStageMan::CampStageNo, CampStageMan::kLastStage) << "no stage after the last";
+}
+
 /// One pick of whatever offer is open; false when no pick was open.
 void pickFirst(CampRougouMan& pick, RecordingPicks& picks)
 {
