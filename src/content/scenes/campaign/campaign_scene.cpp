@@ -137,7 +137,7 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     auto& look = canvas.add<FightBuildMan>();
     look.screens = &view;
     GameObject& lookButton = scene.place(
-        canvas, Anchor::BottomRight, {-24, 112},
+        canvas, Anchor::TopRight, {-24, -200},
         button(
             "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, {200, 96}, "btn_showEnemyBuild"));
     Ref<Label> lookCaption = lookButton.getInChildren<Label>();
@@ -148,7 +148,8 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     speed.btn_go =
         scene.place(canvas, Anchor::Bottom, {0, 96}, primaryButton("开战", [&speed] { speed.Btn_Go(); }, {320, 120}));
     speed.btn_go->setName("btn_go");
-    scene.place(canvas, Anchor::Top, {0, -120}, text("拖动英雄布阵，然后开战", {600, 56}, kLightText, "text_tip"));
+    GameObject& tip = scene.place(canvas, Anchor::Top, {0, -88}, panel(theme::picture::kOverlay, {560, 80}, "tip"));
+    scene.place(tip, Anchor::Center, {0, 0}, text("拖动英雄布阵，然后开战", {520, 56}, kLightText, "text_tip"));
     return canvas;
 }
 

@@ -39,10 +39,18 @@ std::string heroNames(const std::vector<std::shared_ptr<HeroModel>>& heroes)
     return names.empty() ? "本局没有英雄" : names;
 }
 
+std::string heroNameOf(const std::string& code)
+{
+    const auto model = GameMan::Instance().heroModel_dic.find(code);
+    return model ? displayName(*model) : code;
+}
+
 std::string dropLine(const BossDropItem& drop)
 {
-    if (drop.item)
-        return fmt::format("{} ×{}", drop.item->isHero碎片 ? drop.item->id + " 碎片" : drop.item->name, drop.dropCount);
+    if (drop.item) {
+        const std::string name = drop.item->isHero碎片 ? heroNameOf(drop.item->id) + " 碎片" : drop.item->name;
+        return fmt::format("{} ×{}", name, drop.dropCount);
+    }
     if (drop.gear)
         return drop.gear->id;
     return {};

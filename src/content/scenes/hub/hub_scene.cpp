@@ -93,10 +93,13 @@ void addStageChoice(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
                     "▶", ButtonRole::Other, [&camp] { camp.Btn_StageUp(); }, {88, 88}, "Btn_StageUp"));
     scene.place(home, Anchor::Bottom, {0, 300}, primaryButton("开始战斗", [&camp] { camp.Btn_GoFight(); }, {360, 120}));
     GameObject& chat = scene.place(home, Anchor::Bottom, {0, 176}, panel(theme::picture::kOverlay, {700, 72}, "chat"));
-    camp.Text_talk = labelSink(
+    GameObject& talk =
         scene.place(chat, Anchor::Center, {0, 0},
                     text("", {660, 48}, {.size = theme::text::kSmall, .color = theme::color::kLight, .bestFit = true},
-                         "Text_talk")));
+                         "Text_talk"));
+    // The chat lines are our own, with coloured speaker names.
+    talk.get<Label>()->rich = true;
+    camp.Text_talk = labelSink(talk);
     camp.showMap = [plateImage, frameImage](const MapInfo& map, int) {
         if (plateImage)
             plateImage->picture = map.艺术字Path;
