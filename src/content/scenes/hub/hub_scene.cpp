@@ -14,6 +14,7 @@
 #include "game/data/map_info.h"
 #include "game/menu/hub/jjc_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
+#include "game/menu/hub/unlock_notice.h"
 
 #include <array>
 
@@ -108,6 +109,28 @@ void addStageChoice(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
     };
 }
 
+/// The pop-up of unlock notices, hidden until one waits.
+void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
+{
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("Panel_TagInfo"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {600, 520}));
+    Ref<Label> heading = scene
+                             .place(sheet, Anchor::Top, {0, -48},
+                                    text("", {480, 64}, {.size = theme::text::kTitle, .bold = true}, "text_title"))
+                             .get<Label>();
+    Ref<Label> content =
+        scene.place(sheet, Anchor::Center, {0, 8}, text("", {520, 200}, {.bestFit = true}, "text_content"))
+            .get<Label>();
+    Ref<GameObject> shown = &veil;
+    scene.place(sheet, Anchor::Bottom, {0, 40}, primaryButton("知道了", [shown] { shown->setActive(false); }));
+    camp.showNotice = [shown, heading, content](const UnlockNotice& notice) {
+        shown->setActive(true);
+        heading->text = notice.title;
+        content->text = notice.content;
+    };
+    veil.setActive(false);
+}
+
 GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* caption)
 {
     GameObject& sheet =
@@ -150,6 +173,8 @@ void buildHubScene(SceneBuilder& scene)
             panels[i] = comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
 
     GameObject& over = scene.canvas("Canvas_Over", 5);
+    GameObject& notices = scene.canvas("Canvas_Notice", 8);
+    addTagInfo(scene, notices, camp);
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {

@@ -1,9 +1,11 @@
 #include "engine/scene/game_object.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/wait_to_do_man.h"
 #include "game/core/core_fixture.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/menu/hub/tab_camp_manage.h"
+#include "game/menu/hub/unlock_notice.h"
 
 namespace zorvak {
 namespace {
@@ -69,6 +71,31 @@ TEST_F(CampHomeTest, TheHubRunsEvenAfterAPausedFight)
     world().setTimeScale(0);
     openHome(3);
     EXPECT_FLOAT_EQ(world().timeScale(), 1);
+}
+
+} // namespace
+} // namespace zorvak
+
+namespace zorvak {
+namespace {
+
+TEST(UnlockNotices, OnlyTheFirstOfEachQueueIsAnnouncedAndTheSkillNoticeWins)
+{
+    WaitToDoMan::unlockHeroList = {"Hero_009", "Hero_010"};
+    auto notice = takeUnlockNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->code, "Hero_009");
+    EXPECT_TRUE(WaitToDoMan::unlockHeroList.empty());
+    EXPECT_FALSE(takeUnlockNotice());
+
+    WaitToDoMan::unlockHeroList = {"Hero_009"};
+    WaitToDoMan::unlock肉鸽SkillList = {"足球踢", "热烈"};
+    notice = takeUnlockNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->type, "解锁自由技能");
+    EXPECT_EQ(notice->code, "足球踢");
+    EXPECT_TRUE(WaitToDoMan::unlockHeroList.empty());
+    EXPECT_TRUE(WaitToDoMan::unlock肉鸽SkillList.empty());
 }
 
 } // namespace
