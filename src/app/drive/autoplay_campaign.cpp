@@ -100,6 +100,12 @@ std::optional<bool> playStep(ScriptDriver& driver)
 void autoplayCampaign(ScriptDriver& driver)
 {
     if (world().scene().name() == kHubScene) {
+        // The hub shows its notices at its first frame.
+        driver.stepSeconds(kLookSeconds);
+        if (shownPath("Canvas_Notice/Panel_TagInfo")) {
+            driver.run(tapText("知道了"));
+            driver.stepSeconds(kLookSeconds);
+        }
         driver.run(tapText("开始战斗"));
         waitForScene(driver, kCampaignScene);
     }
