@@ -203,10 +203,10 @@ GameObject& addResultCanvas(SceneBuilder& scene, CampaignView& view)
     end.panels = &view;
     GameObject& win = resultPanel(scene, canvas, "panel_win", "胜利", theme::color::kGold);
     view.winHeroes =
-        labelOf(scene.place(win, Anchor::Top, {0, -160}, text("", {580, 96}, {.bestFit = true}, "heroes")));
-    scene.place(win, Anchor::Top, {0, -272}, text("掉落", {200, 48}, {.bold = true}));
-    view.winDrops =
-        labelOf(scene.place(win, Anchor::Center, {0, -40}, text("", {580, 260}, {.bestFit = true}, "drops")));
+        labelOf(scene.place(win, Anchor::Top, {0, -140},
+                            text("", {600, 230}, {.size = theme::text::kSmall, .bestFit = true}, "statistics")));
+    scene.place(win, Anchor::Top, {0, -384}, text("掉落", {200, 48}, {.bold = true}));
+    view.winDrops = labelOf(scene.place(win, Anchor::Top, {0, -440}, text("", {580, 200}, {.bestFit = true}, "drops")));
     scene.place(win, Anchor::BottomLeft, {24, 32},
                 button(
                     "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, kSmallButton, "Btn_Back"));

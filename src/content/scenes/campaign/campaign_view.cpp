@@ -6,6 +6,7 @@
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/camp_rougou_man.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/camp_totals.h"
 #include "game/core/state/game_man.h"
 
 #include <fmt/format.h>
@@ -54,6 +55,24 @@ std::string dropLine(const BossDropItem& drop)
     if (drop.gear)
         return drop.gear->id;
     return {};
+}
+
+/// One row per hero name of the run's totals; the heroes' names when nothing was counted.
+std::string statisticsText(const std::vector<std::shared_ptr<HeroModel>>& heroes)
+{
+    constexpr std::size_t kRows = 6;
+    const TotalsMap& totals = GameMan::Instance().dictPlayerTotal_HeroName_HeroBase;
+    std::string rows;
+    std::size_t shown = 0;
+    for (const auto& [name, entry] : totals) {
+        if (!entry || shown++ == kRows)
+            continue;
+        const std::string line =
+            fmt::format("{}  伤害 {}  承伤 {}  击杀 {}", heroNameOf(name), static_cast<long long>(entry->damageDealt),
+                        static_cast<long long>(entry->damageTaken), entry->kills);
+        rows += (rows.empty() ? "" : "\n") + line;
+    }
+    return rows.empty() ? heroNames(heroes) : rows;
 }
 
 } // namespace
@@ -297,7 +316,7 @@ void CampaignView::showWin(const std::vector<std::shared_ptr<HeroModel>>& heroes
                            const std::vector<BossDropItem>& drops)
 {
     setShown(winPanel, true);
-    setText(winHeroes, heroNames(heroes));
+    setText(winHeroes, statisticsText(heroes));
     std::string lines;
     for (const BossDropItem& drop : drops)
         if (const std::string line = dropLine(drop); !line.empty())
