@@ -1,5 +1,6 @@
 // zorvak-drive: plays the real game from a script, without a display and on virtual time.
 
+#include "app/drive/autoplay_campaign.h"
 #include "app/drive/flow_commands.h"
 #include "app/drive/screen.h"
 #include "app/drive/screen_commands.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         zorvak::ScriptDriver driver(*host, clock);
         zorvak::addScreenCommands(driver, screen);
         zorvak::addFlowCommands(driver);
+        zorvak::addAutoplayCampaign(driver);
         code = driver.run(zorvak::parseScript(script));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

@@ -1,0 +1,142 @@
+#include "app/drive/autoplay_campaign.h"
+
+#include "app/drive/script_driver.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/campaign/camp_stage_man.h"
+#include "game/campaign/stage_launcher.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <string>
+
+namespace zorvak {
+namespace {
+
+/// Game time a stage may take before the autoplay gives up.
+constexpr float kStageSeconds = 1800;
+constexpr float kSceneWaitSeconds = 10;
+constexpr float kLookSeconds = 0.25f;
+constexpr int kCards = 3;
+constexpr int kHeroCells = 8;
+
+ScriptCommand tapPath(std::string path)
+{
+    return ScriptCommand{.verb = "tap", .arguments = {std::move(path)}, .quoted = {false}};
+}
+
+ScriptCommand tapText(std::string text)
+{
+    return ScriptCommand{.verb = "tap", .arguments = {std::move(text)}, .quoted = {true}};
+}
+
+bool shownPath(const std::string& path)
+{
+    GameObject* object = world().find(path);
+    return object && object->activeInHierarchy();
+}
+
+/// Taps the first shown object of the paths; false when none is shown.
+template <std::size_t N>
+bool tapFirstShown(ScriptDriver& driver, const std::array<std::string, N>& paths)
+{
+    for (const std::string& path : paths) {
+        if (shownPath(path)) {
+            driver.run(tapPath(path));
+            return true;
+        }
+    }
+    return false;
+}
+
+std::array<std::string, kCards> cardButtons()
+{
+    std::array<std::string, kCards> paths;
+    for (int i = 0; i < kCards; ++i)
+        paths[static_cast<std::size_t>(i)] = fmt::format("Canvas_三选一/panel/card_{0}/btn_choose_{0}", i);
+    return paths;
+}
+
+std::array<std::string, kHeroCells> heroCells()
+{
+    std::array<std::string, kHeroCells> paths;
+    for (int i = 0; i < kHeroCells; ++i)
+        paths[static_cast<std::size_t>(i)] = fmt::format("Canvas_三选一/panel_SkillToHero/panel/hero_{}", i);
+    return paths;
+}
+
+void waitForScene(ScriptDriver& driver, std::string_view name)
+{
+    if (!driver.stepUntil([name] { return world().scene().name() == name; }, kSceneWaitSeconds))
+        ScriptDriver::fail(fmt::format("scene \"{}\" did not come", name));
+}
+
+/// One step of play; answers the verdict once the result shows.
+std::optional<bool> playStep(ScriptDriver& driver)
+{
+    if (shownPath("Canvas_FightEnd/panel_win"))
+        return true;
+    if (shownPath("Canvas_FightEnd/panel_Lost"))
+        return false;
+    if (shownPath("Canvas_三选一/panel_英雄战场介绍")) {
+        driver.run(tapText("知道了"));
+        return std::nullopt;
+    }
+    if (shownPath("Canvas_三选一/panel_SkillToHero")) {
+        tapFirstShown(driver, heroCells());
+        return std::nullopt;
+    }
+    if (shownPath("Canvas_三选一/panel") && tapFirstShown(driver, cardButtons()))
+        return std::nullopt;
+    if (shownPath("Canvas_布阵/btn_go")) {
+        driver.run(tapPath("Canvas_布阵/btn_go"));
+        return std::nullopt;
+    }
+    driver.stepSeconds(kLookSeconds);
+    return std::nullopt;
+}
+
+void autoplayCampaign(ScriptDriver& driver)
+{
+    if (world().scene().name() == kHubScene) {
+        // The hub shows its notices at its first frame.
+        driver.stepSeconds(kLookSeconds);
+        if (shownPath("Canvas_Notice/Panel_TagInfo")) {
+            driver.run(tapText("知道了"));
+            driver.stepSeconds(kLookSeconds);
+        }
+        driver.run(tapText("开始战斗"));
+        waitForScene(driver, kCampaignScene);
+    }
+    if (world().scene().name() != kCampaignScene)
+        ScriptDriver::fail("autoplay campaign starts in the hub or a stage");
+    std::optional<bool> won;
+    const bool ended = driver.stepUntil(
+        [&] {
+            won = playStep(driver);
+            return won.has_value();
+        },
+        kStageSeconds);
+    if (!ended)
+        ScriptDriver::fail("the stage reached no result");
+    const int stageNo = CampStageMan::CampStageNo;
+    const std::string panel =
+        *won ? "Canvas_FightEnd/panel_win/panel/Btn_Back" : "Canvas_FightEnd/panel_Lost/panel/Btn_Back";
+    driver.run(tapPath(panel));
+    driver.stepUntil([] { return world().scene().name() != kCampaignScene; }, kSceneWaitSeconds);
+    fmt::print("campaign stage {}: {}\n", stageNo, *won ? "won" : "lost");
+}
+
+} // namespace
+
+void addAutoplayCampaign(ScriptDriver& driver)
+{
+    driver.addCommand("autoplay", [&driver](const ScriptCommand& command) {
+        if (command.arguments.empty() || command.arguments[0] != "campaign")
+            ScriptDriver::fail("autoplay knows only \"campaign\"");
+        autoplayCampaign(driver);
+    });
+}
+
+} // namespace zorvak

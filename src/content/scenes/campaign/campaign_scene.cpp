@@ -1,0 +1,261 @@
+// "3_ZhanYiMap": a campaign stage. The battlefield is the ground of the stage's map seen from above; over it, one
+// canvas per phase: the three-card offers, deployment with its start button, the fight with its speed and pause
+// buttons, and the result with its ways out.
+
+#include "content/builder/scene_builder.h"
+#include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/campaign/campaign_view.h"
+#include "content/widgets/basic_widgets.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/view/scene_camera.h"
+#include "engine/view/sprite_renderer.h"
+#include "game/campaign/camp_fight_manage.h"
+#include "game/campaign/camp_rougou_man.h"
+#include "game/campaign/fight_build_man.h"
+#include "game/campaign/fight_end_man.h"
+#include "game/campaign/fight_speed_controller.h"
+#include "game/campaign/stage_launcher.h"
+
+namespace zorvak {
+namespace {
+
+using theme::ButtonRole;
+
+constexpr float kCameraSize = 10;
+constexpr float kGroundUnits = 40;
+constexpr int kGridNodes = 80;
+constexpr float kGridNodeSize = 0.5f;
+constexpr glm::vec2 kOfferPanel{700, 760};
+constexpr glm::vec2 kCard{200, 440};
+constexpr glm::vec2 kResultPanel{660, 820};
+constexpr glm::vec2 kSmallButton{200, 96};
+
+const TextLook kCardName{.size = theme::text::kBody, .bold = true, .bestFit = true};
+const TextLook kCardInfo{.size = theme::text::kSmall, .bestFit = true};
+const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
+
+Ref<Label> labelOf(GameObject& object)
+{
+    return object.get<Label>();
+}
+
+void addBattlefield(SceneBuilder& scene, CampaignView& view)
+{
+    GameObject& camera = scene.object("Main Camera");
+    auto& sceneCamera = camera.add<SceneCamera>();
+    sceneCamera.size = kCameraSize;
+    camera.transform().setPosition({CampFightManage::kDeployCameraX, 0, -10});
+    view.camera = &sceneCamera;
+    GameObject& ground = scene.object("Background");
+    auto& sprite = ground.add<SpriteRenderer>();
+    sprite.size = {kGroundUnits, kGroundUnits};
+    sprite.sortingLayer = -100;
+    view.ground = &sprite;
+    scene.object("fightObjs");
+    scene.object("runObjs");
+    scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);
+}
+
+void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
+{
+    GameObject& sheet = scene.place(canvas, Anchor::Center, {0, 40}, panel(theme::picture::kWood, kOfferPanel));
+    view.offerPanel = &sheet;
+    view.offerTitle = labelOf(scene.place(sheet, Anchor::Top, {0, -48}, title("选择一名英雄", {560, 64})));
+    for (int i = 0; i < CampaignView::kCards; ++i) {
+        const float x = (static_cast<float>(i) - 1) * (kCard.x + 24);
+        GameObject& card = scene.place(sheet, Anchor::Center, {x, -8},
+                                       panel(theme::picture::kParchment, kCard, "card_" + std::to_string(i)));
+        auto& slot = view.cards[static_cast<std::size_t>(i)];
+        slot.card = &card;
+        slot.name = labelOf(scene.place(card, Anchor::Top, {0, -40}, text("", {176, 72}, kCardName, "text_Name")));
+        slot.info = labelOf(scene.place(card, Anchor::Center, {0, 16}, text("", {176, 160}, kCardInfo, "text_Info")));
+        scene.place(card, Anchor::Bottom, {0, 24},
+                    button(
+                        "选择", ButtonRole::Main, [&view, i] { view.tapCard(i); }, {168, 88},
+                        "btn_choose_" + std::to_string(i)));
+    }
+    GameObject& refresh =
+        scene.place(sheet, Anchor::Bottom, {0, 32},
+                    button(
+                        "换一批", ButtonRole::Other, [&view] { view.tapRefresh(); }, {288, 96}, "btn_ref"));
+    view.refreshButton = &refresh;
+    view.refreshCaption = refresh.getInChildren<Label>();
+    refresh.setActive(false);
+}
+
+void addHeroPicker(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
+{
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_SkillToHero"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kWood, {640, 900}));
+    scene.place(sheet, Anchor::Top, {0, -48}, title("把技能交给", {480, 64}));
+    for (int i = 0; i < CampaignView::kHeroCells; ++i) {
+        GameObject& cell = scene.place(
+            sheet, Anchor::Top, {0, -136 - static_cast<float>(i) * 92},
+            button(
+                "", ButtonRole::Other, [&view, i] { view.tapHeroCell(i); }, {520, 84}, "hero_" + std::to_string(i)));
+        view.heroCells[static_cast<std::size_t>(i)] = &cell;
+        view.heroCellNames[static_cast<std::size_t>(i)] = cell.getInChildren<Label>();
+    }
+    view.heroPicker = &veil;
+    veil.setActive(false);
+}
+
+void addHeroFirst(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
+{
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_英雄战场介绍"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {600, 640}));
+    scene.place(sheet, Anchor::Top, {0, -40}, text("新英雄", {400, 56}, {.size = theme::text::kTitle, .bold = true}));
+    view.heroFirstName = labelOf(scene.place(
+        sheet, Anchor::Top, {0, -120},
+        text("", {520, 56}, {.color = theme::color::kGold, .bold = true, .outlined = true}, "text_heroName")));
+    view.heroFirstInfo =
+        labelOf(scene.place(sheet, Anchor::Center, {0, 0}, text("", {520, 240}, {.bestFit = true}, "text_info")));
+    scene.place(sheet, Anchor::Bottom, {0, 40}, primaryButton("知道了", [] {
+                    if (CampRougouMan* pick = CampRougouMan::instance())
+                        pick->ShowNextPanel();
+                }));
+    view.heroFirst = &veil;
+    veil.setActive(false);
+}
+
+GameObject& addPickCanvas(SceneBuilder& scene, CampaignView& view)
+{
+    GameObject& canvas = scene.canvas("Canvas_三选一", 10);
+    auto& pick = canvas.add<CampRougouMan>();
+    pick.panels = &view;
+    addOfferPanel(scene, canvas, view);
+    addHeroPicker(scene, canvas, view);
+    addHeroFirst(scene, canvas, view);
+    return canvas;
+}
+
+GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
+{
+    GameObject& canvas = scene.canvas("Canvas_布阵", 10);
+    auto& look = canvas.add<FightBuildMan>();
+    look.screens = &view;
+    GameObject& lookButton = scene.place(
+        canvas, Anchor::TopRight, {-24, -200},
+        button(
+            "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, {200, 96}, "btn_showEnemyBuild"));
+    Ref<Label> lookCaption = lookButton.getInChildren<Label>();
+    look.text_showEnemyBuild = [lookCaption](std::string_view caption) {
+        if (lookCaption)
+            lookCaption->text = std::string(caption);
+    };
+    speed.btn_go =
+        scene.place(canvas, Anchor::Bottom, {0, 96}, primaryButton("开战", [&speed] { speed.Btn_Go(); }, {320, 120}));
+    speed.btn_go->setName("btn_go");
+    GameObject& tip = scene.place(canvas, Anchor::Top, {0, -88}, panel(theme::picture::kOverlay, {560, 80}, "tip"));
+    scene.place(tip, Anchor::Center, {0, 0}, text("拖动英雄布阵，然后开战", {520, 56}, kLightText, "text_tip"));
+    return canvas;
+}
+
+GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
+{
+    GameObject& canvas = scene.canvas("Canvas_FightUI", 10);
+    GameObject& bar = scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {480, 88}, "wave"));
+    view.waveText = labelOf(scene.place(bar, Anchor::Center, {0, 0}, text("", {440, 56}, kLightText, "text_wave")));
+    scene.place(canvas, Anchor::BottomLeft, {24, 24},
+                button(
+                    "1倍", ButtonRole::Other, [&speed] { speed.Btn_Speed_1(); }, kSmallButton, "Btn_Speed_1"));
+    scene.place(canvas, Anchor::BottomLeft, {240, 24},
+                button(
+                    "2倍", ButtonRole::Other, [&speed] { speed.Btn_Speed_15(); }, kSmallButton, "Btn_Speed_15"));
+    speed.btn_stop =
+        scene.place(canvas, Anchor::BottomRight, {-24, 24},
+                    button(
+                        "暂停", ButtonRole::Neutral, [&speed] { speed.Btn_Speed_Stop(); }, kSmallButton, "btn_stop"));
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_Stop"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {560, 460}));
+    scene.place(sheet, Anchor::Top, {0, -40}, text("暂停", {400, 56}, {.size = theme::text::kTitle, .bold = true}));
+    scene.place(sheet, Anchor::Center, {0, 20},
+                primaryButton("继续战斗", [&speed] { speed.Btn_Speed_start(); }, {360, 104}));
+    scene.place(sheet, Anchor::Bottom, {0, 40},
+                button(
+                    "返回营地", ButtonRole::Danger,
+                    [] {
+                        world().setTimeScale(1);
+                        world().loadScene(kHubScene);
+                    },
+                    {360, 104}, "BtnBackManage"));
+    speed.panel_Stop = &veil;
+    veil.setActive(false);
+    return canvas;
+}
+
+GameObject& resultPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* verdict, Color colour)
+{
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kResultPanel));
+    scene.place(
+        sheet, Anchor::Top, {0, -40},
+        text(verdict, {400, 96}, {.size = theme::text::kHeadline, .color = colour, .bold = true, .outlined = true}));
+    return sheet;
+}
+
+GameObject& addResultCanvas(SceneBuilder& scene, CampaignView& view)
+{
+    GameObject& canvas = scene.canvas("Canvas_FightEnd", 20);
+    auto& end = canvas.add<FightEndMan>();
+    end.panels = &view;
+    GameObject& win = resultPanel(scene, canvas, "panel_win", "胜利", theme::color::kGold);
+    view.winHeroes =
+        labelOf(scene.place(win, Anchor::Top, {0, -140},
+                            text("", {600, 230}, {.size = theme::text::kSmall, .bestFit = true}, "statistics")));
+    scene.place(win, Anchor::Top, {0, -384}, text("掉落", {200, 48}, {.bold = true}));
+    view.winDrops = labelOf(scene.place(win, Anchor::Top, {0, -440}, text("", {580, 200}, {.bestFit = true}, "drops")));
+    scene.place(win, Anchor::BottomLeft, {24, 32},
+                button(
+                    "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, kSmallButton, "Btn_Back"));
+    scene.place(win, Anchor::Bottom, {0, 32},
+                button(
+                    "再来一次", ButtonRole::Other, [&end] { end.Btn_PlayAgain(); }, kSmallButton, "Btn_PlayAgain"));
+    view.nextStageButton =
+        scene.place(win, Anchor::BottomRight, {-24, 32},
+                    button(
+                        "下一关", ButtonRole::Main, [&end] { end.Btn_NextStage(); }, kSmallButton, "Btn_NextStage"));
+    view.winPanel = win.parent();
+
+    GameObject& lost = resultPanel(scene, canvas, "panel_Lost", "失败", theme::color::kLight);
+    view.lostHeroes =
+        labelOf(scene.place(lost, Anchor::Center, {0, 40}, text("", {580, 160}, {.bestFit = true}, "heroes")));
+    scene.place(lost, Anchor::BottomLeft, {48, 32},
+                button(
+                    "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, {260, 96}, "Btn_Back"));
+    scene.place(lost, Anchor::BottomRight, {-48, 32},
+                button(
+                    "再来一次", ButtonRole::Main, [&end] { end.Btn_PlayAgain(); }, {260, 96}, "Btn_PlayAgain"));
+    view.lostPanel = lost.parent();
+    view.hideAll();
+    return canvas;
+}
+
+void buildCampaignScene(SceneBuilder& scene)
+{
+    GameObject& viewObject = scene.object("CampaignView");
+    auto& view = viewObject.add<CampaignView>();
+    addBattlefield(scene, view);
+    GameObject& controls = scene.object("CompFight_GSController");
+    auto& speed = controls.add<CompFight_GSController>();
+    GameObject& pick = addPickCanvas(scene, view);
+    GameObject& deploy = addDeployCanvas(scene, speed, view);
+    GameObject& fightUi = addFightCanvas(scene, speed, view);
+    GameObject& result = addResultCanvas(scene, view);
+    scene.object("endPanel");
+
+    GameObject& controller = scene.object("CampFightManage");
+    auto& fight = controller.add<CampFightManage>();
+    fight.screens = &view;
+    fight.Canvas_三选一 = &pick;
+    fight.Canvas_布阵 = &deploy;
+    fight.Canvas_FightUI = &fightUi;
+    fight.Canvas_FightEnd = &result;
+}
+
+const SceneEntry kCampaignSceneEntry{std::string{kCampaignScene}, Orientation::Portrait, buildCampaignScene};
+
+} // namespace
+} // namespace zorvak

@@ -1,0 +1,332 @@
+#include "content/scenes/campaign/campaign_view.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/view/scene_camera.h"
+#include "engine/view/sprite_renderer.h"
+#include "game/campaign/camp_rougou_man.h"
+#include "game/campaign/camp_stage_man.h"
+#include "game/campaign/camp_totals.h"
+#include "game/core/state/game_man.h"
+
+#include <fmt/format.h>
+
+namespace zorvak {
+
+namespace {
+
+void setShown(const Ref<GameObject>& object, bool shown)
+{
+    if (object)
+        object->setActive(shown);
+}
+
+void setText(const Ref<Label>& label, std::string text)
+{
+    if (label)
+        label->text = std::move(text);
+}
+
+std::string displayName(const HeroModel& model)
+{
+    return model.Nickname.empty() ? model.HeroName : model.Nickname;
+}
+
+std::string heroNames(const std::vector<std::shared_ptr<HeroModel>>& heroes)
+{
+    std::string names;
+    for (const auto& hero : heroes)
+        names += (names.empty() ? "" : "、") + displayName(*hero);
+    return names.empty() ? "本局没有英雄" : names;
+}
+
+std::string heroNameOf(const std::string& code)
+{
+    const auto model = GameMan::Instance().heroModel_dic.find(code);
+    return model ? displayName(*model) : code;
+}
+
+std::string dropLine(const BossDropItem& drop)
+{
+    if (drop.item) {
+        const std::string name = drop.item->isHero碎片 ? heroNameOf(drop.item->id) + " 碎片" : drop.item->name;
+        return fmt::format("{} ×{}", name, drop.dropCount);
+    }
+    if (drop.gear)
+        return drop.gear->id;
+    return {};
+}
+
+/// One row per hero name of the run's totals; the heroes' names when nothing was counted.
+std::string statisticsText(const std::vector<std::shared_ptr<HeroModel>>& heroes)
+{
+    constexpr std::size_t kRows = 6;
+    const TotalsMap& totals = GameMan::Instance().dictPlayerTotal_HeroName_HeroBase;
+    std::string rows;
+    std::size_t shown = 0;
+    for (const auto& [name, entry] : totals) {
+        if (!entry || shown++ == kRows)
+            continue;
+        const std::string line =
+            fmt::format("{}  伤害 {}  承伤 {}  击杀 {}", heroNameOf(name), static_cast<long long>(entry->damageDealt),
+                        static_cast<long long>(entry->damageTaken), entry->kills);
+        rows += (rows.empty() ? "" : "\n") + line;
+    }
+    return rows.empty() ? heroNames(heroes) : rows;
+}
+
+} // namespace
+
+void CampaignView::showGround()
+{
+    if (ground && CampStageMan::mapInfo)
+        ground->setPicture("maps/" + CampStageMan::mapInfo->Id + "/ground");
+}
+
+void CampaignView::showWave(int waveNumber)
+{
+    const int count = static_cast<int>(CampStageMan::list_curStageMonsterData.size());
+    setText(waveText, fmt::format("第{}关  波次 {}/{}", CampStageMan::CampStageNo, waveNumber, count));
+    showGround();
+}
+
+void CampaignView::placeCamera(float x, float y)
+{
+    if (!camera)
+        return;
+    const glm::vec3 at = camera->object().transform().position();
+    camera->object().transform().setPosition({x, y, at.z});
+}
+
+float CampaignView::cameraSize() const
+{
+    return camera ? camera->size : 0;
+}
+
+void CampaignView::setCameraSize(float size)
+{
+    if (camera)
+        camera->size = size;
+}
+
+void CampaignView::glideCamera(float size, float x, float /*seconds*/)
+{
+    setCameraSize(size);
+    placeCamera(x, 0);
+}
+
+void CampaignView::hideOffers()
+{
+    setShown(offerPanel, false);
+    setShown(heroFirst, false);
+    setShown(heroPicker, false);
+    offer = Offer::None;
+}
+
+void CampaignView::setCard(int index, const std::string& name, const std::string& info)
+{
+    OfferCard& card = cards[static_cast<std::size_t>(index)];
+    setShown(card.card, true);
+    setText(card.name, name);
+    setText(card.info, info);
+}
+
+void CampaignView::showModels(const OfferModels& models, const char* titleText, Offer kind, bool showRefresh)
+{
+    offer = kind;
+    setShown(offerPanel, true);
+    setText(offerTitle, titleText);
+    for (int i = 0; i < kCards; ++i) {
+        if (i >= static_cast<int>(models.size())) {
+            setShown(cards[static_cast<std::size_t>(i)].card, false);
+            continue;
+        }
+        const HeroModel& model = *models[static_cast<std::size_t>(i)];
+        const std::string info = model.isGroup ? fmt::format("{}名士兵", model.GroupSoldierCount) : model.HeroCareer;
+        setCard(i, displayName(model), info);
+    }
+    refreshKind = kind == Offer::Squads ? RefreshButton::Footman : RefreshButton::Hero;
+    setText(refreshCaption, "换一批");
+    setShown(refreshButton, showRefresh);
+}
+
+void CampaignView::showRewards(const std::vector<RewardItem>& rewards, const std::string& titleText, Offer kind)
+{
+    offer = kind;
+    setShown(offerPanel, true);
+    setText(offerTitle, titleText);
+    for (int i = 0; i < kCards; ++i) {
+        if (i >= static_cast<int>(rewards.size())) {
+            setShown(cards[static_cast<std::size_t>(i)].card, false);
+            continue;
+        }
+        const RewardItem& item = rewards[static_cast<std::size_t>(i)];
+        const std::string& name = item.skillNickName.empty() ? item.skillName : item.skillNickName;
+        setCard(i, name, kind == Offer::Relics ? "遗物：本局强化" : "自由技能：交给一名英雄");
+    }
+}
+
+void CampaignView::showFootmanOffer(const OfferModels& models, bool showRefresh)
+{
+    showModels(models, "选择一支兵团", Offer::Squads, showRefresh);
+}
+
+void CampaignView::showHeroOffer(const OfferModels& models, bool showRefresh)
+{
+    showModels(models, "选择一名英雄", Offer::Heroes, showRefresh);
+}
+
+void CampaignView::showSkillOffer(const std::vector<RewardItem>& rewards, int picks)
+{
+    showRewards(rewards, fmt::format("可选择{}项奖励", picks), Offer::Skills);
+    refreshKind = RefreshButton::Reward;
+    setText(refreshCaption, CampStageMan::免费刷新次数 >= 1 ? "免费刷新" : "看广告刷新");
+}
+
+void CampaignView::showRelicOffer(const std::vector<RewardItem>& rewards, int /*picks*/)
+{
+    showRewards(rewards, "选择一件遗物", Offer::Relics);
+    refreshKind = RefreshButton::Relic;
+    setText(refreshCaption, "换一批");
+}
+
+void CampaignView::skillCardTaken(int index, int picksLeft)
+{
+    if (index >= 0 && index < kCards)
+        setShown(cards[static_cast<std::size_t>(index)].card, false);
+    setText(offerTitle, fmt::format("可选择{}项奖励", picksLeft));
+}
+
+void CampaignView::showSkillToHero(const RewardItem& item)
+{
+    setShown(heroPicker, true);
+    pickerHeroes_.clear();
+    const auto& heroes = GameMan::Instance().HeroList;
+    for (int i = 0; i < kHeroCells; ++i) {
+        const bool filled = i < static_cast<int>(heroes.size());
+        setShown(heroCells[static_cast<std::size_t>(i)], filled);
+        if (!filled)
+            continue;
+        const HeroModel& hero = *heroes[static_cast<std::size_t>(i)];
+        pickerHeroes_.push_back(hero.HeroName);
+        const CampHeroReward* reward = CampRewardMan::Find(hero.HeroName);
+        const int held = reward ? static_cast<int>(reward->rewarSkillList.size()) : 0;
+        setText(heroCellNames[static_cast<std::size_t>(i)],
+                fmt::format("{}  ({}/{})", displayName(hero), held, CampRougouMan::kFreeSkillsPerHero));
+    }
+    (void)item;
+}
+
+void CampaignView::hideSkillToHero()
+{
+    setShown(heroPicker, false);
+}
+
+void CampaignView::showSkillPanel(bool shown)
+{
+    setShown(offerPanel, shown);
+    if (shown)
+        offer = Offer::Skills;
+}
+
+void CampaignView::showHeroFirst(const HeroModel& hero)
+{
+    setShown(heroFirst, true);
+    setText(heroFirstName, displayName(hero));
+    std::string skills;
+    for (const auto& card : hero.HeroSkillList)
+        if (card)
+            skills +=
+                (skills.empty() ? "" : "\n") + (card->CardNickName.empty() ? card->SkillName : card->CardNickName);
+    setText(heroFirstInfo, fmt::format("{}\n{}", hero.HeroCareer, skills.empty() ? "没有技能" : skills));
+}
+
+void CampaignView::showButton(RefreshButton button, bool shown)
+{
+    if (button == refreshKind)
+        setShown(refreshButton, shown);
+}
+
+void CampaignView::tapCard(int index)
+{
+    CampRougouMan* pick = CampRougouMan::instance();
+    if (!pick)
+        return;
+    switch (offer) {
+    case Offer::Squads:
+        pick->Btn_ChooseFootman(index);
+        break;
+    case Offer::Heroes:
+        pick->Btn_ChooseHero(index);
+        break;
+    case Offer::Skills:
+    case Offer::Relics:
+        pick->Btn_ChooseReward(index);
+        break;
+    case Offer::None:
+        break;
+    }
+}
+
+void CampaignView::tapRefresh()
+{
+    CampRougouMan* pick = CampRougouMan::instance();
+    if (!pick)
+        return;
+    switch (refreshKind) {
+    case RefreshButton::Footman:
+        pick->Btn_RefreshFootman();
+        break;
+    case RefreshButton::Hero:
+        pick->Btn_RefreshHero();
+        break;
+    case RefreshButton::Reward:
+        pick->Btn_RefreshSkill();
+        break;
+    case RefreshButton::Relic:
+        pick->Btn_刷新遗物();
+        break;
+    }
+}
+
+void CampaignView::tapHeroCell(int index)
+{
+    CampRougouMan* pick = CampRougouMan::instance();
+    if (!pick || index < 0 || index >= static_cast<int>(pickerHeroes_.size()))
+        return;
+    const CampHeroReward* reward = CampRewardMan::Find(pickerHeroes_[static_cast<std::size_t>(index)]);
+    if (reward && static_cast<int>(reward->rewarSkillList.size()) >= CampRougouMan::kFreeSkillsPerHero)
+        return;
+    pick->Pub_GiveSkill(pickerHeroes_[static_cast<std::size_t>(index)]);
+}
+
+void CampaignView::hideAll()
+{
+    setShown(winPanel, false);
+    setShown(lostPanel, false);
+}
+
+void CampaignView::showLost(const std::vector<std::shared_ptr<HeroModel>>& heroes)
+{
+    setShown(lostPanel, true);
+    setText(lostHeroes, heroNames(heroes));
+}
+
+void CampaignView::showWin(const std::vector<std::shared_ptr<HeroModel>>& heroes,
+                           const std::vector<BossDropItem>& drops)
+{
+    setShown(winPanel, true);
+    setText(winHeroes, statisticsText(heroes));
+    std::string lines;
+    for (const BossDropItem& drop : drops)
+        if (const std::string line = dropLine(drop); !line.empty())
+            lines += (lines.empty() ? "" : "\n") + line;
+    setText(winDrops, lines.empty() ? "本次没有掉落" : lines);
+}
+
+void CampaignView::showNextStage(bool shown)
+{
+    setShown(nextStageButton, shown);
+}
+
+} // namespace zorvak

@@ -1,0 +1,203 @@
+// "1TabMain": the hub. The camp home (tab 2) shows the player's purse and level, the chosen stage with its map's
+// picture and title plate, a world-chat line and the start button, over the ground of that map. The tab bar at the
+// bottom holds the five tabs; those not built yet show a parchment notice.
+
+#include "content/builder/scene_builder.h"
+#include "content/scenes/campaign/battlefield_grid.h"
+#include "content/widgets/basic_widgets.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/view/scene_camera.h"
+#include "engine/view/sprite_renderer.h"
+#include "game/data/map_info.h"
+#include "game/menu/hub/jjc_manage.h"
+#include "game/menu/hub/tab_camp_manage.h"
+#include "game/menu/hub/unlock_notice.h"
+
+#include <array>
+
+namespace zorvak {
+namespace {
+
+using theme::ButtonRole;
+
+constexpr float kCameraSize = 10;
+constexpr float kGroundUnits = 40;
+constexpr int kCampTab = 2;
+constexpr int kGridNodes = 80;
+constexpr float kGridNodeSize = 0.5f;
+constexpr float kOtherTabCameraX = 10;
+constexpr glm::vec2 kTabButton{142, 104};
+constexpr std::array<const char*, 5> kTabNames{"商店", "装备", "营地", "图鉴", "等级"};
+
+const TextLook kHeader{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
+
+std::function<void(std::string_view)> labelSink(GameObject& object)
+{
+    Ref<Label> label = object.get<Label>();
+    return [label](std::string_view text) {
+        if (label)
+            label->text = std::string(text);
+    };
+}
+
+/// The purse and the level along the top.
+void addHeader(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
+{
+    GameObject& bar = scene.place(home, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {718, 120}, "header"));
+    scene.place(bar, Anchor::Left, {32, 16}, text("等级", {96, 40}, kHeader));
+    camp.Text_palyerLv = labelSink(scene.place(bar, Anchor::Left, {120, 16}, text("1", {80, 40}, kHeader, "lv")));
+    GameObject& expFrame =
+        scene.place(bar, Anchor::Left, {32, -28}, panel(theme::picture::kProgressFrame, {170, 24}, "expFrame"));
+    GameObject& fill = scene.place(expFrame, Anchor::Left, {4, 0},
+                                   panel(theme::picture::kProgressFill, {0, 16}, "image_playerExpBar"));
+    Ref<RectTransform> fillRect = fill.get<RectTransform>();
+    camp.setExpBarWidth = [fillRect](int width) {
+        if (fillRect)
+            fillRect->setSizeDelta({static_cast<float>(width), fillRect->sizeDelta().y});
+    };
+    camp.Text_gold = labelSink(scene.place(bar, Anchor::Center, {0, 16}, text("0", {180, 40}, kHeader, "Text_gold")));
+    scene.place(bar, Anchor::Center, {0, -24},
+                text("金币", {180, 32}, {.size = theme::text::kSmall, .color = theme::color::kGold}));
+    camp.Text_diamond =
+        labelSink(scene.place(bar, Anchor::Right, {-180, 16}, text("0", {140, 40}, kHeader, "Text_diamond")));
+    scene.place(bar, Anchor::Right, {-180, -24},
+                text("钻石", {140, 32}, {.size = theme::text::kSmall, .color = theme::color::kGold}));
+    camp.Text_actionCount =
+        labelSink(scene.place(bar, Anchor::Right, {-32, 16}, text("0", {140, 40}, kHeader, "Text_actionCount")));
+    scene.place(bar, Anchor::Right, {-32, -24},
+                text("体力", {140, 32}, {.size = theme::text::kSmall, .color = theme::color::kGold}));
+}
+
+/// The chosen stage: its map's title plate and picture, the arrows and the start button.
+void addStageChoice(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
+{
+    GameObject& plate =
+        scene.place(home, Anchor::Top, {0, -168}, picture("0UI/Map/Name/1", {480, 136}, "image_章节艺术字"));
+    GameObject& frame = scene.place(home, Anchor::Center, {0, 180}, picture("0UI/Map/地图1", {480, 320}, "map"));
+    Ref<Image> plateImage = plate.get<Image>();
+    Ref<Image> frameImage = frame.get<Image>();
+    GameObject& stageSheet =
+        scene.place(home, Anchor::Center, {0, -60}, panel(theme::picture::kParchment, {560, 136}, "stage"));
+    camp.Text_curIndex =
+        labelSink(scene.place(stageSheet, Anchor::Center, {0, 16},
+                              text("第1关", {300, 56}, {.size = theme::text::kTitle, .bold = true}, "Text_curIndex")));
+    camp.Text_关卡分数 = labelSink(scene.place(stageSheet, Anchor::Center, {0, -36},
+                                               text("", {300, 36}, {.size = theme::text::kSmall}, "Text_关卡分数")));
+    scene.place(stageSheet, Anchor::Left, {16, 0},
+                button(
+                    "◀", ButtonRole::Other, [&camp] { camp.Btn_StageDown(); }, {88, 88}, "Btn_StageDown"));
+    scene.place(stageSheet, Anchor::Right, {-16, 0},
+                button(
+                    "▶", ButtonRole::Other, [&camp] { camp.Btn_StageUp(); }, {88, 88}, "Btn_StageUp"));
+    scene.place(home, Anchor::Bottom, {0, 300}, primaryButton("开始战斗", [&camp] { camp.Btn_GoFight(); }, {360, 120}));
+    GameObject& chat = scene.place(home, Anchor::Bottom, {0, 176}, panel(theme::picture::kOverlay, {700, 72}, "chat"));
+    GameObject& talk =
+        scene.place(chat, Anchor::Center, {0, 0},
+                    text("", {660, 48}, {.size = theme::text::kSmall, .color = theme::color::kLight, .bestFit = true},
+                         "Text_talk"));
+    // The chat lines are our own, with coloured speaker names.
+    talk.get<Label>()->rich = true;
+    camp.Text_talk = labelSink(talk);
+    camp.showMap = [plateImage, frameImage](const MapInfo& map, int) {
+        if (plateImage)
+            plateImage->picture = map.艺术字Path;
+        if (frameImage)
+            frameImage->picture = map.MapPath;
+    };
+}
+
+/// The pop-up of unlock notices, hidden until one waits.
+void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
+{
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("Panel_TagInfo"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {600, 520}));
+    Ref<Label> heading = scene
+                             .place(sheet, Anchor::Top, {0, -48},
+                                    text("", {480, 64}, {.size = theme::text::kTitle, .bold = true}, "text_title"))
+                             .get<Label>();
+    Ref<Label> content =
+        scene.place(sheet, Anchor::Center, {0, 8}, text("", {520, 200}, {.bestFit = true}, "text_content"))
+            .get<Label>();
+    Ref<GameObject> shown = &veil;
+    scene.place(sheet, Anchor::Bottom, {0, 40}, primaryButton("知道了", [shown] { shown->setActive(false); }));
+    camp.showNotice = [shown, heading, content](const UnlockNotice& notice) {
+        shown->setActive(true);
+        heading->text = notice.title;
+        content->text = notice.content;
+    };
+    veil.setActive(false);
+}
+
+GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* caption)
+{
+    GameObject& sheet =
+        scene.place(canvas, Anchor::Center, {0, 40}, panel(theme::picture::kParchment, {620, 520}, name));
+    scene.place(sheet, Anchor::Top, {0, -48}, text(caption, {400, 64}, {.size = theme::text::kTitle, .bold = true}));
+    scene.place(sheet, Anchor::Center, {0, -24}, text("敬请期待", {400, 64}, {.size = theme::text::kTitle}));
+    return sheet;
+}
+
+void buildHubScene(SceneBuilder& scene)
+{
+    GameObject& camera = scene.object("Main Camera");
+    camera.add<SceneCamera>().size = kCameraSize;
+    camera.transform().setPosition({0, 0, -10});
+    GameObject& ground = scene.object("Background");
+    auto& sprite = ground.add<SpriteRenderer>();
+    sprite.setPicture("maps/1/ground");
+    sprite.size = {kGroundUnits, kGroundUnits};
+    sprite.sortingLayer = -100;
+    Ref<SpriteRenderer> groundSprite = &sprite;
+    scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);
+    // The idle battle is made before the camp home, which starts it when it shows a map.
+    scene.object("JJCManage").add<JJCManage>();
+
+    GameObject& canvas = scene.canvas();
+    std::array<Ref<GameObject>, kTabNames.size()> panels;
+    auto& camp = canvas.add<TabCampManage>();
+    addHeader(scene, canvas, camp);
+    addStageChoice(scene, canvas, camp);
+    const auto previous = camp.showMap;
+    camp.showMap = [previous, groundSprite](const MapInfo& map, int stageNo) {
+        previous(map, stageNo);
+        if (groundSprite)
+            groundSprite->setPicture("maps/" + map.Id + "/ground");
+        if (JJCManage* idle = JJCManage::instance())
+            idle->RandomFight(map, stageNo);
+    };
+    for (std::size_t i = 0; i < kTabNames.size(); ++i)
+        if (static_cast<int>(i) != kCampTab)
+            panels[i] = comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
+
+    GameObject& over = scene.canvas("Canvas_Over", 5);
+    GameObject& notices = scene.canvas("Canvas_Notice", 8);
+    addTagInfo(scene, notices, camp);
+    GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
+    Ref<GameObject> cameraObject = &camera;
+    for (std::size_t i = 0; i < kTabNames.size(); ++i) {
+        const float x = (static_cast<float>(i) - 2) * (kTabButton.x + 4);
+        const ButtonRole role = static_cast<int>(i) == kCampTab ? ButtonRole::Main : ButtonRole::Other;
+        scene.place(tabs, Anchor::Center, {x, 0},
+                    button(
+                        kTabNames[i], role,
+                        [panels, cameraObject, i] {
+                            for (std::size_t k = 0; k < panels.size(); ++k)
+                                if (panels[k])
+                                    panels[k]->setActive(k == i);
+                            const float cameraX = static_cast<int>(i) == kCampTab ? 0 : kOtherTabCameraX;
+                            cameraObject->transform().setPosition({cameraX, 0, -10});
+                        },
+                        kTabButton, std::string("tab_") + kTabNames[i]));
+    }
+    for (const Ref<GameObject>& shown : panels)
+        if (shown)
+            shown->setActive(false);
+}
+
+const SceneEntry kHubScene{"1TabMain", Orientation::Portrait, buildHubScene};
+
+} // namespace
+} // namespace zorvak
