@@ -1,5 +1,7 @@
 #include "content/scenes/campaign/campaign_view.h"
 
+#include "game/units/view/sprite_dragger.h"
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/view/scene_camera.h"
@@ -81,6 +83,17 @@ void CampaignView::showGround()
 {
     if (ground && CampStageMan::mapInfo)
         ground->setPicture("maps/" + CampStageMan::mapInfo->Id + "/ground");
+}
+
+void CampaignView::beginDrag()
+{
+    object().add<SpriteDragger>();
+}
+
+void CampaignView::endDrag()
+{
+    for (SpriteDragger* dragger : object().getAll<SpriteDragger>())
+        dragger->Go();
 }
 
 void CampaignView::showWave(int waveNumber)

@@ -70,6 +70,10 @@ public:
 
     // --- CampaignScreens
     void showWave(int waveNumber) override;
+    /// Each deployment adds one more drag-to-place handler on this object; they all listen.
+    void beginDrag() override;
+    /// The fight starts: a unit held over blocked ground goes back to its last free spot.
+    void endDrag() override;
     void placeCamera(float x, float y) override;
     float cameraSize() const override;
     void setCameraSize(float size) override;
