@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kTaunt = "Prefabs/Skill/Skill_嘲讽";
 constexpr std::string_view kCounter = "Prefabs/Skill/Skill_FanJi";
 
-class TauntCounterTest : public SkillFightFixture {};
+class TauntCounterTest : public SupportFightFixture {};
 
 struct TauntCase {
     int level;

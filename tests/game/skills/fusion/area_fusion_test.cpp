@@ -6,7 +6,7 @@
 namespace zorvak::testing {
 namespace {
 
-class AreaFusionTest : public SkillFightFixture {};
+class AreaFusionTest : public SupportFightFixture {};
 
 TEST_F(AreaFusionTest, TheCloudStrikesEveryHalfSecondForItsLife)
 {

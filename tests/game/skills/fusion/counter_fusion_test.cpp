@@ -7,7 +7,7 @@
 namespace zorvak::testing {
 namespace {
 
-class CounterFusionTest : public SkillFightFixture {
+class CounterFusionTest : public SupportFightFixture {
 protected:
     static void hitBy(HeroBase& victim, HeroBase& attacker)
     {

@@ -8,7 +8,7 @@
 namespace zorvak::testing {
 namespace {
 
-class MoveFusionTest : public SkillFightFixture {};
+class MoveFusionTest : public SupportFightFixture {};
 
 TEST_F(MoveFusionTest, TheBlinkWhirlHealsBlinksAndCutsTenTimes)
 {

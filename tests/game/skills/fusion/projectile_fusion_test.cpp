@@ -8,7 +8,7 @@
 namespace zorvak::testing {
 namespace {
 
-class ProjectileFusionTest : public SkillFightFixture {};
+class ProjectileFusionTest : public SupportFightFixture {};
 
 TEST_F(ProjectileFusionTest, TrapsScatterOnceRoundTheBattlefieldsCentre)
 {

@@ -8,7 +8,7 @@
 namespace zorvak::testing {
 namespace {
 
-class SupportFusionTest : public SkillFightFixture {};
+class SupportFusionTest : public SupportFightFixture {};
 
 TEST_F(SupportFusionTest, TheSideShieldStrengthensEveryLivingUnitOfTheSideOnce)
 {

@@ -8,7 +8,7 @@
 namespace zorvak::testing {
 namespace {
 
-class SummonTest : public SkillFightFixture {
+class SummonTest : public SupportFightFixture {
 protected:
     template <class Skill>
     Skill& summoner(HeroBase& holder, std::string_view path, int level)

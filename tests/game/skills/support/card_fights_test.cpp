@@ -76,7 +76,7 @@ int counterDamage(const SkillBase& skill, const HeroBase& holder)
     return holder.damage;
 }
 
-class CardFightTest : public SkillFightFixture,
+class CardFightTest : public SupportFightFixture,
                       public ::testing::WithParamInterface<std::tuple<Card, int, bool, Drawn>> {
 protected:
     /// Steps the fight, checking positions every frame; answers whether the card's sign was seen.
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardFightTest,
                          ::testing::Combine(::testing::ValuesIn(kCards), ::testing::Range(-1, 4), ::testing::Bool(),
                                             ::testing::Values(Drawn::Sprite, Drawn::Skeleton)));
 
-class CardTemplateTest : public SkillFightFixture, public ::testing::WithParamInterface<Card> {};
+class CardTemplateTest : public SupportFightFixture, public ::testing::WithParamInterface<Card> {};
 
 TEST_P(CardTemplateTest, ACopyWithNoHolderStandsAtTheOriginAndDoesNothing)
 {
@@ -158,7 +158,7 @@ TEST_P(CardTemplateTest, ACopyWithNoHolderStandsAtTheOriginAndDoesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardTemplateTest, ::testing::ValuesIn(kCards));
 
-class RandomCardFightTest : public SkillFightFixture, public ::testing::WithParamInterface<int> {};
+class RandomCardFightTest : public SupportFightFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RandomCardFightTest, SeededFightsOfRandomCardsLeaveNobodyHeld)
 {

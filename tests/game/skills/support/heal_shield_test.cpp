@@ -14,7 +14,7 @@ constexpr std::string_view kHeal = "Prefabs/Skill/Skill_ZhiLiao";
 constexpr std::string_view kShield = "Prefabs/Skill/Skill_护盾";
 constexpr std::string_view kPotion = "Prefabs/Skill/Skill_魔药";
 
-class HealShieldTest : public SkillFightFixture {};
+class HealShieldTest : public SupportFightFixture {};
 
 TEST_F(HealShieldTest, AHealWaitsUntilThePatientMissesFourFifthsOfIt)
 {

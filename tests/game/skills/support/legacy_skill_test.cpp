@@ -6,7 +6,7 @@
 namespace zorvak::testing {
 namespace {
 
-class LegacySkillTest : public SkillFightFixture {};
+class LegacySkillTest : public SupportFightFixture {};
 
 TEST_F(LegacySkillTest, TheFirstStealthNeedsAWoundAndFadesBackOnTime)
 {

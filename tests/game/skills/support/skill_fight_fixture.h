@@ -55,7 +55,7 @@ inline void useTestSummons(SkillBase& skill)
         bear->震退技能 = kTestSkill;
 }
 
-class SkillFightFixture : public UnitFixture {
+class SupportFightFixture : public UnitFixture {
 protected:
     PlainUnit& place(const std::string& tag, glm::vec3 at, Drawn drawn = Drawn::Sprite,
                      UnitRecipe recipe = kMeleeRecipe)

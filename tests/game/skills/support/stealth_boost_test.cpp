@@ -12,7 +12,7 @@
 namespace zorvak::testing {
 namespace {
 
-class StealthBoostTest : public SkillFightFixture {};
+class StealthBoostTest : public SupportFightFixture {};
 
 class StealthDrawnTest : public StealthBoostTest, public ::testing::WithParamInterface<Drawn> {};
 

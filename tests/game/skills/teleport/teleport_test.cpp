@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kTeleport = "Prefabs/Skill/Skill_传送";
 
-class TeleportTest : public SkillFightFixture {};
+class TeleportTest : public SupportFightFixture {};
 
 TEST_F(TeleportTest, LevelOneLandsBeyondTheWeakestEnemyWithoutHealOrStealth)
 {
