@@ -3,6 +3,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/glyph_cache.h"
 #include "engine/render/sprite_geometry.h"
+#include "engine/render/triangle_split.h"
 #include "engine/render/window.h"
 #include "engine/text/fonts.h"
 #include "engine/text/line_break.h"
@@ -59,6 +60,19 @@ SDL_Rect toSdl(glm::vec4 area)
     const int top = static_cast<int>(std::lround(area.y));
     return {left, top, static_cast<int>(std::lround(area.x + area.z)) - left,
             static_cast<int>(std::lround(area.y + area.w)) - top};
+}
+
+bool drawsInSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+glm::vec2 sizeOf(SDL_Texture* texture)
+{
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 bool isBlank(char32_t codePoint)
@@ -118,9 +132,11 @@ struct Renderer::Impl {
     std::vector<int> shapeIndices;
     std::vector<int> batch;
     FrameStats stats;
+    bool softwareRaster = false;
 
     Impl(Window& window, const std::filesystem::path& picturesRoot)
-        : window(window), atlas(window.renderer()), pictures(atlas, picturesRoot), glyphs(atlas, fonts)
+        : window(window), atlas(window.renderer()), pictures(atlas, picturesRoot), glyphs(atlas, fonts),
+          softwareRaster(drawsInSoftware(window.renderer()))
     {
     }
 
@@ -154,11 +170,13 @@ struct Renderer::Impl {
 
     void addItem(const DrawOrder& order, SDL_Texture* texture, int clip, int firstIndex)
     {
-        const int count = static_cast<int>(indices.size()) - firstIndex;
         if (clip == kClippedAway) {
             indices.resize(static_cast<std::size_t>(firstIndex));
             return;
         }
+        if (softwareRaster && texture)
+            splitForSoftwareRaster(vertices, indices, firstIndex, sizeOf(texture));
+        const int count = static_cast<int>(indices.size()) - firstIndex;
         if (count > 0) {
             items.push_back({order, texture, clip, firstIndex, count});
             stats.triangles += count / 3;
