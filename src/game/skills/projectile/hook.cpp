@@ -212,7 +212,7 @@ void SO_GouZi::catchUnit(HeroBase& unit)
     is勾到人 = true;
     phaseTime = 0;
     勾中Obj = unit.object();
-    held.hold(unit);
+    held.hold(unit, UnitHold::kChannel);
 }
 
 void SO_GouZi::back(HeroBase& holder)

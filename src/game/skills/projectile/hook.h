@@ -5,7 +5,7 @@
 // holder. A building it touches takes the blow and stays; the hook breaks on it.
 
 #include "game/skills/common/skill_object.h"
-#include "game/skills/projectile/held_units.h"
+#include "game/skills/common/unit_hold.h"
 #include "game/units/hero/hero_base_state.h"
 #include "game/units/skill/skill_base.h"
 
@@ -65,7 +65,7 @@ private:
     float phaseTime = 0;
     bool is勾到人 = false;
     Ref<GameObject> 勾中Obj;
-    HeldUnits held{&HeroBaseState::isSpellChannel};
+    UnitHold held;
 };
 
 } // namespace zorvak

@@ -141,7 +141,7 @@ void SO_ChuanChuanXiang::onFrame()
 
 void SO_ChuanChuanXiang::skewer(HeroBase& unit, const Skill_ChuanChuanXiang& skill)
 {
-    held.hold(unit);
+    held.hold(unit, UnitHold::kStatic);
     unit.isSpellChannel = false;
     unit.AddBuff(BuffBase::Create_Stun(obj, kStunSeconds));
     unit.AddBuff(BuffBase::Create_PosControl(obj, kCarrySeconds, vector3, speed));

@@ -5,7 +5,7 @@
 
 #include "game/skills/common/hit_list.h"
 #include "game/skills/common/skill_object.h"
-#include "game/skills/projectile/held_units.h"
+#include "game/skills/common/unit_hold.h"
 #include "game/units/hero/hero_base_state.h"
 #include "game/units/skill/skill_base.h"
 
@@ -55,7 +55,7 @@ private:
     float maxRange = 0.5f;
     float timer = 0;
     HitList bindHeroList;
-    HeldUnits held{&HeroBaseState::isStatic};
+    UnitHold held;
 };
 
 } // namespace zorvak

@@ -1,6 +1,7 @@
 #include "game/skills/support/skill_zhi_liao.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/frame/skill_upgrades.h"
 #include "game/skills/support/level_row.h"
 #include "game/skills/support/so_zhi_liao.h"
 #include "game/units/common/common.h"
@@ -34,6 +35,9 @@ constexpr float kWorthShare = 0.8f;
 constexpr float kSignScatter = 0.5f;
 constexpr glm::vec3 kRaiseOffset{0, -0.5f, 0};
 constexpr float kRaiseEffectSeconds = 2;
+/// The campaign upgrade that adds a shield to every heal of the player's side, and that shield.
+constexpr std::string_view kShieldUpgrade = "治疗加护盾";
+constexpr int kUpgradeShield = 300;
 
 bool raisesFallen(int level)
 {
@@ -57,6 +61,8 @@ void Skill_ZhiLiao::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
     SkillBase::Init(std::move(caster), casterUnit);
     InitSkillLV();
+    if (obj && obj->tag() == "P1" && hasSkillUpgrade(kShieldUpgrade))
+        额外护盾 = kUpgradeShield;
     constexpr int kEndlessLevel = 5;
     if (obj && obj->tag() == "P1" && heroBase && heroBase->HeroName == "Hero_003" && heroBase->HeroLv > kEndlessLevel) {
         rang = 999;

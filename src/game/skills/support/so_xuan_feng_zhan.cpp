@@ -127,7 +127,11 @@ void SO_XuanFengZhan::PerformCollisionCheck()
         HeroBase* unit = enemy ? teamManager->GetHeroBase(enemy.get()) : nullptr;
         if (!unit)
             continue;
-        followEffect(values_.hitEffect, *enemy, Constant::offset + scatter(), kHitEffectSeconds);
+        // Made at the body's height, the spark is then held at the unit's feet plus the same scatter.
+        const glm::vec3 r = scatter();
+        if (Ref<GameObject> spark = followEffect(values_.hitEffect, *enemy, Constant::offset + r, kHitEffectSeconds))
+            if (auto* follower = spark->get<EffectFollower>())
+                follower->offset = r;
         unit->BeAttack(obj, values_.perSecond / 2, values_.type, DemageShow朝向::反向攻击者, false);
     }
 }

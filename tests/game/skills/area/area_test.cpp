@@ -14,7 +14,7 @@
 namespace zorvak::testing {
 namespace {
 
-class AreaTest : public SkillFightFixture {
+class AreaTest : public AreaFightFixture {
 protected:
     /// Units stand still and take no action, so that only the skill under test acts.
     void freeze() { registry.isCanFight = false; }

@@ -27,7 +27,7 @@ struct CardCase {
     /// Long enough for the slowest first cast the level rows allow.
     int seconds = 25;
     /// Something else the card must have done by the end of the fight.
-    std::function<bool(const SkillFightFixture&, int level, HeroBase& holder)> seen;
+    std::function<bool(const AreaFightFixture&, int level, HeroBase& holder)> seen;
 };
 
 void PrintTo(const CardCase& c, std::ostream* os)
@@ -35,7 +35,7 @@ void PrintTo(const CardCase& c, std::ostream* os)
     *os << c.path;
 }
 
-class EveryCardTest : public SkillFightFixture, public ::testing::WithParamInterface<CardCase> {};
+class EveryCardTest : public AreaFightFixture, public ::testing::WithParamInterface<CardCase> {};
 
 constexpr int kFramesPerSecond = 60;
 
@@ -90,15 +90,15 @@ TEST_P(EveryCardTest, TemplateCarriesOneSkillAndNothingToDraw)
     EXPECT_EQ(copy->transform().position(), glm::vec3(0, 0, 0));
 }
 
-bool laidTraps(const SkillFightFixture&, int level, HeroBase&)
+bool laidTraps(const AreaFightFixture&, int level, HeroBase&)
 {
     static constexpr std::array<int, 3> kTraps{6, 9, 12};
-    const int left = SkillFightFixture::clonesNamed("陷阱");
+    const int left = AreaFightFixture::clonesNamed("陷阱");
     // Traps that caught someone are gone; the rest still lie there.
     return left > 0 && left <= kTraps[static_cast<std::size_t>(level - 1)];
 }
 
-bool raisedRats(const SkillFightFixture&, int, HeroBase&)
+bool raisedRats(const AreaFightFixture&, int, HeroBase&)
 {
     int rats = 0;
     for (const auto& object : world().scene().roots())
@@ -126,7 +126,7 @@ const CardCase kCards[] = {
     {.path = "Prefabs/Skill/Skill_RanShaoLuJing", .numbers = {20, 40, 75}},
     {.path = "Prefabs/Skill/Skill_背摔",
      .numbers = {0, 0, 0},
-     .seen = [](const SkillFightFixture&, int, HeroBase& holder) { return holder.TotalStunTime > 0; }},
+     .seen = [](const AreaFightFixture&, int, HeroBase& holder) { return holder.TotalStunTime > 0; }},
     // Skills that no card carries, on a holder all the same.
     {.path = "Prefabs/Skill/Skill_冰封立场", .numbers = {140, 280, 580}},
     {.path = "Prefabs/Skill/Skill_恶臭墓碑", .numbers = {0, 0, 0}, .seconds = 30, .seen = raisedRats},

@@ -30,7 +30,7 @@ const RowCase kRows[] = {
     {"Prefabs/Skill/Skill_滚石", 3, 6, 10},          {"Prefabs/Skill/Skill_无影一击", 2, 9, 10},
 };
 
-class LevelRowsTest : public SkillFightFixture {};
+class LevelRowsTest : public AreaFightFixture {};
 
 TEST_F(LevelRowsTest, EachLevelGivesItsCooldownAndReachAndAStartWithinIt)
 {

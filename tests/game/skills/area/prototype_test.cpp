@@ -7,7 +7,7 @@
 namespace zorvak::testing {
 namespace {
 
-class PrototypeTest : public SkillFightFixture {};
+class PrototypeTest : public AreaFightFixture {};
 
 TEST_F(PrototypeTest, EveryClassGivesItsTextsWithoutAHolder)
 {

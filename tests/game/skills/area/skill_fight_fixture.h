@@ -59,7 +59,7 @@ inline constexpr UnitRecipe kHarmless{
 inline constexpr UnitRecipe kBrute{
     .name = "蛮牛", .career = "战士", .maxHp = 100000, .damage = 100, .attackCD = 1, .attackType = 1};
 
-class SkillFightFixture : public UnitFixture {
+class AreaFightFixture : public UnitFixture {
 protected:
     void SetUp() override
     {

@@ -6,24 +6,22 @@
 namespace zorvak::testing {
 namespace {
 
-TEST(CardTextTest, EveryCardOfARegisteredClassGetsThatClassesTexts)
+TEST(CardTextTest, EveryCardGetsTheTextsOfItsClass)
 {
     fillSkillCardTexts();
-    int filled = 0;
     for (const std::string& name : cardModels().keys()) {
         auto prototype = makeSkillClass(cardTextClass(name));
         auto model = findCardModel(name);
         if (!prototype) {
-            EXPECT_TRUE(model->lv1Info.empty()) << name;
+            ADD_FAILURE() << name << ": no class " << cardTextClass(name);
             continue;
         }
-        ++filled;
+        EXPECT_FALSE(model->lv1Info.empty()) << name;
         EXPECT_EQ(model->lv1Info, prototype->InfoLV1()) << name;
         EXPECT_EQ(model->lv3Info, prototype->InfoLV3()) << name;
         EXPECT_EQ(model->CardDescription, model->lv1Info) << name;
         EXPECT_EQ(model->skillActionType, prototype->skillActionType) << name;
     }
-    EXPECT_GE(filled, 10);
     fillCardTexts({});
 }
 
@@ -42,6 +40,10 @@ TEST(CardTextTest, TypesAndColouredFiguresOfSomeCards)
         {"白牛击退", SkillActionType::被动释放, DemageType::物理, "击退"},
         {"刚毅", SkillActionType::被动属性, DemageType::物理, "被动技能:增加150最大血量\r\n"},
         {"精钢头盔", SkillActionType::被动属性, DemageType::物理, "<color=#4A885E>200最大血量</color>, 10%物理防御"},
+        {"融合_头盔护盾", SkillActionType::被动属性, DemageType::治疗, "120护盾"},
+        {"火圈", SkillActionType::主动, DemageType::魔法, "90魔法伤害</color>"},
+        {"雷霆风暴", SkillActionType::主动, DemageType::魔法, "打击周边敌方,造成120点魔法伤害"},
+        {"治疗", SkillActionType::主动, DemageType::治疗, "150治疗</color>"},
     };
     fillSkillCardTexts();
     for (const Case& c : cases) {

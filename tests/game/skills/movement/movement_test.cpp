@@ -14,12 +14,12 @@
 namespace zorvak::testing {
 namespace {
 
-class MovementTest : public SkillFightFixture {
+class MovementTest : public AreaFightFixture {
 protected:
     void TearDown() override
     {
         playerSuperSkills() = {};
-        SkillFightFixture::TearDown();
+        AreaFightFixture::TearDown();
     }
 
     template <class Skill>

@@ -29,7 +29,7 @@ constexpr UnitRecipe kFighter{
 constexpr UnitRecipe kShooter{
     .name = "弓手", .career = "射手", .maxHp = 1500, .damage = 40, .attackCD = 1, .attackType = 2};
 
-class RandomFightsTest : public SkillFightFixture {};
+class RandomFightsTest : public AreaFightFixture {};
 
 /// A few dozen by default; set ZORVAK_SKILL_FIGHTS for a long run.
 int fightCount()

@@ -1,3 +1,4 @@
+#include "game/skills/frame/skill_upgrades.h"
 #include "game/skills/support/skill_fight_fixture.h"
 #include "game/skills/support/skill_hu_dun.h"
 #include "game/skills/support/skill_mo_yao.h"
@@ -45,6 +46,29 @@ TEST_F(HealShieldTest, WithNobodyInReachTheHealReturnsFalseAndKeepsItsCooldown)
     skill.cdCur = 0;
     EXPECT_FALSE(skill.useSkill(healer.obj, nullptr));
     EXPECT_EQ(skill.cdCur, 0);
+}
+
+TEST_F(HealShieldTest, TheShieldUpgradeAddsAShieldToEveryHealOfThePlayerSideOnly)
+{
+    chosenSkillUpgrades() = {"治疗加护盾"};
+    PlainUnit& healer = place("P1", {0, 0, 0});
+    PlainUnit& ally = place("P1", {2, 0, 0});
+    PlainUnit& foe = place("P2", {20, 0, 0});
+    PlainUnit& foeAlly = place("P2", {22, 0, 0});
+    for (HeroBase* unit : units())
+        hold(*unit);
+    auto& ours = give<Skill_ZhiLiao>(healer, kHeal, 1);
+    auto& theirs = give<Skill_ZhiLiao>(foe, kHeal, 1);
+    chosenSkillUpgrades().clear();
+    ally.Hp = ally.HpMax - 130;
+    foeAlly.Hp = foeAlly.HpMax - 130;
+    ours.cdCur = 0;
+    theirs.cdCur = 0;
+    ASSERT_TRUE(ours.useSkill(healer.obj, nullptr));
+    ASSERT_TRUE(theirs.useSkill(foe.obj, nullptr));
+    EXPECT_EQ(ally.Hp, ally.HpMax) << "capped heal";
+    EXPECT_EQ(ally.Shield, 300) << "shield even when the heal is capped";
+    EXPECT_EQ(foeAlly.Shield, 0) << "the enemy side has no campaign upgrades";
 }
 
 struct HealCase {

@@ -12,7 +12,7 @@
 namespace zorvak::testing {
 namespace {
 
-class TrapTest : public SkillFightFixture {
+class TrapTest : public AreaFightFixture {
 protected:
     template <class Skill>
     Skill& give(PlainUnit& holder, const char* path, int level)
