@@ -50,7 +50,8 @@ void UnitClass::onCreate()
         atk_rang = recipe_.range;
     if (recipe_.speed > 0)
         moveSpeed = recipe_.speed;
-    InitHpBar(object());
+    if (recipe_.hpBarAtCreation)
+        InitHpBar(object());
     srcPhyResist = recipe_.phyResist;
     srcMagResist = recipe_.magResist;
     srcCritPer = recipe_.critPer;

@@ -60,6 +60,8 @@ struct UnitRecipe {
     bool controlImmune = false;
     /// Gear and collection bonuses straight after the base stats.
     bool addGlobalBonus = false;
+    /// Builds its overhead bar at creation; a unit that never builds one leaves the bar's pieces alone.
+    bool hpBarAtCreation = true;
 
     bool retreatStep = true;
     bool fades = true;

@@ -27,7 +27,8 @@ constexpr std::array kRows{
               .start = StartStep::None, .frame = FrameStep::Eager, .shotForm = ShotForm::FlashAtTarget},
     RosterRow{.className = "Hero_XiaoXianNv",
               .unit = {.maxHp = 500, .maxMp = 100, .damage = 18, .attackCD = 1.2f, .attackType = 2, .range = 6,
-                       .speed = 3.15f, .retreatStep = false, .fades = false, .shot = ShotStep::EveryAttack},
+                       .speed = 3.15f, .hpBarAtCreation = false, .retreatStep = false, .fades = false,
+                       .shot = ShotStep::EveryAttack},
               .frame = FrameStep::FreeAction, .decision = Decision::Straight, .shotForm = ShotForm::ImmediateAtFeet},
 };
 // clang-format on

@@ -149,7 +149,7 @@ constexpr std::array kRows{
     RosterRow{.className = "Hero_BaiShiXiang",
               .unit = {.name = "白牛", .maxHp = 740, .maxMp = 160, .damage = 55, .attackCD = 1.9f, .attackType = 1,
                        .lvHp = 85, .lvMp = 14, .lvDamage = 14, .lvAttackCD = 0.1f, .phyResist = 10,
-                       .fades = false, .shot = ShotStep::None, .nickname = "白牛", .memo = "死在冲锋的路上"},
+                       .hpBarAtCreation = false, .fades = false, .shot = ShotStep::None, .nickname = "白牛", .memo = "死在冲锋的路上"},
               .evolution = &kBaiShiXiangEvolution},
     RosterRow{.className = "Hero_BaseHero1",
               .unit = {.maxHp = 600, .maxMp = 200, .damage = 40, .attackCD = 1.5f, .attackType = 1,

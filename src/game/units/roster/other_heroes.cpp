@@ -18,8 +18,8 @@ constexpr EvolutionTexts kYinDiAnEvolution{.info1 = "天赋: 召唤动物开场C
 constexpr EvolutionTexts kYuMaoEvolution{
     .info1 = "天赋: 陷阱+20%伤害 ", .src1 = kTournament, .info2 = "天赋2: 陷阱词条技能+10%伤害 ", .src2 = kTournament};
 
-/// A joke line that names no real game.
-constexpr std::string_view kMammothMemo = "据说隔壁公司的《长毛象大冒险》也想签他";
+/// A joke line that names no game and no firm.
+constexpr std::string_view kMammothMemo = "据说隔壁公司开价翻倍, 他嫌那边食堂没有干草";
 
 // clang-format off
 constexpr std::array kRows{

@@ -47,6 +47,13 @@ constexpr UnitRecipe fighting(UnitRecipe recipe, float phys)
     return recipe;
 }
 
+/// A soldier that leaves its overhead bar to the squad that fields it.
+constexpr UnitRecipe withoutBarAtCreation(UnitRecipe recipe)
+{
+    recipe.hpBarAtCreation = false;
+    return recipe;
+}
+
 constexpr EvolutionTexts kKuLuoWangEvolution{
     .info1 = "天赋: 死亡有25%几率复活(原始概率10%) ", .src1 = "来源: 锦标赛前三有几率获得", .loadAtCreation = false};
 
@@ -61,7 +68,8 @@ constexpr std::array kRows{
               .unit = shooting(texts(soldier("FM小法师", 150, 100, 35, 40, 14, 5), "小法师", "远程单体雷击"), false),
               .ownSkill = "Prefabs/Skill/Skill_雷击", .shotForm = ShotForm::Immediate},
     RosterRow{.className = "Group_HongEMo",
-              .unit = shooting(texts(soldier("FM红恶魔", 150, 100, 35, 40, 14, 4), "红恶魔", "多重 火焰冲击"), false),
+              .unit = withoutBarAtCreation(
+                  shooting(texts(soldier("FM红恶魔", 150, 100, 35, 40, 14, 4), "红恶魔", "多重 火焰冲击"), false)),
               .ownSkill = "Prefabs/Skill/Skill_火焰冲击", .extra = {.allowRetreat = true, .doubleCast = 8}},
     RosterRow{.className = "Group_KuLuoWang",
               .unit = [] {

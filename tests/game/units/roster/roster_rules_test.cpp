@@ -219,6 +219,25 @@ TEST_F(RosterTest, TheFairyFacesLeftUnlessItsTargetLiesToTheRight)
     }
 }
 
+TEST_F(RosterTest, OnlyAUnitThatBuiltItsBarAtCreationShowsItsStuns)
+{
+    struct Case {
+        std::string_view className;
+        bool barBuilt;
+    };
+    for (const Case& c : {Case{"Hero_XiaoXianNv", false}, Case{"Hero_BaiShiXiang", false}, Case{"Group_HongEMo", false},
+                          Case{"Hero_MonsterA", true}}) {
+        GameObject& object = world().createObject(std::string(c.className));
+        object.add<RecordingLook>();
+        RosterUnit& unit = addUnitClass(object, c.className);
+        unit.AddBuff(BuffBase::Create_Stun(nullptr, 1));
+        unit.UpdateBuff();
+        EXPECT_EQ(lookOf(unit).stunBarShown, c.barBuilt) << c.className;
+        object.destroy();
+        world().step();
+    }
+}
+
 TEST_F(RosterTest, EvolutionFlagsComeFromThePlayersRecordOfTheHero)
 {
     HeroData record{.HeroCode = "大法师", .HasEvolution1 = true};
