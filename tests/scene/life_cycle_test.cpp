@@ -286,3 +286,34 @@ TEST_F(LifeCycleTest, ObjectsMadeAndDestroyedWhileOthersAreWalked)
 
 } // namespace
 } // namespace zorvak
+
+namespace zorvak {
+namespace {
+
+TEST_F(LifeCycleTest, DestroyingAnObjectWhileItsRoutineAwaitsAnotherEndsBoth)
+{
+    struct Flag {
+        bool* ended;
+        ~Flag() { *ended = true; }
+    };
+    class Nested : public Behaviour {
+    public:
+        Routine inner(bool& ended)
+        {
+            Flag flag{&ended};
+            co_await wait(10);
+        }
+        Routine outer(bool& ended) { co_await inner(ended); }
+    };
+    bool innerEnded = false;
+    auto& nested = world().createObject("nested").add<Nested>();
+    nested.startRoutine(nested.outer(innerEnded));
+    world().step();
+    nested.object().destroy();
+    world().step();
+    world().step();
+    EXPECT_TRUE(innerEnded) << "the awaited routine's frame is released with its caller";
+}
+
+} // namespace
+} // namespace zorvak

@@ -28,6 +28,16 @@ public:
         /// The routine that this one is awaiting, if any: it runs first.
         std::coroutine_handle<promise_type> inner;
 
+        promise_type() = default;
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+        /// A routine ended while it awaits another ends that one too.
+        ~promise_type()
+        {
+            if (inner)
+                inner.destroy();
+        }
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
