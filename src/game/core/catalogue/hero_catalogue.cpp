@@ -30,12 +30,12 @@ struct SquadRow {
 };
 
 constexpr std::string_view sharedAvatar = "0UI/Hero/Avatar/avatar@05";
-// A hero's icon is the head of its own figure.
 constexpr std::string_view skelUIPrefix = "0UI/Skel/UI/skelUI_";
 constexpr std::string_view heroPrefix = "Hero_";
 constexpr std::string_view squadMark = "FM";
 constexpr std::string_view lookupOnlyPrefabFolder = "Prefabs/Hero/";
 
+// A hero's icon is the head of its own figure.
 // clang-format off
 constexpr std::array unitRows = {
     UnitRow{.name = "Hero_001", .nickname = "刀螂", .career = "战士", .avatar = "0UI/Hero/Avatar/avatar@02", .icon = "figures/mantis_knight/head", .prefab = "Prefabs/Hero2/Hero_001"},
