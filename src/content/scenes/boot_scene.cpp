@@ -23,7 +23,8 @@ void buildBootScene(SceneBuilder& scene)
     placeMusicManager(scene);
     // The services that keep themselves across scenes start here, once.
     scene.object("StoreLoginManager").add<StoreLoginManager>();
-    scene.object("AdLimitManager").add<AdLimitManager>();
+    // Without a limit of its own an ad type is always refused.
+    scene.object("AdLimitManager").add<AdLimitManager>().adConfigs = AdLimitManager::defaultConfigs();
     scene.object("TagManager").add<TagManager>();
     scene.place(canvas, Anchor::Center, {0, 160}, title("Zorvak", {600, 120}));
     Ref<Slider> bar = scene.place(canvas, Anchor::Bottom, {0, 240}, progressBar(520)).get<Slider>();

@@ -136,5 +136,25 @@ TEST_F(AccountsTest, ThePcBuildSavesPlayIntoTheCurrentProfileByAccountName)
     EXPECT_EQ(LoadCurUser(), "") << "the Android build has no profiles";
 }
 
+TEST_F(AccountsTest, APcStartFromThePreferencesGoesOnSavingIntoTheCurrentProfile)
+{
+    testSettings.set(setting_key::kAppType, "PC");
+    const BinaryFileDataStorage storage;
+    ASSERT_TRUE(storage.SavePlayerData(named("a")));
+    storage.SaveCurrentUser("a");
+    GameMan& game = GameMan::Instance();
+    game.currentAccountName.clear();
+    LoadCurUser_PC();
+    game.playData->gold = 321;
+    game.UpdatePlayer();
+    EXPECT_EQ(storage.LoadPlayerData("a").gold, 321);
+
+    storage.SaveCurrentUser("gone");
+    game.currentAccountName.clear();
+    LoadCurUser_PC();
+    EXPECT_EQ(game.currentAccountName, "") << "a current name the list lacks is no profile";
+    testSettings.set(setting_key::kAppType, "Android");
+}
+
 } // namespace
 } // namespace zorvak

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/json_record.h"
 
+#include <filesystem>
 #include <set>
 
 #include <map>
@@ -107,6 +108,20 @@ TEST_F(GameManTest, CollectionsHoldClones)
     GameMan& game = GameMan::Instance();
     game.list_英雄图鉴heroModel[0]->HeroLv = 9;
     EXPECT_EQ(game.heroModel_dic.find(game.list_英雄图鉴heroModel[0]->HeroName)->HeroLv, 1);
+}
+
+TEST_F(GameManTest, EveryHeroShowsAnIconOfItsOwnThatIsDrawn)
+{
+    const std::filesystem::path pictures = std::filesystem::path(ZORVAK_SOURCE_ASSETS) / "pictures";
+    std::set<std::string> icons;
+    for (const auto& hero : GameMan::Instance().list_英雄图鉴heroModel) {
+        const std::string& icon = hero->IconPath;
+        EXPECT_TRUE(icons.insert(icon).second) << hero->HeroName << " shares " << icon;
+        const std::u8string file(icon.begin(), icon.end());
+        EXPECT_TRUE(std::filesystem::exists(pictures / std::filesystem::path(file + u8".svg")))
+            << hero->HeroName << ": " << icon;
+    }
+    EXPECT_EQ(icons.size(), 16u);
 }
 
 TEST_F(GameManTest, UpdatePlayerStoresTheRecordTextUnderItsKey)

@@ -2,6 +2,8 @@
 #include "game/core/stages/stage_save_system.h"
 #include "platform/files.h"
 
+#include <unistd.h>
+
 namespace zorvak {
 namespace {
 
@@ -72,6 +74,19 @@ TEST_F(StageFileTest, AFolderThatCannotBeWrittenStillGivesTheList)
     const StageSaveSystem stages(folder / "blocker");
     const auto loaded = stages.saveThenLoad();
     ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].stageList.size(), 10u);
+}
+
+TEST_F(StageFileTest, AnEarlierFileThatCannotBeReplacedIsNotPlayed)
+{
+    const StageSaveSystem stages(folder.path());
+    ASSERT_TRUE(writeFileAtomically(stages.path(), R"([{"stageInfoName":"旧","stageList":[]}])"));
+    // A folder where the new text would be written first makes the write fail.
+    std::filesystem::create_directory(
+        std::filesystem::path(stages.path()).concat(".tmp-" + std::to_string(::getpid())));
+    const auto loaded = stages.saveThenLoad();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].stageInfoName, "第一关");
     EXPECT_EQ(loaded[0].stageList.size(), 10u);
 }
 

@@ -251,6 +251,14 @@ std::string BinaryFileDataStorage::LoadCurrentUser() const
     return kDefaultName;
 }
 
+std::optional<std::string> BinaryFileDataStorage::listedCurrentUser() const
+{
+    std::optional<std::string> current = readFile(currentUserPath_);
+    if (!current || !GetFileNameFromUserList(*current))
+        return std::nullopt;
+    return current;
+}
+
 void BinaryFileDataStorage::DeletePlayerData(const std::string& userName) const
 {
     const std::optional<std::string> fileName = GetFileNameFromUserList(userName);

@@ -45,6 +45,8 @@ public:
     void SaveCurrentUser(const std::string& userName) const;
     /// The current account; on the very first start it makes the default account first.
     std::string LoadCurrentUser() const;
+    /// The current account when one is stored and still listed; makes nothing.
+    std::optional<std::string> listedCurrentUser() const;
     void DeletePlayerData(const std::string& userName) const;
 
     /// Whether the list can keep a name: no comma, no line break.

@@ -30,30 +30,30 @@ struct SquadRow {
 };
 
 constexpr std::string_view sharedAvatar = "0UI/Hero/Avatar/avatar@05";
-constexpr std::string_view sharedIcon = "0UI/Hero/Role_00-伙伴-iceMage";
 constexpr std::string_view skelUIPrefix = "0UI/Skel/UI/skelUI_";
 constexpr std::string_view heroPrefix = "Hero_";
 constexpr std::string_view squadMark = "FM";
 constexpr std::string_view lookupOnlyPrefabFolder = "Prefabs/Hero/";
 
+// A hero's icon is the head of its own figure.
 // clang-format off
 constexpr std::array unitRows = {
-    UnitRow{.name = "Hero_001", .nickname = "刀螂", .career = "战士", .avatar = "0UI/Hero/Avatar/avatar@02", .icon = "0UI/Hero/Role_00-伙伴-knight_01", .prefab = "Prefabs/Hero2/Hero_001"},
-    UnitRow{.name = "Hero_002", .nickname = "西西", .career = "刺客", .avatar = "0UI/Hero/Avatar/avatar@01", .icon = "0UI/Hero/Role_00-伙伴-sword-02", .prefab = "Prefabs/Hero2/Hero_002"},
-    UnitRow{.name = "Hero_003", .nickname = "吉蛋", .career = "辅助", .avatar = sharedAvatar, .icon = sharedIcon, .prefab = "Prefabs/Hero2/Hero_003"},
-    UnitRow{.name = "Hero_004", .nickname = "蒜头王八", .career = "法师", .avatar = sharedAvatar, .icon = sharedIcon, .prefab = "Prefabs/Hero2/Hero_004"},
-    UnitRow{.name = "Hero_005", .nickname = "乃龙", .career = "法师", .avatar = sharedAvatar, .icon = sharedIcon, .prefab = "Prefabs/Hero2/Hero_005"},
-    UnitRow{.name = "Hero_006", .nickname = "铁暴龙", .career = "战士", .avatar = sharedAvatar, .icon = sharedIcon, .prefab = "Prefabs/Hero2/Hero_006"},
-    UnitRow{.name = "Hero_007", .nickname = "铁憨憨", .career = "辅助", .avatar = sharedAvatar, .icon = sharedIcon, .prefab = "Prefabs/Hero2/Hero_007"},
-    UnitRow{.name = "Hero_008", .nickname = "丘丘", .career = "射手", .avatar = sharedAvatar, .icon = sharedIcon, .prefab = "Prefabs/Hero2/Hero_008"},
-    UnitRow{.name = "Hero_009", .nickname = "梗鬼", .career = "射手", .avatar = sharedAvatar, .icon = sharedIcon, .prefab = "Prefabs/Hero2/Hero_009"},
-    UnitRow{.name = "Hero_010", .nickname = "毛毛", .career = "辅助", .avatar = sharedAvatar, .icon = sharedIcon, .prefab = "Prefabs/Hero2/Hero_010"},
-    UnitRow{.name = "Hero_011", .nickname = "猎鸟", .career = "法师", .prefab = "Prefabs/Hero2/Hero_011"},
-    UnitRow{.name = "Hero_012", .nickname = "蓝龙", .career = "战士", .prefab = "Prefabs/Hero2/Hero_012"},
-    UnitRow{.name = "Hero_013", .nickname = "可斯", .career = "法师", .prefab = "Prefabs/Hero2/Hero_013"},
-    UnitRow{.name = "Hero_014", .nickname = "盗鼠", .career = "刺客", .prefab = "Prefabs/Hero2/Hero_014"},
-    UnitRow{.name = "Hero_015", .nickname = "\u2F5F蛇", .career = "辅助", .prefab = "Prefabs/Hero2/Hero_015"},
-    UnitRow{.name = "Hero_016", .nickname = "冰鸟", .career = "辅助", .prefab = "Prefabs/Hero2/Hero_016"},
+    UnitRow{.name = "Hero_001", .nickname = "刀螂", .career = "战士", .avatar = "0UI/Hero/Avatar/avatar@02", .icon = "figures/mantis_knight/head", .prefab = "Prefabs/Hero2/Hero_001"},
+    UnitRow{.name = "Hero_002", .nickname = "西西", .career = "刺客", .avatar = "0UI/Hero/Avatar/avatar@01", .icon = "figures/shadow_cat/head", .prefab = "Prefabs/Hero2/Hero_002"},
+    UnitRow{.name = "Hero_003", .nickname = "吉蛋", .career = "辅助", .avatar = sharedAvatar, .icon = "figures/egg_sprout/head", .prefab = "Prefabs/Hero2/Hero_003"},
+    UnitRow{.name = "Hero_004", .nickname = "蒜头王八", .career = "法师", .avatar = sharedAvatar, .icon = "figures/garlic_turtle/head", .prefab = "Prefabs/Hero2/Hero_004"},
+    UnitRow{.name = "Hero_005", .nickname = "乃龙", .career = "法师", .avatar = sharedAvatar, .icon = "figures/ember_drake/head", .prefab = "Prefabs/Hero2/Hero_005"},
+    UnitRow{.name = "Hero_006", .nickname = "铁暴龙", .career = "战士", .avatar = sharedAvatar, .icon = "figures/iron_rex/head", .prefab = "Prefabs/Hero2/Hero_006"},
+    UnitRow{.name = "Hero_007", .nickname = "铁憨憨", .career = "辅助", .avatar = sharedAvatar, .icon = "figures/tin_dummy/head", .prefab = "Prefabs/Hero2/Hero_007"},
+    UnitRow{.name = "Hero_008", .nickname = "丘丘", .career = "射手", .avatar = sharedAvatar, .icon = "figures/spark_scout/head", .prefab = "Prefabs/Hero2/Hero_008"},
+    UnitRow{.name = "Hero_009", .nickname = "梗鬼", .career = "射手", .avatar = sharedAvatar, .icon = "figures/wisp_archer/head", .prefab = "Prefabs/Hero2/Hero_009"},
+    UnitRow{.name = "Hero_010", .nickname = "毛毛", .career = "辅助", .avatar = sharedAvatar, .icon = "figures/fluff_trapper/head", .prefab = "Prefabs/Hero2/Hero_010"},
+    UnitRow{.name = "Hero_011", .nickname = "猎鸟", .career = "法师", .icon = "figures/blaze_hawk/head", .prefab = "Prefabs/Hero2/Hero_011"},
+    UnitRow{.name = "Hero_012", .nickname = "蓝龙", .career = "战士", .icon = "figures/azure_dragon/head", .prefab = "Prefabs/Hero2/Hero_012"},
+    UnitRow{.name = "Hero_013", .nickname = "可斯", .career = "法师", .icon = "figures/star_sage/head", .prefab = "Prefabs/Hero2/Hero_013"},
+    UnitRow{.name = "Hero_014", .nickname = "盗鼠", .career = "刺客", .icon = "figures/rat_rogue/head", .prefab = "Prefabs/Hero2/Hero_014"},
+    UnitRow{.name = "Hero_015", .nickname = "\u2F5F蛇", .career = "辅助", .icon = "figures/jade_serpent/head", .prefab = "Prefabs/Hero2/Hero_015"},
+    UnitRow{.name = "Hero_016", .nickname = "冰鸟", .career = "辅助", .icon = "figures/frost_finch/head", .prefab = "Prefabs/Hero2/Hero_016"},
     UnitRow{.name = "Mons_001", .nickname = "小盾", .career = "战士", .prefab = "Prefabs/Hero2/怪/Mons_001", .kind = UnitKind::Monster},
     UnitRow{.name = "Mons_002", .nickname = "小石头", .career = "射手", .prefab = "Prefabs/Hero2/怪/Mons_002", .kind = UnitKind::Monster},
     UnitRow{.name = "Mons_003", .nickname = "小枪兵", .career = "战士", .prefab = "Prefabs/Hero2/怪/Mons_003", .kind = UnitKind::Monster},

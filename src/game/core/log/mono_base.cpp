@@ -1,5 +1,9 @@
 #include "game/core/log/mono_base.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/view/sprite_renderer.h"
 #include "game/core/log/debug_base.h"
 #include "platform/log.h"
 
@@ -67,6 +71,34 @@ void MonoBase::PBlueBig(std::string_view text) const
 void MonoBase::P2(std::string_view text)
 {
     writeConsoleLine(console_line::p2(text));
+}
+
+void MonoBase::SetText(Label* label, std::string_view text)
+{
+    if (label == nullptr)
+        return;
+    label->object().setActive(true);
+    label->text = std::string(text);
+}
+
+void MonoBase::ShowImage(Image* image, std::string_view path)
+{
+    if (image == nullptr)
+        return;
+    image->object().setActive(true);
+    image->picture = std::string(path);
+}
+
+void MonoBase::SetImageA(Image* image, float alpha)
+{
+    if (image != nullptr)
+        image->color.a = alpha;
+}
+
+void MonoBase::SetTransparency(SpriteRenderer* sprite, float alpha)
+{
+    if (sprite != nullptr)
+        sprite->color.a = alpha;
 }
 
 void DebugBase::Logg(std::string_view text) const

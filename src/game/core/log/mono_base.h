@@ -1,15 +1,21 @@
 #pragma once
 
 // The base of nearly every behaviour of the game. It adds no life of its own, only the shared console lines (each
-// with the class name and a colour tag that the console shows), the text and picture setters of widgets once the
-// widgets exist, and the server event log, whose sending lives in the HTTP client.
+// with the class name and a colour tag that the console shows), the text and picture setters of widgets, and the server
+// event log, whose sending lives in the HTTP client.
 
 #include "engine/scene/behaviour.h"
+
+#include <fmt/format.h>
 
 #include <string>
 #include <string_view>
 
 namespace zorvak {
+
+class Image;
+class Label;
+class SpriteRenderer;
 
 class MonoBase : public Behaviour {
 public:
@@ -31,6 +37,21 @@ public:
     static void ServerLog(std::string_view eventName);
     /// A routine request to `url` on the last routine starter; the answer is only logged.
     static void SendAsyncRequest(const std::string& url);
+
+    /// Shows the text widget's object and puts the text in it; a missing widget is skipped.
+    static void SetText(Label* label, std::string_view text);
+    /// The same with a value's text form.
+    template <typename Value>
+    static void SetText(Label* label, const Value& value)
+    {
+        SetText(label, std::string_view(fmt::format("{}", value)));
+    }
+    /// Shows the image widget's object with the picture at `path`.
+    static void ShowImage(Image* image, std::string_view path);
+    /// The image's opacity, 0 to 1, its colour kept.
+    static void SetImageA(Image* image, float alpha);
+    /// The sprite's opacity, 0 to 1, its colour kept.
+    static void SetTransparency(SpriteRenderer* sprite, float alpha);
 
     std::string_view typeName() const override { return "MonoBase"; }
 };

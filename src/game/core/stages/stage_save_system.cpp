@@ -142,9 +142,10 @@ std::optional<std::vector<stageInfo>> StageSaveSystem::LoadData() const
 
 std::vector<stageInfo> StageSaveSystem::saveThenLoad() const
 {
-    SaveData();
-    if (std::optional<std::vector<stageInfo>> stages = LoadData())
-        return std::move(*stages);
+    // A file this start could not write is an earlier run's, which the game never plays.
+    if (SaveData())
+        if (std::optional<std::vector<stageInfo>> stages = LoadData())
+            return std::move(*stages);
     std::vector<stageInfo> stages;
     if (!readWire(builtInText(), stages).ok())
         writeConsoleError("stage list: the built-in text does not read back");

@@ -45,7 +45,11 @@ std::shared_ptr<PlayerData> LoadCurUser_PC()
         addStartupNotice(startup_notice::kRecordUnreadable);
         *record = newStartRecord();
     }
-    GameMan::Instance().playData = record;
+    GameMan& game = GameMan::Instance();
+    game.playData = record;
+    // On the PC kind the stored record is the current profile's, so play goes on into that profile's file.
+    if (Constant::appType() == AppType::PC && game.currentAccountName.empty())
+        game.currentAccountName = BinaryFileDataStorage().listedCurrentUser().value_or("");
     return record;
 }
 

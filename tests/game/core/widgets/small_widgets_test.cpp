@@ -4,9 +4,11 @@
 #include "engine/skeleton/sample_figure.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/log/mono_base.h"
 #include "game/core/widgets/breathing_effects.h"
 #include "game/core/widgets/close_panel_on_outside_click.h"
 #include "game/core/widgets/cross_animation.h"
@@ -198,6 +200,34 @@ TEST_F(SmallWidgetTest, SetAlphaKeepsTheColourAndBringsTheOpacityIntoRange)
     }
     EXPECT_FLOAT_EQ(image.color.b, 0.6f);
     ImageExtensions::SetAlpha(nullptr, 100);
+}
+
+TEST_F(SmallWidgetTest, TheBaseSettersShowTheirWidgetAndKeepItsColour)
+{
+    GameObject& text = world().createObject("text");
+    Label& label = text.add<Label>();
+    text.setActive(false);
+    MonoBase::SetText(&label, 42);
+    EXPECT_TRUE(text.activeSelf());
+    EXPECT_EQ(label.text, "42");
+    MonoBase::SetText(&label, std::string_view("金币不足"));
+    EXPECT_EQ(label.text, "金币不足");
+
+    GameObject& icon = world().createObject("icon");
+    Image& image = icon.add<Image>();
+    image.color = Color{0.2f, 0.4f, 0.6f, 1};
+    icon.setActive(false);
+    MonoBase::ShowImage(&image, "Icon/Item/item苹果");
+    EXPECT_TRUE(icon.activeSelf());
+    EXPECT_EQ(image.picture, "Icon/Item/item苹果");
+    MonoBase::SetImageA(&image, 0.25f);
+    EXPECT_FLOAT_EQ(image.color.a, 0.25f);
+    EXPECT_FLOAT_EQ(image.color.g, 0.4f);
+
+    MonoBase::SetText(nullptr, 1);
+    MonoBase::ShowImage(nullptr, "");
+    MonoBase::SetImageA(nullptr, 0);
+    MonoBase::SetTransparency(nullptr, 0);
 }
 
 TEST_F(SmallWidgetTest, BreathingFollowsTheTriangleWave)
