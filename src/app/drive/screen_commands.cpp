@@ -5,6 +5,7 @@
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_dump.h"
+#include "game/units/hero/hero_base.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
 
@@ -106,6 +107,21 @@ void monkey(ScriptDriver& driver, float seconds, Random& chance)
     }
 }
 
+/// One line for each unit on the field: its name, side, position and hit points.
+std::string unitLines()
+{
+    std::string lines;
+    for (const HeroBase* unit : world().findAll<HeroBase>()) {
+        const GameObject& object = unit->object();
+        const glm::vec3 at = object.transform().position();
+        const std::string side = object.tag().empty() ? "-" : object.tag();
+        lines +=
+            fmt::format("unit {} {} {},{} hp {}/{}{}\n", unit->HeroName.empty() ? object.name() : unit->HeroName, side,
+                        fixedText(at.x, 2), fixedText(at.y, 2), unit->Hp, unit->HpMax, unit->isLive ? "" : " dead");
+    }
+    return lines;
+}
+
 } // namespace
 
 void addScreenCommands(ScriptDriver& driver, Screen& screen)
@@ -150,7 +166,7 @@ void addScreenCommands(ScriptDriver& driver, Screen& screen)
     });
     driver.addCommand("dump", [&driver](const ScriptCommand&) {
         driver.stepFrames(0);
-        fmt::print("scene \"{}\"\n{}", world().scene().name(), formatUiDump(takeUiDump()));
+        fmt::print("scene \"{}\"\n{}{}", world().scene().name(), formatUiDump(takeUiDump()), unitLines());
     });
     driver.addCommand("shot", [&screen](const ScriptCommand& command) {
         const std::string& file = argumentAt(command, 0);
