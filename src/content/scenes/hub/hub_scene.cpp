@@ -1,9 +1,10 @@
 // "1TabMain": the hub. The camp home (tab 2) shows the player's purse and level, the chosen stage with its map's
 // picture and title plate, a world-chat line and the start button, over the ground of that map. The tab bar at the
-// bottom holds the five tabs; those not built yet show a parchment notice.
+// bottom holds the five tabs; the others register their panels in files of their own (hub_tabs.h).
 
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/hub/hub_tabs.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -169,8 +170,10 @@ void buildHubScene(SceneBuilder& scene)
             idle->RandomFight(map, stageNo);
     };
     for (std::size_t i = 0; i < kTabNames.size(); ++i)
-        if (static_cast<int>(i) != kCampTab)
-            panels[i] = comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
+        if (static_cast<int>(i) != kCampTab) {
+            const HubTabBuild build = findHubTab(static_cast<int>(i));
+            panels[i] = build ? &build(scene, canvas) : &comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
+        }
 
     GameObject& over = scene.canvas("Canvas_Over", 5);
     GameObject& notices = scene.canvas("Canvas_Notice", 8);
