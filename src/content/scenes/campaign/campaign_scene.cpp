@@ -5,6 +5,7 @@
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
 #include "content/scenes/campaign/campaign_view.h"
+#include "content/scenes/campaign/hero_first_panel.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -27,13 +28,11 @@ constexpr float kCameraSize = 10;
 constexpr float kGroundUnits = 40;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
-constexpr glm::vec2 kOfferPanel{700, 760};
-constexpr glm::vec2 kCard{200, 440};
+constexpr glm::vec2 kOfferPanel{700, 840};
+constexpr float kCardStep = 224;
 constexpr glm::vec2 kResultPanel{660, 820};
 constexpr glm::vec2 kSmallButton{200, 96};
 
-const TextLook kCardName{.size = theme::text::kBody, .bold = true, .bestFit = true};
-const TextLook kCardInfo{.size = theme::text::kSmall, .bestFit = true};
 const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
 
 Ref<Label> labelOf(GameObject& object)
@@ -64,18 +63,15 @@ void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
     view.offerPanel = &sheet;
     view.offerTitle = labelOf(scene.place(sheet, Anchor::Top, {0, -48}, title("选择一名英雄", {560, 64})));
     for (int i = 0; i < CampaignView::kCards; ++i) {
-        const float x = (static_cast<float>(i) - 1) * (kCard.x + 24);
-        GameObject& card = scene.place(sheet, Anchor::Center, {x, -8},
-                                       panel(theme::picture::kParchment, kCard, "card_" + std::to_string(i)));
-        auto& slot = view.cards[static_cast<std::size_t>(i)];
-        slot.card = &card;
-        slot.name = labelOf(scene.place(card, Anchor::Top, {0, -40}, text("", {176, 72}, kCardName, "text_Name")));
-        slot.info = labelOf(scene.place(card, Anchor::Center, {0, 16}, text("", {176, 160}, kCardInfo, "text_Info")));
-        scene.place(card, Anchor::Bottom, {0, 24},
-                    button(
-                        "选择", ButtonRole::Main, [&view, i] { view.tapCard(i); }, {168, 88},
-                        "btn_choose_" + std::to_string(i)));
+        const float x = (static_cast<float>(i) - 1) * kCardStep;
+        placeOfferCard(
+            scene, sheet, {x, 8}, i, [&view, i] { view.tapCard(i); }, view.cards[static_cast<std::size_t>(i)]);
     }
+    view.adProgress = labelOf(
+        scene.place(sheet, Anchor::Bottom, {0, 136},
+                    text("", {560, 40}, {.size = theme::text::kSmall, .color = theme::color::kLight, .wrap = false},
+                         "text_广告进度")));
+    view.adProgress->rich = true;
     GameObject& refresh =
         scene.place(sheet, Anchor::Bottom, {0, 32},
                     button(
@@ -102,24 +98,6 @@ void addHeroPicker(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
     veil.setActive(false);
 }
 
-void addHeroFirst(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_英雄战场介绍"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {600, 640}));
-    scene.place(sheet, Anchor::Top, {0, -40}, text("新英雄", {400, 56}, {.size = theme::text::kTitle, .bold = true}));
-    view.heroFirstName = labelOf(scene.place(
-        sheet, Anchor::Top, {0, -120},
-        text("", {520, 56}, {.color = theme::color::kGold, .bold = true, .outlined = true}, "text_heroName")));
-    view.heroFirstInfo =
-        labelOf(scene.place(sheet, Anchor::Center, {0, 0}, text("", {520, 240}, {.bestFit = true}, "text_info")));
-    scene.place(sheet, Anchor::Bottom, {0, 40}, primaryButton("知道了", [] {
-                    if (CampRougouMan* pick = CampRougouMan::instance())
-                        pick->ShowNextPanel();
-                }));
-    view.heroFirst = &veil;
-    veil.setActive(false);
-}
-
 GameObject& addPickCanvas(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_三选一", 10);
@@ -127,7 +105,7 @@ GameObject& addPickCanvas(SceneBuilder& scene, CampaignView& view)
     pick.panels = &view;
     addOfferPanel(scene, canvas, view);
     addHeroPicker(scene, canvas, view);
-    addHeroFirst(scene, canvas, view);
+    placeHeroFirstPanel(scene, canvas, view.heroFirst);
     return canvas;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/campaign/campaign_view.h"
 
+#include "engine/ui/widget_setters.h"
 #include "game/units/view/sprite_dragger.h"
 
 #include "engine/scene/game_object.h"
@@ -17,16 +18,16 @@ namespace zorvak {
 
 namespace {
 
-void setShown(const Ref<GameObject>& object, bool shown)
+/// The line over the free-skill offer about rerolls without an ad.
+std::string adProgressText()
 {
-    if (object)
-        object->setActive(shown);
-}
-
-void setText(const Ref<Label>& label, std::string text)
-{
-    if (label)
-        label->text = std::move(text);
+    constexpr int kWatchesForFreeRerolls = 30;
+    if (CampStageMan::免费刷新次数 > 0)
+        return fmt::format("免广告刷新 <color=#ffAA8A>{}</color> 次", CampStageMan::免费刷新次数);
+    const int watched = GameMan::Instance().playData ? GameMan::Instance().playData->ADSeeCount : 0;
+    if (watched < kWatchesForFreeRerolls)
+        return fmt::format("免广告进度({}/{})", watched, kWatchesForFreeRerolls);
+    return "刷新必出绝招!";
 }
 
 std::string displayName(const HeroModel& model)
@@ -131,52 +132,59 @@ void CampaignView::glideCamera(float size, float x, float /*seconds*/)
 void CampaignView::hideOffers()
 {
     setShown(offerPanel, false);
-    setShown(heroFirst, false);
+    heroFirst.hide();
     setShown(heroPicker, false);
     offer = Offer::None;
-}
-
-void CampaignView::setCard(int index, const std::string& name, const std::string& info)
-{
-    OfferCard& card = cards[static_cast<std::size_t>(index)];
-    setShown(card.card, true);
-    setText(card.name, name);
-    setText(card.info, info);
 }
 
 void CampaignView::showModels(const OfferModels& models, const char* titleText, Offer kind, bool showRefresh)
 {
     offer = kind;
     setShown(offerPanel, true);
-    setText(offerTitle, titleText);
+    setShown(adProgressObject(), false);
+    setTitle(titleText, true);
     for (int i = 0; i < kCards; ++i) {
+        OfferCard& card = cards[static_cast<std::size_t>(i)];
         if (i >= static_cast<int>(models.size())) {
-            setShown(cards[static_cast<std::size_t>(i)].card, false);
+            setShown(card.card, false);
             continue;
         }
         const HeroModel& model = *models[static_cast<std::size_t>(i)];
-        const std::string info = model.isGroup ? fmt::format("{}名士兵", model.GroupSoldierCount) : model.HeroCareer;
-        setCard(i, displayName(model), info);
+        if (kind == Offer::Squads)
+            card.showSquad(model);
+        else
+            card.showHero(model);
     }
     refreshKind = kind == Offer::Squads ? RefreshButton::Footman : RefreshButton::Hero;
     setText(refreshCaption, "换一批");
     setShown(refreshButton, showRefresh);
 }
 
-void CampaignView::showRewards(const std::vector<RewardItem>& rewards, const std::string& titleText, Offer kind)
+void CampaignView::showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind)
 {
     offer = kind;
     setShown(offerPanel, true);
-    setText(offerTitle, titleText);
+    // The title reads how many cards may be taken, and only when more than one may.
+    setTitle(fmt::format("可选择{}项奖励", picks), picks > 1);
     for (int i = 0; i < kCards; ++i) {
+        OfferCard& card = cards[static_cast<std::size_t>(i)];
         if (i >= static_cast<int>(rewards.size())) {
-            setShown(cards[static_cast<std::size_t>(i)].card, false);
+            setShown(card.card, false);
             continue;
         }
-        const RewardItem& item = rewards[static_cast<std::size_t>(i)];
-        const std::string& name = item.skillNickName.empty() ? item.skillName : item.skillNickName;
-        setCard(i, name, kind == Offer::Relics ? "遗物：本局强化" : "自由技能：交给一名英雄");
+        card.showReward(rewards[static_cast<std::size_t>(i)], kind == Offer::Relics);
     }
+}
+
+void CampaignView::setTitle(std::string titleText, bool shown)
+{
+    setText(offerTitle, std::move(titleText));
+    setShown(offerTitle ? &offerTitle->object() : nullptr, shown);
+}
+
+GameObject* CampaignView::adProgressObject() const
+{
+    return adProgress ? &adProgress->object() : nullptr;
 }
 
 void CampaignView::showFootmanOffer(const OfferModels& models, bool showRefresh)
@@ -191,14 +199,17 @@ void CampaignView::showHeroOffer(const OfferModels& models, bool showRefresh)
 
 void CampaignView::showSkillOffer(const std::vector<RewardItem>& rewards, int picks)
 {
-    showRewards(rewards, fmt::format("可选择{}项奖励", picks), Offer::Skills);
+    showRewards(rewards, picks, Offer::Skills);
+    setShown(adProgressObject(), true);
+    setText(adProgress, adProgressText());
     refreshKind = RefreshButton::Reward;
     setText(refreshCaption, CampStageMan::免费刷新次数 >= 1 ? "免费刷新" : "看广告刷新");
 }
 
-void CampaignView::showRelicOffer(const std::vector<RewardItem>& rewards, int /*picks*/)
+void CampaignView::showRelicOffer(const std::vector<RewardItem>& rewards, int picks)
 {
-    showRewards(rewards, "选择一件遗物", Offer::Relics);
+    showRewards(rewards, picks, Offer::Relics);
+    setShown(adProgressObject(), false);
     refreshKind = RefreshButton::Relic;
     setText(refreshCaption, "换一批");
 }
@@ -244,14 +255,7 @@ void CampaignView::showSkillPanel(bool shown)
 
 void CampaignView::showHeroFirst(const HeroModel& hero)
 {
-    setShown(heroFirst, true);
-    setText(heroFirstName, displayName(hero));
-    std::string skills;
-    for (const auto& card : hero.HeroSkillList)
-        if (card)
-            skills +=
-                (skills.empty() ? "" : "\n") + (card->CardNickName.empty() ? card->SkillName : card->CardNickName);
-    setText(heroFirstInfo, fmt::format("{}\n{}", hero.HeroCareer, skills.empty() ? "没有技能" : skills));
+    heroFirst.show(hero);
 }
 
 void CampaignView::showButton(RefreshButton button, bool shown)
