@@ -164,50 +164,12 @@ GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, C
     return canvas;
 }
 
-GameObject& resultPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* verdict, Color colour)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kResultPanel));
-    scene.place(
-        sheet, Anchor::Top, {0, -40},
-        text(verdict, {400, 96}, {.size = theme::text::kHeadline, .color = colour, .bold = true, .outlined = true}));
-    return sheet;
-}
-
 GameObject& addResultCanvas(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightEnd", 20);
     auto& end = canvas.add<FightEndMan>();
     end.panels = &view;
-    GameObject& win = resultPanel(scene, canvas, "panel_win", "胜利", theme::color::kGold);
-    view.winHeroes =
-        labelOf(scene.place(win, Anchor::Top, {0, -140},
-                            text("", {600, 230}, {.size = theme::text::kSmall, .bestFit = true}, "statistics")));
-    scene.place(win, Anchor::Top, {0, -384}, text("掉落", {200, 48}, {.bold = true}));
-    view.winDrops = labelOf(scene.place(win, Anchor::Top, {0, -440}, text("", {580, 200}, {.bestFit = true}, "drops")));
-    scene.place(win, Anchor::BottomLeft, {24, 32},
-                button(
-                    "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, kSmallButton, "Btn_Back"));
-    scene.place(win, Anchor::Bottom, {0, 32},
-                button(
-                    "再来一次", ButtonRole::Other, [&end] { end.Btn_PlayAgain(); }, kSmallButton, "Btn_PlayAgain"));
-    view.nextStageButton =
-        scene.place(win, Anchor::BottomRight, {-24, 32},
-                    button(
-                        "下一关", ButtonRole::Main, [&end] { end.Btn_NextStage(); }, kSmallButton, "Btn_NextStage"));
-    view.winPanel = win.parent();
-
-    GameObject& lost = resultPanel(scene, canvas, "panel_Lost", "失败", theme::color::kLight);
-    view.lostHeroes =
-        labelOf(scene.place(lost, Anchor::Center, {0, 40}, text("", {580, 160}, {.bestFit = true}, "heroes")));
-    scene.place(lost, Anchor::BottomLeft, {48, 32},
-                button(
-                    "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, {260, 96}, "Btn_Back"));
-    scene.place(lost, Anchor::BottomRight, {-48, 32},
-                button(
-                    "再来一次", ButtonRole::Main, [&end] { end.Btn_PlayAgain(); }, {260, 96}, "Btn_PlayAgain"));
-    view.lostPanel = lost.parent();
-    view.hideAll();
+    placeStageResultPanels(scene, canvas, end, view.results);
     return canvas;
 }
 

@@ -35,49 +35,6 @@ std::string displayName(const HeroModel& model)
     return model.Nickname.empty() ? model.HeroName : model.Nickname;
 }
 
-std::string heroNames(const std::vector<std::shared_ptr<HeroModel>>& heroes)
-{
-    std::string names;
-    for (const auto& hero : heroes)
-        names += (names.empty() ? "" : "、") + displayName(*hero);
-    return names.empty() ? "本局没有英雄" : names;
-}
-
-std::string heroNameOf(const std::string& code)
-{
-    const auto model = GameMan::Instance().heroModel_dic.find(code);
-    return model ? displayName(*model) : code;
-}
-
-std::string dropLine(const BossDropItem& drop)
-{
-    if (drop.item) {
-        const std::string name = drop.item->isHero碎片 ? heroNameOf(drop.item->id) + " 碎片" : drop.item->name;
-        return fmt::format("{} ×{}", name, drop.dropCount);
-    }
-    if (drop.gear)
-        return drop.gear->id;
-    return {};
-}
-
-/// One row per hero name of the run's totals; the heroes' names when nothing was counted.
-std::string statisticsText(const std::vector<std::shared_ptr<HeroModel>>& heroes)
-{
-    constexpr std::size_t kRows = 6;
-    const TotalsMap& totals = GameMan::Instance().dictPlayerTotal_HeroName_HeroBase;
-    std::string rows;
-    std::size_t shown = 0;
-    for (const auto& [name, entry] : totals) {
-        if (!entry || shown++ == kRows)
-            continue;
-        const std::string line =
-            fmt::format("{}  伤害 {}  承伤 {}  击杀 {}", heroNameOf(name), static_cast<long long>(entry->damageDealt),
-                        static_cast<long long>(entry->damageTaken), entry->kills);
-        rows += (rows.empty() ? "" : "\n") + line;
-    }
-    return rows.empty() ? heroNames(heroes) : rows;
-}
-
 } // namespace
 
 void CampaignView::showGround()
@@ -319,31 +276,23 @@ void CampaignView::tapHeroCell(int index)
 
 void CampaignView::hideAll()
 {
-    setShown(winPanel, false);
-    setShown(lostPanel, false);
+    results.hideAll();
 }
 
 void CampaignView::showLost(const std::vector<std::shared_ptr<HeroModel>>& heroes)
 {
-    setShown(lostPanel, true);
-    setText(lostHeroes, heroNames(heroes));
+    results.showLost(heroes);
 }
 
 void CampaignView::showWin(const std::vector<std::shared_ptr<HeroModel>>& heroes,
                            const std::vector<BossDropItem>& drops)
 {
-    setShown(winPanel, true);
-    setText(winHeroes, statisticsText(heroes));
-    std::string lines;
-    for (const BossDropItem& drop : drops)
-        if (const std::string line = dropLine(drop); !line.empty())
-            lines += (lines.empty() ? "" : "\n") + line;
-    setText(winDrops, lines.empty() ? "本次没有掉落" : lines);
+    results.showWin(heroes, drops);
 }
 
 void CampaignView::showNextStage(bool shown)
 {
-    setShown(nextStageButton, shown);
+    setShown(results.nextStageButton, shown);
 }
 
 } // namespace zorvak

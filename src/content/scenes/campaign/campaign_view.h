@@ -6,6 +6,7 @@
 
 #include "content/scenes/campaign/hero_first_panel.h"
 #include "content/scenes/campaign/offer_card.h"
+#include "content/scenes/campaign/stage_result_panels.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "game/campaign/campaign_screens.h"
@@ -44,12 +45,7 @@ public:
     std::array<Ref<Label>, kHeroCells> heroCellNames;
     HeroFirstPanel heroFirst;
     Ref<Label> waveText;
-    Ref<GameObject> winPanel;
-    Ref<GameObject> lostPanel;
-    Ref<Label> winHeroes;
-    Ref<Label> winDrops;
-    Ref<Label> lostHeroes;
-    Ref<GameObject> nextStageButton;
+    StageResultPanels results;
 
     /// What the offer cards stand for, so that a tap reaches the right handler.
     enum class Offer { None, Squads, Heroes, Skills, Relics };
