@@ -6,6 +6,7 @@
 #include "content/scenes/campaign/battlefield_grid.h"
 #include "content/scenes/campaign/campaign_view.h"
 #include "content/scenes/campaign/hero_first_panel.h"
+#include "content/scenes/campaign/skill_to_hero_panel.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -81,30 +82,14 @@ void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
     refresh.setActive(false);
 }
 
-void addHeroPicker(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_SkillToHero"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kWood, {640, 900}));
-    scene.place(sheet, Anchor::Top, {0, -48}, title("把技能交给", {480, 64}));
-    for (int i = 0; i < CampaignView::kHeroCells; ++i) {
-        GameObject& cell = scene.place(
-            sheet, Anchor::Top, {0, -136 - static_cast<float>(i) * 92},
-            button(
-                "", ButtonRole::Other, [&view, i] { view.tapHeroCell(i); }, {520, 84}, "hero_" + std::to_string(i)));
-        view.heroCells[static_cast<std::size_t>(i)] = &cell;
-        view.heroCellNames[static_cast<std::size_t>(i)] = cell.getInChildren<Label>();
-    }
-    view.heroPicker = &veil;
-    veil.setActive(false);
-}
-
 GameObject& addPickCanvas(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_三选一", 10);
     auto& pick = canvas.add<CampRougouMan>();
     pick.panels = &view;
     addOfferPanel(scene, canvas, view);
-    addHeroPicker(scene, canvas, view);
+    placeSkillToHeroPanel(
+        scene, canvas, [&view](int row) { view.tapHeroCell(row); }, view.heroPicker);
     placeHeroFirstPanel(scene, canvas, view.heroFirst);
     return canvas;
 }

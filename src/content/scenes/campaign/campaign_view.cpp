@@ -30,11 +30,6 @@ std::string adProgressText()
     return "刷新必出绝招!";
 }
 
-std::string displayName(const HeroModel& model)
-{
-    return model.Nickname.empty() ? model.HeroName : model.Nickname;
-}
-
 } // namespace
 
 void CampaignView::showGround()
@@ -90,7 +85,7 @@ void CampaignView::hideOffers()
 {
     setShown(offerPanel, false);
     heroFirst.hide();
-    setShown(heroPicker, false);
+    heroPicker.hide();
     offer = Offer::None;
 }
 
@@ -180,27 +175,12 @@ void CampaignView::skillCardTaken(int index, int picksLeft)
 
 void CampaignView::showSkillToHero(const RewardItem& item)
 {
-    setShown(heroPicker, true);
-    pickerHeroes_.clear();
-    const auto& heroes = GameMan::Instance().HeroList;
-    for (int i = 0; i < kHeroCells; ++i) {
-        const bool filled = i < static_cast<int>(heroes.size());
-        setShown(heroCells[static_cast<std::size_t>(i)], filled);
-        if (!filled)
-            continue;
-        const HeroModel& hero = *heroes[static_cast<std::size_t>(i)];
-        pickerHeroes_.push_back(hero.HeroName);
-        const CampHeroReward* reward = CampRewardMan::Find(hero.HeroName);
-        const int held = reward ? static_cast<int>(reward->rewarSkillList.size()) : 0;
-        setText(heroCellNames[static_cast<std::size_t>(i)],
-                fmt::format("{}  ({}/{})", displayName(hero), held, CampRougouMan::kFreeSkillsPerHero));
-    }
-    (void)item;
+    heroPicker.show(item);
 }
 
 void CampaignView::hideSkillToHero()
 {
-    setShown(heroPicker, false);
+    heroPicker.hide();
 }
 
 void CampaignView::showSkillPanel(bool shown)
@@ -266,12 +246,9 @@ void CampaignView::tapRefresh()
 void CampaignView::tapHeroCell(int index)
 {
     CampRougouMan* pick = CampRougouMan::instance();
-    if (!pick || index < 0 || index >= static_cast<int>(pickerHeroes_.size()))
-        return;
-    const CampHeroReward* reward = CampRewardMan::Find(pickerHeroes_[static_cast<std::size_t>(index)]);
-    if (reward && static_cast<int>(reward->rewarSkillList.size()) >= CampRougouMan::kFreeSkillsPerHero)
-        return;
-    pick->Pub_GiveSkill(pickerHeroes_[static_cast<std::size_t>(index)]);
+    const std::string hero = heroPicker.heroFor(index);
+    if (pick && !hero.empty())
+        pick->Pub_GiveSkill(hero);
 }
 
 void CampaignView::hideAll()

@@ -6,6 +6,7 @@
 
 #include "content/scenes/campaign/hero_first_panel.h"
 #include "content/scenes/campaign/offer_card.h"
+#include "content/scenes/campaign/skill_to_hero_panel.h"
 #include "content/scenes/campaign/stage_result_panels.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
@@ -27,7 +28,6 @@ class SpriteRenderer;
 class CampaignView : public Behaviour, public CampaignScreens, public PickPanels, public ResultPanels {
 public:
     static constexpr int kCards = 3;
-    static constexpr int kHeroCells = 8;
 
     std::string_view typeName() const override { return "CampaignView"; }
 
@@ -40,9 +40,7 @@ public:
     Ref<Label> adProgress;
     Ref<GameObject> refreshButton;
     Ref<Label> refreshCaption;
-    Ref<GameObject> heroPicker;
-    std::array<Ref<GameObject>, kHeroCells> heroCells;
-    std::array<Ref<Label>, kHeroCells> heroCellNames;
+    SkillToHeroPanel heroPicker;
     HeroFirstPanel heroFirst;
     Ref<Label> waveText;
     StageResultPanels results;
@@ -95,8 +93,6 @@ private:
     void showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind);
     void setTitle(std::string titleText, bool shown);
     GameObject* adProgressObject() const;
-
-    std::vector<std::string> pickerHeroes_;
 };
 
 } // namespace zorvak
