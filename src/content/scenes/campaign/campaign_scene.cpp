@@ -4,6 +4,7 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/campaign/campaign_scenery.h"
 #include "content/scenes/campaign/campaign_view.h"
 #include "content/scenes/campaign/fight_hud.h"
 #include "content/scenes/campaign/hero_first_panel.h"
@@ -58,6 +59,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
     scene.object("fightObjs");
     scene.object("runObjs");
     scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);
+    scene.object("CampTreeMan").add<CampTreeMan>().listsFor = sceneryListsFor;
 }
 
 void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
