@@ -22,6 +22,7 @@
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/campaign/zhan_yi_camera.h"
 
 namespace zorvak {
 namespace {
@@ -48,6 +49,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& camera = scene.object("Main Camera");
     auto& sceneCamera = camera.add<SceneCamera>();
+    camera.add<ZhanYiCamera>();
     sceneCamera.size = kCameraSize;
     camera.transform().setPosition({CampFightManage::kDeployCameraX, 0, -10});
     view.camera = &sceneCamera;
