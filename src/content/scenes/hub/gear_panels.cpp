@@ -9,6 +9,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/state/game_man.h"
 #include "game/data/item_catalogue.h"
 #include "game/data/rarity_frame.h"
@@ -54,6 +55,24 @@ Popup popup(SceneBuilder& scene, GameObject& canvas, const std::string& name, gl
     return {veil, sheet, *close.get<Button>()};
 }
 
+/// An empty object covering its parent, to show and hide a group of widgets together.
+Widget layer(std::string name)
+{
+    return Widget([name](GameObject& parent) -> GameObject& {
+        GameObject& made = world().createObject(name, &parent);
+        rectTransformOf(made).stretch();
+        return made;
+    });
+}
+
+/// An icon that draws nothing until code gives it a picture.
+Ref<Image> hiddenIcon(GameObject& icon)
+{
+    Image* image = icon.get<Image>();
+    image->color = Color{1, 1, 1, 0};
+    return image;
+}
+
 /// A rarity frame with an icon inside.
 std::pair<Ref<Image>, Ref<Image>> framedIcon(SceneBuilder& scene, GameObject& parent, Anchor anchor, glm::vec2 offset,
                                              glm::vec2 size, const std::string& name)
@@ -61,7 +80,7 @@ std::pair<Ref<Image>, Ref<Image>> framedIcon(SceneBuilder& scene, GameObject& pa
     GameObject& frame = scene.place(parent, anchor, offset, picture(std::string(emptyFramePath), size, name + "_bg"));
     GameObject& icon =
         scene.place(frame, Anchor::Center, {0, 2}, picture("", size - glm::vec2{2 * kIconInset, 2 * kIconInset}, name));
-    return {frame.get<Image>(), icon.get<Image>()};
+    return {frame.get<Image>(), hiddenIcon(icon)};
 }
 
 /// One piece's half of an information panel, `width` wide, from `top` down.
@@ -70,7 +89,7 @@ void pieceView(SceneBuilder& scene, GameObject& sheet, float x, float top, float
 {
     GameObject& bar = scene.place(sheet, Anchor::Top, {x, top}, picture("", {width, 28}, prefix + "image_Top品质条"));
     bar.get<Image>()->preserveAspect = false;
-    view.image_Top品质条 = bar.get<Image>();
+    view.image_Top品质条 = hiddenIcon(bar);
     view.text_name =
         scene.place(sheet, Anchor::Top, {x, top - 40}, text("", {width, 56}, kName, prefix + "text_name")).get<Label>();
     const auto [frame, icon] = framedIcon(scene, sheet, Anchor::Top, {x, top - 104}, kBigFrame, prefix + "image_Icon");
@@ -172,72 +191,78 @@ void addStreng(SceneBuilder& scene, GameObject& canvas, GearListManage& gear)
         level.setActive(false);
         cell.Text_lv = level.get<Label>();
     }
-    GameObject& big = scene.place(sheet, Anchor::Top, {0, -264}, panel(theme::picture::kWood, {160, 160}, "showFrame"));
+    // What the chosen slot shows; a slot without a piece says so instead.
+    GameObject& chosen = scene.place(sheet, Anchor::Stretch, {0, 0}, layer("chosenView"));
+    streng.chosenView = chosen;
+    GameObject& none =
+        scene.place(sheet, Anchor::Center, {0, 40}, text("这个部位还没有装备", {560, 48}, kSub, "noneNote"));
+    none.setActive(false);
+    streng.noneNote = none;
+    GameObject& big =
+        scene.place(chosen, Anchor::Top, {0, -264}, panel(theme::picture::kWood, {160, 160}, "showFrame"));
     streng.image_showIcon =
-        scene.place(big, Anchor::Center, {0, 4}, picture("", {128, 128}, "image_showIcon")).get<Image>();
+        hiddenIcon(scene.place(big, Anchor::Center, {0, 4}, picture("", {128, 128}, "image_showIcon")));
 
     // Level, value and band: now on the left, after one more level on the right.
-    const float rowsTop = -440;
+    const float rowsTop = -464;
+    const TextLook kCaptionLook{.size = theme::text::kSmall, .color = theme::color::kMuted, .wrap = false};
     const std::array<const char*, 3> captions{"强化等级", "", "阶段加成"};
     for (std::size_t row = 0; row < captions.size(); ++row) {
-        const float y = rowsTop - static_cast<float>(row) * 104;
-        GameObject& line = scene.place(sheet, Anchor::Top, {0, y},
-                                       panel(theme::picture::kOverlay, {640, 96}, "row" + std::to_string(row)));
+        const float y = rowsTop - static_cast<float>(row) * 120;
+        GameObject& line = scene.place(chosen, Anchor::Top, {0, y},
+                                       panel(theme::picture::kOverlay, {640, 88}, "row" + std::to_string(row)));
         line.get<Image>()->color = Color{1, 1, 1, 0.35f};
         scene.place(line, Anchor::Center, {0, 0},
                     text("▶", {48, 48}, {.color = theme::color::kGold, .outlined = true}));
+        GameObject& caption =
+            scene.place(chosen, Anchor::Top, {0, y + 32}, text(captions[row], {240, 28}, kCaptionLook, "caption"));
         if (row == 1)
-            streng.text_type =
-                scene
-                    .place(line, Anchor::Top, {0, 28},
-                           text("", {200, 32}, {.size = theme::text::kSmall, .color = theme::color::kMuted}))
-                    .get<Label>();
-        else
-            scene.place(line, Anchor::Top, {0, 28},
-                        text(captions[row], {200, 32}, {.size = theme::text::kSmall, .color = theme::color::kMuted}));
+            streng.text_type = caption.get<Label>();
     }
     const TextLook kBand{.size = theme::text::kSmall, .wrap = false, .bestFit = true};
-    GameObject& lv = *sheet.findDeep("row0");
+    GameObject& lv = *chosen.findDeep("row0");
     streng.text_curLv =
-        scene.place(lv, Anchor::Left, {24, -16}, text("0", {240, 56}, kNumber, "text_curLv")).get<Label>();
+        scene.place(lv, Anchor::Left, {24, 0}, text("0", {240, 56}, kNumber, "text_curLv")).get<Label>();
     streng.text_nextLv =
-        scene.place(lv, Anchor::Right, {-24, -16}, text("1", {240, 56}, kNumber, "text_nextLv")).get<Label>();
-    GameObject& value = *sheet.findDeep("row1");
+        scene.place(lv, Anchor::Right, {-24, 0}, text("1", {240, 56}, kNumber, "text_nextLv")).get<Label>();
+    GameObject& value = *chosen.findDeep("row1");
     streng.text_curValue =
-        scene.place(value, Anchor::Left, {24, -16}, text("0", {240, 56}, kNumber, "text_curValue")).get<Label>();
+        scene.place(value, Anchor::Left, {24, 0}, text("0", {240, 56}, kNumber, "text_curValue")).get<Label>();
     streng.text_nextValue =
-        scene.place(value, Anchor::Right, {-24, -16}, text("0", {240, 56}, kNumber, "text_nextValue")).get<Label>();
-    GameObject& band = *sheet.findDeep("row2");
+        scene.place(value, Anchor::Right, {-24, 0}, text("0", {240, 56}, kNumber, "text_nextValue")).get<Label>();
+    GameObject& band = *chosen.findDeep("row2");
     streng.cur_lvStage =
-        scene.place(band, Anchor::Left, {24, 10}, text("", {240, 36}, {.bold = true, .wrap = false}, "cur_lvStage"))
+        scene.place(band, Anchor::Left, {24, 18}, text("", {240, 36}, {.bold = true, .wrap = false}, "cur_lvStage"))
             .get<Label>();
     streng.cur_lvStageInfo =
-        scene.place(band, Anchor::Left, {24, -24}, text("", {256, 32}, kBand, "cur_lvStageInfo")).get<Label>();
+        scene.place(band, Anchor::Left, {24, -18}, text("", {256, 32}, kBand, "cur_lvStageInfo")).get<Label>();
     streng.next_lvStage =
-        scene.place(band, Anchor::Right, {-24, 10}, text("", {240, 36}, {.bold = true, .wrap = false}, "next_lvStage"))
+        scene.place(band, Anchor::Right, {-24, 18}, text("", {240, 36}, {.bold = true, .wrap = false}, "next_lvStage"))
             .get<Label>();
     streng.next_lvStageInfo =
-        scene.place(band, Anchor::Right, {-24, -24}, text("", {256, 32}, kBand, "next_lvStageInfo")).get<Label>();
+        scene.place(band, Anchor::Right, {-24, -18}, text("", {256, 32}, kBand, "next_lvStageInfo")).get<Label>();
 
     // The price: each currency's frame and icon over "held/needed".
-    scene.place(sheet, Anchor::Bottom, {0, 300},
-                text("强化消耗", {240, 36}, {.size = theme::text::kSmall, .color = theme::color::kMuted}));
+    scene.place(chosen, Anchor::Bottom, {-264, 200}, text("消耗", {96, 36}, kCaptionLook));
     const std::array<StrengPriceCell*, 2> prices{&streng.item_格子1, &streng.item_格子2};
     for (std::size_t i = 0; i < prices.size(); ++i) {
-        const float x = i == 0 ? -120 : 120;
+        const float x = i == 0 ? -96 : 144;
         const std::string name = i == 0 ? "item_格子1" : "item_格子2";
-        const auto [frame, icon] = framedIcon(scene, sheet, Anchor::Bottom, {x, 184}, {96, 96}, name);
+        const auto [frame, icon] = framedIcon(scene, chosen, Anchor::Bottom, {x, 176}, {96, 96}, name);
         prices[i]->bg = frame;
         prices[i]->Image_icon = icon;
         prices[i]->Text_name =
             scene
-                .place(sheet, Anchor::Bottom, {x, 144},
+                .place(chosen, Anchor::Bottom, {x, 140},
                        text("", {200, 36}, {.bold = true, .wrap = false, .bestFit = true}, name + "_text"))
                 .get<Label>();
     }
-    scene.place(sheet, Anchor::Bottom, {0, 32},
-                button(
-                    "强化", ButtonRole::Main, [owner] { owner->Btn_StrengGo(); }, {288, 104}, "btn_StrengGo"));
+    streng.btn_StrengGo =
+        scene
+            .place(sheet, Anchor::Bottom, {0, 32},
+                   button(
+                       "强化", ButtonRole::Main, [owner] { owner->Btn_StrengGo(); }, {288, 104}, "btn_StrengGo"))
+            .get<Button>();
     gear.Panel_streng = streng;
 }
 
@@ -250,8 +275,8 @@ void addTotem(SceneBuilder& scene, GameObject& canvas, GearListManage& gear)
     GameObject& sheet = shown.sheet;
     GameObject& plate = scene.place(sheet, Anchor::Top, {0, -32}, picture("", {576, 200}, "image_topBG"));
     plate.get<Image>()->preserveAspect = false;
-    totem.image_topBG = plate.get<Image>();
-    totem.image_Icon = scene.place(plate, Anchor::Center, {0, 0}, picture("", {144, 144}, "image_Icon")).get<Image>();
+    totem.image_topBG = hiddenIcon(plate);
+    totem.image_Icon = hiddenIcon(scene.place(plate, Anchor::Center, {0, 0}, picture("", {144, 144}, "image_Icon")));
     totem.text_nickName =
         scene.place(sheet, Anchor::Top, {0, -248}, text("", {560, 56}, kName, "text_nickName")).get<Label>();
     scene.place(sheet, Anchor::Top, {-96, -312}, text("部位", {120, 40}, kSub));
@@ -283,7 +308,7 @@ void addTotem(SceneBuilder& scene, GameObject& canvas, GearListManage& gear)
                                       panel(theme::picture::kOverlay, {560, 72}, "已装备Item" + std::to_string(i)));
         row.get<Image>()->color = Color{1, 1, 1, 0.45f};
         row.add<Button>().onClick.add([owner, index] { owner->Btn_ChangePutOn(index); });
-        totem.已装备Item[i].icon = scene.place(row, Anchor::Left, {16, 0}, picture("", {56, 56}, "icon")).get<Image>();
+        totem.已装备Item[i].icon = hiddenIcon(scene.place(row, Anchor::Left, {16, 0}, picture("", {56, 56}, "icon")));
         totem.已装备Item[i].Text_属性 =
             scene.place(row, Anchor::Left, {88, 0}, text("", {440, 44}, kLeft, "Text_属性")).get<Label>();
     }
@@ -346,9 +371,12 @@ void addDismantle(SceneBuilder& scene, GameObject& canvas, GearListManage& gear)
         scene.place(result, Anchor::Left, {400, 0}, text("0", {120, 48}, kNumber, "Text_碎片Count")).get<Label>();
     result.setActive(false);
     dismantle.result_ItemList = result;
-    scene.place(sheet, Anchor::Bottom, {0, 32},
-                button(
-                    "分解", ButtonRole::Main, [owner] { owner->Btn_Break(); }, {288, 104}, "btn_Break"));
+    dismantle.btn_Break =
+        scene
+            .place(sheet, Anchor::Bottom, {0, 32},
+                   button(
+                       "分解", ButtonRole::Main, [owner] { owner->Btn_Break(); }, {288, 104}, "btn_Break"))
+            .get<Button>();
     gear.panel_分解Info = dismantle;
 }
 
@@ -361,7 +389,7 @@ void addItemInfo(SceneBuilder& scene, GameObject& canvas, GearListManage& gear)
     GameObject& sheet = shown.sheet;
     GameObject& bar = scene.place(sheet, Anchor::Top, {0, -32}, picture("", {480, 28}, "image_品质条bg"));
     bar.get<Image>()->preserveAspect = false;
-    info.image_品质条bg = bar.get<Image>();
+    info.image_品质条bg = hiddenIcon(bar);
     info.text_name = scene.place(sheet, Anchor::Top, {0, -72}, text("", {480, 56}, kName, "text_name")).get<Label>();
     const auto [frame, icon] = framedIcon(scene, sheet, Anchor::Top, {0, -136}, kBigFrame, "image_Icon");
     info.image_bg = frame;

@@ -1,6 +1,7 @@
 #include "game/menu/gear/dismantle_panel.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/core/state/game_man.h"
 #include "game/data/rarity_frame.h"
 #include "game/menu/gear/gear_list_manage.h"
@@ -172,6 +173,8 @@ std::vector<const Gear*> Panel_分解Info::chosenPieces() const
 
 void Panel_分解Info::showResult()
 {
+    if (Button* breakButton = btn_Break.get())
+        breakButton->setInteractable(!selects.empty());
     if (selects.empty()) {
         show(result_ItemList, false);
         return;

@@ -16,6 +16,7 @@
 
 namespace zorvak {
 
+class Button;
 class GameObject;
 class Image;
 class Label;
@@ -72,6 +73,8 @@ public:
     Ref<Label> SelectTab2_Text;
     /// Says so when there is nothing to dismantle.
     Ref<GameObject> emptyNote;
+    /// The dismantle button, greyed while nothing is chosen.
+    Ref<Button> btn_Break;
     int curSelecttierNo = 0;
     int curRarityIndex = 0;
     /// The chosen pieces, by uuid, in the order they were chosen.

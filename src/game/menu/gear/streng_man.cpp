@@ -1,6 +1,7 @@
 #include "game/menu/gear/streng_man.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "game/core/state/game_man.h"
 #include "game/data/gear_catalogue.h"
 #include "game/data/gear_strengthening.h"
@@ -116,7 +117,13 @@ void StrengMan::RefrGear(int index)
     selectGear.reset();
     lastIndex = index;
     const GameMan& game = GameMan::Instance();
-    if (index < 0 || index >= static_cast<int>(gears.size()) || !hasPiece(gears[index]) || !game.playData)
+    const bool chosen = index >= 0 && index < static_cast<int>(gears.size()) && hasPiece(gears[index]);
+    // An empty slot shows the note rather than the last slot's numbers, which its button would not strengthen.
+    show(chosenView, chosen);
+    show(noneNote, !chosen);
+    if (Button* go = btn_StrengGo.get())
+        go->setInteractable(false);
+    if (!chosen || !game.playData)
         return;
     const PlayerGear& levels = game.playData->playerGear;
     for (std::size_t i = 0; i < kGearSlotCount; ++i) {
@@ -151,6 +158,9 @@ void StrengMan::RefrGear(int index)
     const StrengPrice price = GetNeedCount(selectGearLV);
     need金币 = price.gold;
     need矿石 = price.stones;
+    if (Button* go = btn_StrengGo.get())
+        go->setInteractable(game.playData->gold >= need金币 &&
+                            game.playData->itemInventory.GetItemCount("强化石") >= need矿石);
     NeedItemSetup(item_格子1, "金币", fmt::format("{}/{}", game.playData->gold, need金币));
     NeedItemSetup(item_格子2, "强化石",
                   fmt::format("{}/{}", game.playData->itemInventory.GetItemCount("强化石"), need矿石));

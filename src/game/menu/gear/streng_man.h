@@ -18,6 +18,7 @@
 
 namespace zorvak {
 
+class Button;
 class GameObject;
 class Image;
 class Label;
@@ -68,6 +69,11 @@ public:
     Ref<Label> next_lvStage;
     Ref<Label> cur_lvStageInfo;
     Ref<Label> next_lvStageInfo;
+    /// What a chosen slot shows, and the note that stands in for it while the chosen slot is empty.
+    Ref<GameObject> chosenView;
+    Ref<GameObject> noneNote;
+    /// The strengthen button, greyed while there is nothing to strengthen or the purse cannot pay.
+    Ref<Button> btn_StrengGo;
 
     std::vector<std::optional<Gear>> gears;
     std::optional<Gear> selectGear;

@@ -33,10 +33,13 @@ inline void write(const Ref<Label>& label, std::string text)
     }
 }
 
+/// Sets a picture; an empty path draws nothing rather than a plain rectangle.
 inline void paint(const Ref<Image>& image, std::string picture)
 {
-    if (Image* target = image.get())
+    if (Image* target = image.get()) {
+        target->color.a = picture.empty() ? 0.0f : 1.0f;
         target->picture = std::move(picture);
+    }
 }
 
 /// Shows a picture fully opaque, or keeps its place with nothing drawn.
