@@ -57,6 +57,7 @@ const TextLook kLevelCaption{.size = theme::text::kSmall,
                              .outlined = true,
                              .alignment = Alignment::Right,
                              .wrap = false};
+const TextLook kEmptyLook{.color = theme::color::kLight, .bold = true, .wrap = false, .bestFit = true};
 const TextLook kBonusLine{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
 
 /// One number of the purse with its icon.
@@ -164,6 +165,7 @@ void addBags(SceneBuilder& scene, GameObject& tab, GearListManage& gear)
     auto& bags = sheet.add<GearTabManage>();
     constexpr std::array<const char*, GearTabManage::kBags> kCaptions{"装备", "图腾", "材料"};
     constexpr std::array<const char*, GearTabManage::kBags> kKeys{"装备", "魔石", "材料"};
+    constexpr std::array<const char*, GearTabManage::kBags> kEmptyTexts{"还没有装备", "还没有图腾", "还没有材料"};
     const std::array<std::string, GearTabManage::kBags> cellTemplates{
         std::string(PrefGearItem::kTemplate), std::string(PrefGearItem::kTemplate), std::string(PrefItem::kTemplate)};
     std::array<Ref<GameObject>*, GearTabManage::kBags> containers{&gear.装备itemList, &gear.魔石itemList,
@@ -183,6 +185,12 @@ void addBags(SceneBuilder& scene, GameObject& tab, GearListManage& gear)
                                        scrollList(kBagView, {bagGrid(kBagView.x, key + "itemList")}, "TabPanel" + key));
         bags.tabPanels[bag] = view;
         *containers[bag] = view.findDeep(key + "itemList");
+        // Over the empty cells of an empty bag, a word on how to fill it.
+        GameObject& note =
+            scene.place(view, Anchor::Center, {0, 0}, panel(theme::picture::kOverlay, {480, 96}, "emptyNote"));
+        scene.place(note, Anchor::Center, {0, 0}, text(kEmptyTexts[bag], {448, 72}, kEmptyLook));
+        note.setActive(false);
+        gear.emptyNotes[bag] = note;
     }
     gear.perf_item = cellTemplates[0];
     gear.perf_item魔石 = cellTemplates[1];

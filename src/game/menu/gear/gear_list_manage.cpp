@@ -15,6 +15,7 @@
 #include "game/menu/gear/streng_man.h"
 #include "game/menu/gear/test_chest.h"
 #include "game/menu/gear/totem_panel.h"
+#include "game/menu/gear/widget_writes.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
 
@@ -92,13 +93,13 @@ std::array<Gear*, kGearSlotCount> GearListManage::slotPieces() const
     return pieces;
 }
 
-void GearListManage::listGear(const std::string& bigType, const Ref<GameObject>& container,
-                              const std::string& cellTemplate, bool fillSlots)
+int GearListManage::listGear(const std::string& bigType, const Ref<GameObject>& container,
+                             const std::string& cellTemplate, bool fillSlots)
 {
     PlayerData* player = record();
     GameObject* cells = container.get();
     if (!player || !cells)
-        return;
+        return 0;
     Common::DeleteAllChildren(*cells);
     int listed = 0;
     for (Gear* piece : player->gearInventory.GetAllItems(bigType)) {
@@ -117,6 +118,7 @@ void GearListManage::listGear(const std::string& bigType, const Ref<GameObject>&
     for (int pad = listed; pad < bagCellCount(listed); ++pad)
         if (auto* cell = addCell<PrefGearItem>(*cells, cellTemplate))
             cell->Setup(nullptr);
+    return listed;
 }
 
 void GearListManage::ShowGearList()
@@ -124,13 +126,15 @@ void GearListManage::ShowGearList()
     for (const Ref<PutOnGearItem>& slot : slots)
         if (PutOnGearItem* shown = slot.get())
             shown->clear();
-    listGear("装备", 装备itemList, perf_item, true);
+    const int listed = listGear("装备", 装备itemList, perf_item, true);
+    gear_ui::show(emptyNotes[0], listed == 0);
 }
 
 void GearListManage::ShowGemList()
 {
     GameMan::Instance().UpdatePlayer();
-    listGear("图腾", 魔石itemList, perf_item魔石, false);
+    const int listed = listGear("图腾", 魔石itemList, perf_item魔石, false);
+    gear_ui::show(emptyNotes[1], listed == 0);
 }
 
 void GearListManage::ShowItemList()
@@ -151,6 +155,7 @@ void GearListManage::ShowItemList()
     for (int pad = listed; pad < bagCellCount(listed); ++pad)
         if (auto* cell = addCell<PrefItem>(*cells, perf_item材料))
             cell->Setup(nullptr, 0, false);
+    gear_ui::show(emptyNotes[2], listed == 0);
 }
 
 void GearListManage::RefrGearAttr()

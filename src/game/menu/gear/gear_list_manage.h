@@ -50,6 +50,8 @@ public:
     /// The slots in slot order: 主手, 副手, 护甲 (身体), 护腿 (腿), 鞋, 戒指 (项链).
     std::array<Ref<PutOnGearItem>, kGearSlotCount> slots;
     Ref<Panel_PlayerDiamond> panel_玩家钻石金币;
+    /// Per bag (equipment, totems, materials): the note that says the bag is empty.
+    std::array<Ref<GameObject>, 3> emptyNotes;
     /// Shows the gear bonus after each recomputation.
     std::function<void(const GloGearBuff&)> showGearBonus;
     /// The developer's test chest has been opened: the scene shows what it gave.
@@ -83,8 +85,9 @@ protected:
 private:
     PutOnGearItem* slotOf(const std::string& useType) const;
     std::array<Gear*, kGearSlotCount> slotPieces() const;
-    void listGear(const std::string& bigType, const Ref<GameObject>& container, const std::string& cellTemplate,
-                  bool fillSlots);
+    /// Lists the pieces of a big type; answers how many got a cell.
+    int listGear(const std::string& bigType, const Ref<GameObject>& container, const std::string& cellTemplate,
+                 bool fillSlots);
 
     static inline Ref<GearListManage> instance_;
     bool created_ = false;
