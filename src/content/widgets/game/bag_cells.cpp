@@ -67,7 +67,9 @@ void buildItemCell(GameObject& root)
     cell.image_bg = parts.frame;
     cell.image_icon = parts.icon;
     cell.text_count = parts.caption;
-    GameObject& figure = placeIn(root, Anchor::Center, {0, 0}, panel(theme::picture::kOverlay, {0, 0}, "skelUI父节点"));
+    // A hero shard shows the hero's portrait where the icon would be.
+    const glm::vec2 figureSize = kBagCellSize - glm::vec2{2 * kIconInset, 2 * kIconInset};
+    GameObject& figure = placeIn(root, Anchor::Center, {0, 2}, picture("", figureSize, "skelUI父节点"));
     figure.get<Image>()->color = Color{1, 1, 1, 0};
     figure.setActive(false);
     cell.skelUI父节点 = figure;

@@ -1,5 +1,6 @@
 #include "gear_fixture.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/data/item_catalogue.h"
 #include "game/menu/gear/bag_layout.h"
@@ -163,6 +164,29 @@ TEST_F(GearTest, ACellOnARewardPanelOpensNothingAndABagCellOpensTheItemPanel)
     cell.Btn_Click();
     EXPECT_TRUE(panel.object().activeSelf());
     EXPECT_EQ(panel.item->id, "强化石");
+}
+
+TEST_F(GearTest, AShardShowsItsHerosPortraitOnceHoweverOftenTheCellIsFilled)
+{
+    auto& cell = world().createObject("cell").add<PrefItem>();
+    cell.image_icon = world().createObject("icon", &cell.object()).add<Image>();
+    cell.text_count = world().createObject("count", &cell.object()).add<Label>();
+    GameObject& holder = world().createObject("skelUI父节点", &cell.object());
+    cell.skelUI父节点 = holder;
+    Item shard = *findItem("英雄碎片");
+    shard.id = "Hero_002";
+    shard.isHero碎片 = true;
+    const auto shown = std::make_shared<const Item>(shard);
+    cell.Setup(shown, 12, true);
+    cell.Setup(shown, 12, true);
+    world().step();
+    EXPECT_EQ(holder.childCount(), 1);
+    EXPECT_FALSE(cell.image_icon->object().activeSelf());
+    EXPECT_EQ(cell.text_count->text, "12");
+    cell.Setup(findItem("强化石"), 3, false);
+    world().step();
+    EXPECT_EQ(holder.childCount(), 0);
+    EXPECT_TRUE(cell.image_icon->object().activeSelf());
 }
 
 TEST_F(GearTest, TheGearBonusHoldsFromTheHubsLoadWithoutTheTab)
