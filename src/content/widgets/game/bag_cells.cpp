@@ -49,9 +49,13 @@ struct CellParts {
 CellParts buildCell(GameObject& root)
 {
     rectTransformOf(root).setSizeDelta(kBagCellSize);
-    auto& frame = root.add<Image>();
-    frame.picture = std::string(emptyFramePath);
+    // The empty frame stays under the rarity frame: an item without a rarity colour still has a cell to tap.
+    root.add<Image>().picture = std::string(emptyFramePath);
     auto& button = root.add<Button>();
+    Image& frame =
+        *placeIn(root, Anchor::Stretch, {0, 0}, picture(std::string(emptyFramePath), kBagCellSize, "image_bg"))
+             .get<Image>();
+    frame.preserveAspect = false;
     const glm::vec2 iconSize = kBagCellSize - glm::vec2{2 * kIconInset, 2 * kIconInset};
     GameObject& icon = placeIn(root, Anchor::Center, {0, 2}, picture("", iconSize, "image_icon"));
     icon.get<Image>()->color = Color{1, 1, 1, 0};
