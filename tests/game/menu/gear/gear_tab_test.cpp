@@ -103,6 +103,7 @@ protected:
         compare->object().setActive(false);
         auto& button = world().createObject("button", &info->object()).add<Label>();
         info->text_BtnText = button;
+        info->view.text_副标题 = world().createObject("subtitle", &info->object()).add<Label>();
     }
 
     Panel_GearInfo* info = nullptr;
@@ -126,6 +127,7 @@ TEST_F(GearClickTest, APieceOpensTheInformationOrTheComparePanelByWhatItsSlotHol
 
     tab.Pub_GearClickItem(&ring);
     EXPECT_EQ(info->text_BtnText->text, "装备");
+    EXPECT_EQ(info->view.text_副标题->text, "30级装备");
     EXPECT_FALSE(compare->object().activeSelf());
     info->Btn_PutOn();
     EXPECT_TRUE(ring.IsEquipped);
