@@ -57,8 +57,11 @@ void addHeader(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
                                    panel(theme::picture::kProgressFill, {0, 16}, "image_playerExpBar"));
     Ref<RectTransform> fillRect = fill.get<RectTransform>();
     camp.setExpBarWidth = [fillRect](int width) {
-        if (fillRect)
-            fillRect->setSizeDelta({static_cast<float>(width), fillRect->sizeDelta().y});
+        if (!fillRect)
+            return;
+        fillRect->setSizeDelta({static_cast<float>(width), fillRect->sizeDelta().y});
+        // A bar cannot be drawn narrower than its rounded ends: an empty one shows no fill at all.
+        fillRect->object().setActive(width > 0);
     };
     camp.Text_gold = labelSink(scene.place(bar, Anchor::Center, {0, 16}, text("0", {180, 40}, kHeader, "Text_gold")));
     scene.place(bar, Anchor::Center, {0, -24},
