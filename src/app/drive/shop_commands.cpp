@@ -2,7 +2,9 @@
 
 #include "app/drive/script_driver.h"
 #include "game/core/records/lineup.h"
+#include "engine/scene/game_object.h"
 #include "game/core/state/game_man.h"
+#include "game/shop/card/card_shop.h"
 #include "platform/number_text.h"
 
 #include <fmt/format.h>
@@ -60,6 +62,17 @@ std::string stateLine()
         line += game.cardsLock[i] && i < game.lockSCMList.size() && game.lockSCMList[i]
                     ? " " + game.lockSCMList[i]->SkillName + "@" + plainText(game.lockSCMList[i]->CardPrice)
                     : std::string(" -");
+    // The shop on screen holds the line-up in its containers until its fight button writes it back.
+    if (auto* shop = dynamic_cast<CardShop*>(CardHost::current())) {
+        line += " | shop";
+        for (GameObject* container : shop->containers()) {
+            std::vector<std::shared_ptr<SkillCard>> cards;
+            for (const auto& entry : cardsIn(*container))
+                cards.push_back(entry.second);
+            if (container == shop->mySkillBG.get() || !cards.empty())
+                line += fmt::format(" {}[{}]", container->name(), cardsText(cards));
+        }
+    }
     return line;
 }
 

@@ -55,10 +55,9 @@ void buildRow(GameObject& root, int ingredients)
                         static_cast<float>(ingredients) * 16;
     rectTransformOf(root).setSizeDelta({width, kRecipeRowHeight});
     auto& back = root.add<Image>();
-    back.picture = std::string(theme::picture::kOverlay.picture);
+    back.picture = std::string(theme::picture::kParchment.picture);
     back.type = ImageType::Sliced;
-    back.slice = theme::picture::kOverlay.insets;
-    back.color = theme::color::kParchment;
+    back.slice = {16, 16, 16, 18};
     auto& table = root.add<ItemRHTable>();
     Ref<Image>* slots[] = {&table.Image1, &table.Image2, &table.Image3};
     float x = 8;
