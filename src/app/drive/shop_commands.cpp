@@ -1,8 +1,8 @@
 #include "app/drive/shop_commands.h"
 
 #include "app/drive/script_driver.h"
-#include "game/core/records/lineup.h"
 #include "engine/scene/game_object.h"
+#include "game/core/records/lineup.h"
 #include "game/core/state/game_man.h"
 #include "game/shop/card/card_shop.h"
 #include "platform/number_text.h"
