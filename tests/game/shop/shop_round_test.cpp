@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/shop/card/info_panel.h"
+#include "game/shop/common/panel_image_list.h"
 #include "game/shop/common/shop_tip.h"
 #include "game/shop/ladder/cancas_up_bar.h"
 #include "game/shop/offer/shop_item.h"
@@ -239,6 +240,26 @@ TEST_F(ShopTest, ACardTapKeepsTheInfoPanelFiveSecondsFromTheLastTap)
     EXPECT_FALSE(info.btn_del->activeSelf());
     EXPECT_FALSE(info.btn_showRHTable->activeSelf());
     EXPECT_TRUE(info.btn_showSkillInfo->activeSelf());
+}
+
+TEST_F(ShopTest, TheHelpPagerWrapsRoundBothWays)
+{
+    ShopManageV0& shop = openRound(4, {"刚毅:1"});
+    shop.Btn_ShopHelp();
+    world().step();
+    Panel_ImageList& pager = *shop.Panel_游戏说明->getInChildren<Panel_ImageList>();
+    const auto shownPage = [&pager] {
+        int shown = -1;
+        for (std::size_t i = 0; i < pager.ImageList.size(); ++i)
+            if (pager.ImageList[i]->activeSelf())
+                shown = shown == -1 ? static_cast<int>(i) : -2;
+        return shown;
+    };
+    EXPECT_EQ(shownPage(), 0);
+    pager.Btn_Up();
+    EXPECT_EQ(shownPage(), 2);
+    pager.Btn_Next();
+    EXPECT_EQ(shownPage(), 0);
 }
 
 } // namespace

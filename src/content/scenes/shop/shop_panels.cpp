@@ -13,6 +13,7 @@
 #include "game/shop/card/card_shop.h"
 #include "game/shop/card/info_panel.h"
 #include "game/shop/common/panel_choose_hero.h"
+#include "game/shop/common/panel_image_list.h"
 #include "game/shop/common/panel_tujian_skill_show.h"
 #include "game/shop/common/shop_tip.h"
 #include "game/shop/fusion/recipe_widgets.h"
@@ -134,9 +135,9 @@ void placeSkillDetail(SceneBuilder& scene, GameObject& canvas, CardShop& shop)
     Ref<Label> InfoLabels[3];
     for (int i = 0; i < 3; ++i) {
         GameObject& line = scene.place(sheet, Anchor::TopLeft, {48, -200 - static_cast<float>(i) * 128},
-                                       panel(theme::picture::kOverlay, {744, 112}, "lv" + std::to_string(i + 1)));
-        line.get<Image>()->color = theme::color::kLight;
-        InfoLabels[i] = labelOf(scene.place(line, Anchor::Center, {0, 0}, text("", {712, 96}, level, "text")));
+                                       panel(theme::picture::kParchment, {744, 112}, "lv" + std::to_string(i + 1)));
+        InfoLabels[i] = labelOf(scene.place(line, Anchor::Center, {0, 0}, text("", {700, 88}, level, "text")));
+        InfoLabels[i]->rich = true;
     }
     detail.text_lv1 = InfoLabels[0];
     detail.text_lv2 = InfoLabels[1];
@@ -203,6 +204,29 @@ GameObject& placeTextDialog(SceneBuilder& scene, GameObject& canvas, const char*
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {1120, 720}));
     scene.place(sheet, Anchor::Top, {0, -48}, text(heading, {800, 64}, kHeading));
     scene.place(sheet, Anchor::Center, {0, -8}, text(body, {1000, 432}, kBody, "text_body"));
+    Ref<GameObject> shown(&veil);
+    scene.place(sheet, Anchor::Bottom, {0, 40},
+                primaryButton("知道了", [shown] { shown->setActive(false); }, {288, 96}));
+    veil.setActive(false);
+    return veil;
+}
+
+GameObject& placePagedDialog(SceneBuilder& scene, GameObject& canvas, const char* name, const char* heading,
+                             const std::vector<const char*>& pages)
+{
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {1120, 720}));
+    scene.place(sheet, Anchor::Top, {0, -48}, text(heading, {800, 64}, kHeading));
+    auto& pager = sheet.add<Panel_ImageList>();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pager.ImageList.push_back(Ref<GameObject>(&scene.place(
+            sheet, Anchor::Center, {0, -8}, text(pages[i], {1000, 432}, kBody, "page" + std::to_string(i + 1)))));
+    scene.place(sheet, Anchor::BottomLeft, {48, 40},
+                button(
+                    "上一页", ButtonRole::Other, [&pager] { pager.Btn_Up(); }, {200, 96}, "btn_up"));
+    scene.place(sheet, Anchor::BottomRight, {-48, 40},
+                button(
+                    "下一页", ButtonRole::Other, [&pager] { pager.Btn_Next(); }, {200, 96}, "btn_next"));
     Ref<GameObject> shown(&veil);
     scene.place(sheet, Anchor::Bottom, {0, 40},
                 primaryButton("知道了", [shown] { shown->setActive(false); }, {288, 96}));

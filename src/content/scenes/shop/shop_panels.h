@@ -5,6 +5,7 @@
 // references of the shop that owns it.
 
 #include <functional>
+#include <vector>
 
 namespace zorvak {
 
@@ -26,5 +27,9 @@ PanelChooseHero& placeHeroChoice(SceneBuilder& scene, GameObject& canvas, std::f
 /// A parchment dialog with a title, a body text and a close button, hidden until shown.
 GameObject& placeTextDialog(SceneBuilder& scene, GameObject& canvas, const char* name, const char* heading,
                             const char* body);
+
+/// The same with pages of text, turned by a previous and a next button.
+GameObject& placePagedDialog(SceneBuilder& scene, GameObject& canvas, const char* name, const char* heading,
+                             const std::vector<const char*>& pages);
 
 } // namespace zorvak

@@ -33,7 +33,7 @@ namespace {
 using theme::ButtonRole;
 
 constexpr glm::vec2 kOfferSlot{184, 272};
-constexpr glm::vec2 kHeroPanel{352, 232};
+constexpr glm::vec2 kHeroPanel{368, 236};
 constexpr float kCardGap = 8;
 constexpr int kOverlayOrder = 20;
 constexpr int kDragLayerOrder = 40;
@@ -165,7 +165,7 @@ void addOffers(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
 void addHeroPanels(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
 {
     for (int i = 0; i < CardShop::kHeroPanels; ++i) {
-        const float x = (static_cast<float>(i) - 2) * (kHeroPanel.x + 16);
+        const float x = (static_cast<float>(i) - 2) * (kHeroPanel.x + 8);
         GameObject& sheet = scene.place(canvas, Anchor::Center, {x, -84},
                                         panel(theme::picture::kWood, kHeroPanel, "heroPanel" + std::to_string(i + 1)));
         GameObject& icon =
@@ -232,7 +232,7 @@ constexpr const char* kTutorial =
     "4. 准备好后点击「开战」。";
 constexpr const char* kHelp = "天梯对战共十轮, 每轮先逛商店再开战, 输掉一轮会失去红心。\n"
                               "第1、2、3、5、7轮可以选择一名新英雄, 每轮开始得到10金币, 没花完的金币留到下一轮。\n"
-                              "红心掉到5颗以下时, 铁巨人或石巨人会来帮忙守塔; 巨人倒下后就是基地之战。\n"
+                              "一方只剩5颗红心或更少时, 铁巨人或石巨人会来帮它守塔; 巨人倒下后就是基地之战。\n"
                               "第十轮是最终决战, 双方的基地都会上场。";
 constexpr const char* kUpgradeHelp = "仓库里凑齐三张同名同级的技能会自动合成为高一级的技能。\n"
                                      "如果三张技能分散在仓库和英雄身上, 点击其中一张, 再点「升级」即可。\n"
@@ -267,7 +267,8 @@ void buildShopScene(SceneBuilder& scene)
     placeRecipeTable(scene, overlay, shop);
     placeSkillDetail(scene, overlay, shop);
     shop.Panel_商店教程 = Ref<GameObject>(&placeTextDialog(scene, overlay, "Panel_商店教程", "商店教程", kTutorial));
-    shop.Panel_游戏说明 = Ref<GameObject>(&placeTextDialog(scene, overlay, "Panel_游戏说明", "游戏说明", kHelp));
+    shop.Panel_游戏说明 = Ref<GameObject>(
+        &placePagedDialog(scene, overlay, "Panel_游戏说明", "游戏说明", {kHelp, kTutorial, kUpgradeHelp}));
     shop.Panel_升级与说明 =
         Ref<GameObject>(&placeTextDialog(scene, overlay, "Panel_升级与说明", "技能升级", kUpgradeHelp));
     scene.place(overlay, Anchor::Bottom, {0, 200}, toast());

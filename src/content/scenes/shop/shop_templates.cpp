@@ -19,7 +19,8 @@ namespace {
 
 constexpr float kIcon = 80;
 constexpr float kRowIcon = 72;
-constexpr float kSign = 32;
+constexpr float kSign = 24;
+constexpr float kGap = 4;
 constexpr int kPopupCanvasOrder = 45;
 
 const TextLook kSignLook{.size = theme::text::kTitle, .color = theme::color::kInk, .bold = true, .wrap = false};
@@ -51,8 +52,8 @@ GameObject& rowIcon(SceneBuilder& scene, GameObject& row, float x, ItemRHTable& 
 void buildRow(GameObject& root, int ingredients)
 {
     SceneBuilder scene(world().scene());
-    const float width = 16 + static_cast<float>(ingredients + 1) * kRowIcon + static_cast<float>(ingredients) * kSign +
-                        static_cast<float>(ingredients) * 16;
+    const float width =
+        16 + static_cast<float>(ingredients + 1) * kRowIcon + static_cast<float>(ingredients) * (kSign + 2 * kGap);
     rectTransformOf(root).setSizeDelta({width, kRecipeRowHeight});
     auto& back = root.add<Image>();
     back.picture = std::string(theme::picture::kParchment.picture);
@@ -64,13 +65,13 @@ void buildRow(GameObject& root, int ingredients)
     for (int i = 0; i < ingredients; ++i) {
         GameObject& icon = rowIcon(scene, root, x, table, i, "Image" + std::to_string(i + 1));
         *slots[i] = Ref<Image>(icon.get<Image>());
-        x += kRowIcon + 8;
+        x += kRowIcon + kGap;
         const bool last = i == ingredients - 1;
         scene.place(root, Anchor::Left, {x, 0}, text(last ? "=" : "+", {kSign, kRowIcon}, kSignLook, "sign"));
-        x += kSign + 8;
+        x += kSign + kGap;
     }
     GameObject& glow = scene.place(root, Anchor::Left, {x - 4, 0},
-                                   panel(theme::picture::kOverlay, {kRowIcon + 8, kRowIcon + 8}, "ImageRecBG"));
+                                   panel(theme::picture::kParchment, {kRowIcon + 8, kRowIcon + 8}, "ImageRecBG"));
     glow.get<Image>()->color = theme::color::kGold;
     glow.get<Image>()->raycastTarget = false;
     table.ImageRecBG = Ref<Image>(glow.get<Image>());
