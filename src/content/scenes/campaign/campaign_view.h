@@ -4,6 +4,10 @@
 // offer cards, the hero picker, the wave bar and the result panels, and moves the camera. Dragging units into place
 // belongs to the battlefield view; `beginDrag` and `endDrag` are where its drag handler is bound.
 
+#include "content/scenes/campaign/hero_first_panel.h"
+#include "content/scenes/campaign/offer_card.h"
+#include "content/scenes/campaign/skill_to_hero_panel.h"
+#include "content/scenes/campaign/stage_result_panels.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "game/campaign/campaign_screens.h"
@@ -21,17 +25,9 @@ class Label;
 class SceneCamera;
 class SpriteRenderer;
 
-/// One offer card: its object, the slot button the player taps, and its texts.
-struct OfferCard {
-    Ref<GameObject> card;
-    Ref<Label> name;
-    Ref<Label> info;
-};
-
 class CampaignView : public Behaviour, public CampaignScreens, public PickPanels, public ResultPanels {
 public:
     static constexpr int kCards = 3;
-    static constexpr int kHeroCells = 8;
 
     std::string_view typeName() const override { return "CampaignView"; }
 
@@ -41,21 +37,13 @@ public:
     Ref<GameObject> offerPanel;
     Ref<Label> offerTitle;
     std::array<OfferCard, kCards> cards;
+    Ref<Label> adProgress;
     Ref<GameObject> refreshButton;
     Ref<Label> refreshCaption;
-    Ref<GameObject> heroPicker;
-    std::array<Ref<GameObject>, kHeroCells> heroCells;
-    std::array<Ref<Label>, kHeroCells> heroCellNames;
-    Ref<GameObject> heroFirst;
-    Ref<Label> heroFirstName;
-    Ref<Label> heroFirstInfo;
+    SkillToHeroPanel heroPicker;
+    HeroFirstPanel heroFirst;
     Ref<Label> waveText;
-    Ref<GameObject> winPanel;
-    Ref<GameObject> lostPanel;
-    Ref<Label> winHeroes;
-    Ref<Label> winDrops;
-    Ref<Label> lostHeroes;
-    Ref<GameObject> nextStageButton;
+    StageResultPanels results;
 
     /// What the offer cards stand for, so that a tap reaches the right handler.
     enum class Offer { None, Squads, Heroes, Skills, Relics };
@@ -102,10 +90,9 @@ public:
 
 private:
     void showModels(const OfferModels& models, const char* titleText, Offer kind, bool showRefresh);
-    void showRewards(const std::vector<RewardItem>& rewards, const std::string& titleText, Offer kind);
-    void setCard(int index, const std::string& name, const std::string& info);
-
-    std::vector<std::string> pickerHeroes_;
+    void showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind);
+    void setTitle(std::string titleText, bool shown);
+    GameObject* adProgressObject() const;
 };
 
 } // namespace zorvak
