@@ -27,8 +27,8 @@ constexpr glm::vec2 kInfoSize{720, 500};
 constexpr glm::vec2 kInfoButton{200, 80};
 constexpr glm::vec2 kTableSize{1360, 900};
 constexpr glm::vec2 kDetailSize{840, 640};
-constexpr glm::vec2 kHeroCard{360, 560};
-constexpr glm::vec2 kChoiceSheet{1240, 760};
+constexpr glm::vec2 kHeroCard{360, 600};
+constexpr glm::vec2 kChoiceSheet{1240, 800};
 
 const TextLook kHeading{.size = theme::text::kTitle, .bold = true, .wrap = false, .bestFit = true};
 const TextLook kBody{.size = theme::text::kBody, .alignment = Alignment::TopLeft, .bestFit = true};
@@ -186,9 +186,13 @@ PanelChooseHero& placeHeroChoice(SceneBuilder& scene, GameObject& canvas, std::f
         slot.text_heroTag = labelOf(scene.place(
             card, Anchor::Top, {0, -280},
             text("", {320, 40}, {.size = theme::text::kSmall, .color = theme::color::kMuted}, "text_heroTag")));
+        slot.text_stats =
+            labelOf(scene.place(card, Anchor::Top, {0, -324},
+                                text("", {320, 72}, {.size = theme::text::kSmall, .bestFit = true}, "text_stats")));
+        const TextLook skills{
+            .size = theme::text::kSmall, .color = theme::color::kBlue, .bold = true, .wrap = false, .bestFit = true};
         slot.text_skills =
-            labelOf(scene.place(card, Anchor::Top, {0, -328},
-                                text("", {320, 104}, {.size = theme::text::kSmall, .bestFit = true}, "text_skills")));
+            labelOf(scene.place(card, Anchor::Top, {0, -400}, text("", {320, 40}, skills, "text_skills")));
         scene.place(
             card, Anchor::Bottom, {0, 32},
             button(

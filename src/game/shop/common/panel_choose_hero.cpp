@@ -6,6 +6,10 @@
 #include "game/core/services/tag_manager.h"
 #include "game/core/state/game_man.h"
 #include "game/data/hero_growth.h"
+#include "game/units/roster/unit_roster.h"
+#include "platform/number_text.h"
+
+#include <fmt/format.h>
 
 namespace zorvak {
 namespace {
@@ -28,10 +32,27 @@ std::string innateSkills(const HeroModel& hero)
         if (!model)
             continue;
         if (!names.empty())
-            names += "\n";
+            names += "  ";
         names += model->CardNickName;
     }
-    return names.empty() ? "没有技能" : names;
+    return names.empty() ? "没有技能" : "技能: " + names;
+}
+
+/// The class's own values, before levels and bonuses.
+std::string statsOf(const HeroModel& hero)
+{
+    const RosterRow* row = findRosterRow(hero.HeroName);
+    if (!row)
+        return {};
+    const UnitRecipe& unit = row->unit;
+    return fmt::format("生命 {}  护甲 {}\n攻击 {}  攻速 {}s", unit.maxHp, plainText(unit.phyResist), unit.damage,
+                       plainText(unit.attackCD));
+}
+
+std::string tagOf(const HeroModel& hero)
+{
+    const RosterRow* row = findRosterRow(hero.HeroName);
+    return row && !row->unit.tag.empty() ? std::string(row->unit.tag) : hero.HeroCareer;
 }
 
 } // namespace
@@ -55,7 +76,8 @@ void PanelChooseHero::Setup(const std::vector<std::shared_ptr<const HeroModel>>&
         if (card.portrait)
             card.portrait->picture = hero.IconPath;
         setLabel(card.text_HeroName, hero.Nickname.empty() ? hero.HeroName : hero.Nickname);
-        setLabel(card.text_heroTag, hero.HeroCareer);
+        setLabel(card.text_heroTag, tagOf(hero));
+        setLabel(card.text_stats, statsOf(hero));
         setLabel(card.text_skills, innateSkills(hero));
     }
 }

@@ -27,6 +27,8 @@ public:
         Ref<Label> text_HeroName;
         Ref<Label> text_heroTag;
         Ref<Label> text_skills;
+        /// Hit points, physical resistance, damage and attack interval of the hero's class.
+        Ref<Label> text_stats;
         Ref<GameObject> IconNew;
     };
 
