@@ -6,6 +6,7 @@
 #include "game/core/state/game_man.h"
 #include "game/core/widgets/panel_hint_text.h"
 #include "game/shop/card/card.h"
+#include "game/shop/common/panel_choose_hero.h"
 #include "game/shop/common/panel_tujian_skill_show.h"
 #include "game/shop/common/shop_tip.h"
 #include "game/shop/fusion/recipe_widgets.h"
@@ -24,6 +25,9 @@ constexpr int kMergeCount = 3;
 constexpr int kMaxLevel = 3;
 constexpr int kCheapRefreshes = 3;
 constexpr int kDearRefreshPrice = 2;
+constexpr std::array<int, 5> kHeroRounds{1, 2, 3, 5, 7};
+constexpr int kHelpRound = 2;
+constexpr int kHelpUpToMatches = 2;
 
 /// The coins a delete pays back: only the greedy card, and the bear card from storage, return coins.
 float refundOf(const SkillCard& card, bool inStorage)
@@ -35,6 +39,12 @@ float refundOf(const SkillCard& card, bool inStorage)
     if (inStorage && card.SkillName == CardShop::kBear && card.CardLv == 2)
         return 12;
     return 0;
+}
+
+void show(const Ref<GameObject>& object, bool shown)
+{
+    if (object)
+        object->setActive(shown);
 }
 
 float greedIncome(int level)
@@ -119,6 +129,70 @@ void CardShop::loadScene(std::string_view name) const
         sceneLoadHook(name);
     else
         world().loadScene(name);
+}
+
+bool CardShop::offersHero(int round)
+{
+    return std::find(kHeroRounds.begin(), kHeroRounds.end(), round) != kHeroRounds.end();
+}
+
+// --- The round's shared steps
+
+void CardShop::InitHeroChoose()
+{
+    chooseHeroList = GameMan::Instance().RandomlySelectHeroModels(kHeroOffers);
+    if (chooseHeroList.empty()) {
+        InitShopCanvas();
+        return;
+    }
+    show(Canvas_英雄选择, true);
+    if (panelChooseHero)
+        panelChooseHero->Setup(chooseHeroList, true);
+}
+
+void CardShop::Btn_ChooseHero(int index)
+{
+    if (index < 0 || index >= static_cast<int>(chooseHeroList.size()) ||
+        !chooseHeroList[static_cast<std::size_t>(index)])
+        return;
+    GameMan& game = GameMan::Instance();
+    game.ChooseHero(chooseHeroList[static_cast<std::size_t>(index)]->Clone());
+    chooseHeroList.clear();
+    show(Canvas_商店, true);
+    show(Canvas_英雄选择, false);
+    InitShopCanvas();
+}
+
+void CardShop::InitShopCanvas()
+{
+    P("InitShopCanvas");
+    show(Canvas_商店, true);
+    UpdateCoinTalent();
+    HeroBoxInit();
+    UpdateShopCoin(kBaseIncome);
+    SellBoxInit();
+    RefreshCards();
+    ShowShopGuide();
+}
+
+void CardShop::ShowShopGuide()
+{
+    GameMan& game = GameMan::Instance();
+    if (!game.playData)
+        return;
+    PlayerData& record = *game.playData;
+    if (!record.guideInfo.isShowShopUIGuide) {
+        record.guideInfo.isShowShopUIGuide = true;
+        game.UpdatePlayer();
+        show(Panel_商店教程, true);
+    }
+    if (StageNO == kHelpRound && record.ladderCount <= kHelpUpToMatches)
+        show(Panel_游戏说明, true);
+}
+
+void CardShop::Btn_ShopHelp()
+{
+    show(Panel_游戏说明, true);
 }
 
 // --- Coins

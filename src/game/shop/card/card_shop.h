@@ -30,6 +30,7 @@ class GameMan;
 class GameObject;
 class Image;
 class Ma_Panel_RongHeBiao;
+class PanelChooseHero;
 class Panel_TuJianSkillShow;
 class ShopItem;
 class ShopTip;
@@ -44,6 +45,7 @@ public:
     static constexpr float kBaseIncome = 10;
     static constexpr std::string_view kGreed = "贪婪";
     static constexpr std::string_view kBear = "召唤小熊";
+    static constexpr int kHeroOffers = 3;
 
     // --- Set by the scene
     Ref<GameObject> Canvas_商店;
@@ -59,6 +61,10 @@ public:
     std::array<Ref<Image>, kHeroPanels> HeroIcom;
     std::vector<Ref<ShopItem>> shopItemList;
     Ref<ShopTip> shopTip;
+    Ref<GameObject> Canvas_英雄选择;
+    Ref<PanelChooseHero> panelChooseHero;
+    Ref<GameObject> Panel_游戏说明;
+    Ref<GameObject> Panel_商店教程;
 
     // --- The round
     int StageNO = 0;
@@ -67,11 +73,26 @@ public:
     /// Every card name met in this shop: laid out, bought. Only ever grows; it tints offers.
     std::vector<std::string> hasCardNames;
     std::vector<CardModel> cur_selllist;
+    std::vector<std::shared_ptr<const HeroModel>> chooseHeroList;
+
+    /// Whether round `round` (1 to 10) opens with a hero choice: rounds 1, 2, 3, 5 and 7.
+    static bool offersHero(int round);
 
     /// Gives the game state its five slot locks when nothing made them yet.
     static void ensureLockSlots(GameMan& game);
     /// Where scene loads go; tests catch them here. Empty: the world loads the scene.
     static inline std::function<void(std::string_view)> sceneLoadHook;
+
+    // --- The round's steps that the shops share
+    /// Three heroes to choose from; a player with none to offer goes straight to the shop.
+    void InitHeroChoose();
+    /// The chosen hero joins the run as a copy, and the shop opens.
+    void Btn_ChooseHero(int index);
+    /// Talent, hero panels, base income, storage, offers, guides; a shop that opens otherwise overrides it.
+    virtual void InitShopCanvas();
+    /// The shop tutorial the first time any shop opens; the game help in round 2 of the first matches.
+    void ShowShopGuide();
+    void Btn_ShopHelp();
 
     // --- Coins
     void UpdateShopCoin(float delta);

@@ -2,20 +2,14 @@
 
 #include "engine/scene/game_object.h"
 #include "game/core/state/game_man.h"
-#include "game/shop/common/panel_choose_hero.h"
 #include "game/shop/ladder/cancas_up_bar.h"
 #include "game/skills/fusion/recipes/fusion_recipes.h"
 
 #include <fmt/format.h>
 
-#include <array>
-
 namespace zorvak {
 namespace {
 
-constexpr std::array<int, 5> kHeroRounds{1, 2, 3, 5, 7};
-constexpr int kHelpRound = 2;
-constexpr int kHelpUpToMatches = 2;
 constexpr int kUpgradeHelpUpToMatches = 10;
 constexpr int kCheapRefreshes = 3;
 
@@ -47,11 +41,6 @@ std::string_view playTypeName(PlayType type)
 }
 
 } // namespace
-
-bool ShopManageV0::offersHero(int round)
-{
-    return std::find(kHeroRounds.begin(), kHeroRounds.end(), round) != kHeroRounds.end();
-}
 
 void ShopManageV0::onCreate()
 {
@@ -102,44 +91,6 @@ void ShopManageV0::AwakeInit()
         InitShopCanvas();
 }
 
-void ShopManageV0::InitHeroChoose()
-{
-    chooseHeroList = GameMan::Instance().RandomlySelectHeroModels(kHeroOffers);
-    // A player with no hero to offer goes straight to the shop rather than face an empty choice.
-    if (chooseHeroList.empty()) {
-        InitShopCanvas();
-        return;
-    }
-    show(Canvas_英雄选择, true);
-    if (panelChooseHero)
-        panelChooseHero->Setup(chooseHeroList, true);
-}
-
-void ShopManageV0::Btn_ChooseHero(int index)
-{
-    if (index < 0 || index >= static_cast<int>(chooseHeroList.size()) ||
-        !chooseHeroList[static_cast<std::size_t>(index)])
-        return;
-    GameMan& game = GameMan::Instance();
-    game.ChooseHero(chooseHeroList[static_cast<std::size_t>(index)]->Clone());
-    chooseHeroList.clear();
-    show(Canvas_商店, true);
-    show(Canvas_英雄选择, false);
-    InitShopCanvas();
-}
-
-void ShopManageV0::InitShopCanvas()
-{
-    P("InitShopCanvas");
-    show(Canvas_商店, true);
-    UpdateCoinTalent();
-    HeroBoxInit();
-    UpdateShopCoin(kBaseIncome);
-    SellBoxInit();
-    RefreshCards();
-    ShowShopGuide();
-}
-
 void ShopManageV0::afterDraw()
 {
     if (refreshCount <= kCheapRefreshes - 1) {
@@ -152,21 +103,6 @@ void ShopManageV0::afterPaidRefresh()
 {
     refreshPrice = refreshCount < kCheapRefreshes ? 1 : 2;
     showRefreshPrice();
-}
-
-void ShopManageV0::ShowShopGuide()
-{
-    GameMan& game = GameMan::Instance();
-    if (!game.playData)
-        return;
-    PlayerData& record = *game.playData;
-    if (!record.guideInfo.isShowShopUIGuide) {
-        record.guideInfo.isShowShopUIGuide = true;
-        game.UpdatePlayer();
-        show(Panel_商店教程, true);
-    }
-    if (StageNO == kHelpRound && record.ladderCount <= kHelpUpToMatches)
-        show(Panel_游戏说明, true);
 }
 
 void ShopManageV0::Btn_GoFight()
@@ -191,11 +127,6 @@ void ShopManageV0::Btn_GoFight()
         return;
     }
     loadScene(kTowerScene);
-}
-
-void ShopManageV0::Btn_ShopHelp()
-{
-    show(Panel_游戏说明, true);
 }
 
 void ShopManageV0::Pub_Btn_ShowCardUpTip()

@@ -18,7 +18,6 @@
 namespace zorvak {
 
 class GameObject;
-class PanelChooseHero;
 
 class ShopManageV0 final : public CardShop {
 public:
@@ -27,30 +26,15 @@ public:
     static constexpr std::string_view kTowerScene = "3TowerShop";
     static constexpr int kLastRound = 10;
     static constexpr int kRoundCost = 3;
-    static constexpr int kHeroOffers = 3;
 
     static ShopManageV0* instance() { return instance_.get(); }
 
-    Ref<GameObject> Canvas_英雄选择;
-    Ref<PanelChooseHero> panelChooseHero;
     Ref<GameObject> Btn_Show升级;
     Ref<GameObject> Panel_升级与说明;
-    Ref<GameObject> Panel_游戏说明;
-    Ref<GameObject> Panel_商店教程;
-
-    std::vector<std::shared_ptr<const HeroModel>> chooseHeroList;
 
     void AwakeInit();
-    void InitHeroChoose();
-    void Btn_ChooseHero(int index);
-    void InitShopCanvas();
-    void ShowShopGuide();
     void Btn_GoFight();
-    void Btn_ShopHelp();
     void Pub_Btn_ShowCardUpTip();
-
-    /// Whether round `round` (1 to 10) opens with a hero choice.
-    static bool offersHero(int round);
 
     bool showsLockHints() const override { return true; }
 
