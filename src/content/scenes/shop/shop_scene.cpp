@@ -203,6 +203,11 @@ void addStorage(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
                       .wrap = false}));
     GameObject& box = scene.place(sheet, Anchor::Bottom, {0, 16}, cardContainer("mySkillBG", Card::kStorageTag, 10, 1));
     shop.mySkillBG = Ref<GameObject>(&box);
+    GameObject& note = scene.place(sheet, Anchor::Bottom, {0, 48},
+                                   text("仓库是空的: 买下的技能会放在这里", {800, 56},
+                                        {.color = theme::color::kMuted, .wrap = false}, "storageEmpty"));
+    note.get<Label>()->raycastTarget = false;
+    shop.storageEmptyNote = Ref<GameObject>(&note);
 }
 
 void addButtons(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)

@@ -106,6 +106,12 @@ void CardShop::onCreate()
     CardHost::add(playType(), this);
 }
 
+void CardShop::onLateFrame()
+{
+    if (storageEmptyNote && mySkillBG)
+        storageEmptyNote->setActive(liveCardCount(*mySkillBG) == 0);
+}
+
 void CardShop::onDestroy()
 {
     CardHost::remove(this);

@@ -65,6 +65,8 @@ public:
     Ref<PanelChooseHero> panelChooseHero;
     Ref<GameObject> Panel_游戏说明;
     Ref<GameObject> Panel_商店教程;
+    /// The line that says the storage box is empty, shown while it holds no card.
+    Ref<GameObject> storageEmptyNote;
 
     // --- The round
     int StageNO = 0;
@@ -153,6 +155,7 @@ protected:
     void showRefreshPrice() const;
 
     void onCreate() override;
+    void onLateFrame() override;
     void onDestroy() override;
 
 private:
