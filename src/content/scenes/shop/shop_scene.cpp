@@ -50,21 +50,23 @@ CardShop::TextSink labelSink(GameObject& object)
 }
 
 /// A container of cards: tagged, laid out in cells, its whole rectangle the place a card is dropped on.
-Widget cardContainer(std::string name, std::string_view tag, int columns, int rows)
+Widget cardContainer(std::string name, std::string_view tag, int columns, glm::vec2 area)
 {
-    return Widget([name, tag = std::string(tag), columns, rows](GameObject& parent) -> GameObject& {
+    return Widget([name, tag = std::string(tag), columns, area](GameObject& parent) -> GameObject& {
         GameObject& made = world().createObject(name, &parent);
         made.setTag(tag);
-        const glm::vec2 size{static_cast<float>(columns) * (kCardSize.x + kCardGap) + kCardGap,
-                             static_cast<float>(rows) * (kCardSize.y + kCardGap) + kCardGap};
-        rectTransformOf(made).setSizeDelta(size);
+        // The whole area takes drops; the cards sit in one row of cells in its middle.
+        rectTransformOf(made).setSizeDelta(area);
         auto& well = made.add<Image>();
         well.color = Color::hex("#3B2A2240");
         auto& grid = made.add<GridLayout>();
         grid.cellSize = kCardSize;
         grid.spacing = {kCardGap, kCardGap};
         grid.columns = columns;
-        grid.padding = {kCardGap, kCardGap, kCardGap, kCardGap};
+        const float row = static_cast<float>(columns) * (kCardSize.x + kCardGap) - kCardGap;
+        const float side = (area.x - row) / 2;
+        const float top = (area.y - kCardSize.y) / 2;
+        grid.padding = {side, side, top, top};
         return made;
     });
 }
@@ -178,14 +180,15 @@ void addHeroPanels(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
                           .outlined = true,
                           .alignment = Alignment::Left,
                           .wrap = false}));
-        GameObject& holder = scene.place(sheet, Anchor::Bottom, {0, 12}, Widget([i](GameObject& parent) -> GameObject& {
+        GameObject& holder = scene.place(sheet, Anchor::Bottom, {0, 8}, Widget([i](GameObject& parent) -> GameObject& {
                                              GameObject& made =
                                                  world().createObject("cards" + std::to_string(i + 1), &parent);
-                                             rectTransformOf(made).setSizeDelta({332, 124});
+                                             rectTransformOf(made).setSizeDelta({344, 132});
                                              return made;
                                          }));
-        GameObject& container = scene.place(holder, Anchor::Center, {0, 0},
-                                            cardContainer("heroBG" + std::to_string(i + 1), Card::kHeroPanelTag, 3, 1));
+        GameObject& container =
+            scene.place(holder, Anchor::Center, {0, 0},
+                        cardContainer("heroBG" + std::to_string(i + 1), Card::kHeroPanelTag, 3, {344, 132}));
         shop.heroBG[static_cast<std::size_t>(i)] = Ref<GameObject>(&container);
     }
 }
@@ -201,7 +204,8 @@ void addStorage(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
                       .bold = true,
                       .alignment = Alignment::Left,
                       .wrap = false}));
-    GameObject& box = scene.place(sheet, Anchor::Bottom, {0, 16}, cardContainer("mySkillBG", Card::kStorageTag, 10, 1));
+    GameObject& box =
+        scene.place(sheet, Anchor::Bottom, {0, 8}, cardContainer("mySkillBG", Card::kStorageTag, 10, {1168, 128}));
     shop.mySkillBG = Ref<GameObject>(&box);
     GameObject& note = scene.place(sheet, Anchor::Bottom, {0, 48},
                                    text("仓库是空的: 买下的技能会放在这里", {800, 56},
