@@ -4,7 +4,9 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/campaign/campaign_scenery.h"
 #include "content/scenes/campaign/campaign_view.h"
+#include "content/scenes/campaign/fight_hud.h"
 #include "content/scenes/campaign/hero_first_panel.h"
 #include "content/scenes/campaign/skill_to_hero_panel.h"
 #include "content/widgets/basic_widgets.h"
@@ -18,7 +20,9 @@
 #include "game/campaign/fight_build_man.h"
 #include "game/campaign/fight_end_man.h"
 #include "game/campaign/fight_speed_controller.h"
+#include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/campaign/zhan_yi_camera.h"
 
 namespace zorvak {
 namespace {
@@ -45,6 +49,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& camera = scene.object("Main Camera");
     auto& sceneCamera = camera.add<SceneCamera>();
+    camera.add<ZhanYiCamera>();
     sceneCamera.size = kCameraSize;
     camera.transform().setPosition({CampFightManage::kDeployCameraX, 0, -10});
     view.camera = &sceneCamera;
@@ -56,6 +61,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
     scene.object("fightObjs");
     scene.object("runObjs");
     scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);
+    scene.object("CampTreeMan").add<CampTreeMan>().listsFor = sceneryListsFor;
 }
 
 void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
@@ -119,8 +125,10 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
 GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightUI", 10);
-    GameObject& bar = scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {480, 88}, "wave"));
-    view.waveText = labelOf(scene.place(bar, Anchor::Center, {0, 0}, text("", {440, 56}, kLightText, "text_wave")));
+    placeWaveBar(scene, canvas, view.waveBar);
+    view.stageText =
+        labelOf(scene.place(canvas, Anchor::TopLeft, {24, -24}, text("", {160, 48}, kLightText, "text_stage")));
+    placeTeamInfo(scene, canvas, canvas.add<FightUI_TeamInfo>());
     scene.place(canvas, Anchor::BottomLeft, {24, 24},
                 button(
                     "1倍", ButtonRole::Other, [&speed] { speed.Btn_Speed_1(); }, kSmallButton, "Btn_Speed_1"));

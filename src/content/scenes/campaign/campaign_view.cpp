@@ -10,6 +10,7 @@
 #include "game/campaign/camp_rougou_man.h"
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/camp_totals.h"
+#include "game/campaign/fight_ui_team_info.h"
 #include "game/core/state/game_man.h"
 
 #include <fmt/format.h>
@@ -51,9 +52,19 @@ void CampaignView::endDrag()
 
 void CampaignView::showWave(int waveNumber)
 {
+    // The bar goes by the waves the stage really has: a map's own wave count need not match its stages.
     const int count = static_cast<int>(CampStageMan::list_curStageMonsterData.size());
-    setText(waveText, fmt::format("第{}关  波次 {}/{}", CampStageMan::CampStageNo, waveNumber, count));
+    waveBar.show(count, waveNumber);
+    setText(stageText, fmt::format("第{}关", CampStageMan::CampStageNo));
+    if (waveBar.chapterTitle && CampStageMan::mapInfo)
+        waveBar.chapterTitle->picture = CampStageMan::mapInfo->艺术字Path;
     showGround();
+}
+
+void CampaignView::refreshTeamInfo()
+{
+    if (FightUI_TeamInfo* info = FightUI_TeamInfo::instance())
+        info->Pub_RefrHero();
 }
 
 void CampaignView::placeCamera(float x, float y)
@@ -258,12 +269,14 @@ void CampaignView::hideAll()
 
 void CampaignView::showLost(const std::vector<std::shared_ptr<HeroModel>>& heroes)
 {
+    waveBar.close();
     results.showLost(heroes);
 }
 
 void CampaignView::showWin(const std::vector<std::shared_ptr<HeroModel>>& heroes,
                            const std::vector<BossDropItem>& drops)
 {
+    waveBar.close();
     results.showWin(heroes, drops);
 }
 

@@ -4,6 +4,7 @@
 // offer cards, the hero picker, the wave bar and the result panels, and moves the camera. Dragging units into place
 // belongs to the battlefield view; `beginDrag` and `endDrag` are where its drag handler is bound.
 
+#include "content/scenes/campaign/fight_hud.h"
 #include "content/scenes/campaign/hero_first_panel.h"
 #include "content/scenes/campaign/offer_card.h"
 #include "content/scenes/campaign/skill_to_hero_panel.h"
@@ -42,7 +43,8 @@ public:
     Ref<Label> refreshCaption;
     SkillToHeroPanel heroPicker;
     HeroFirstPanel heroFirst;
-    Ref<Label> waveText;
+    WaveBarView waveBar;
+    Ref<Label> stageText;
     StageResultPanels results;
 
     /// What the offer cards stand for, so that a tap reaches the right handler.
@@ -58,6 +60,7 @@ public:
 
     // --- CampaignScreens
     void showWave(int waveNumber) override;
+    void refreshTeamInfo() override;
     /// Each deployment adds one more drag-to-place handler on this object; they all listen.
     void beginDrag() override;
     /// The fight starts: a unit held over blocked ground goes back to its last free spot.
