@@ -1,6 +1,7 @@
 // The card operations of the shops: merging in storage, raising by hand, deleting with refunds, fusion marks and
 // fusing, on the real ladder shop scene.
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/shop/fusion/recipe_widgets.h"
 #include "game/shop/shop_fixture.h"
@@ -123,6 +124,27 @@ TEST_F(ShopTest, ALevelUpNamesOneRecipeWithAnotherOwnedCardStorageFirst)
     for (int frame = 0; frame < 200; ++frame)
         world().step();
     EXPECT_TRUE(world().findAll<Panel_RHTip>().empty()) << "the tip removes itself after three seconds";
+}
+
+TEST_F(ShopTest, TheFusionPopUpRestsThreeSecondsFadesThreeAndGoes)
+{
+    ShopManageV0& shop = openRound(4, {"刚毅:1"});
+    Ref<GameObject> popUp = world().instantiate(RongHeShowManage::kTemplate, shop.Canvas_bar.get());
+    ASSERT_TRUE(popUp);
+    RongHeShowManage& show = *popUp->get<RongHeShowManage>();
+    const auto made = cards("刚毅:2,反击:2,融合_刚毅反击:2");
+    show.Show(*made[0], *made[1], *made[2]);
+    EXPECT_EQ(show.image_cardNew->picture, made[2]->IconPath);
+    for (int frame = 0; frame < 170; ++frame)
+        world().step();
+    EXPECT_FLOAT_EQ(show.canvasGroup->alpha, 1);
+    for (int frame = 0; frame < 100; ++frame)
+        world().step();
+    ASSERT_TRUE(popUp);
+    EXPECT_LT(show.canvasGroup->alpha, 1);
+    for (int frame = 0; frame < 100; ++frame)
+        world().step();
+    EXPECT_FALSE(popUp);
 }
 
 } // namespace
