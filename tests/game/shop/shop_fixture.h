@@ -1,6 +1,6 @@
 #pragma once
 
-// The ladder shop scene loaded for a round of a match set up in the game state, with helpers that read the cards of
+// The ladder shop scene loaded for a round of a match set up in the game state, with functions that read the cards of
 // its containers the way a player sees them: "火焰冲击:2,刚毅:1".
 
 #include "engine/scene/game_object.h"
