@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
@@ -56,10 +57,9 @@ void Skill_DiLieBo::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_DiLieBo::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kFissureLevels.size())) {
-        const FissureLevel& row = kFissureLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害 = row.damage;
-        cdMax = row.cdMax;
+    if (const FissureLevel* row = levelRow(kFissureLevels, skillLv)) {
+        伤害 = row->damage;
+        cdMax = row->cdMax;
     }
     cdCur = kStartCooldown;
     RondomCurCD();

@@ -2,6 +2,7 @@
 
 #include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/hero/hero_base.h"
 
 #include <array>
@@ -48,11 +49,10 @@ void Skill_ZhenTui::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_ZhenTui::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kShockLevels.size())) {
-        const ShockLevel& row = kShockLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害 = row.damage;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const ShockLevel* row = levelRow(kShockLevels, skillLv)) {
+        伤害 = row->damage;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/records/player_data.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/skills/support/effect_follower.h"
 #include "game/skills/support/player_super.h"
@@ -214,9 +215,7 @@ bool Skill_RH_HuoQ_RanSLJ::useSkill(Ref<GameObject> caster, Ref<GameObject> targ
 {
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
-    Ref<GameObject> ring = world().instantiate(火圈子弹, target->transform().position());
-    if (ring)
-        ring->add<SORH_HuoQ_RanSLJ>().Setup(*this, caster, target);
+    launch<SORH_HuoQ_RanSLJ>(火圈子弹, target->transform().position(), *this, caster, target);
     return true;
 }
 

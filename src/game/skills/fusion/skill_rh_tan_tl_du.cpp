@@ -1,6 +1,7 @@
 #include "game/skills/fusion/skill_rh_tan_tl_du.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -86,9 +87,7 @@ bool Skill_RH_TanTL_Du::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
-    Ref<GameObject> staff = world().instantiate(子弹, heroBase->position() + kLaunchOffset);
-    if (staff)
-        staff->add<SORH_TanTL_Du>().Setup(*this, caster, target);
+    launch<SORH_TanTL_Du>(子弹, heroBase->position() + kLaunchOffset, *this, caster, target);
     return true;
 }
 

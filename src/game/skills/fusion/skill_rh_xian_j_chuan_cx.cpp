@@ -1,6 +1,7 @@
 #include "game/skills/fusion/skill_rh_xian_j_chuan_cx.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/skills/support/effect_follower.h"
 #include "game/units/common/box_collider.h"
@@ -99,9 +100,7 @@ void Skill_RH_XianJ_ChuanCX::useSkill_XianJing()
 
 void Skill_RH_XianJ_ChuanCX::dropTrap(glm::vec3 at)
 {
-    Ref<GameObject> trap = world().instantiate(陷阱子弹, at);
-    if (trap)
-        trap->add<SORH_XianJin>().Setup(*this, obj);
+    launch<SORH_XianJin>(陷阱子弹, at, *this, obj);
 }
 
 bool Skill_RH_XianJ_ChuanCX::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
@@ -113,9 +112,7 @@ bool Skill_RH_XianJ_ChuanCX::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
-    Ref<GameObject> spear = world().instantiate(串串香子弹, heroBase->position());
-    if (spear)
-        spear->add<SORH_ChuanChuanXiang>().Setup(*this, caster, target);
+    launch<SORH_ChuanChuanXiang>(串串香子弹, heroBase->position(), *this, caster, target);
     return true;
 }
 

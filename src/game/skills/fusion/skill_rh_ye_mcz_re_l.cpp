@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/records/player_data.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/skills/support/effect_follower.h"
 #include "game/skills/support/player_super.h"
@@ -116,9 +117,7 @@ bool Skill_RH_YeMCZ_ReL::useSkill(Ref<GameObject> caster, Ref<GameObject> target
     GameObject* farthest = Common::最远敌人(heroBase->object(), *heroBase, kSearch);
     if (!farthest)
         return true;
-    Ref<GameObject> driver = world().instantiate(nullObj, glm::vec3{0, 0, 0});
-    if (driver)
-        driver->add<SO_RH_YeMCZ_ReL>().Setup(*this, caster, *farthest);
+    launch<SO_RH_YeMCZ_ReL>(nullObj, glm::vec3{0, 0, 0}, *this, caster, *farthest);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/player_super_skills.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -299,11 +300,10 @@ void Skill_JuLiChongCi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_JuLiChongCi::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kDashLevels.size())) {
-        const DashLevel& row = kDashLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害量 = row.damage;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const DashLevel* row = levelRow(kDashLevels, skillLv)) {
+        伤害量 = row->damage;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -57,11 +58,10 @@ void Skill_RanShaoLuJing::InitSkillLV()
 {
     持续时间 = 6;
     伤害量 = 35;
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kFlameLevels.size())) {
-        const FlameLevel& row = kFlameLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害量 = row.damage;
-        持续时间 = row.duration;
-        cdMax = row.cdMax;
+    if (const FlameLevel* row = levelRow(kFlameLevels, skillLv)) {
+        伤害量 = row->damage;
+        持续时间 = row->duration;
+        cdMax = row->cdMax;
     }
     cdCur = kStartCooldown;
     RondomCurCD();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/skills/frame/skill_upgrades.h"
@@ -22,7 +23,6 @@ namespace zorvak {
 namespace {
 
 struct BladeRow {
-    int level;
     float cdMax;
     float cdStart;
     int damage;
@@ -30,10 +30,10 @@ struct BladeRow {
 };
 
 constexpr std::array kBladeRows{
-    BladeRow{.level = 0, .cdMax = 14, .cdStart = 1, .damage = 20, .stun = 0},
-    BladeRow{.level = 1, .cdMax = 14, .cdStart = 1.5f, .damage = 40, .stun = 0},
-    BladeRow{.level = 2, .cdMax = 12, .cdStart = 1.5f, .damage = 100, .stun = 1},
-    BladeRow{.level = 3, .cdMax = 8, .cdStart = 1.5f, .damage = 240, .stun = 2},
+    BladeRow{.cdMax = 14, .cdStart = 1, .damage = 20, .stun = 0},
+    BladeRow{.cdMax = 14, .cdStart = 1.5f, .damage = 40, .stun = 0},
+    BladeRow{.cdMax = 12, .cdStart = 1.5f, .damage = 100, .stun = 1},
+    BladeRow{.cdMax = 8, .cdStart = 1.5f, .damage = 240, .stun = 2},
 };
 
 constexpr float kRange = 28;
@@ -89,7 +89,7 @@ void Skill_AnYeZhiRen::InitSkillLV()
 {
     子弹存活距离 = kRange;
     cdCur = kDefaultStart;
-    if (const BladeRow* row = levelRow<BladeRow>(kBladeRows, skillLv)) {
+    if (const BladeRow* row = levelRow(kBladeRows, skillLv, 0)) {
         cdMax = row->cdMax;
         cdCur = row->cdStart;
         伤害量 = row->damage;
@@ -122,9 +122,7 @@ bool Skill_AnYeZhiRen::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 
 void Skill_AnYeZhiRen::throwBlade(Ref<GameObject> caster, glm::vec3 aim)
 {
-    Ref<GameObject> blade = world().instantiate(子弹, caster->transform().position() + fightContext().offset);
-    if (blade)
-        blade->add<SO_AnYeZhiRen>().Setup(*this, caster, aim);
+    launch<SO_AnYeZhiRen>(子弹, caster->transform().position() + fightContext().offset, *this, caster, aim);
 }
 
 std::string Skill_AnYeZhiRen::InfoLV0()

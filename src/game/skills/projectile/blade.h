@@ -5,24 +5,18 @@
 // the longer it stuns. Its super form sometimes throws two more, fanned out to either side.
 
 #include "game/skills/common/skill_object.h"
-#include "game/units/skill/skill_base.h"
+#include "game/skills/projectile/throwing_skill.h"
 
 #include <string>
 
 namespace zorvak {
 
-class Skill_AnYeZhiRen : public SkillBase {
+class Skill_AnYeZhiRen : public ThrowingSkill {
 public:
     Skill_AnYeZhiRen();
     std::string_view typeName() const override { return "Skill_AnYeZhiRen"; }
 
-    // --- Template values
-    std::string 子弹命中效果;
-    std::string 子弹;
-    float 子弹存活距离 = 0;
-    float 施法距离 = 0;
-    float 晕眩时间 = 0;
-    int 伤害量 = 0;
+    // --- Template values of its own
     float 子弹碰撞范围 = 0.75f;
 
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;

@@ -20,7 +20,6 @@ namespace zorvak {
 namespace {
 
 struct CardDrawRow {
-    int level;
     float cdMax;
     float cdStart;
     int damage;
@@ -28,9 +27,9 @@ struct CardDrawRow {
 };
 
 constexpr std::array kCardDrawRows{
-    CardDrawRow{.level = 1, .cdMax = 11, .cdStart = 8.25f, .damage = 90, .stun = 1},
-    CardDrawRow{.level = 2, .cdMax = 9, .cdStart = 4.5f, .damage = 240, .stun = 2},
-    CardDrawRow{.level = 3, .cdMax = 7, .cdStart = 1.75f, .damage = 700, .stun = 3},
+    CardDrawRow{.cdMax = 11, .cdStart = 8.25f, .damage = 90, .stun = 1},
+    CardDrawRow{.cdMax = 9, .cdStart = 4.5f, .damage = 240, .stun = 2},
+    CardDrawRow{.cdMax = 7, .cdStart = 1.75f, .damage = 700, .stun = 3},
 };
 
 // clang-format off
@@ -64,7 +63,7 @@ const SkillClassRegistration kClass{"Skill_ChouPai", [] { return std::make_uniqu
 
 std::string cardDrawText(int level)
 {
-    const CardDrawRow* row = levelRow<CardDrawRow>(kCardDrawRows, level);
+    const CardDrawRow* row = levelRow(kCardDrawRows, level);
     return SkillBase::InfoAutoColor(fmt::format(fmt::runtime(kText), kTextDamage[static_cast<std::size_t>(level - 1)],
                                                 static_cast<int>(row->stun), static_cast<int>(row->cdMax)));
 }
@@ -112,7 +111,7 @@ void Skill_ChouPai::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 void Skill_ChouPai::InitSkillLV()
 {
     子弹存活距离 = kRange;
-    if (const CardDrawRow* row = levelRow<CardDrawRow>(kCardDrawRows, skillLv)) {
+    if (const CardDrawRow* row = levelRow(kCardDrawRows, skillLv)) {
         cdMax = row->cdMax;
         cdCur = row->cdStart;
         伤害量 = row->damage;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/units/buff/buff_base.h"
@@ -18,15 +19,14 @@ namespace zorvak {
 namespace {
 
 struct JavelinRow {
-    int level;
     float cdMax;
     int damage;
 };
 
 constexpr std::array kJavelinRows{
-    JavelinRow{.level = 1, .cdMax = 14, .damage = 120},
-    JavelinRow{.level = 2, .cdMax = 12, .damage = 240},
-    JavelinRow{.level = 3, .cdMax = 6, .damage = 360},
+    JavelinRow{.cdMax = 14, .damage = 120},
+    JavelinRow{.cdMax = 12, .damage = 240},
+    JavelinRow{.cdMax = 6, .damage = 360},
 };
 
 constexpr float kCastRange = 4;
@@ -62,7 +62,7 @@ void Skill_ChuanChuanXiang::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_ChuanChuanXiang::InitSkillLV()
 {
-    if (const JavelinRow* row = levelRow<JavelinRow>(kJavelinRows, skillLv)) {
+    if (const JavelinRow* row = levelRow(kJavelinRows, skillLv)) {
         cdMax = row->cdMax;
         伤害量 = row->damage;
     }
@@ -75,9 +75,7 @@ bool Skill_ChuanChuanXiang::useSkill(Ref<GameObject> caster, Ref<GameObject> tar
     if (!TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
-    Ref<GameObject> javelin = world().instantiate(子弹, caster->transform().position() + fightContext().offset);
-    if (javelin)
-        javelin->add<SO_ChuanChuanXiang>().Setup(*this, caster, target);
+    launch<SO_ChuanChuanXiang>(子弹, caster->transform().position() + fightContext().offset, *this, caster, target);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/skills/projectile/staff_and_hammer.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/skills/frame/skill_upgrades.h"
@@ -18,7 +19,6 @@ namespace zorvak {
 namespace {
 
 struct StaffRow {
-    int level;
     int damage;
     int hits;
     float cdMax;
@@ -26,21 +26,20 @@ struct StaffRow {
 };
 
 constexpr std::array kStaffRows{
-    StaffRow{.level = 1, .damage = 30, .hits = 4, .cdMax = 12, .cdStart = 6},
-    StaffRow{.level = 2, .damage = 60, .hits = 6, .cdMax = 10, .cdStart = 5},
-    StaffRow{.level = 3, .damage = 90, .hits = 8, .cdMax = 8, .cdStart = 2},
+    StaffRow{.damage = 30, .hits = 4, .cdMax = 12, .cdStart = 6},
+    StaffRow{.damage = 60, .hits = 6, .cdMax = 10, .cdStart = 5},
+    StaffRow{.damage = 90, .hits = 8, .cdMax = 8, .cdStart = 2},
 };
 
 struct HammerRow {
-    int level;
     int damage;
     float cdMax;
 };
 
 constexpr std::array kHammerRows{
-    HammerRow{.level = 1, .damage = 120, .cdMax = 12},
-    HammerRow{.level = 2, .damage = 240, .cdMax = 10},
-    HammerRow{.level = 3, .damage = 360, .cdMax = 8},
+    HammerRow{.damage = 120, .cdMax = 12},
+    HammerRow{.damage = 240, .cdMax = 10},
+    HammerRow{.damage = 360, .cdMax = 8},
 };
 
 constexpr float kCastRange = 6;
@@ -74,9 +73,7 @@ bool throwAt(SkillBase& skill, const std::string& bullet, Ref<GameObject> caster
     if (!skill.TryUseSkill(caster, target))
         return false;
     skill.cdCur = skill.cdMax;
-    Ref<GameObject> piece = world().instantiate(bullet, caster->transform().position() + kRaised);
-    if (piece)
-        piece->add<Projectile>().Setup(skill, caster, target);
+    launch<Projectile>(bullet, caster->transform().position() + kRaised, skill, caster, target);
     return true;
 }
 
@@ -118,7 +115,7 @@ void Skill_TanTanLe::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_TanTanLe::InitSkillLV()
 {
-    if (const StaffRow* row = levelRow<StaffRow>(kStaffRows, skillLv)) {
+    if (const StaffRow* row = levelRow(kStaffRows, skillLv)) {
         伤害 = row->damage;
         弹的次数 = row->hits;
         cdMax = row->cdMax;
@@ -172,7 +169,7 @@ void Skill_SiWenChuiZi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_SiWenChuiZi::InitSkillLV()
 {
-    if (const HammerRow* row = levelRow<HammerRow>(kHammerRows, skillLv)) {
+    if (const HammerRow* row = levelRow(kHammerRows, skillLv)) {
         伤害 = row->damage;
         cdMax = row->cdMax;
     }

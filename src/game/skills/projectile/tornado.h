@@ -6,26 +6,18 @@
 
 #include "game/skills/common/hit_list.h"
 #include "game/skills/common/skill_object.h"
-#include "game/units/skill/skill_base.h"
+#include "game/skills/projectile/throwing_skill.h"
 
 #include <string>
 
 namespace zorvak {
 
-class Skill_ChuiFeng : public SkillBase {
+class Skill_ChuiFeng : public ThrowingSkill {
 public:
     Skill_ChuiFeng();
     std::string_view typeName() const override { return "Skill_ChuiFeng"; }
 
-    // --- Template values
-    /// The carrier of each lift: a copy is made for every enemy lifted.
-    std::string 子弹命中效果;
-    std::string 子弹;
-    float 子弹存活距离 = 0;
-    float 施法距离 = 0;
-    float 晕眩时间 = 0;
-    int 伤害量 = 0;
-
+    // Its 子弹命中效果 is the carrier of each lift: a copy is made for every enemy lifted.
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
     void InitSkillLV();
     bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;

@@ -13,6 +13,8 @@ void AttackBoost::remember(HeroBase& holder)
 {
     holder_ = holder;
     srcLocalScale_ = holder.object().transform().localScale();
+    originalColor_ = holder.look().currentColor();
+    originalAnimationSpeed_ = holder.look().currentAnimatorSpeed();
 }
 
 void AttackBoost::activate(HeroBase& holder, float speedFactor, float growFactor)

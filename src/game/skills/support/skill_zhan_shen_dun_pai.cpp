@@ -1,7 +1,8 @@
 #include "game/skills/support/skill_zhan_shen_dun_pai.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/support/level_row.h"
+#include "game/skills/common/skill_object.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -96,8 +97,7 @@ bool Skill_ZhanShenDunPai::useSkill(Ref<GameObject> caster, Ref<GameObject> targ
     if (子弹.empty())
         return true;
     for (const glm::vec3 point : {aim, Common::绕点旋转(from, aim, kFan), Common::绕点旋转(from, aim, -kFan)})
-        if (Ref<GameObject> shield = world().instantiate(子弹, from))
-            shield->add<SO_ZhanShenDunPai>().Setup(*this, caster, point);
+        launch<SO_ZhanShenDunPai>(子弹, from, *this, caster, point);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/world.h"
 #include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_object.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -86,12 +88,11 @@ void Skill_DiLei::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_DiLei::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kMineLevels.size())) {
-        const MineLevel& row = kMineLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害 = row.damage;
-        炸飞速度 = row.knockSpeed;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const MineLevel* row = levelRow(kMineLevels, skillLv)) {
+        伤害 = row->damage;
+        炸飞速度 = row->knockSpeed;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }
@@ -122,9 +123,7 @@ bool Skill_DiLei::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     cdCur = cdMax;
     const glm::vec3 from = caster->transform().position();
     const glm::vec3 at = from + unitDirection(from, target->transform().position());
-    Ref<GameObject> mine = world().instantiate(子弹, at);
-    if (mine)
-        mine->add<SO_DiLei>().Setup(charge());
+    launch<SO_DiLei>(子弹, at, charge());
     return true;
 }
 
