@@ -2,13 +2,14 @@
 
 #include "engine/path/pathfinder.h"
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/projectile/bullet_pool.h"
 #include "platform/log.h"
 #include "platform/random.h"
 

@@ -1,7 +1,7 @@
 #include "game/skills/area/lightning.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
 

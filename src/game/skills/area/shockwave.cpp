@@ -1,7 +1,7 @@
 #include "game/skills/area/shockwave.h"
 
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/units/hero/hero_base.h"
 

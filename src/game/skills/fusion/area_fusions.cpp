@@ -3,9 +3,9 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/records/player_data.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
-#include "game/skills/support/effect_follower.h"
 #include "game/skills/support/player_super.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -35,15 +35,6 @@ constexpr float kRingHitSeconds = 2;
 constexpr int kBoltHeal = 240;
 constexpr float kHealReach = 3;
 constexpr Color kGreenBolt{108 / 255.0f, 1, 37 / 255.0f, 1};
-
-/// An effect that shows for a while at a point.
-void effectFor(std::string_view path, glm::vec3 at, float seconds)
-{
-    if (path.empty())
-        return;
-    if (Ref<GameObject> effect = world().instantiate(path, at))
-        effect->add<EffectLifetime>().seconds = seconds;
-}
 
 } // namespace
 
@@ -94,7 +85,7 @@ bool Skill_RH_LeiYun::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     GameObject& self = heroBase->object();
     if (teamManager->getOppoListByRang(self.tag(), self, rang).empty())
         return false;
-    effectFor(出手动画, heroBase->position() + kCastOffset, kCastSeconds);
+    spawnEffectFor(出手动画, heroBase->position() + kCastOffset, kCastSeconds);
     雷云Obj = world().instantiate(雷云, target->transform().position());
     if (雷云Obj)
         雷云Obj->add<SORH_LeiYun>().Setup(*this, caster, target);
@@ -347,7 +338,7 @@ bool Skill_RH_LeiJi_ZhiLiao::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
     tareObj = target;
-    effectFor(出手动画, heroBase->position() + kCastOffset, kCastSeconds);
+    spawnEffectFor(出手动画, heroBase->position() + kCastOffset, kCastSeconds);
     if (Ref<GameObject> bolt = followEffect(子弹, *target, kBoltOffset, kBoltSeconds))
         if (auto* sprite = bolt->get<SpriteRenderer>())
             sprite->color = kGreenBolt;

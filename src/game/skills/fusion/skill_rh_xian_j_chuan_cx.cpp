@@ -1,9 +1,9 @@
 #include "game/skills/fusion/skill_rh_xian_j_chuan_cx.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
-#include "game/skills/support/effect_follower.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"

@@ -3,9 +3,9 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/records/player_data.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
-#include "game/skills/support/effect_follower.h"
 #include "game/skills/support/player_super.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -188,10 +188,9 @@ void SO_RH_YeMCZ_ReL::puff(HeroBase& holder)
     while (timer >= 0) {
         timer -= kPuffEvery;
         curMoveSpeed = std::min(curMoveSpeed + kSpeedStep, kTopSpeed);
-        Ref<GameObject> smoke = world().instantiate(dust_, holder.position() - glm::vec3{0, 0, 1});
+        Ref<GameObject> smoke = spawnEffectFor(dust_, holder.position() - glm::vec3{0, 0, 1}, kPuffSeconds);
         if (!smoke)
             continue;
-        smoke->add<EffectLifetime>().seconds = kPuffSeconds;
         if (auto* sprite = smoke->get<SpriteRenderer>())
             sprite->color.a = kPuffAlpha;
         smokeObjects.push_back(smoke);

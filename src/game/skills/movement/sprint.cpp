@@ -1,7 +1,7 @@
 #include "game/skills/movement/sprint.h"
 
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 #include "platform/log.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
@@ -130,8 +131,7 @@ void SO_HuoYanChongJi::strike(GameObject& victim, HeroBase& unit, const Skill_Hu
 {
     unit.BeAttack(obj, skill.伤害量, skill.skillDemageType, DemageShow朝向::反向攻击者, false);
     bindHeroList.add(victim);
-    if (!skill.命中特效.empty())
-        fightShow().follower(skill.命中特效, victim, unit.position(), 0, kHitEffectSeconds);
+    showHitEffect(skill.命中特效, unit, kHitEffectSeconds);
     for (const auto& debuff : skill.子弹附带debuff())
         unit.AddBuff(debuff->Clone());
 }

@@ -1,7 +1,7 @@
 #include "game/skills/support/so_xuan_feng_zhan.h"
 
 #include "game/core/state/constant.h"
-#include "game/skills/support/effect_follower.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
@@ -129,9 +129,8 @@ void SO_XuanFengZhan::PerformCollisionCheck()
             continue;
         // Made at the body's height, the spark is then held at the unit's feet plus the same scatter.
         const glm::vec3 r = scatter();
-        if (Ref<GameObject> spark = followEffect(values_.hitEffect, *enemy, Constant::offset + r, kHitEffectSeconds))
-            if (auto* follower = spark->get<EffectFollower>())
-                follower->offset = r;
+        followEffect(values_.hitEffect, *enemy, enemy->transform().position() + Constant::offset + r, r,
+                     kHitEffectSeconds);
         unit->BeAttack(obj, values_.perSecond / 2, values_.type, DemageShow朝向::反向攻击者, false);
     }
 }

@@ -1,8 +1,8 @@
 #include "game/skills/trap/armed_mine.h"
 
 #include "engine/view/sprite_renderer.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
 

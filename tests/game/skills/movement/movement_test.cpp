@@ -2,7 +2,7 @@
 // the dust finds its way back to the pool; the flame run lets its holder go once; a sprint is put back.
 
 #include "../area/skill_fight_fixture.h"
-#include "game/skills/area/skill_effects.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/player_super_skills.h"
 #include "game/skills/movement/back_throw.h"
 #include "game/skills/movement/charges.h"
@@ -10,6 +10,7 @@
 #include "game/skills/movement/flame_run.h"
 #include "game/skills/movement/sprint.h"
 #include "game/skills/movement/vanishing_strikes.h"
+#include "game/units/projectile/bullet_pool.h"
 
 namespace zorvak::testing {
 namespace {
