@@ -121,15 +121,12 @@ void SO_HuoQuan::strike()
         return;
     const auto victims = unitsInArea(*teamManager, *obj, object().transform().position(), radius,
                                      AreaReach::PlanarStrict, AreaWho::Living);
-    for (const AreaHitUnit& victim : victims) {
-        HeroBase* unit = victim.unit.get();
-        if (!unit)
-            continue;
-        unit->BeAttack(obj, damage, damageType, DemageShow朝向::反向攻击者, false);
-        showHitEffect(hitEffect, *unit, kHitEffectSeconds);
+    strikeEach(victims, [&](HeroBase& unit, GameObject&) {
+        unit.BeAttack(obj, damage, damageType, DemageShow朝向::反向攻击者, false);
+        showHitEffect(hitEffect, unit, kHitEffectSeconds);
         for (const auto& debuff : debuffs)
-            unit->AddBuff(debuff->Clone());
-    }
+            unit.AddBuff(debuff->Clone());
+    });
 }
 
 } // namespace zorvak

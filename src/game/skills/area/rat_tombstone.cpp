@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
@@ -88,7 +89,7 @@ bool Skill_MuBei::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!TryUseSkill(caster, target))
         return false;
     const glm::vec3 from = caster->transform().position();
-    const glm::vec3 d = unitDirection(target->transform().position(), from);
+    const glm::vec3 d = headingTowards(target->transform().position(), from);
     const float planar = std::sqrt(d.x * d.x + d.y * d.y);
     const glm::vec3 q = planar > 0 ? glm::vec3(-d.y, d.x, 0) / planar : glm::vec3(0, 0, 0);
     launch<SO_MuBei>(召唤特效, from + kSideStep * q, *this, caster);

@@ -1,6 +1,7 @@
 #include "game/skills/area/shockwave.h"
 
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/units/hero/hero_base.h"
@@ -91,14 +92,10 @@ void Skill_ZhenTui::DelayedFunction()
         return;
     const glm::vec3 from = obj->transform().position();
     const auto victims = unitsInArea(*teamManager, *obj, from, kBlowReach, AreaReach::PlanarStrict, AreaWho::Everyone);
-    for (const AreaHitUnit& victim : victims) {
-        HeroBase* unit = victim.unit.get();
-        if (!unit || !victim.object)
-            continue;
-        unit->BeAttack(obj, 伤害, DemageType::物理, DemageShow朝向::反向攻击者, false);
-        const glm::vec3 away = unitDirection(from, victim.object->transform().position());
-        unit->AddBuff(BuffBase::Create_PosControl(nullptr, kThrowSeconds, away, kThrowSpeed));
-    }
+    strikeEach(victims, [&](HeroBase& unit, GameObject&) {
+        unit.BeAttack(obj, 伤害, DemageType::物理, DemageShow朝向::反向攻击者, false);
+        throwAway(unit, from, kThrowSeconds, kThrowSpeed);
+    });
 }
 
 } // namespace zorvak

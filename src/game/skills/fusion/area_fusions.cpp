@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/records/player_data.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
@@ -24,7 +25,6 @@ constexpr float kCastSeconds = 1;
 constexpr glm::vec3 kBoltOffset{0.08f, 1.05f, 1};
 constexpr float kBoltSeconds = 0.5f;
 constexpr float kCloudReach = 3;
-constexpr float kNoLength = 1e-5f;
 constexpr float kRingStun = 2;
 constexpr float kBurstAt = 1;
 constexpr float kFlameTick = 0.5f;
@@ -139,10 +139,8 @@ void SORH_LeiYun::Move(HeroBase& holder)
     }
     if (Common::比较距离(&object(), tare.get(), maxRange))
         return;
-    const glm::vec3 to = tare->transform().position() - object().transform().position();
-    const float distance = glm::length(to);
-    if (distance > kNoLength)
-        object().transform().translate(to / distance * HeroBase::frameTime() * speed_);
+    const glm::vec3 way = headingTowards(object().transform().position(), tare->transform().position());
+    object().transform().translate(way * HeroBase::frameTime() * speed_);
 }
 
 void SORH_LeiYun::strike(HeroBase& holder)

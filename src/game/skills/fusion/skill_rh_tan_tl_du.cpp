@@ -1,6 +1,7 @@
 #include "game/skills/fusion/skill_rh_tan_tl_du.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/units/common/common.h"
@@ -22,7 +23,6 @@ constexpr float kStun = 1.5f;
 constexpr std::array kPoisonTicks{0.2f, 1.6f, 3.0f};
 constexpr float kPoisonShowSeconds = 0.7f;
 constexpr int kTurnEvery = 12;
-constexpr float kNoLength = 1e-5f;
 constexpr float kEvolvedSearch = 2;
 constexpr glm::vec3 kLaunchOffset{0, 0.4f, 0};
 
@@ -118,10 +118,8 @@ void SORH_TanTL_Du::onFrame()
     const glm::vec3 aimPoint = tareObj->transform().position() + offset;
     ++updateIndex;
     if (updateIndex % kTurnEvery == 1) {
-        const glm::vec3 to = aimPoint - object().transform().position();
-        const float distance = glm::length(to);
-        direction = distance > kNoLength ? to / distance : glm::vec3{0, 0, 0};
-        object().transform().setRotation(std::atan2(to.y, to.x) * 180 / std::numbers::pi_v<float>);
+        direction = headingTowards(object().transform().position(), aimPoint);
+        object().transform().setRotation(headingDegrees(aimPoint - object().transform().position()));
     }
     object().transform().translate(direction * HeroBase::frameTime() * speed_);
     if (glm::length(aimPoint - object().transform().position()) > maxRange)

@@ -1,6 +1,7 @@
 #include "game/skills/fusion/skill_rh_xian_j_chuan_cx.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
@@ -27,7 +28,6 @@ constexpr float kStun = 2;
 constexpr float kShoveSeconds = 1;
 constexpr float kTrapReach = 0.5f;
 constexpr float kTrapEffectSeconds = 2;
-constexpr float kNoLength = 1e-5f;
 
 } // namespace
 
@@ -135,10 +135,9 @@ void SORH_ChuanChuanXiang::onStart()
 {
     if (!tareObj)
         return;
-    const glm::vec3 to = tareObj->transform().position() - object().transform().position();
-    const float distance = glm::length(to);
-    vector3 = distance > kNoLength ? to / distance : glm::vec3{0, 0, 0};
-    object().transform().setRotation(std::atan2(to.y, to.x) * 180 / std::numbers::pi_v<float>);
+    const glm::vec3 aim = tareObj->transform().position();
+    vector3 = headingTowards(object().transform().position(), aim);
+    object().transform().setRotation(headingDegrees(aim - object().transform().position()));
 }
 
 void SORH_ChuanChuanXiang::onFrame()

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/records/player_data.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
@@ -33,21 +34,14 @@ constexpr float kShoveSeconds = 1;
 constexpr float kShoveShare = 0.9f;
 constexpr float kImpactShare = 0.25f;
 constexpr float kHitEffectSeconds = 0.5f;
-constexpr float kNoLength = 1e-5f;
 constexpr Color kGold{1, 0.843f, 0, 1};
-
-glm::vec3 unitOrZero(glm::vec3 v)
-{
-    const float length = glm::length(v);
-    return length > kNoLength ? v / length : glm::vec3{0, 0, 0};
-}
 
 /// Knocks a unit away from the holder; a building takes the blow and stays put.
 void shove(HeroBase& victim, const HeroBase& holder, float speed)
 {
     if (victim.heroType == HeroType::建筑 || victim.isBuild)
         return;
-    const glm::vec3 away = unitOrZero(victim.position() - holder.position());
+    const glm::vec3 away = headingTowards(holder.position(), victim.position());
     victim.AddBuff(BuffBase::Create_PosControl(holder.object(), kShoveSeconds, away, speed));
 }
 
@@ -179,7 +173,7 @@ void SO_RH_YeMCZ_ReL::onFrame()
 
 void SO_RH_YeMCZ_ReL::aim(HeroBase& holder, const HeroBase& target)
 {
-    direction = unitOrZero(target.position() - holder.position());
+    direction = headingTowards(holder.position(), target.position());
     holder.look().setFlipX(target.position().x <= holder.position().x);
 }
 

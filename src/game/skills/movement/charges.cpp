@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/player_super_skills.h"
@@ -193,7 +194,7 @@ void SO_YeManChongZhuang::Setup(Skill_YeManChongZhuang& skill, Ref<GameObject> c
 
 void SO_YeManChongZhuang::aim(HeroBase& holder, const HeroBase& target)
 {
-    direction = unitDirection(holder.position(), target.position());
+    direction = headingTowards(holder.position(), target.position());
     face(holder, direction);
 }
 
@@ -244,7 +245,7 @@ void SO_YeManChongZhuang::strikeOnTheWay(HeroBase& holder, const HeroBase& targe
         const int amount = static_cast<int>(wayFactor * static_cast<float>(holder.damage));
         unit->BeAttack(obj, amount, damageType, DemageShow朝向::反向攻击者, false);
         unit->AddBuff(BuffBase::Create_Stun(obj, kWayStun));
-        const glm::vec3 away = unitDirection(holder.position(), unit->position());
+        const glm::vec3 away = headingTowards(holder.position(), unit->position());
         unit->AddBuff(BuffBase::Create_PosControl(nullptr, kWayPushSeconds, away, curMoveSpeed * kWayPushFactor));
     }
 }
@@ -253,7 +254,7 @@ void SO_YeManChongZhuang::impact(HeroBase& holder, HeroBase& target)
 {
     showHitEffect(hitEffect, target, kHitEffectSeconds);
     target.AddBuff(BuffBase::Create_Stun(obj, kImpactStun));
-    const glm::vec3 away = unitDirection(holder.position(), target.position());
+    const glm::vec3 away = headingTowards(holder.position(), target.position());
     target.AddBuff(BuffBase::Create_PosControl(obj, kImpactPushSeconds, away, curMoveSpeed * kImpactPushFactor));
     const int amount = static_cast<int>(impactFactor * static_cast<float>(holder.damage));
     target.BeAttack(obj, amount, damageType, DemageShow朝向::反向攻击者, false);
@@ -331,7 +332,7 @@ bool Skill_JuLiChongCi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
         return false;
     cdCur = cdMax;
     const glm::vec3 from = caster->transform().position();
-    const glm::vec3 finalPos = from + kDashLength * unitDirection(from, target->transform().position());
+    const glm::vec3 finalPos = from + kDashLength * headingTowards(from, target->transform().position());
     Ref<GameObject> driver = spawnDriverObject(nullObj);
     if (!driver)
         return true;
@@ -355,7 +356,7 @@ void SO_JuLiChongCi::Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, Ref
     }
     holder.hold(*unit, UnitHold::kChannel);
     unit->look().setState(kRunningState);
-    direction = unitDirection(unit->position(), finalPos);
+    direction = headingTowards(unit->position(), finalPos);
     face(*unit, direction);
 }
 
@@ -491,7 +492,7 @@ void SO_ZuQiuTi::Setup(Skill_ZuQiuTi& skill, Ref<GameObject> kicker, Ref<GameObj
         End();
         return;
     }
-    direction = unitDirection(obj->transform().position(), flyer->position());
+    direction = headingTowards(obj->transform().position(), flyer->position());
     hold.hold(*flyer, UnitHold::kChannel);
     flyer->look().setState(kRunningState);
     face(*flyer, direction);
@@ -541,7 +542,7 @@ void SO_ZuQiuTi::strike(GameObject& kicker, HeroBase& flyer)
             continue;
         bindHeroList.emplace_back(other);
         unit->isSpellChannel = false;
-        const glm::vec3 away = unitDirection(flyer.position(), unit->position());
+        const glm::vec3 away = headingTowards(flyer.position(), unit->position());
         unit->AddBuff(BuffBase::Create_PosControl(obj, kKickPushSeconds, away, curMoveSpeed));
         unit->BeAttack(obj, damage, damageType, DemageShow朝向::反向攻击者, false);
     }

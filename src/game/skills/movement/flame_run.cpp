@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
@@ -165,7 +166,7 @@ void Skill_RanShaoLuJing::run(HeroBase& holder)
     if (hold_.empty())
         hold_.hold(holder, UnitHold::kChannel);
     holder.SetAnimator_Move();
-    const glm::vec3 way = unitDirection(holder.position(), nearDiren->transform().position());
+    const glm::vec3 way = headingTowards(holder.position(), nearDiren->transform().position());
     holder.setPosition(holder.position() + way * HeroBase::frameTime() * (holder.moveSpeed * kRunFactor));
     holder.Set朝向(way.x > 0);
     if (Common::比较距离(holder.position(), nearDiren->transform().position(), kArrival)) {

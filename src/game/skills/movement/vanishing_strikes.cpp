@@ -1,5 +1,6 @@
 #include "game/skills/movement/vanishing_strikes.h"
 
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 
@@ -142,7 +143,7 @@ void SO_GunShi::onFrame()
         if (tareObj)
             lastTargetPosition = tareObj->transform().position();
         const glm::vec3 at = object().transform().position();
-        direction = unitDirection(at, lastTargetPosition);
+        direction = headingTowards(at, lastTargetPosition);
         taraPos = lastTargetPosition + direction * kBeyond;
         滚动时间 = speed > 0 ? glm::distance(at, taraPos) / speed : 0;
         isFire = true;

@@ -1,6 +1,7 @@
 #include "game/skills/support/so_xuan_feng_zhan.h"
 
 #include "game/core/state/constant.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr float kTickSeconds = 0.5f;
 constexpr float kSuperSearch = 5;
 constexpr float kFlightSpeed = 6;
-constexpr float kNoDirection = 1e-5f;
 constexpr float kScatter = 0.5f;
 constexpr float kHitEffectSeconds = 1;
 constexpr std::string_view kThrown = "投掷";
@@ -76,9 +76,7 @@ void SO_XuanFengZhan::spin(HeroBase& caster)
             End();
             return;
         }
-        const glm::vec3 to = weakest->transform().position() + Constant::offset - object().transform().position();
-        const float distance = glm::length(to);
-        direction = distance > kNoDirection ? to / distance : glm::vec3{0, 0, 0};
+        direction = headingTowards(object().transform().position(), weakest->transform().position() + Constant::offset);
         skillMode = kThrown;
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/skills/teleport/so_rh_bian_fu_qun.h"
 
 #include "engine/view/sprite_renderer.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/teleport/skill_rh_chuan_s_bian_f.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -11,8 +12,6 @@
 
 namespace zorvak {
 namespace {
-
-constexpr float kNoLength = 1e-5f;
 
 } // namespace
 
@@ -62,9 +61,7 @@ void SORH_BianFuQun::onFrame()
         object().destroy();
         return;
     }
-    const float distance = glm::length(there - here);
-    if (distance > kNoLength)
-        object().transform().translate((there - here) / distance * HeroBase::frameTime() * speed);
+    object().transform().translate(headingTowards(here, there) * HeroBase::frameTime() * speed);
 }
 
 } // namespace zorvak

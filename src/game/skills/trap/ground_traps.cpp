@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
@@ -222,7 +223,7 @@ bool Skill_ChanRaoShuiWa::useSkill(Ref<GameObject> caster, Ref<GameObject> targe
         return false;
     const glm::vec3 from = caster->transform().position();
     const glm::vec3 to = target->transform().position();
-    const glm::vec3 d = unitDirection(from, to);
+    const glm::vec3 d = headingTowards(from, to);
     const float v = rng().value();
     const float s = rng().range(1.0f, 1 + v);
     const glm::vec3 c = (from + to) * 0.5f + d * s;

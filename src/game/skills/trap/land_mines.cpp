@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
@@ -122,7 +123,7 @@ bool Skill_DiLei::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
         return false;
     cdCur = cdMax;
     const glm::vec3 from = caster->transform().position();
-    const glm::vec3 at = from + unitDirection(from, target->transform().position());
+    const glm::vec3 at = from + headingTowards(from, target->transform().position());
     launch<SO_DiLei>(子弹, at, charge());
     return true;
 }
@@ -191,7 +192,7 @@ void Skill_ShouPaoDiLei::Fire()
         return;
     const glm::vec3 from = obj->transform().position();
     const glm::vec3 aim = tareObj->transform().position();
-    Ref<GameObject> mine = world().instantiate(子弹, from + unitDirection(from, aim));
+    Ref<GameObject> mine = world().instantiate(子弹, from + headingTowards(from, aim));
     if (!mine)
         return;
     const glm::vec2 u = randomInUnitDisc();
