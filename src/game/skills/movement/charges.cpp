@@ -33,7 +33,6 @@ constexpr float kImpactStun = 1.5f;
 constexpr float kImpactPushSeconds = 1;
 constexpr float kImpactPushFactor = 0.9f;
 constexpr Color kGoldTint{1, 0.843f, 0, 1};
-constexpr Color kNoTint{1, 1, 1, 1};
 constexpr float kDashStun = 2;
 constexpr float kDashPushSeconds = 1;
 constexpr float kKickSpeed = 5;
@@ -163,42 +162,51 @@ bool Skill_YeManChongZhuang::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
 
 void SO_YeManChongZhuang::Setup(Skill_YeManChongZhuang& skill, Ref<GameObject> caster, Ref<GameObject> target)
 {
+    ChargeDriver::Setup(skill.teamManager, std::move(caster), std::move(target),
+                        {.hitEffect = skill.击中特效,
+                         .puff = skill.跑步特效,
+                         .impactFactor = skill.撞击倍数,
+                         .wayFactor = skill.沿途倍数,
+                         .damageType = skill.skillDemageType,
+                         .golden = skill.skillLv >= 2 && skill.isSuperSkill});
+}
+
+void ChargeDriver::Setup(MapTeamManager* registry, Ref<GameObject> caster, Ref<GameObject> target, ChargeRun run)
+{
     obj = std::move(caster);
     tareObj = std::move(target);
-    teamManager = skill.teamManager;
-    hitEffect = skill.击中特效;
-    puff = skill.跑步特效;
-    impactFactor = skill.撞击倍数;
-    wayFactor = skill.沿途倍数;
-    damageType = skill.skillDemageType;
+    teamManager = registry;
+    run_ = std::move(run);
     hb = HeroBase::carriedUnit(obj.get());
-    tare_hb = teamManager ? teamManager->GetHeroBase(tareObj.get()) : nullptr;
-    curMoveSpeed = kChargeStartSpeed;
+    tare_hb = teamManager ? teamManager->GetHeroBase(tareObj.get()) : HeroBase::carriedUnit(tareObj.get());
+    curMoveSpeed = run_.startSpeed;
     HeroBase* holder = hb.get();
     HeroBase* aimed = tare_hb.get();
+    if (holder)
+        ownColor_ = holder->look().currentColor();
     if (!holder || !aimed) {
         End();
         return;
     }
     hold.hold(*holder, UnitHold::kChannel);
-    if (skill.skillLv >= 2 && skill.isSuperSkill) {
+    if (run_.golden) {
         holder->is控制免疫 = true;
         holder->look().setColor(kGoldTint);
     }
     aim(*holder, *aimed);
-    if (holder->hasSkeleton())
+    if (run_.dashAnimation && holder->hasSkeleton())
         holder->Skel_PlayDash();
     else
         holder->look().setState(kRunningState);
 }
 
-void SO_YeManChongZhuang::aim(HeroBase& holder, const HeroBase& target)
+void ChargeDriver::aim(HeroBase& holder, const HeroBase& target)
 {
     direction = headingTowards(holder.position(), target.position());
     face(holder, direction);
 }
 
-void SO_YeManChongZhuang::onFrame()
+void ChargeDriver::onFrame()
 {
     if (ended)
         return;
@@ -218,7 +226,7 @@ void SO_YeManChongZhuang::onFrame()
     if (updateIndex % kReaimEveryFrames == 1)
         aim(*holder, *target);
     const float frameTime = HeroBase::frameTime();
-    const int puffs = dust.step(puff, *holder->obj, frameTime, &smokeObjects);
+    const int puffs = dust.step(run_.puff, *holder->obj, frameTime, &smokeObjects);
     for (int i = 0; i < puffs; ++i)
         curMoveSpeed = std::min(curMoveSpeed + kChargeSpeedStep, kChargeTopSpeed);
     holder->look().setState(kRunningState);
@@ -230,7 +238,7 @@ void SO_YeManChongZhuang::onFrame()
         impact(*holder, *target);
 }
 
-void SO_YeManChongZhuang::strikeOnTheWay(HeroBase& holder, const HeroBase& target)
+void ChargeDriver::strikeOnTheWay(HeroBase& holder, const HeroBase& target)
 {
     if (!teamManager)
         return;
@@ -240,35 +248,39 @@ void SO_YeManChongZhuang::strikeOnTheWay(HeroBase& holder, const HeroBase& targe
         HeroBase* unit = met.unit.get();
         if (!unit || !met.object || unit == &target || bound(bindHeroList, met.object.get()))
             continue;
-        showHitEffect(hitEffect, *unit, kHitEffectSeconds);
+        showHitEffect(run_.hitEffect, *unit, kHitEffectSeconds);
         bindHeroList.push_back(met.object);
-        const int amount = static_cast<int>(wayFactor * static_cast<float>(holder.damage));
-        unit->BeAttack(obj, amount, damageType, DemageShow朝向::反向攻击者, false);
+        const int amount = static_cast<int>(run_.wayFactor * static_cast<float>(holder.damage));
+        unit->BeAttack(obj, amount, run_.damageType, DemageShow朝向::反向攻击者, false);
         unit->AddBuff(BuffBase::Create_Stun(obj, kWayStun));
         const glm::vec3 away = headingTowards(holder.position(), unit->position());
-        unit->AddBuff(BuffBase::Create_PosControl(nullptr, kWayPushSeconds, away, curMoveSpeed * kWayPushFactor));
+        logInfo("  buff.controlDirection ({}, {}, {})", away.x, away.y, away.z);
+        logInfo("   buff.controlMoveSpeed {}", curMoveSpeed * run_.wayPushShare);
+        unit->AddBuff(BuffBase::Create_PosControl(run_.wayPushFromRunner ? obj : nullptr, run_.wayPushSeconds, away,
+                                                  curMoveSpeed * run_.wayPushShare));
     }
 }
 
-void SO_YeManChongZhuang::impact(HeroBase& holder, HeroBase& target)
+void ChargeDriver::impact(HeroBase& holder, HeroBase& target)
 {
-    showHitEffect(hitEffect, target, kHitEffectSeconds);
+    showHitEffect(run_.hitEffect, target, kHitEffectSeconds);
     target.AddBuff(BuffBase::Create_Stun(obj, kImpactStun));
     const glm::vec3 away = headingTowards(holder.position(), target.position());
     target.AddBuff(BuffBase::Create_PosControl(obj, kImpactPushSeconds, away, curMoveSpeed * kImpactPushFactor));
-    const int amount = static_cast<int>(impactFactor * static_cast<float>(holder.damage));
-    target.BeAttack(obj, amount, damageType, DemageShow朝向::反向攻击者, false);
+    const int amount = static_cast<int>(run_.impactFactor * static_cast<float>(holder.damage));
+    target.BeAttack(obj, amount, run_.damageType, DemageShow朝向::反向攻击者, false);
     End();
 }
 
-void SO_YeManChongZhuang::End()
+void ChargeDriver::End()
 {
     if (ended)
         return;
     ended = true;
     if (HeroBase* holder = hb.get()) {
         holder->is控制免疫 = false;
-        holder->look().setColor(kNoTint);
+        // The holder's own colour: a side's tint or a drag warning must survive the gold.
+        holder->look().setColor(ownColor_);
         holder->isSpellChannel = false;
     }
     hold.releaseAll();

@@ -105,6 +105,8 @@ TEST_F(MovementTest, SuperChargeFromTheSecondLevelGlowsAndShrugsOffControlUntilI
         freshField();
         PlainUnit& holder = unit("P1", {0, 0, 0}, false, kBrute);
         PlainUnit& far = unit("P2", {9, 0, 0});
+        constexpr Color kOwnTint{0.7f, 0.9f, 1, 1};
+        lookOf(holder).setColor(kOwnTint);
         auto& charge = give<Skill_YeManChongZhuang>(holder, "Prefabs/Skill/Skill_野蛮冲撞", level);
         registry.isCanFight = false;
         ASSERT_TRUE(charge.useSkill(holder.obj, far.obj));
@@ -117,6 +119,7 @@ TEST_F(MovementTest, SuperChargeFromTheSecondLevelGlowsAndShrugsOffControlUntilI
         EXPECT_EQ(far.TotalBeRealDamage, level >= 2 ? 200 : 0);
         EXPECT_FALSE(holder.is控制免疫);
         EXPECT_FLOAT_EQ(lookOf(holder).tint.b, 1) << "the gold tint is taken off";
+        EXPECT_FLOAT_EQ(lookOf(holder).tint.r, kOwnTint.r) << "and the holder's own colour comes back";
     }
 }
 
