@@ -38,7 +38,7 @@ void Skill_JiPao::开始逃跑()
     --使用次数;
     runner_ = heroBase;
     src_moveSpeed = heroBase->moveSpeed;
-    src_animationSpeed = 1;
+    src_animationSpeed = heroBase->look().currentAnimatorSpeed();
     heroBase->moveSpeed = src_moveSpeed * kSpeedFactor;
     heroBase->look().setAnimatorSpeed(src_animationSpeed * kSpeedFactor);
     heroBase->逃跑计算参数();

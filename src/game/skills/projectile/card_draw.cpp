@@ -9,6 +9,7 @@
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
+#include "game/units/view/potion_effect_follower.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -51,7 +52,6 @@ constexpr double kRaise = 1.5;
 constexpr std::array kSplitDegrees{15.0f, -15.0f};
 constexpr glm::vec3 kRaised{0, 0.4f, 0};
 constexpr float kDrawSeconds = 1.5f;
-constexpr float kDrawFade = 1;
 
 constexpr const char* kText =
     "抽出一张随机卡攻击敌人, 造成{}物理伤害, 根据抽的卡有不同的特效:K-双倍伤害;Q-分裂;J-{}秒晕眩;小丑-所有特效;3-"
@@ -151,7 +151,8 @@ void Skill_ChouPai::showDraw(GameObject& caster, const PokerDraw& draw) const
     if (!shown)
         return;
     setPicture(*shown, draw.picture);
-    shown->add<SO_DrawnCard>().Setup(caster, kDrawSeconds);
+    // It stays on the holder while it fades out over a second, and goes.
+    shown->add<PotionEffectFollower>().Init(kDrawSeconds, caster);
 }
 
 void Skill_ChouPai::throwCard(Ref<GameObject> caster, glm::vec3 aim, const PokerDraw& draw)
@@ -198,6 +199,7 @@ void SO_ChouPai::onFrame()
     transform().translate(vector3 * HeroBase::frameTime() * speed);
     if (!skill || !obj ||
         hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
+        logInfo("子弹超过距离, 销毁");
         End();
         return;
     }
@@ -211,24 +213,6 @@ void SO_ChouPai::onFrame()
         End();
         return;
     }
-}
-
-void SO_DrawnCard::Setup(Ref<GameObject> holder, float seconds)
-{
-    holder_ = std::move(holder);
-    offset_ = holder_ ? transform().position() - holder_->transform().position() : glm::vec3(0, 0, 0);
-    left_ = seconds;
-}
-
-void SO_DrawnCard::onFrame()
-{
-    timer_ += HeroBase::frameTime();
-    if (holder_)
-        transform().setPosition(holder_->transform().position() + offset_);
-    if (auto* sprite = object().get<SpriteRenderer>())
-        sprite->color.a = std::max(0.0f, 1 - timer_ / kDrawFade);
-    if (timer_ >= left_)
-        object().destroy();
 }
 
 } // namespace zorvak

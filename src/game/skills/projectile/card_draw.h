@@ -86,20 +86,4 @@ private:
     float timer = 0;
 };
 
-/// The drawn card shown over the holder: it follows the holder, fades out over a second and goes.
-class SO_DrawnCard : public Behaviour {
-public:
-    std::string_view typeName() const override { return "SO_DrawnCard"; }
-    void Setup(Ref<GameObject> holder, float seconds);
-
-protected:
-    void onFrame() override;
-
-private:
-    Ref<GameObject> holder_;
-    glm::vec3 offset_{0, 0, 0};
-    float left_ = 0;
-    float timer_ = 0;
-};
-
 } // namespace zorvak

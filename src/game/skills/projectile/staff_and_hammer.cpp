@@ -67,8 +67,8 @@ std::shared_ptr<BuffBase> stunTemplate(float seconds)
     return std::make_shared<BuffBase>(nullptr, BuffType::Stun, seconds, seconds, true);
 }
 
-template <class Projectile>
-bool throwAt(SkillBase& skill, const std::string& bullet, Ref<GameObject> caster, Ref<GameObject> target)
+template <class Projectile, class Skill>
+bool throwAt(Skill& skill, const std::string& bullet, Ref<GameObject> caster, Ref<GameObject> target)
 {
     if (!skill.TryUseSkill(caster, target))
         return false;
@@ -197,30 +197,46 @@ std::string Skill_SiWenChuiZi::InfoLV3()
     return hammerText(360);
 }
 
-void SO_TanTanLe::onFrame()
+void SO_TanTanLe::Setup(Skill_TanTanLe& skill, Ref<GameObject> caster, Ref<GameObject> target)
 {
-    const auto* skill = dynamic_cast<const Skill_TanTanLe*>(skillManage.get());
-    // Without its skill, its holder or its target (a replaced summon) the staff vanishes.
-    if (!skill || !obj || !tareObj || cur弹的次数 > skill->弹的次数) {
+    throwWith(skill, std::move(caster), std::move(target),
+              {.damage = skill.伤害,
+               .hits = skill.弹的次数,
+               .search = skill.反弹的搜索范围,
+               .speed = skill.子弹速度,
+               .type = DemageType::魔法,
+               .buffs = skill.子弹附带debuff()});
+}
+
+void BouncingStaff::throwWith(SkillBase& skill, Ref<GameObject> caster, Ref<GameObject> target, StaffCharge charge)
+{
+    SkillObject::Setup(skill, std::move(caster), std::move(target));
+    charge_ = std::move(charge);
+}
+
+void BouncingStaff::onFrame()
+{
+    // Without its holder or its target (a replaced summon) the staff vanishes.
+    if (!obj || !tareObj || !teamManager || cur弹的次数 > charge_.hits) {
         End();
         return;
     }
-    if (fly(skill->子弹速度))
-        hit(*skill);
+    if (fly(charge_.speed))
+        hit();
 }
 
-void SO_TanTanLe::hit(const Skill_TanTanLe& skill)
+void BouncingStaff::hit()
 {
     ++cur弹的次数;
     if (HeroBase* unit = teamManager->GetHeroBase(tareObj.get())) {
-        unit->BeAttack(obj, skill.伤害, DemageType::魔法, DemageShow朝向::反向攻击者, false);
-        addTemplateBuffs(*unit, skill.子弹附带debuff(), obj);
+        unit->BeAttack(obj, charge_.damage, charge_.type, DemageShow朝向::反向攻击者, false);
+        addTemplateBuffs(*unit, charge_.buffs, obj);
     }
-    if (cur弹的次数 >= skill.弹的次数 || !obj) {
+    if (cur弹的次数 >= charge_.hits || !obj) {
         End();
         return;
     }
-    auto candidates = teamManager->getOppoListByRang(obj->tag(), object(), skill.反弹的搜索范围);
+    auto candidates = teamManager->getOppoListByRang(obj->tag(), object(), charge_.search);
     std::erase(candidates, tareObj.get());
     if (candidates.empty()) {
         logInfo("list.Count == 0");

@@ -137,6 +137,7 @@ void SO_ChuiFeng::onFrame()
     transform().translate(vector3 * HeroBase::frameTime() * speed);
     if (!skill || !obj ||
         hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
+        logInfo("子弹超过距离, 销毁");
         End();
         return;
     }
