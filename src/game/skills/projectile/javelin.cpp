@@ -96,29 +96,39 @@ std::string Skill_ChuanChuanXiang::InfoLV3()
 
 void SO_ChuanChuanXiang::Setup(Skill_ChuanChuanXiang& manage, Ref<GameObject> caster, Ref<GameObject> target)
 {
-    SkillObject::Setup(manage, caster, std::move(target));
-    start_position = caster->transform().position();
+    throwWith(manage, std::move(caster), std::move(target),
+              {.range = manage.子弹存活距离,
+               .damage = manage.伤害量,
+               .type = manage.skillDemageType,
+               .aimOffset = fightContext().offset});
 }
 
-void SO_ChuanChuanXiang::onStart()
+void SkewerShot::throwWith(SkillBase& skill, Ref<GameObject> caster, Ref<GameObject> target, SkewerCharge charge)
+{
+    logInfo("BigFireObj - Setup");
+    SkillObject::Setup(skill, caster, std::move(target));
+    charge_ = charge;
+    start_position = caster ? caster->transform().position() : position();
+}
+
+void SkewerShot::onStart()
 {
     if (!tareObj) {
         logInfo("tareObj null");
         return;
     }
-    const glm::vec3 aim = tareObj->transform().position() + fightContext().offset;
+    const glm::vec3 aim = tareObj->transform().position() + charge_.aimOffset;
     transform().setRotation(headingDegrees(aim - position()));
     vector3 = headingTowards(position(), aim);
 }
 
-void SO_ChuanChuanXiang::onFrame()
+void SkewerShot::onFrame()
 {
-    const auto* skill = dynamic_cast<const Skill_ChuanChuanXiang*>(skillManage.get());
     timer += HeroBase::frameTime();
     transform().translate(vector3 * HeroBase::frameTime() * speed);
-    // However it ends, the javelin lets its catch go.
-    if (!skill || !obj ||
-        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Spatial)) {
+    // However it ends, the throw lets its catch go.
+    if (!obj || !teamManager ||
+        hasFlownItsRange(timer, position(), start_position, charge_.range, speed, RangeTest::Spatial)) {
         finish();
         return;
     }
@@ -133,26 +143,30 @@ void SO_ChuanChuanXiang::onFrame()
     for (GameObject* object : passing)
         if (HeroBase* unit = teamManager->GetHeroBase(object)) {
             bindHeroList.add(*object);
-            skewer(*unit, *skill);
+            skewer(*unit);
+            if (!struckOne_) {
+                struckOne_ = true;
+                firstStruck(position());
+            }
         }
 }
 
-void SO_ChuanChuanXiang::skewer(HeroBase& unit, const Skill_ChuanChuanXiang& skill)
+void SkewerShot::skewer(HeroBase& unit)
 {
     held.hold(unit, UnitHold::kStatic);
     unit.isSpellChannel = false;
     unit.AddBuff(BuffBase::Create_Stun(obj, kStunSeconds));
     unit.AddBuff(BuffBase::Create_PosControl(obj, kCarrySeconds, vector3, speed));
-    unit.BeAttack(obj, skill.伤害量, skill.skillDemageType, DemageShow朝向::反向攻击者, false);
+    unit.BeAttack(obj, charge_.damage, charge_.type, DemageShow朝向::反向攻击者, false);
 }
 
-void SO_ChuanChuanXiang::finish()
+void SkewerShot::finish()
 {
     held.releaseAll();
     End();
 }
 
-void SO_ChuanChuanXiang::onDestroy()
+void SkewerShot::onDestroy()
 {
     held.releaseAll();
 }
