@@ -147,27 +147,19 @@ std::string Skill_AnYeZhiRen::InfoLV3()
 
 void SO_AnYeZhiRen::Setup(Skill_AnYeZhiRen& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
-    SkillObject::Setup(manage, caster, nullptr);
-    tarePos = aim;
-    start_position = caster->transform().position() + fightContext().offset;
-}
-
-void SO_AnYeZhiRen::onStart()
-{
-    vector3 = headingTowards(position(), tarePos);
-    transform().setRotation(headingDegrees(tarePos - position()));
+    const glm::vec3 start = caster->transform().position() + fightContext().offset;
+    aimAt(manage, std::move(caster), aim, start);
 }
 
 void SO_AnYeZhiRen::onFrame()
 {
     const auto* skill = dynamic_cast<const Skill_AnYeZhiRen*>(skillManage.get());
-    timer += HeroBase::frameTime();
-    transform().translate(vector3 * HeroBase::frameTime() * speed);
-    if (!skill || !obj ||
-        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
+    if (!skill) {
         End();
         return;
     }
+    if (!flyOn(skill->子弹存活距离))
+        return;
     for (GameObject* victim : opponents()) {
         HeroBase* unit = teamManager->GetHeroBase(victim);
         if (!unit || !unit->isLive || !Common::比较距离(position(), unit->position(), skill->子弹碰撞范围))

@@ -181,28 +181,20 @@ std::string Skill_ChouPai::InfoLV3()
 
 void SO_ChouPai::Setup(Skill_ChouPai& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
-    SkillObject::Setup(manage, caster, nullptr);
-    tarePos = aim;
-    start_position = caster->transform().position();
-}
-
-void SO_ChouPai::onStart()
-{
-    transform().setRotation(transform().rotation() + headingDegrees(tarePos - position()));
-    vector3 = headingTowards(position(), tarePos);
+    logInfo("BigFireObj - Setup");
+    const glm::vec3 start = caster->transform().position();
+    aimAt(manage, std::move(caster), aim, start);
 }
 
 void SO_ChouPai::onFrame()
 {
     const auto* skill = dynamic_cast<const Skill_ChouPai*>(skillManage.get());
-    timer += HeroBase::frameTime();
-    transform().translate(vector3 * HeroBase::frameTime() * speed);
-    if (!skill || !obj ||
-        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
-        logInfo("子弹超过距离, 销毁");
+    if (!skill) {
         End();
         return;
     }
+    if (!flyOn(skill->子弹存活距离))
+        return;
     for (GameObject* victim : opponents()) {
         HeroBase* unit = teamManager->GetHeroBase(victim);
         if (!unit || !unit->isLive || !Common::比较距离(position(), unit->position(), maxRange))

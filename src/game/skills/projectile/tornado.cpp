@@ -119,28 +119,20 @@ std::string Skill_ChuiFeng::InfoLV3()
 
 void SO_ChuiFeng::Setup(Skill_ChuiFeng& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
-    SkillObject::Setup(manage, caster, nullptr);
-    tarePos = aim;
-    start_position = caster->transform().position();
-}
-
-void SO_ChuiFeng::onStart()
-{
-    transform().setRotation(headingDegrees(tarePos - position()));
-    vector3 = headingTowards(position(), tarePos);
+    logInfo("BigFireObj - Setup");
+    const glm::vec3 start = caster->transform().position();
+    aimAt(manage, std::move(caster), aim, start);
 }
 
 void SO_ChuiFeng::onFrame()
 {
     auto* skill = dynamic_cast<Skill_ChuiFeng*>(skillManage.get());
-    timer += HeroBase::frameTime();
-    transform().translate(vector3 * HeroBase::frameTime() * speed);
-    if (!skill || !obj ||
-        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
-        logInfo("子弹超过距离, 销毁");
+    if (!skill) {
         End();
         return;
     }
+    if (!flyOn(skill->子弹存活距离))
+        return;
     for (GameObject* victim : opponents()) {
         HeroBase* unit = teamManager->GetHeroBase(victim);
         if (!unit || !unit->isLive || bindHeroList.contains(*victim) ||

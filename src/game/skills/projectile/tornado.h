@@ -5,7 +5,7 @@
 // also stuns it and the enemies around it. Buildings in its way take the blow at once and stay on the ground.
 
 #include "game/skills/common/hit_list.h"
-#include "game/skills/common/skill_object.h"
+#include "game/skills/projectile/line_shot.h"
 #include "game/skills/projectile/throwing_skill.h"
 
 #include <string>
@@ -26,26 +26,21 @@ public:
     std::string InfoLV3() override;
 };
 
-class SO_ChuiFeng : public SkillObject {
+class SO_ChuiFeng : public LineShot {
 public:
+    static constexpr float kSpeed = 5;
+
+    SO_ChuiFeng() : LineShot(kSpeed) {}
     std::string_view typeName() const override { return "SO_ChuiFeng"; }
     void Setup(Skill_ChuiFeng& manage, Ref<GameObject> caster, glm::vec3 aim);
 
-    static constexpr float kSpeed = 5;
-
 protected:
-    void onStart() override;
     void onFrame() override;
 
 private:
     void lift(GameObject& victim, HeroBase& unit, Skill_ChuiFeng& skill);
 
-    glm::vec3 tarePos{0, 0, 0};
-    glm::vec3 start_position{0, 0, 0};
-    glm::vec3 vector3{0, 0, 0};
-    float speed = kSpeed;
     float maxRange = 0.5f;
-    float timer = 0;
     HitList bindHeroList;
 };
 

@@ -1,0 +1,39 @@
+#include "game/skills/projectile/line_shot.h"
+
+#include "game/skills/common/flight.h"
+#include "game/units/hero/hero_base.h"
+#include "platform/log.h"
+
+namespace zorvak {
+
+void LineShot::aimAt(SkillBase& skill, Ref<GameObject> caster, glm::vec3 aim, glm::vec3 start)
+{
+    SkillObject::Setup(skill, std::move(caster), nullptr);
+    tarePos = aim;
+    start_position = start;
+}
+
+void LineShot::onStart()
+{
+    // The turn is added to the art's own: a template may lay its picture at an angle.
+    transform().setRotation(transform().rotation() + headingDegrees(tarePos - position()));
+    vector3 = headingTowards(position(), tarePos);
+}
+
+bool LineShot::flyOn(float range)
+{
+    timer += HeroBase::frameTime();
+    transform().translate(vector3 * HeroBase::frameTime() * speed);
+    if (hasFlownItsRange(timer, position(), start_position, range, speed, RangeTest::Planar)) {
+        logInfo("子弹超过距离, 销毁");
+        End();
+        return false;
+    }
+    if (!obj) {
+        End();
+        return false;
+    }
+    return true;
+}
+
+} // namespace zorvak
