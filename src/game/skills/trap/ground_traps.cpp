@@ -84,11 +84,10 @@ void Skill_XianJin::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_XianJin::InitSkillLV()
 {
-    if (skillLv >= 0 && skillLv < static_cast<int>(kTrapLevels.size())) {
-        const TrapLevel& row = kTrapLevels[static_cast<std::size_t>(skillLv)];
-        陷阱数量 = row.count;
-        陷阱伤害 = row.damage;
-        子弹附带debuff.push_back(BuffBase::Create_MoveStop(obj, row.root));
+    if (const TrapLevel* row = levelRow(kTrapLevels, skillLv, 0)) {
+        陷阱数量 = row->count;
+        陷阱伤害 = row->damage;
+        子弹附带debuff.push_back(BuffBase::Create_MoveStop(obj, row->root));
     }
     cdCur = 0;
 }
