@@ -5,7 +5,7 @@
 #include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/level_rows.h"
-#include "game/skills/frame/player_super_skills.h"
+#include "game/skills/support/player_super.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -67,12 +67,6 @@ bool bound(const std::vector<Ref<GameObject>>& list, const GameObject* object)
     return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.get() == object; });
 }
 
-void superFromPlayer(SkillBase& skill, const GameObject* holder)
-{
-    if (holder && holder->compareTag("P1"))
-        skill.isSuperSkill = playerSuperSkills().has_Super_YeManChongZhuang;
-}
-
 /// A driver's end may come from the destruction of its object: that one is already on its way.
 void destroyDriver(Behaviour& driver)
 {
@@ -126,7 +120,7 @@ void Skill_YeManChongZhuang::InitSkillLV()
 void Skill_YeManChongZhuang::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
     SkillBase::Init(std::move(caster), casterUnit);
-    superFromPlayer(*this, obj.get());
+    isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_YeManChongZhuang, isSuperSkill);
 }
 
 std::string Skill_YeManChongZhuang::InfoLV1()
@@ -452,7 +446,7 @@ void Skill_ZuQiuTi::onCreate()
 void Skill_ZuQiuTi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
     SkillBase::Init(std::move(caster), casterUnit);
-    superFromPlayer(*this, obj.get());
+    isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_YeManChongZhuang, isSuperSkill);
 }
 
 std::string Skill_ZuQiuTi::InfoLV1()

@@ -4,8 +4,8 @@
 #include "game/skills/common/flight.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
-#include "game/skills/frame/player_super_skills.h"
 #include "game/skills/frame/skill_classes.h"
+#include "game/skills/support/player_super.h"
 #include "game/units/buff/buff_base.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
@@ -71,8 +71,7 @@ void Skill_DuBaoPenShe::Init(Ref<GameObject> caster, HeroBase* casterUnit)
     rang = kCastRange;
     SkillShowTime = kShowTime;
     子弹命中判断距离 = kHitRadius;
-    if (obj && obj->compareTag("P1"))
-        isSuperSkill = playerSuperSkills().has_Super_DuYePengShe;
+    isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_DuYePengShe, isSuperSkill);
     InitSkillLV();
 }
 
