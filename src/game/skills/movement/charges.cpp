@@ -528,6 +528,7 @@ void SO_ZuQiuTi::onFrame()
     else
         flyer->look().setState(kRunningState);
     flyer->setPosition(next);
+    logInfo("移动之后 ({}, {})", next.x, next.y);
     const bool timeUp = sumTime > endTime;
     strike(*obj, *flyer);
     if (timeUp) {
