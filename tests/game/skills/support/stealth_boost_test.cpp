@@ -206,8 +206,9 @@ TEST_P(BoostLookTest, ABoostGivesTheHolderBackItsOwnColour)
     PlainUnit& enemy = place("P2", {2, 0, 0});
     hold(holder);
     hold(enemy);
-    lookOf(holder).setColor(kOwnTint);
     auto& skill = give<SkillBase>(holder, GetParam().path, 1);
+    // Tinted after its cards were attached, as a side's colour or a drag warning may be.
+    lookOf(holder).setColor(kOwnTint);
     skill.cdCur = 0;
     ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj));
     EXPECT_GT(lookOf(holder).tint.r, 1) << "red while it runs";
