@@ -1,6 +1,7 @@
 #include "game/skills/common/skill_effects.h"
 
 #include "engine/scene/world.h"
+#include "engine/view/sprite_renderer.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/common/fight_show.h"
 #include "game/units/hero/hero_base.h"
@@ -44,6 +45,12 @@ Ref<GameObject> followEffect(std::string_view templatePath, GameObject& target, 
 Ref<GameObject> followEffect(std::string_view templatePath, GameObject& target, glm::vec3 offset, float seconds)
 {
     return followEffect(templatePath, target, target.transform().position() + offset, offset, seconds);
+}
+
+void mirrorTowards(GameObject& picture, glm::vec3 point)
+{
+    if (auto* sprite = picture.get<SpriteRenderer>())
+        sprite->flipX = point.x <= picture.transform().position().x;
 }
 
 void showHitEffect(std::string_view templatePath, HeroBase& unit, float seconds, glm::vec3 offset)

@@ -44,6 +44,10 @@ Ref<GameObject> followEffect(std::string_view templatePath, GameObject& target, 
 /// The same, made where it then stays.
 Ref<GameObject> followEffect(std::string_view templatePath, GameObject& target, glm::vec3 offset, float seconds);
 
+/// Turns a bat's picture towards a point: the art faces right, and a bat with the point not to its right is
+/// mirrored, never turned.
+void mirrorTowards(GameObject& picture, glm::vec3 point);
+
 /// The template shown on the unit through the fight's show, following it with the offset for `seconds`; nothing
 /// for an empty path.
 void showHitEffect(std::string_view templatePath, HeroBase& unit, float seconds, glm::vec3 offset = {0, 0, 0});

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/skills/support/stealth.h"
 #include "game/units/common/common.h"
@@ -91,9 +92,8 @@ void SORH_XiXue_BianF::Setup(Skill_RH_XiXue_BianF& manage, Ref<GameObject> holde
 
 void SORH_XiXue_BianF::face()
 {
-    auto* sprite = object().get<SpriteRenderer>();
-    if (sprite && tare)
-        sprite->flipX = tare->transform().position().x <= object().transform().position().x;
+    if (tare)
+        mirrorTowards(object(), tare->transform().position());
 }
 
 void SORH_XiXue_BianF::onStart()

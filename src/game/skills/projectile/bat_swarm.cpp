@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
@@ -110,9 +111,7 @@ void SO_BianFuQun::onStart()
 
 void SO_BianFuQun::faceEnemy(glm::vec3 aim)
 {
-    // The art faces right; a bat flying left is mirrored, never turned.
-    if (auto* sprite = object().get<SpriteRenderer>())
-        sprite->flipX = headingTowards(position(), aim).x <= 0;
+    mirrorTowards(object(), aim);
 }
 
 void SO_BianFuQun::onFrame()

@@ -2,6 +2,7 @@
 
 #include "engine/view/sprite_renderer.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/teleport/skill_rh_chuan_s_bian_f.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -32,9 +33,8 @@ void SORH_BianFuQun::Setup(Skill_RH_ChuanS_BianF& manage, Ref<GameObject> holder
 
 void SORH_BianFuQun::face()
 {
-    auto* sprite = object().get<SpriteRenderer>();
-    if (sprite && tare)
-        sprite->flipX = tare->transform().position().x <= object().transform().position().x;
+    if (tare)
+        mirrorTowards(object(), tare->transform().position());
 }
 
 void SORH_BianFuQun::onStart()
