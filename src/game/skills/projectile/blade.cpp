@@ -160,19 +160,16 @@ void SO_AnYeZhiRen::onFrame()
     }
     if (!flyOn(skill->子弹存活距离))
         return;
-    for (GameObject* victim : opponents()) {
-        HeroBase* unit = teamManager->GetHeroBase(victim);
-        if (!unit || !unit->isLive || !Common::比较距离(position(), unit->position(), skill->子弹碰撞范围))
-            continue;
-        logInfo("命中!!1");
-        const float distance = glm::length(tarePos - start_position);
-        const auto damage =
-            static_cast<int>(static_cast<float>(skill->伤害量) * std::min(distance / kDamageDivisor, kDamageCap));
-        unit->BeAttack(obj, damage, skill->skillDemageType, DemageShow朝向::反向攻击者, false);
-        unit->AddBuff(BuffBase::Create_Stun(obj, std::min(distance / kStunDivisor, kStunCap) + skill->晕眩时间));
-        End();
+    HeroBase* unit = firstMet(skill->子弹碰撞范围);
+    if (!unit)
         return;
-    }
+    logInfo("命中!!1");
+    const float distance = glm::length(tarePos - start_position);
+    const auto damage =
+        static_cast<int>(static_cast<float>(skill->伤害量) * std::min(distance / kDamageDivisor, kDamageCap));
+    unit->BeAttack(obj, damage, skill->skillDemageType, DemageShow朝向::反向攻击者, false);
+    unit->AddBuff(BuffBase::Create_Stun(obj, std::min(distance / kStunDivisor, kStunCap) + skill->晕眩时间));
+    End();
 }
 
 } // namespace zorvak

@@ -195,16 +195,13 @@ void SO_ChouPai::onFrame()
     }
     if (!flyOn(skill->子弹存活距离))
         return;
-    for (GameObject* victim : opponents()) {
-        HeroBase* unit = teamManager->GetHeroBase(victim);
-        if (!unit || !unit->isLive || !Common::比较距离(position(), unit->position(), maxRange))
-            continue;
-        unit->BeAttack(obj, skill->伤害量, DemageType::物理, DemageShow朝向::反向攻击者, false);
-        for (const auto& debuff : skill->子弹附带debuff())
-            unit->AddBuff(debuff->Clone());
-        End();
+    HeroBase* unit = firstMet(maxRange);
+    if (!unit)
         return;
-    }
+    unit->BeAttack(obj, skill->伤害量, DemageType::物理, DemageShow朝向::反向攻击者, false);
+    for (const auto& debuff : skill->子弹附带debuff())
+        unit->AddBuff(debuff->Clone());
+    End();
 }
 
 } // namespace zorvak

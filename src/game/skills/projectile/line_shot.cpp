@@ -1,7 +1,9 @@
 #include "game/skills/projectile/line_shot.h"
 
 #include "game/skills/common/flight.h"
+#include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/team/map_team_manager.h"
 #include "platform/log.h"
 
 namespace zorvak {
@@ -34,6 +36,16 @@ bool LineShot::flyOn(float range)
         return false;
     }
     return true;
+}
+
+HeroBase* LineShot::firstMet(float radius) const
+{
+    for (GameObject* victim : opponents()) {
+        HeroBase* unit = teamManager->GetHeroBase(victim);
+        if (unit && unit->isLive && Common::比较距离(position(), unit->position(), radius))
+            return unit;
+    }
+    return nullptr;
 }
 
 } // namespace zorvak

@@ -20,6 +20,8 @@ protected:
     void onStart() override;
     /// One step along the line; false, with the shot ended, once it has flown its range or lost its holder.
     bool flyOn(float range);
+    /// The first living, hittable opponent strictly within `radius` of the shot in the plane, or nullptr.
+    HeroBase* firstMet(float radius) const;
 
     glm::vec3 tarePos{0, 0, 0};
     glm::vec3 start_position{0, 0, 0};
