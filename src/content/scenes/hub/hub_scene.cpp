@@ -4,8 +4,10 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/hub/hub_chests.h"
 #include "content/scenes/hub/hub_tabs.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,6 +15,7 @@
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/data/map_info.h"
+#include "game/menu/chests/chapter_chests.h"
 #include "game/menu/hub/jjc_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
 #include "game/menu/hub/unlock_notice.h"
@@ -141,6 +144,32 @@ GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char*
     return sheet;
 }
 
+/// A press of tab `index`: the tabs hear of it, then its panel replaces the shown one, or opens over it.
+template <std::size_t N>
+void switchTab(const std::array<Ref<GameObject>, N>& panels, GameObject& camera, TabCampManage& camp, std::size_t index)
+{
+    for (std::size_t k = 0; k < panels.size(); ++k)
+        if (const HubTabRules other = hubTabRules(static_cast<int>(k)); k != index && other.left)
+            other.left();
+    const HubTabRules rules = hubTabRules(static_cast<int>(index));
+    if (rules.mayOpen && !rules.mayOpen())
+        return;
+    if (rules.overlay) {
+        if (panels[index])
+            panels[index]->setActive(true);
+    } else {
+        for (std::size_t k = 0; k < panels.size(); ++k)
+            if (panels[k])
+                panels[k]->setActive(k == index);
+        const float cameraX = static_cast<int>(index) == kCampTab ? 0 : kOtherTabCameraX;
+        camera.transform().setPosition({cameraX, 0, -10});
+    }
+    if (static_cast<int>(index) == kCampTab)
+        camp.Pub_RefrPlayerData();
+    if (rules.opened)
+        rules.opened();
+}
+
 void buildHubScene(SceneBuilder& scene)
 {
     GameObject& camera = scene.object("Main Camera");
@@ -161,13 +190,17 @@ void buildHubScene(SceneBuilder& scene)
     auto& camp = canvas.add<TabCampManage>();
     addHeader(scene, canvas, camp);
     addStageChoice(scene, canvas, camp);
+    GameObject& over = scene.canvas("Canvas_Over", 5);
+    GameObject& notices = scene.canvas("Canvas_Notice", 8);
+    ChapterChests& chests = addChapterChests(scene, canvas, notices, camp);
     const auto previous = camp.showMap;
-    camp.showMap = [previous, groundSprite](const MapInfo& map, int stageNo) {
+    camp.showMap = [previous, groundSprite, &chests](const MapInfo& map, int stageNo) {
         previous(map, stageNo);
         if (groundSprite)
             groundSprite->setPicture("maps/" + map.Id + "/ground");
         if (JJCManage* idle = JJCManage::instance())
             idle->RandomFight(map, stageNo);
+        chests.UpdateBox(map);
     };
     for (std::size_t i = 0; i < kTabNames.size(); ++i)
         if (static_cast<int>(i) != kCampTab) {
@@ -175,9 +208,8 @@ void buildHubScene(SceneBuilder& scene)
             panels[i] = build ? &build(scene, canvas) : &comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
         }
 
-    GameObject& over = scene.canvas("Canvas_Over", 5);
-    GameObject& notices = scene.canvas("Canvas_Notice", 8);
     addTagInfo(scene, notices, camp);
+    scene.place(notices, Anchor::Center, {0, -240}, toast());
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {
@@ -186,14 +218,8 @@ void buildHubScene(SceneBuilder& scene)
         scene.place(tabs, Anchor::Center, {x, 0},
                     button(
                         kTabNames[i], role,
-                        [panels, cameraObject, i] {
-                            for (std::size_t k = 0; k < panels.size(); ++k)
-                                if (panels[k])
-                                    panels[k]->setActive(k == i);
-                            const float cameraX = static_cast<int>(i) == kCampTab ? 0 : kOtherTabCameraX;
-                            cameraObject->transform().setPosition({cameraX, 0, -10});
-                        },
-                        kTabButton, std::string("tab_") + kTabNames[i]));
+                        [panels, cameraObject, i, &camp] { switchTab(panels, *cameraObject, camp, i); }, kTabButton,
+                        std::string("tab_") + kTabNames[i]));
     }
     for (const Ref<GameObject>& shown : panels)
         if (shown)
