@@ -24,6 +24,7 @@ namespace zorvak {
 namespace {
 
 constexpr const char* kShardFrame = "0UI/Fight/#通用弹窗/item@4";
+constexpr const char* kOfferGone = "商品已刷新";
 
 void showPicture(const Ref<Image>& image, const std::string& path)
 {
@@ -87,11 +88,14 @@ void Panel_BuyInfo::Btn_BuySure()
     if (!game.playData)
         return;
     TabShopUIManage* shop = TabShopUIManage::instance();
-    // A daily offer is bought in the shop's own list, so that its sold-out mark is what gets stored.
-    SellItemInfo* offer = &info;
-    if (shop && dailyIndex >= 0 && dailyIndex < static_cast<int>(shop->sellItemInfos.size()) &&
-        shop->sellItemInfos[static_cast<std::size_t>(dailyIndex)] == info)
-        offer = &shop->sellItemInfos[static_cast<std::size_t>(dailyIndex)];
+    // A daily offer is bought in the shop's own list, so that its sold-out mark is what gets stored; one that the
+    // list no longer holds (a refresh came while the dialog was open) cannot be bought any more.
+    SellItemInfo* offer = dailyIndex < 0 ? &info : (shop ? shop->dailyOffer(dailyIndex, info) : nullptr);
+    if (!offer) {
+        object().setActive(false);
+        showToast(kOfferGone);
+        return;
+    }
     const PurchaseOutcome outcome = buyOffer(*offer, *game.playData);
     if (!outcome.refusal.empty()) {
         showToast(outcome.refusal);

@@ -79,6 +79,16 @@ void TabShopUIManage::Pub_Ref()
     CheckAD();
 }
 
+SellItemInfo* TabShopUIManage::dailyOffer(int index, const SellItemInfo& shown)
+{
+    if (index < 0 || index >= static_cast<int>(sellItemInfos.size()))
+        return nullptr;
+    SellItemInfo& offer = sellItemInfos[static_cast<std::size_t>(index)];
+    SellItemInfo unsold = offer;
+    unsold.isSoldOut = shown.isSoldOut;
+    return unsold == shown ? &offer : nullptr;
+}
+
 void TabShopUIManage::LoadSellItemInfosFromLocal()
 {
     StoredOffers stored = loadDailyOffers();

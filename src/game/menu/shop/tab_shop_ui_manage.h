@@ -41,6 +41,8 @@ public:
     float timer = 0;
 
     void Pub_Ref();
+    /// The daily offer at `index` when it is still the one that `shown` was made from, sold or not; else null.
+    SellItemInfo* dailyOffer(int index, const SellItemInfo& shown);
     void Pub_ItemClick(const SellItemInfo& info, int dailyIndex);
     void btn_ShowAD();
     void Pub_ADReward();
