@@ -20,6 +20,7 @@
 #include "game/menu/hub/tab_camp_manage.h"
 #include "game/menu/hub/unlock_notice.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zorvak {
@@ -33,6 +34,7 @@ constexpr int kCampTab = 2;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
 constexpr float kOtherTabCameraX = 10;
+constexpr float kExpFillEnds = 32;
 constexpr glm::vec2 kTabButton{142, 104};
 constexpr std::array<const char*, 5> kTabNames{"商店", "装备", "营地", "图鉴", "等级"};
 
@@ -58,9 +60,13 @@ void addHeader(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
     GameObject& fill = scene.place(expFrame, Anchor::Left, {4, 0},
                                    panel(theme::picture::kProgressFill, {0, 16}, "image_playerExpBar"));
     Ref<RectTransform> fillRect = fill.get<RectTransform>();
+    // The fill is a nine-slice that cannot be drawn narrower than its two ends: below that it is left out.
     camp.setExpBarWidth = [fillRect](int width) {
-        if (fillRect)
-            fillRect->setSizeDelta({static_cast<float>(width), fillRect->sizeDelta().y});
+        if (!fillRect)
+            return;
+        fillRect->object().setActive(width > 0);
+        const float shown = std::max(kExpFillEnds, static_cast<float>(width));
+        fillRect->setSizeDelta({shown, fillRect->sizeDelta().y});
     };
     camp.Text_gold = labelSink(scene.place(bar, Anchor::Center, {0, 16}, text("0", {180, 40}, kHeader, "Text_gold")));
     scene.place(bar, Anchor::Center, {0, -24},
