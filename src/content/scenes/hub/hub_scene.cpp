@@ -221,11 +221,13 @@ void buildHubScene(SceneBuilder& scene)
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 2) * (kTabButton.x + 4);
         const ButtonRole role = static_cast<int>(i) == kCampTab ? ButtonRole::Main : ButtonRole::Other;
-        scene.place(tabs, Anchor::Center, {x, 0},
-                    button(
-                        kTabNames[i], role,
-                        [panels, cameraObject, i, &camp] { switchTab(panels, *cameraObject, camp, i); }, kTabButton,
-                        std::string("tab_") + kTabNames[i]));
+        GameObject& tabButton = scene.place(
+            tabs, Anchor::Center, {x, 0},
+            button(
+                kTabNames[i], role, [panels, cameraObject, i, &camp] { switchTab(panels, *cameraObject, camp, i); },
+                kTabButton, std::string("tab_") + kTabNames[i]));
+        if (const HubTabRules rules = hubTabRules(static_cast<int>(i)); rules.locked && rules.locked())
+            scene.place(tabButton, Anchor::TopRight, {12, 14}, picture("ui/lock", {40, 40}, "icon_lock"));
     }
     for (const Ref<GameObject>& shown : panels)
         if (shown)

@@ -206,11 +206,16 @@ void addBuyDialog(SceneBuilder& scene, GameObject& tab, TabShopUIManage& shop)
     veil.setActive(false);
 }
 
-bool shopMayOpen()
+bool shopLocked()
 {
     const GameMan* game = GameMan::Existing();
     const int progress = game && game->playData ? game->playData->playerCampStageData.普通关卡通关进度 : 0;
-    if (progress >= kShopOpensAtProgress)
+    return progress < kShopOpensAtProgress;
+}
+
+bool shopMayOpen()
+{
+    if (!shopLocked())
         return true;
     showToast("通关第三章解锁");
     return false;
@@ -248,7 +253,7 @@ GameObject& buildShopTab(SceneBuilder& scene, GameObject& canvas)
 }
 
 const HubTabEntry kShopTabEntry{
-    kShopTab, buildShopTab, {.mayOpen = shopMayOpen, .opened = shopOpened, .left = shopLeft}};
+    kShopTab, buildShopTab, {.mayOpen = shopMayOpen, .opened = shopOpened, .left = shopLeft, .locked = shopLocked}};
 
 } // namespace
 } // namespace zorvak

@@ -21,6 +21,8 @@ struct HubTabRules {
     void (*opened)() = nullptr;
     /// When another tab's button is pressed.
     void (*left)() = nullptr;
+    /// Whether the tab's button shows a lock; asked when the hub opens.
+    bool (*locked)() = nullptr;
 };
 
 struct HubTabEntry {
