@@ -28,7 +28,7 @@ constexpr float kChestGap = 56;
 constexpr glm::vec2 kStrip{456, 108};
 constexpr float kRowY = -190;
 constexpr float kCellSize = 128;
-constexpr glm::vec2 kResultSheet{640, 760};
+constexpr glm::vec2 kResultSheet{640, 900};
 constexpr glm::vec2 kTipSheet{600, 520};
 
 const TextLook kPanelTitle{.size = theme::text::kTitle, .bold = true};
@@ -66,11 +66,11 @@ void addResultPanel(SceneBuilder& scene, GameObject& dialogs, ChapterChests& che
     GameObject& veil = dialog(scene, dialogs, "panel_宝箱Info", "宝箱奖励", kResultSheet);
     GameObject& sheet = *veil.find("sheet");
     GameObject& cells =
-        scene.place(sheet, Anchor::Top, {0, -120}, panel(theme::picture::kOverlay, {560, 488}, "dropItemList"));
+        scene.place(sheet, Anchor::Top, {0, -120}, panel(theme::picture::kOverlay, {576, 600}, "dropItemList"));
     cells.get<Image>()->color = palette::kClear;
     auto& grid = cells.add<GridLayout>();
     grid.cellSize = {kCellSize, kCellSize + 48};
-    grid.spacing = {8, 16};
+    grid.spacing = {8, 8};
     grid.columns = 4;
     grid.childAlignment = Alignment::Top;
     chests.panel_宝箱Info = &veil;

@@ -89,6 +89,7 @@ void buildCell(GameObject& root, SellItemCell& cell)
     cell.text_count = labelOf(placeIn(root, Anchor::Center, {28, -28}, text("", {120, 32}, kCellCount, "text_count")));
     GameObject& price = placeIn(root, Anchor::Bottom, {0, 14}, panel(theme::picture::kParchment, {176, 48}, "price"));
     price.get<Image>()->raycastTarget = false;
+    cell.pricePlate = &price;
     cell.image单位 = imageOf(placeIn(price, Anchor::Left, {12, 0}, picture("", {36, 36}, "image单位")));
     cell.text_price = labelOf(placeIn(price, Anchor::Left, {56, 0}, text("", {112, 36}, kPrice, "text_price")));
     cell.text_soldOut = labelOf(placeIn(

@@ -20,7 +20,7 @@ const TextLook kCount{.size = theme::text::kSmall,
                       .outlined = true,
                       .alignment = Alignment::Right,
                       .wrap = false};
-const TextLook kName{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = 18};
+const TextLook kName{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = 16};
 
 GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
 {
@@ -37,7 +37,7 @@ Widget rewardCell(float size, std::string name)
         const float icon = size * (1 - 2 * kIconInset);
         placeIn(frame, Anchor::Center, {0, 0}, picture("", {icon, icon}, "icon"));
         placeIn(frame, Anchor::BottomRight, {-10, 6}, text("", {size - 16, 32}, kCount, "count"));
-        placeIn(frame, Anchor::Bottom, {0, -kNameHeight - 4}, text("", {size + 48, kNameHeight}, kName, "name"));
+        placeIn(frame, Anchor::Bottom, {0, -kNameHeight - 4}, text("", {size + 8, kNameHeight}, kName, "name"));
         return frame;
     });
 }

@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kChestPicture = "ui/icon/chest";
 constexpr const char* kOpenChestPicture = "ui/icon/chest_open";
-constexpr Color kClaimedTint{0.2f, 0.2f, 0.2f, 1};
+// Dimmed, but still readable on the dark wood of the row.
+constexpr Color kClaimedTint{0.5f, 0.5f, 0.5f, 1};
 
 void setShown(const Ref<GameObject>& object, bool shown)
 {

@@ -101,10 +101,14 @@ void SellItemCell::showSoldOut()
     SetText(text_soldOut.get(), kSoldOut);
     setShown(image单位, false);
     setShown(text_price, false);
+    if (pricePlate)
+        pricePlate->setActive(false);
 }
 
 void SellItemCell::showPrice(int adsWatched)
 {
+    if (pricePlate)
+        pricePlate->setActive(true);
     setShown(text_soldOut, false);
     SetText(text_price.get(), priceText(sellItemInfo, adsWatched));
     showPicture(image单位, unitIconPath(sellItemInfo.sellunitEnum));

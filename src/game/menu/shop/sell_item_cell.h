@@ -38,6 +38,8 @@ public:
     Ref<Image> image单位;
     /// The item's icon or the hero's portrait.
     Ref<Image> imageIcon;
+    /// The plate behind the price, gone with it once the offer is sold.
+    Ref<GameObject> pricePlate;
 
     SellItemInfo sellItemInfo;
     /// Called with the offer when a cell that is for sale is tapped; the list binds it.

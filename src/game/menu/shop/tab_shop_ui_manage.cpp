@@ -200,6 +200,8 @@ void TabShopUIManage::Pub_ADReward()
     if (panel_货币Bar)
         if (auto* bar = panel_货币Bar->get<Panel_GoldBar>())
             bar->Ref();
+    // The ads watched unlock ad offers: their list shows the new count at once.
+    广告商店_刷新();
 }
 
 void TabShopUIManage::Btn_每日商店_刷新()
