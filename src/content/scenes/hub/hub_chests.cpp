@@ -4,19 +4,20 @@
 #include "content/scenes/hub/hub_chests.h"
 
 #include "content/builder/scene_builder.h"
-#include "content/scenes/hub/reward_cell_widget.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/bag_cells.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_settings.h"
 #include "game/menu/chests/chapter_chests.h"
 #include "game/menu/chests/panel_chest_man.h"
+#include "game/menu/gear/item_cell.h"
 #include "game/menu/hub/tab_camp_manage.h"
-#include "game/units/common/common.h"
 
 namespace zorvak {
 namespace {
@@ -27,11 +28,14 @@ constexpr float kChest = 88;
 constexpr float kChestGap = 56;
 constexpr glm::vec2 kStrip{456, 108};
 constexpr float kRowY = -190;
-constexpr float kCellSize = 128;
 constexpr glm::vec2 kResultSheet{640, 900};
+constexpr glm::vec2 kResultList{576, 600};
+constexpr glm::vec2 kResultGap{24, 48};
+constexpr float kNameHeight = 36;
 constexpr glm::vec2 kTipSheet{600, 520};
 
 const TextLook kPanelTitle{.size = theme::text::kTitle, .bold = true};
+const TextLook kCellName{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = 16};
 
 /// One chest: the chest picture pressed as a button, with its marks over it.
 Panel_ChestMan& chestCell(SceneBuilder& scene, GameObject& strip, std::size_t index)
@@ -61,51 +65,50 @@ GameObject& dialog(SceneBuilder& scene, GameObject& dialogs, const char* name, c
     return veil;
 }
 
+/// The result panel: a grid of the item cells of what the chest gave, each with its name under it.
 void addResultPanel(SceneBuilder& scene, GameObject& dialogs, ChapterChests& chests)
 {
     GameObject& veil = dialog(scene, dialogs, "panel_宝箱Info", "宝箱奖励", kResultSheet);
     GameObject& sheet = *veil.find("sheet");
     GameObject& cells =
-        scene.place(sheet, Anchor::Top, {0, -120}, panel(theme::picture::kOverlay, {576, 600}, "dropItemList"));
+        scene.place(sheet, Anchor::Top, {0, -120}, panel(theme::picture::kOverlay, kResultList, "dropItemList"));
     cells.get<Image>()->color = palette::kClear;
+    cells.get<Image>()->raycastTarget = false;
     auto& grid = cells.add<GridLayout>();
-    grid.cellSize = {kCellSize, kCellSize + 48};
-    grid.spacing = {8, 8};
+    grid.cellSize = kBagCellSize;
+    grid.spacing = {kResultGap.x, kResultGap.y};
     grid.columns = 4;
     grid.childAlignment = Alignment::Top;
     chests.panel_宝箱Info = &veil;
-    Ref<GameObject> holder = &cells;
-    chests.showResult = [holder](const std::vector<RewardCellView>& shown) {
-        Common::DeleteAllChildren(*holder);
+    chests.dropItemList = &cells;
+    chests.pref_dropItem = std::string(PrefItem::kTemplate);
+    chests.nameCell = [](GameObject& cell, const std::string& name) {
         SceneBuilder builder(world().scene());
-        for (const RewardCellView& view : shown) {
-            GameObject& slot = builder.place(*holder, Anchor::Center, {0, 0},
-                                             panel(theme::picture::kOverlay, {kCellSize, kCellSize + 48}, "slot"));
-            slot.get<Image>()->color = palette::kClear;
-            GameObject& cell = builder.place(slot, Anchor::Top, {0, 0}, rewardCell(kCellSize, "item"));
-            rectTransformOf(cell).setAnchoredPosition({0, -kCellSize / 2});
-            showRewardCell(cell, view);
-        }
+        builder.place(cell, Anchor::Bottom, {0, -kNameHeight - 4},
+                      text(name, {kBagCellSize.x + kResultGap.x, kNameHeight}, kCellName, "text_name"));
     };
 }
 
+/// The tip of a locked chest: its first three drops.
 void addTipPanel(SceneBuilder& scene, GameObject& dialogs, ChapterChests& chests)
 {
     GameObject& veil = dialog(scene, dialogs, "panel_宝箱Tip", "宝箱内容", kTipSheet);
     GameObject& sheet = *veil.find("sheet");
     scene.place(sheet, Anchor::Top, {0, -104},
                 text("通关对应关卡后可领取", {520, 40}, {.size = theme::text::kSmall, .color = theme::color::kMuted}));
-    std::array<Ref<GameObject>, ChapterChests::kCells> cells;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const float x = (static_cast<float>(k) - 1) * (kCellSize + 40);
-        cells[k] = &scene.place(sheet, Anchor::Center, {x, 8}, rewardCell(kCellSize, "item_" + std::to_string(k + 1)));
-        showRewardCell(*cells[k], {});
+    for (std::size_t k = 0; k < chests.tipItems.size(); ++k) {
+        const float x = (static_cast<float>(k) - 1) * (kBagCellSize.x + 48);
+        GameObject& holder =
+            scene.place(sheet, Anchor::Center, {x, 8}, panel(theme::picture::kOverlay, kBagCellSize, "items"));
+        holder.get<Image>()->color = palette::kClear;
+        Ref<GameObject> cell = world().instantiate(std::string(PrefItem::kTemplate), &holder);
+        chests.tipItems[k] = cell ? cell->get<PrefItem>() : nullptr;
+        chests.tipNames[k] = scene
+                                 .place(holder, Anchor::Bottom, {0, -kNameHeight - 4},
+                                        text("", {kBagCellSize.x + 40, kNameHeight}, kCellName, "text_name"))
+                                 .get<Label>();
     }
     chests.panel_宝箱Tip = &veil;
-    chests.showTipCell = [cells](std::size_t cell, const RewardCellView& view) {
-        if (cell < cells.size() && cells[cell])
-            showRewardCell(*cells[cell], view);
-    };
 }
 
 } // namespace
@@ -122,7 +125,7 @@ ChapterChests& addChapterChests(SceneBuilder& scene, GameObject& home, GameObjec
     if (gameFlag(setting_key::kDeveloper))
         scene.place(home, Anchor::Right, {-16, kRowY},
                     button(
-                        "测试", ButtonRole::Other, [&chests] { chests.Btm_TestAdd(); }, {128, 88}, "Btm_TestAdd"));
+                        "测试", ButtonRole::Other, [&chests] { chests.Btm_TestAdd(); }, {128, 88}, "btn_测试宝箱"));
     return chests;
 }
 

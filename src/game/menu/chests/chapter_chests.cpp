@@ -1,14 +1,38 @@
 #include "game/menu/chests/chapter_chests.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "game/core/state/game_man.h"
 #include "game/data/map_info.h"
 #include "game/menu/chests/chest_rules.h"
 #include "game/menu/chests/panel_chest_man.h"
+#include "game/menu/gear/gear_list_manage.h"
+#include "game/menu/gear/item_cell.h"
+#include "game/units/common/common.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
 
 namespace zorvak {
+
+namespace {
+
+void fill(PrefItem& cell, const ChestReward& reward)
+{
+    if (reward.gear)
+        cell.SetupGear(*reward.gear, true);
+    else
+        cell.Setup(reward.item, reward.count, true);
+}
+
+std::string nameOf(const ChestReward& reward)
+{
+    if (reward.gear)
+        return reward.gear->nickName;
+    return reward.item ? reward.item->name : std::string();
+}
+
+} // namespace
 
 void ChapterChests::onCreate()
 {
@@ -55,12 +79,14 @@ void ChapterChests::Pub_ChestClick(const Chest& chest)
         return;
     if (panel_宝箱Info)
         panel_宝箱Info->setActive(true);
-    const std::vector<RewardCellView> cells = openChest(chest, *game.playData);
+    const std::vector<ChestReward> rewards = openChest(chest, *game.playData);
     game.UpdatePlayer();
-    if (showResult)
-        showResult(cells);
+    showRewards(rewards);
     if (refreshHeader)
         refreshHeader();
+    // The gear tab and its bonus follow the bag, when the tab exists.
+    if (GearListManage* gear = GearListManage::Instance())
+        gear->Pub_RefrAll();
 }
 
 void ChapterChests::Pub_ChestTip(const Chest& chest)
@@ -68,9 +94,29 @@ void ChapterChests::Pub_ChestTip(const Chest& chest)
     if (panel_宝箱Tip)
         panel_宝箱Tip->setActive(true);
     const auto cells = chestTip(chest);
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        if (cells[k] && showTipCell)
-            showTipCell(k, *cells[k]);
+    for (std::size_t k = 0; k < cells.size() && k < tipItems.size(); ++k)
+        if (cells[k] && tipItems[k]) {
+            fill(*tipItems[k], *cells[k]);
+            if (tipNames[k])
+                tipNames[k]->text = nameOf(*cells[k]);
+        }
+}
+
+void ChapterChests::showRewards(const std::vector<ChestReward>& rewards)
+{
+    GameObject* list = dropItemList.get();
+    if (!list)
+        return;
+    Common::DeleteAllChildren(*list);
+    for (const ChestReward& reward : rewards) {
+        Ref<GameObject> made = world().instantiate(pref_dropItem, list);
+        PrefItem* cell = made ? made->get<PrefItem>() : nullptr;
+        if (!cell)
+            continue;
+        fill(*cell, reward);
+        if (nameCell)
+            nameCell(*made, nameOf(reward));
+    }
 }
 
 void ChapterChests::Btm_TestAdd()

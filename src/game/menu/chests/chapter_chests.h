@@ -7,7 +7,7 @@
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
 #include "game/data/chest_catalogue.h"
-#include "game/menu/chests/reward_cell.h"
+#include "game/menu/chests/chest_rules.h"
 
 #include <array>
 #include <functional>
@@ -18,7 +18,9 @@
 namespace zorvak {
 
 class GameObject;
+class Label;
 class Panel_ChestMan;
+class PrefItem;
 struct MapInfo;
 
 class ChapterChests final : public MonoBase {
@@ -30,9 +32,14 @@ public:
     std::array<Ref<Panel_ChestMan>, kCells> 章节宝箱List;
     Ref<GameObject> panel_宝箱Info;
     Ref<GameObject> panel_宝箱Tip;
-    /// Fill the panels' cells; the scene binds them.
-    std::function<void(const std::vector<RewardCellView>&)> showResult;
-    std::function<void(std::size_t cell, const RewardCellView&)> showTipCell;
+    /// The result panel's list and the item cell it is filled with.
+    Ref<GameObject> dropItemList;
+    std::string pref_dropItem;
+    /// The tip's three cells.
+    std::array<Ref<PrefItem>, kCells> tipItems;
+    std::array<Ref<Label>, kCells> tipNames;
+    /// Writes a result cell's name under it; the scene binds it.
+    std::function<void(GameObject& cell, const std::string& name)> nameCell;
     /// Draws the camp home's purse again.
     std::function<void()> refreshHeader;
 
@@ -49,6 +56,7 @@ protected:
 
 private:
     void updateRow();
+    void showRewards(const std::vector<ChestReward>& rewards);
 
     static inline Ref<ChapterChests> instance_;
     std::string shownMapId_;

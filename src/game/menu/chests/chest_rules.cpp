@@ -46,10 +46,10 @@ std::string chestCellState(const Chest& chest, int mapNumber, int cellIndex, con
     return progress < chestThreshold(mapNumber, cellIndex) ? chest_state::kLocked : chest_state::kClaimable;
 }
 
-std::vector<RewardCellView> openChest(const Chest& chest, PlayerData& record, Random& source)
+std::vector<ChestReward> openChest(const Chest& chest, PlayerData& record, Random& source)
 {
     record.useChestsID.push_back(chest.Id);
-    std::vector<RewardCellView> cells;
+    std::vector<ChestReward> cells;
     for (const BossDropItem& drop : chest.dropItems) {
         logInfo("bossDropItem {}", drop.dropPer);
         if (drop.isEmpty() || !rolls(drop.dropPer, source))
@@ -59,20 +59,20 @@ std::vector<RewardCellView> openChest(const Chest& chest, PlayerData& record, Ra
             std::optional<Gear> piece = createGear(drop.gear->id, true);
             if (!piece)
                 continue;
-            cells.push_back(rewardCellOf(*piece));
-            record.gearInventory.AddItem(std::move(*piece));
+            record.gearInventory.AddItem(*piece);
+            cells.push_back({.gear = std::move(piece)});
             continue;
         }
         logInfo("创建材料 - {}", drop.item->name);
-        cells.push_back(rewardCellOf(*drop.item, drop.dropCount));
+        cells.push_back({.item = drop.item, .count = drop.dropCount});
         grantItem(*drop.item, drop.dropCount, record);
     }
     return cells;
 }
 
-std::vector<std::optional<RewardCellView>> chestTip(const Chest& chest, Random& source)
+std::vector<std::optional<ChestReward>> chestTip(const Chest& chest, Random& source)
 {
-    std::vector<std::optional<RewardCellView>> cells;
+    std::vector<std::optional<ChestReward>> cells;
     for (std::size_t k = 0; k < std::min(kTipCells, chest.dropItems.size()); ++k) {
         const BossDropItem& drop = chest.dropItems[k];
         if (drop.isEmpty() || !rolls(drop.dropPer, source)) {
@@ -80,7 +80,7 @@ std::vector<std::optional<RewardCellView>> chestTip(const Chest& chest, Random& 
             continue;
         }
         if (drop.item) {
-            cells.emplace_back(rewardCellOf(*drop.item, drop.dropCount));
+            cells.emplace_back(ChestReward{.item = drop.item, .count = drop.dropCount});
             continue;
         }
         std::optional<Gear> piece = createGear(drop.gear->id, true);
@@ -89,7 +89,7 @@ std::vector<std::optional<RewardCellView>> chestTip(const Chest& chest, Random& 
             continue;
         }
         piece->itemRarity = ItemRarity::Common;
-        cells.emplace_back(rewardCellOf(*piece));
+        cells.emplace_back(ChestReward{.gear = std::move(piece)});
     }
     return cells;
 }

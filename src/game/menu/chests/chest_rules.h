@@ -6,14 +6,21 @@
 
 #include "game/core/records/player_data.h"
 #include "game/data/chest_catalogue.h"
-#include "game/menu/chests/reward_cell.h"
 #include "platform/random.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zorvak {
+
+/// One thing a chest gives or shows: an item stack, or a piece of gear.
+struct ChestReward {
+    std::shared_ptr<const Item> item;
+    int count = 0;
+    std::optional<Gear> gear;
+};
 
 namespace chest_state {
 inline constexpr const char* kLocked = "正常";
@@ -28,11 +35,11 @@ int chestThreshold(int mapNumber, int cellIndex);
 std::string chestCellState(const Chest& chest, int mapNumber, int cellIndex, const PlayerData& record);
 
 /// Opens the chest: records it as claimed, rolls every drop and grants what hits (diamonds and gold to the purse,
-/// other items to the bag, gear as new rolled pieces). Answers the cells of the result panel. The caller saves.
-std::vector<RewardCellView> openChest(const Chest& chest, PlayerData& record, Random& source = rng());
+/// other items to the bag, gear as new rolled pieces). Answers what it gave, in drop order. The caller saves.
+std::vector<ChestReward> openChest(const Chest& chest, PlayerData& record, Random& source = rng());
 
 /// What the tip of a locked chest shows: its first three drops that the roll lets through (every table drop is
 /// certain), gear as a common piece made only for the picture. A drop whose roll fails leaves its cell as it was.
-std::vector<std::optional<RewardCellView>> chestTip(const Chest& chest, Random& source = rng());
+std::vector<std::optional<ChestReward>> chestTip(const Chest& chest, Random& source = rng());
 
 } // namespace zorvak

@@ -48,7 +48,7 @@ void Panel_ChestMan::Btn_Click()
     if (!chest || !row)
         return;
     if (type == chest_state::kClaimable) {
-        // The gear tab draws its bag again whenever it opens, so nothing of it needs a redraw here.
+        // The row redraws the gear tab when there is one; without it there is nothing to redraw.
         row->Pub_ChestClick(*chest);
         Setup(chest, chest_state::kClaimed);
     } else if (type == chest_state::kLocked) {

@@ -38,14 +38,14 @@ TEST(ChestRules, OpeningRecordsTheChestAndPaysEveryDrop)
 {
     PlayerData record;
     const Chest& first = *findChests("1")->at(0);
-    const std::vector<RewardCellView> cells = openChest(first, record);
+    const std::vector<ChestReward> cells = openChest(first, record);
     EXPECT_EQ(record.useChestsID, std::vector<std::string>{"Chest1-1"});
     EXPECT_EQ(record.diamond, 1000 + 30);
     EXPECT_EQ(record.gold, 1000 + 1000);
     EXPECT_EQ(record.itemInventory.GetItemCount("升级卷轴"), 2);
     ASSERT_EQ(cells.size(), 3u);
-    EXPECT_EQ(cells[0].name, "钻石");
-    EXPECT_EQ(cells[0].countText, "30");
+    EXPECT_EQ(cells[0].item->id, "钻石");
+    EXPECT_EQ(cells[0].count, 30);
 }
 
 TEST(ChestRules, TheTestChestGivesGearAndItsTipMakesNone)
@@ -55,7 +55,8 @@ TEST(ChestRules, TheTestChestGivesGearAndItsTipMakesNone)
     const auto tip = chestTip(chest);
     ASSERT_EQ(tip.size(), 3u);
     EXPECT_TRUE(tip[2].has_value());
-    EXPECT_EQ(tip[2]->countText, "");
+    ASSERT_TRUE(tip[2]->gear);
+    EXPECT_EQ(tip[2]->gear->itemRarity, ItemRarity::Common);
     EXPECT_TRUE(record.gearInventory.itemList.empty());
     openChest(chest, record);
     EXPECT_EQ(record.gearInventory.itemList.size(), 4u);
