@@ -52,6 +52,7 @@ void Panel_BuyInfo::Setup(const SellItemInfo& offer, int index)
     info = offer;
     dailyIndex = index;
     object().setActive(true);
+    showHeroFigure(skelUI父节点, {});
     if (offer.itemTypeEnum == SellItemTypeEnum::道具) {
         const auto found = findItem(offer.itemCode);
         item = found ? *found : Item{.id = offer.itemCode, .name = offer.itemCode};
@@ -66,7 +67,8 @@ void Panel_BuyInfo::Setup(const SellItemInfo& offer, int index)
                     .type = "英雄碎片",
                     .info = "解锁英雄与升级材料",
                     .isHero碎片 = true};
-        showPicture(image_Icon, hero ? hero->IconPath : std::string());
+        const bool figure = showHeroFigure(skelUI父节点, offer.itemCode);
+        showPicture(image_Icon, figure || !hero ? std::string() : hero->IconPath);
         if (image_bg)
             image_bg->picture = kShardFrame;
     }

@@ -11,6 +11,7 @@
 
 namespace zorvak {
 
+class GameObject;
 class Image;
 class Label;
 
@@ -25,6 +26,7 @@ public:
     /// The item's icon, or the hero's portrait for shards.
     Ref<Image> image_Icon;
     Ref<Image> image_bg;
+    Ref<GameObject> skelUI父节点;
 
     /// The offer shown, and where it stands in the daily list (-1 for an ad offer).
     SellItemInfo info;

@@ -1,10 +1,14 @@
 #include "game/menu/shop/sell_item_cell.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/catalogue/hero_catalogue.h"
 #include "game/data/item_catalogue.h"
+#include "game/units/common/common.h"
 #include "platform/log.h"
 
 #include <fmt/format.h>
@@ -39,6 +43,25 @@ void showPicture(const Ref<Image>& image, const std::string& path)
 }
 
 } // namespace
+
+bool showHeroFigure(const Ref<GameObject>& holder, const std::string& heroCode)
+{
+    GameObject* shown = holder.get();
+    if (!shown)
+        return false;
+    Common::DeleteAllChildren(*shown);
+    const auto hero = heroModels().find(heroCode);
+    const bool has = hero && !hero->SkelUIPath.empty() && findTemplate(hero->SkelUIPath);
+    shown->setActive(has);
+    if (!has)
+        return false;
+    Ref<GameObject> figure = world().instantiate(hero->SkelUIPath, shown);
+    if (!figure)
+        return false;
+    if (RectTransform* rect = figure->get<RectTransform>())
+        rect->setAnchoredPosition({0, 0});
+    return true;
+}
 
 std::string unitIconPath(SellunitEnum unit)
 {
@@ -121,7 +144,8 @@ void SellItem英雄碎片::Setup(const SellItemInfo& info, int adsWatched)
     SetText(text_count.get(), fmt::format("x{}", info.count));
     const auto hero = heroModels().find(info.itemCode);
     logInfo("{}", hero ? hero->HeroName : info.itemCode);
-    showPicture(imageIcon, hero ? hero->IconPath : std::string());
+    const bool figure = showHeroFigure(skelUI父节点, info.itemCode);
+    showPicture(imageIcon, figure || !hero ? std::string() : hero->IconPath);
     if (imagebg)
         imagebg->picture = kShardGround;
     setShown(imagebg2, false);

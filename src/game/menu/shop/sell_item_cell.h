@@ -26,6 +26,10 @@ std::string priceText(const SellItemInfo& info, int adsWatched);
 /// The ground of an item offer's cell by rarity.
 std::string itemBoxPath(ItemRarity rarity);
 
+/// Puts the hero's animated portrait into `holder`, replacing what it held; false, leaving the holder empty and
+/// hidden, for a hero without one.
+bool showHeroFigure(const Ref<GameObject>& holder, const std::string& heroCode);
+
 /// What both cells share: the texts, the price with its currency, the sold-out state and the tap.
 class SellItemCell : public MonoBase {
 public:
@@ -38,6 +42,8 @@ public:
     Ref<Image> image单位;
     /// The item's icon or the hero's portrait.
     Ref<Image> imageIcon;
+    /// The holder of a hero's portrait, shown instead of the icon.
+    Ref<GameObject> skelUI父节点;
     /// The plate behind the price, gone with it once the offer is sold.
     Ref<GameObject> pricePlate;
 
