@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace zorvak {
 namespace {
@@ -141,6 +142,21 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
     veil.setActive(false);
 }
 
+/// A tab button's face and caption, repainted as the chosen tab changes.
+struct TabFace {
+    Ref<Image> face;
+    Ref<Label> caption;
+
+    void paint(bool chosen) const
+    {
+        const theme::ButtonLook look = theme::buttonLook(chosen ? ButtonRole::Main : ButtonRole::Other);
+        if (face)
+            face->picture = std::string(look.face.picture);
+        if (caption)
+            caption->color = look.caption;
+    }
+};
+
 GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* caption)
 {
     GameObject& sheet =
@@ -152,7 +168,8 @@ GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char*
 
 /// A press of tab `index`: the tabs hear of it, then its panel replaces the shown one, or opens over it.
 template <std::size_t N>
-void switchTab(const std::array<Ref<GameObject>, N>& panels, GameObject& camera, TabCampManage& camp, std::size_t index)
+void switchTab(const std::array<Ref<GameObject>, N>& panels, const std::array<TabFace, N>& faces, GameObject& camera,
+               TabCampManage& camp, std::size_t index)
 {
     for (std::size_t k = 0; k < panels.size(); ++k)
         if (const HubTabRules other = hubTabRules(static_cast<int>(k)); k != index && other.left)
@@ -167,6 +184,9 @@ void switchTab(const std::array<Ref<GameObject>, N>& panels, GameObject& camera,
         for (std::size_t k = 0; k < panels.size(); ++k)
             if (panels[k])
                 panels[k]->setActive(k == index);
+        // The chosen tab wears the main colour; an overlay leaves the marks as they are.
+        for (std::size_t k = 0; k < faces.size(); ++k)
+            faces[k].paint(k == index);
         const float cameraX = static_cast<int>(index) == kCampTab ? 0 : kOtherTabCameraX;
         camera.transform().setPosition({cameraX, 0, -10});
     }
@@ -218,14 +238,18 @@ void buildHubScene(SceneBuilder& scene)
     scene.place(notices, Anchor::Center, {0, -240}, toast());
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
+    // The chosen tab wears the main colour; the tab bar repaints its buttons at every switch.
+    auto faces = std::make_shared<std::array<TabFace, kTabNames.size()>>();
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 2) * (kTabButton.x + 4);
         const ButtonRole role = static_cast<int>(i) == kCampTab ? ButtonRole::Main : ButtonRole::Other;
         GameObject& tabButton = scene.place(
             tabs, Anchor::Center, {x, 0},
             button(
-                kTabNames[i], role, [panels, cameraObject, i, &camp] { switchTab(panels, *cameraObject, camp, i); },
+                kTabNames[i], role,
+                [panels, cameraObject, faces, i, &camp] { switchTab(panels, *faces, *cameraObject, camp, i); },
                 kTabButton, std::string("tab_") + kTabNames[i]));
+        (*faces)[i] = TabFace{.face = tabButton.get<Image>(), .caption = tabButton.getInChildren<Label>()};
         if (const HubTabRules rules = hubTabRules(static_cast<int>(i)); rules.locked && rules.locked())
             scene.place(tabButton, Anchor::TopRight, {12, 14}, picture("ui/lock", {40, 40}, "icon_lock"));
     }
