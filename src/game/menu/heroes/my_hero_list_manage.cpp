@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/skeleton/shared_rigs.h"
 #include "engine/ui/figure_graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widget_setters.h"
 #include "game/core/catalogue/hero_model.h"
@@ -16,6 +17,8 @@
 #include "platform/number_text.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace zorvak {
 namespace {
@@ -69,9 +72,11 @@ void MyFoodItem::Btn_ItemClick()
         list->Pub_EatFood(itemInfo);
     food.itemCount -= 1;
     GameMan::Instance().UpdatePlayer();
-    if (food.itemCount <= 0)
+    if (food.itemCount <= 0) {
         object().destroy();
-    else
+        if (MyHeroListManage* list = MyHeroListManage::instance())
+            list->showFoodNotice();
+    } else
         Setup(foodIndex);
 }
 
@@ -104,8 +109,12 @@ void Panel_MyHeroShow::Setup(const HeroModel& heroModel, const HeroData& heroDat
 void Panel_MyHeroShow::Pub_UpdateHeroInfo(const HeroModel& heroModel, const HeroData& heroData)
 {
     const int filled = heroData.MaxExp == 0 ? 0 : heroData.CurExp * kFullBar / heroData.MaxExp;
-    if (Slider* bar = slider_exp.get())
+    if (Slider* bar = slider_exp.get()) {
         bar->setValue(static_cast<float>(filled));
+        // An empty bar shows no fill: a fill cannot be drawn narrower than its rounded ends.
+        if (RectTransform* fill = bar->fillRect.get())
+            fill->object().setActive(filled > 0);
+    }
     setText(text_exp, fmt::format("{}/{}", heroData.CurExp, heroData.MaxExp));
     setText(text_英雄昵称, fmt::format("{} Lv: {}", heroModel.Nickname, heroData.Lv));
     // A new preview unit each time: levels set twice on one unit would pile up its hit points.
@@ -201,6 +210,13 @@ void MyHeroListManage::Btn_ShowFoodList()
         if (auto* item = row->get<MyFoodItem>())
             item->Setup(i);
     }
+    setShown(text_noFood, !any);
+}
+
+void MyHeroListManage::showFoodNotice()
+{
+    const std::vector<PlayerItem>& foods = playerRecord().foodList;
+    const bool any = std::any_of(foods.begin(), foods.end(), [](const PlayerItem& food) { return food.itemCount > 0; });
     setShown(text_noFood, !any);
 }
 

@@ -119,6 +119,8 @@ public:
     void Pub_EatFood(const PlayerItemInfo& itemInfo);
     void Pub_ShowHeros();
     void ShowMyHeros();
+    /// Says so when no food is left.
+    void showFoodNotice();
     void Btn_Back();
 
     std::string_view typeName() const override { return "MyHeroListManage"; }

@@ -148,6 +148,8 @@ void TuJianManage::onEnable()
     instance_ = this;
     GameMan::Instance().playType = PlayType::图鉴;
     Pub_RefAllHero();
+    if (panel_hero && panel_hero->activeSelf())
+        setText(text_英雄数量, 英雄数量str);
 }
 
 void TuJianManage::onDestroy()
