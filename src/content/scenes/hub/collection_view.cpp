@@ -194,7 +194,7 @@ void addItemTip(GameObject& detailRoot, Panel_TuJianHeroShow& detail)
 /// The hero detail: a shade over the whole screen and the sheet with the hero on it.
 GameObject& addHeroDetail(GameObject& canvas, TuJianManage& collection)
 {
-    GameObject& veil = placeIn(canvas, Anchor::Stretch, {0, 0}, shade("panel_heroShow"));
+    GameObject& veil = placeIn(canvas, Anchor::Stretch, {0, 0}, hidden(shade("panel_heroShow")));
     auto& detail = veil.add<Panel_TuJianHeroShow>();
     GameObject& sheet =
         placeIn(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {718, 1264}, "panel_HeroInfo"));
@@ -269,7 +269,7 @@ GameObject& addHeroDetail(GameObject& canvas, TuJianManage& collection)
 /// The squad page's companion: the skill detail, which the card shops open as well.
 GameObject& addSkillDetail(GameObject& canvas, TuJianManage& collection)
 {
-    GameObject& veil = placeIn(canvas, Anchor::Stretch, {0, 0}, shade("panel_groupShow"));
+    GameObject& veil = placeIn(canvas, Anchor::Stretch, {0, 0}, hidden(shade("panel_groupShow")));
     auto& detail = veil.add<Panel_TuJianSkillShow>();
     GameObject& sheet = placeIn(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {640, 640}, "sheet"));
     placeIn(sheet, Anchor::TopRight, {8, 8},

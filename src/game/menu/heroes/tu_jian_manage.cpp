@@ -39,8 +39,15 @@ bool badgeUnseen(const HeroModel& model)
 
 void showTabBar(bool shown)
 {
-    if (GameObject* bar = world().find("Canvas_Over"))
-        bar->setActive(shown);
+    // A hidden object cannot be found by name, so the bar that was hidden is kept for showing it again.
+    static Ref<GameObject> hiddenBar;
+    GameObject* bar = world().find("Canvas_Over");
+    if (!bar)
+        bar = hiddenBar.get();
+    if (!bar)
+        return;
+    bar->setActive(shown);
+    hiddenBar = shown ? Ref<GameObject>() : Ref<GameObject>(*bar);
 }
 
 void TuJianHeroItem::Setup(std::shared_ptr<HeroModel> model, HeroData* record, bool owned)
