@@ -91,8 +91,8 @@ void buildHeroRow(GameObject& root)
         root, Anchor::BottomLeft, {textX + 64, 16},
         text("", {64, 36}, {.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false},
              "text_lv")));
-    item.image_heroCareer = imageOf(
-        placeIn(root, Anchor::Center, {100, 0}, picture("0UI/Hero/职业图标/icJob@2", {64, 64}, "image_heroCareer")));
+    item.image_heroCareer = imageOf(placeIn(
+        root, Anchor::Center, {100, 0}, hidden(picture("0UI/Hero/职业图标/icJob@2", {64, 64}, "image_heroCareer"))));
     GameObject& bar =
         placeIn(root, Anchor::Right, {-24, 12}, panel(theme::picture::kProgressFrame, kShardFrame, "image_expBG"));
     GameObject& fill =

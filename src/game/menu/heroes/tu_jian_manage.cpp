@@ -116,8 +116,11 @@ void TuJianHeroItem::Set碎片Bar()
 
 void TuJianHeroItem::Set职业Icon()
 {
-    if (const auto icon = careerIcon(heroModel->HeroCareer, false))
+    // The row's icon starts hidden, so that a squad, which has no career, shows none.
+    if (const auto icon = careerIcon(heroModel->HeroCareer, false)) {
         setPicture(image_heroCareer, *icon);
+        setShown(image_heroCareer.get() ? &image_heroCareer->object() : nullptr, true);
+    }
 }
 
 void TuJianHeroItem::Btn_ItemClick()
