@@ -144,6 +144,7 @@ Ref<Image> skillIcon(GameObject& parent, float x, std::string name, Ref<GameObje
                      int index)
 {
     GameObject& icon = placeIn(parent, Anchor::TopLeft, {x, -548}, picture("", {kSkillIcon, kSkillIcon}, name));
+    icon.get<Image>()->raycastTarget = true;
     icon.add<Button>().onClick.add([&detail, index] { detail.Btn_ShowSkillInfo(index); });
     if (lock)
         *lock = placeIn(icon, Anchor::Center, {0, 0}, hidden(picture("ui/lock", {56, 56}, name + "_lock")));
@@ -243,6 +244,7 @@ GameObject& addHeroDetail(GameObject& canvas, TuJianManage& collection)
     GameObject& scroll =
         placeIn(sheet, Anchor::BottomLeft, {32, 168}, picture("0UI/Icon/jobexp@0", {72, 72}, "image_LvupItem1"));
     detail.image_LvupItem1 = imageOf(scroll);
+    scroll.get<Image>()->raycastTarget = true;
     scroll.add<Button>().onClick.add([&detail] { detail.Btn_LvUpItemClick(0); });
     GameObject& scrollCost = placeIn(
         sheet, Anchor::BottomLeft, {112, 184},
