@@ -16,6 +16,7 @@
 #include "game/units/common/fight_context.h"
 
 #include <string>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -150,10 +151,14 @@ void TuJianManage::onCreate()
     setText(text_英雄数量, 英雄数量str);
     setShown(panel_heroShow, false);
     setShown(panel_groupShow, false);
+    builtAtCreation_ = true;
 }
 
 void TuJianManage::onEnable()
 {
+    // The first showing has just been built by the creation.
+    if (std::exchange(builtAtCreation_, false))
+        return;
     // The hub keeps the tab's panel between showings; levels may have changed in a fight since.
     instance_ = this;
     GameMan::Instance().playType = PlayType::图鉴;

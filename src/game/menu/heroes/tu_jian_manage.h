@@ -106,6 +106,7 @@ private:
     Ref<GameObject> addRow(GameObject& list);
 
     static inline Ref<TuJianManage> instance_;
+    bool builtAtCreation_ = false;
 };
 
 /// Hides or shows the hub's tab bar, when the scene has one, under a detail panel.
