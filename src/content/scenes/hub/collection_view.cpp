@@ -12,6 +12,7 @@
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_settings.h"
+#include "game/core/widgets/panel_toast.h"
 #include "game/menu/heroes/hero_collection.h"
 #include "game/menu/heroes/panel_tu_jian_hero_show.h"
 #include "game/menu/heroes/panel_tu_jian_skill_show.h"
@@ -358,7 +359,8 @@ GameObject& buildCollection(SceneBuilder& scene, GameObject& canvas, const Colle
     collection.panel_heroShow = addHeroDetail(canvas, collection);
     collection.panel_groupShow = addSkillDetail(canvas, collection);
     // The toast in front of everything of the collection.
-    scene.place(canvas, Anchor::Top, {0, -160}, toast());
+    GameObject& messages = scene.place(canvas, Anchor::Top, {0, -160}, toast());
+    collection.toast = messages.getInChildren<PanelToast>(true);
     return root;
 }
 

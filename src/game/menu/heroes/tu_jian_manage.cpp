@@ -7,8 +7,10 @@
 #include "engine/ui/widget_setters.h"
 #include "game/core/progress/hero_data_manage.h"
 #include "game/core/services/tag_manager.h"
+#include "game/core/services/toast_sink.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
+#include "game/core/widgets/panel_toast.h"
 #include "game/menu/heroes/hero_collection.h"
 #include "game/menu/heroes/panel_tu_jian_hero_show.h"
 #include "game/menu/heroes/panel_tu_jian_skill_show.h"
@@ -141,9 +143,22 @@ void TuJianHeroItem::Btn_ItemClick()
         collection->Pub_ShowHero(model, record);
 }
 
+void TuJianManage::takeMessages()
+{
+    PanelToast* own = toast.get();
+    if (!own)
+        return;
+    Ref<PanelToast> shown = toast;
+    bindToast(*own, [shown](std::string_view text) {
+        if (PanelToast* live = shown.get())
+            live->Setup(text);
+    });
+}
+
 void TuJianManage::onCreate()
 {
     instance_ = this;
+    takeMessages();
     Constant::isFightStart = false;
     ShowIndexPanel();
     GameMan::Instance().playType = PlayType::图鉴;
@@ -157,6 +172,7 @@ void TuJianManage::onCreate()
 void TuJianManage::onEnable()
 {
     // The first showing has just been built by the creation.
+    takeMessages();
     if (std::exchange(builtAtCreation_, false))
         return;
     // The hub keeps the tab's panel between showings; levels may have changed in a fight since.

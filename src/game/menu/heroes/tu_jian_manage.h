@@ -54,6 +54,7 @@ private:
 };
 
 class Panel_TuJianHeroShow;
+class PanelToast;
 class Panel_TuJianSkillShow;
 
 class TuJianManage : public Behaviour {
@@ -79,6 +80,9 @@ public:
     Ref<GameObject> tab英雄;
     Ref<GameObject> tab小队;
     Ref<Label> text_英雄数量;
+    /// The collection's own toast, which takes the messages again whenever the collection shows: in the hub, other
+    /// tabs bind theirs.
+    Ref<PanelToast> toast;
     std::string 英雄数量str;
     std::string 兵团数量str;
     int panelIndex = kHeroPage;
@@ -103,6 +107,7 @@ protected:
 
 private:
     void ShowIndexPanel();
+    void takeMessages();
     Ref<GameObject> addRow(GameObject& list);
 
     static inline Ref<TuJianManage> instance_;
