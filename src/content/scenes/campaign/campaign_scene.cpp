@@ -4,8 +4,11 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/campaign/campaign_scenery.h"
 #include "content/scenes/campaign/campaign_view.h"
+#include "content/scenes/campaign/fight_hud.h"
 #include "content/scenes/campaign/hero_first_panel.h"
+#include "content/scenes/campaign/skill_to_hero_panel.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -17,7 +20,9 @@
 #include "game/campaign/fight_build_man.h"
 #include "game/campaign/fight_end_man.h"
 #include "game/campaign/fight_speed_controller.h"
+#include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/campaign/zhan_yi_camera.h"
 
 namespace zorvak {
 namespace {
@@ -44,6 +49,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& camera = scene.object("Main Camera");
     auto& sceneCamera = camera.add<SceneCamera>();
+    camera.add<ZhanYiCamera>();
     sceneCamera.size = kCameraSize;
     camera.transform().setPosition({CampFightManage::kDeployCameraX, 0, -10});
     view.camera = &sceneCamera;
@@ -55,6 +61,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
     scene.object("fightObjs");
     scene.object("runObjs");
     scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);
+    scene.object("CampTreeMan").add<CampTreeMan>().listsFor = sceneryListsFor;
 }
 
 void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
@@ -81,30 +88,14 @@ void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
     refresh.setActive(false);
 }
 
-void addHeroPicker(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_SkillToHero"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kWood, {640, 900}));
-    scene.place(sheet, Anchor::Top, {0, -48}, title("把技能交给", {480, 64}));
-    for (int i = 0; i < CampaignView::kHeroCells; ++i) {
-        GameObject& cell = scene.place(
-            sheet, Anchor::Top, {0, -136 - static_cast<float>(i) * 92},
-            button(
-                "", ButtonRole::Other, [&view, i] { view.tapHeroCell(i); }, {520, 84}, "hero_" + std::to_string(i)));
-        view.heroCells[static_cast<std::size_t>(i)] = &cell;
-        view.heroCellNames[static_cast<std::size_t>(i)] = cell.getInChildren<Label>();
-    }
-    view.heroPicker = &veil;
-    veil.setActive(false);
-}
-
 GameObject& addPickCanvas(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_三选一", 10);
     auto& pick = canvas.add<CampRougouMan>();
     pick.panels = &view;
     addOfferPanel(scene, canvas, view);
-    addHeroPicker(scene, canvas, view);
+    placeSkillToHeroPanel(
+        scene, canvas, [&view](int row) { view.tapHeroCell(row); }, view.heroPicker);
     placeHeroFirstPanel(scene, canvas, view.heroFirst);
     return canvas;
 }
@@ -134,8 +125,10 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
 GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightUI", 10);
-    GameObject& bar = scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {480, 88}, "wave"));
-    view.waveText = labelOf(scene.place(bar, Anchor::Center, {0, 0}, text("", {440, 56}, kLightText, "text_wave")));
+    placeWaveBar(scene, canvas, view.waveBar);
+    view.stageText =
+        labelOf(scene.place(canvas, Anchor::TopLeft, {24, -24}, text("", {160, 48}, kLightText, "text_stage")));
+    placeTeamInfo(scene, canvas, canvas.add<FightUI_TeamInfo>());
     scene.place(canvas, Anchor::BottomLeft, {24, 24},
                 button(
                     "1倍", ButtonRole::Other, [&speed] { speed.Btn_Speed_1(); }, kSmallButton, "Btn_Speed_1"));
@@ -164,50 +157,12 @@ GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, C
     return canvas;
 }
 
-GameObject& resultPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* verdict, Color colour)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kResultPanel));
-    scene.place(
-        sheet, Anchor::Top, {0, -40},
-        text(verdict, {400, 96}, {.size = theme::text::kHeadline, .color = colour, .bold = true, .outlined = true}));
-    return sheet;
-}
-
 GameObject& addResultCanvas(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightEnd", 20);
     auto& end = canvas.add<FightEndMan>();
     end.panels = &view;
-    GameObject& win = resultPanel(scene, canvas, "panel_win", "胜利", theme::color::kGold);
-    view.winHeroes =
-        labelOf(scene.place(win, Anchor::Top, {0, -140},
-                            text("", {600, 230}, {.size = theme::text::kSmall, .bestFit = true}, "statistics")));
-    scene.place(win, Anchor::Top, {0, -384}, text("掉落", {200, 48}, {.bold = true}));
-    view.winDrops = labelOf(scene.place(win, Anchor::Top, {0, -440}, text("", {580, 200}, {.bestFit = true}, "drops")));
-    scene.place(win, Anchor::BottomLeft, {24, 32},
-                button(
-                    "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, kSmallButton, "Btn_Back"));
-    scene.place(win, Anchor::Bottom, {0, 32},
-                button(
-                    "再来一次", ButtonRole::Other, [&end] { end.Btn_PlayAgain(); }, kSmallButton, "Btn_PlayAgain"));
-    view.nextStageButton =
-        scene.place(win, Anchor::BottomRight, {-24, 32},
-                    button(
-                        "下一关", ButtonRole::Main, [&end] { end.Btn_NextStage(); }, kSmallButton, "Btn_NextStage"));
-    view.winPanel = win.parent();
-
-    GameObject& lost = resultPanel(scene, canvas, "panel_Lost", "失败", theme::color::kLight);
-    view.lostHeroes =
-        labelOf(scene.place(lost, Anchor::Center, {0, 40}, text("", {580, 160}, {.bestFit = true}, "heroes")));
-    scene.place(lost, Anchor::BottomLeft, {48, 32},
-                button(
-                    "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, {260, 96}, "Btn_Back"));
-    scene.place(lost, Anchor::BottomRight, {-48, 32},
-                button(
-                    "再来一次", ButtonRole::Main, [&end] { end.Btn_PlayAgain(); }, {260, 96}, "Btn_PlayAgain"));
-    view.lostPanel = lost.parent();
-    view.hideAll();
+    placeStageResultPanels(scene, canvas, end, view.results);
     return canvas;
 }
 

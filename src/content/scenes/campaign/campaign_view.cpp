@@ -10,6 +10,7 @@
 #include "game/campaign/camp_rougou_man.h"
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/camp_totals.h"
+#include "game/campaign/fight_ui_team_info.h"
 #include "game/core/state/game_man.h"
 
 #include <fmt/format.h>
@@ -28,54 +29,6 @@ std::string adProgressText()
     if (watched < kWatchesForFreeRerolls)
         return fmt::format("免广告进度({}/{})", watched, kWatchesForFreeRerolls);
     return "刷新必出绝招!";
-}
-
-std::string displayName(const HeroModel& model)
-{
-    return model.Nickname.empty() ? model.HeroName : model.Nickname;
-}
-
-std::string heroNames(const std::vector<std::shared_ptr<HeroModel>>& heroes)
-{
-    std::string names;
-    for (const auto& hero : heroes)
-        names += (names.empty() ? "" : "、") + displayName(*hero);
-    return names.empty() ? "本局没有英雄" : names;
-}
-
-std::string heroNameOf(const std::string& code)
-{
-    const auto model = GameMan::Instance().heroModel_dic.find(code);
-    return model ? displayName(*model) : code;
-}
-
-std::string dropLine(const BossDropItem& drop)
-{
-    if (drop.item) {
-        const std::string name = drop.item->isHero碎片 ? heroNameOf(drop.item->id) + " 碎片" : drop.item->name;
-        return fmt::format("{} ×{}", name, drop.dropCount);
-    }
-    if (drop.gear)
-        return drop.gear->id;
-    return {};
-}
-
-/// One row per hero name of the run's totals; the heroes' names when nothing was counted.
-std::string statisticsText(const std::vector<std::shared_ptr<HeroModel>>& heroes)
-{
-    constexpr std::size_t kRows = 6;
-    const TotalsMap& totals = GameMan::Instance().dictPlayerTotal_HeroName_HeroBase;
-    std::string rows;
-    std::size_t shown = 0;
-    for (const auto& [name, entry] : totals) {
-        if (!entry || shown++ == kRows)
-            continue;
-        const std::string line =
-            fmt::format("{}  伤害 {}  承伤 {}  击杀 {}", heroNameOf(name), static_cast<long long>(entry->damageDealt),
-                        static_cast<long long>(entry->damageTaken), entry->kills);
-        rows += (rows.empty() ? "" : "\n") + line;
-    }
-    return rows.empty() ? heroNames(heroes) : rows;
 }
 
 } // namespace
@@ -99,9 +52,19 @@ void CampaignView::endDrag()
 
 void CampaignView::showWave(int waveNumber)
 {
+    // The bar goes by the waves the stage really has: a map's own wave count need not match its stages.
     const int count = static_cast<int>(CampStageMan::list_curStageMonsterData.size());
-    setText(waveText, fmt::format("第{}关  波次 {}/{}", CampStageMan::CampStageNo, waveNumber, count));
+    waveBar.show(count, waveNumber);
+    setText(stageText, fmt::format("第{}关", CampStageMan::CampStageNo));
+    if (waveBar.chapterTitle && CampStageMan::mapInfo)
+        waveBar.chapterTitle->picture = CampStageMan::mapInfo->艺术字Path;
     showGround();
+}
+
+void CampaignView::refreshTeamInfo()
+{
+    if (FightUI_TeamInfo* info = FightUI_TeamInfo::instance())
+        info->Pub_RefrHero();
 }
 
 void CampaignView::placeCamera(float x, float y)
@@ -133,7 +96,7 @@ void CampaignView::hideOffers()
 {
     setShown(offerPanel, false);
     heroFirst.hide();
-    setShown(heroPicker, false);
+    heroPicker.hide();
     offer = Offer::None;
 }
 
@@ -223,27 +186,12 @@ void CampaignView::skillCardTaken(int index, int picksLeft)
 
 void CampaignView::showSkillToHero(const RewardItem& item)
 {
-    setShown(heroPicker, true);
-    pickerHeroes_.clear();
-    const auto& heroes = GameMan::Instance().HeroList;
-    for (int i = 0; i < kHeroCells; ++i) {
-        const bool filled = i < static_cast<int>(heroes.size());
-        setShown(heroCells[static_cast<std::size_t>(i)], filled);
-        if (!filled)
-            continue;
-        const HeroModel& hero = *heroes[static_cast<std::size_t>(i)];
-        pickerHeroes_.push_back(hero.HeroName);
-        const CampHeroReward* reward = CampRewardMan::Find(hero.HeroName);
-        const int held = reward ? static_cast<int>(reward->rewarSkillList.size()) : 0;
-        setText(heroCellNames[static_cast<std::size_t>(i)],
-                fmt::format("{}  ({}/{})", displayName(hero), held, CampRougouMan::kFreeSkillsPerHero));
-    }
-    (void)item;
+    heroPicker.show(item);
 }
 
 void CampaignView::hideSkillToHero()
 {
-    setShown(heroPicker, false);
+    heroPicker.hide();
 }
 
 void CampaignView::showSkillPanel(bool shown)
@@ -309,41 +257,32 @@ void CampaignView::tapRefresh()
 void CampaignView::tapHeroCell(int index)
 {
     CampRougouMan* pick = CampRougouMan::instance();
-    if (!pick || index < 0 || index >= static_cast<int>(pickerHeroes_.size()))
-        return;
-    const CampHeroReward* reward = CampRewardMan::Find(pickerHeroes_[static_cast<std::size_t>(index)]);
-    if (reward && static_cast<int>(reward->rewarSkillList.size()) >= CampRougouMan::kFreeSkillsPerHero)
-        return;
-    pick->Pub_GiveSkill(pickerHeroes_[static_cast<std::size_t>(index)]);
+    const std::string hero = heroPicker.heroFor(index);
+    if (pick && !hero.empty())
+        pick->Pub_GiveSkill(hero);
 }
 
 void CampaignView::hideAll()
 {
-    setShown(winPanel, false);
-    setShown(lostPanel, false);
+    results.hideAll();
 }
 
 void CampaignView::showLost(const std::vector<std::shared_ptr<HeroModel>>& heroes)
 {
-    setShown(lostPanel, true);
-    setText(lostHeroes, heroNames(heroes));
+    waveBar.close();
+    results.showLost(heroes);
 }
 
 void CampaignView::showWin(const std::vector<std::shared_ptr<HeroModel>>& heroes,
                            const std::vector<BossDropItem>& drops)
 {
-    setShown(winPanel, true);
-    setText(winHeroes, statisticsText(heroes));
-    std::string lines;
-    for (const BossDropItem& drop : drops)
-        if (const std::string line = dropLine(drop); !line.empty())
-            lines += (lines.empty() ? "" : "\n") + line;
-    setText(winDrops, lines.empty() ? "本次没有掉落" : lines);
+    waveBar.close();
+    results.showWin(heroes, drops);
 }
 
 void CampaignView::showNextStage(bool shown)
 {
-    setShown(nextStageButton, shown);
+    setShown(results.nextStageButton, shown);
 }
 
 } // namespace zorvak
