@@ -15,8 +15,8 @@
 #include "game/core/widgets/panel_toast.h"
 #include "game/menu/heroes/hero_collection.h"
 #include "game/menu/heroes/panel_tu_jian_hero_show.h"
-#include "game/menu/heroes/panel_tu_jian_skill_show.h"
 #include "game/menu/heroes/tu_jian_manage.h"
+#include "game/shop/common/panel_tujian_skill_show.h"
 #include "game/units/view/pref_skill_tip.h"
 
 #include <string>
@@ -275,15 +275,21 @@ GameObject& addSkillDetail(GameObject& canvas, TuJianManage& collection)
     GameObject& veil = placeIn(canvas, Anchor::Stretch, {0, 0}, hidden(shade("panel_groupShow")));
     auto& detail = veil.add<Panel_TuJianSkillShow>();
     GameObject& sheet = placeIn(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {640, 640}, "sheet"));
+    Ref<GameObject> shown = veil;
     placeIn(sheet, Anchor::TopRight, {8, 8},
             roundButton(
-                theme::picture::kClose, [&detail] { detail.Btn_ClickClose(); }, "btn_closeSkill"));
-    detail.img_skillIcon = imageOf(placeIn(sheet, Anchor::TopLeft, {32, -32}, picture("", {96, 96}, "img_skillIcon")));
-    detail.text_Skill昵称 =
+                theme::picture::kClose,
+                [shown] {
+                    shown->setActive(false);
+                    showTabBar(true);
+                },
+                "btn_closeSkill"));
+    detail.image_icon = imageOf(placeIn(sheet, Anchor::TopLeft, {32, -32}, picture("", {96, 96}, "img_skillIcon")));
+    detail.text_name =
         labelOf(placeIn(sheet, Anchor::TopLeft, {144, -56}, text("", {400, 48}, kNameLook, "text_Skill昵称")));
     GameObject& keywords = placeIn(sheet, Anchor::TopLeft, {32, -152}, text("", {576, 40}, kSmallLeft, "text_KeyWord"));
     keywords.get<Label>()->rich = true;
-    detail.text_KeyWord = labelOf(keywords);
+    detail.text_keyword = labelOf(keywords);
     const TextLook body{.size = theme::text::kSmall, .alignment = Alignment::TopLeft};
     detail.text_lv1 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -208}, text("", {576, 120}, body, "text_lv1")));
     detail.text_lv2 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -336}, text("", {576, 120}, body, "text_lv2")));

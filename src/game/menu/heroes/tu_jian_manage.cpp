@@ -13,7 +13,7 @@
 #include "game/core/widgets/panel_toast.h"
 #include "game/menu/heroes/hero_collection.h"
 #include "game/menu/heroes/panel_tu_jian_hero_show.h"
-#include "game/menu/heroes/panel_tu_jian_skill_show.h"
+#include "game/shop/common/panel_tujian_skill_show.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
 

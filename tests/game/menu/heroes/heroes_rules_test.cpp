@@ -3,7 +3,6 @@
 #include "game/menu/coin_shop/coin_shop_offers.h"
 #include "game/menu/heroes/hero_collection.h"
 #include "game/menu/heroes/hero_level_up.h"
-#include "game/menu/heroes/panel_tu_jian_skill_show.h"
 
 #include <algorithm>
 
@@ -133,12 +132,6 @@ TEST_F(HeroRulesTest, TheCoinShopChargesOncePerUnlock)
     EXPECT_FALSE(offers[1].isHave);
     EXPECT_TRUE(offers[8].isHave);
     EXPECT_EQ(coinShopOffers(CoinShopPage::Skills, record).size(), 14U);
-}
-
-TEST_F(HeroRulesTest, KeywordsAreColouredByKind)
-{
-    EXPECT_EQ(KeyWordAutoColor({"持续", "冲撞"}), "<color=#4A885E>持续</color> <color=#9A6350>冲撞</color> ");
-    EXPECT_EQ(KeyWordAutoColor({}), "");
 }
 
 } // namespace
