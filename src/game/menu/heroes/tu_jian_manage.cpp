@@ -100,7 +100,7 @@ void TuJianHeroItem::showFigure()
     if (RectTransform* rect = figure->get<RectTransform>())
         rect->setAnchoredPosition({0, 0});
     if (!hd)
-        if (FigureGraphic* shown = figure->getInChildren<FigureGraphic>())
+        if (FigureGraphic* shown = figure->getInChildren<FigureGraphic>(true))
             shown->color = kUnknownFigure;
 }
 
