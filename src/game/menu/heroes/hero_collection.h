@@ -47,7 +47,7 @@ void addCollectionBonus(HeroGloAdd& bonus, std::string_view career, int level);
 /// "全局生命+… 攻击+… 物抗+…% 魔抗+…%".
 std::string collectionBonusLine(const HeroGloAdd& bonus);
 
-/// The hero rows, owned first, and the bonus of the owned ones. `owned` is what the game state lists as owned.
+/// The hero rows, owned first (as the game state lists the owned heroes), and the bonus of the owned ones.
 struct HeroCollection {
     std::vector<CollectionEntry> rows;
     int ownedCount = 0;
