@@ -160,7 +160,7 @@ GameObject& tipPanel(GameObject& parent, std::string name)
     Ref<GameObject> shown = veil;
     placeIn(sheet, Anchor::TopRight, {8, 8},
             roundButton(
-                theme::picture::kClose, [shown] { shown->setActive(false); }, "btn_close"));
+                theme::picture::kClose, [shown] { shown->setActive(false); }, name + "_close"));
     return veil;
 }
 
