@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/game_settings.h"
 #include "game/data/map_info.h"
 #include "game/menu/hub/jjc_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
@@ -132,6 +133,24 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
     veil.setActive(false);
 }
 
+/// With the developer setting, the ways into the three older campaign maps, beside the map picture.
+void addOlderMapButtons(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
+{
+    if (!gameFlag(setting_key::kDeveloper))
+        return;
+    constexpr glm::vec2 kSmall{120, 80};
+    constexpr std::array<void (TabCampManage::*)(), 3> kMaps{&TabCampManage::Btn_ZhanYi_1, &TabCampManage::Btn_ZhanYi_2,
+                                                             &TabCampManage::Btn_ZhanYi_3};
+    for (std::size_t i = 0; i < kMaps.size(); ++i) {
+        const auto go = kMaps[i];
+        const std::string number = std::to_string(i + 1);
+        scene.place(
+            home, Anchor::Left, {8, 280 - static_cast<float>(i) * 96},
+            button(
+                "地图" + number, ButtonRole::Other, [&camp, go] { (camp.*go)(); }, kSmall, "Btn_ZhanYi_" + number));
+    }
+}
+
 GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* caption)
 {
     GameObject& sheet =
@@ -161,6 +180,7 @@ void buildHubScene(SceneBuilder& scene)
     auto& camp = canvas.add<TabCampManage>();
     addHeader(scene, canvas, camp);
     addStageChoice(scene, canvas, camp);
+    addOlderMapButtons(scene, canvas, camp);
     const auto previous = camp.showMap;
     camp.showMap = [previous, groundSprite](const MapInfo& map, int stageNo) {
         previous(map, stageNo);
