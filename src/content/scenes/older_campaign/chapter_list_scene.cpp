@@ -85,7 +85,7 @@ void addChapterCard(SceneBuilder& scene, GameObject& canvas, CampListManage& lis
 void addStagePanel(SceneBuilder& scene, CampListManage& list)
 {
     GameObject& canvas = scene.canvas("Canvas_Stages", 8);
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_小人信息介绍"));
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, hidden(shade("panel_小人信息介绍")));
     list.panel_小人信息介绍 = &veil;
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kWood, kStagePanel, "panel"));
     Ref<Label> heading = labelOf(scene.place(sheet, Anchor::Top, {0, -40}, title("选择关卡", {720, 72}, "text_title")));
@@ -124,7 +124,7 @@ void addStagePanel(SceneBuilder& scene, CampListManage& list)
 void addIntroPanel(SceneBuilder& scene, CampListManage& list)
 {
     GameObject& canvas = scene.canvas("Canvas_Intro", 9);
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_战役介绍"));
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, hidden(shade("panel_战役介绍")));
     list.panel_战役介绍 = &veil;
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {880, 560}));
     scene.place(sheet, Anchor::Top, {0, -48}, text("战役说明", {600, 64}, {.size = theme::text::kTitle, .bold = true}));

@@ -17,6 +17,7 @@
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/older/campaign_map.h"
+#include "game/campaign/older/empty_row_note.h"
 #include "game/campaign/older/map_card.h"
 #include "game/campaign/older/panel_boss_drop_manage.h"
 #include "game/campaign/older/panel_stage_info_manage.h"
@@ -149,20 +150,30 @@ GameObject& cardRow(SceneBuilder& scene, GameObject& parent, const char* name, c
 void addTopStrip(SceneBuilder& scene, GameObject& canvas, const OlderMapLayout& layout, CampaignMap& map)
 {
     GameObject& bar = scene.place(canvas, Anchor::Top, {0, 0}, panel(theme::picture::kWood, {1920, 128}, "top"));
-    scene.place(bar, Anchor::Left, {24, 4},
-                button(
-                    "离开", ButtonRole::Other, [&map] { map.Btn_WinEnd(); }, {160, 88}, "Btn_WinEnd"));
     scene.place(bar, Anchor::Left, {200, 4}, title(layout.title, {240, 72}));
     GameObject& storage =
         scene.place(bar, Anchor::Center, {40, 4}, panel(theme::picture::kOverlay, {888, 96}, "storage"));
     scene.place(bar, Anchor::Center, {-450, 4}, text("仓库", {88, 48}, kLight));
+    GameObject& empty =
+        scene.place(storage, Anchor::Center, {0, 0}, text("仓库是空的，在商店买的卡牌会放在这里", {840, 48}, kLight, "empty"));
     map.mySkillBG = &cardRow(scene, storage, "mySkillBG", "MySkillBox", kStorageSlots);
+    auto& note = storage.add<EmptyRowNote>();
+    note.row = map.mySkillBG;
+    note.note = &empty;
     scene.place(bar, Anchor::Right, {-352, 4}, picture("ui/icon/coin", {56, 56}, "coin"));
     map.shopcion = labelOf(scene.place(bar, Anchor::Right, {-256, 4}, text("0", {96, 56}, kLight, "shopcion")));
     map.btn_Shop =
         &scene.place(bar, Anchor::Right, {-24, 4},
                      button(
                          "商店", ButtonRole::Main, [&map] { map.Btn_Show_PanelShop(); }, {200, 88}, "btn_Shop"));
+}
+
+/// The way out, on a canvas above every panel: it is the map's only exit and always at hand.
+void addExit(SceneBuilder& scene, CampaignMap& map)
+{
+    GameObject& canvas = scene.canvas("Canvas_Exit", 10);
+    scene.place(canvas, Anchor::TopLeft, {24, -20},
+                button("离开", ButtonRole::Other, [&map] { map.Btn_WinEnd(); }, {160, 88}, "Btn_WinEnd"));
 }
 
 void addHeroRows(SceneBuilder& scene, GameObject& canvas, CampaignMap& map)
@@ -334,6 +345,7 @@ void buildOlderMap(SceneBuilder& scene, int mapNo)
     addHeroChoice(scene, map);
     addStagePanel(scene);
     addDropPanel(scene, map);
+    addExit(scene, map);
 }
 
 void buildMap1(SceneBuilder& scene)
