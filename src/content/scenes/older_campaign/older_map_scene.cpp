@@ -154,8 +154,8 @@ void addTopStrip(SceneBuilder& scene, GameObject& canvas, const OlderMapLayout& 
     GameObject& storage =
         scene.place(bar, Anchor::Center, {40, 4}, panel(theme::picture::kOverlay, {888, 96}, "storage"));
     scene.place(bar, Anchor::Center, {-450, 4}, text("仓库", {88, 48}, kLight));
-    GameObject& empty =
-        scene.place(storage, Anchor::Center, {0, 0}, text("仓库是空的，在商店买的卡牌会放在这里", {840, 48}, kLight, "empty"));
+    GameObject& empty = scene.place(storage, Anchor::Center, {0, 0},
+                                    text("仓库是空的，在商店买的卡牌会放在这里", {840, 48}, kLight, "empty"));
     map.mySkillBG = &cardRow(scene, storage, "mySkillBG", "MySkillBox", kStorageSlots);
     auto& note = storage.add<EmptyRowNote>();
     note.row = map.mySkillBG;
@@ -173,7 +173,8 @@ void addExit(SceneBuilder& scene, CampaignMap& map)
 {
     GameObject& canvas = scene.canvas("Canvas_Exit", 10);
     scene.place(canvas, Anchor::TopLeft, {24, -20},
-                button("离开", ButtonRole::Other, [&map] { map.Btn_WinEnd(); }, {160, 88}, "Btn_WinEnd"));
+                button(
+                    "离开", ButtonRole::Other, [&map] { map.Btn_WinEnd(); }, {160, 88}, "Btn_WinEnd"));
 }
 
 void addHeroRows(SceneBuilder& scene, GameObject& canvas, CampaignMap& map)

@@ -11,9 +11,8 @@ void EmptyRowNote::onLateFrame()
     if (!row || !note)
         return;
     const auto& cards = row->children();
-    const bool empty = std::none_of(cards.begin(), cards.end(), [](const auto& card) {
-        return card->activeSelf() && !card->isDestroyPending();
-    });
+    const bool empty = std::none_of(cards.begin(), cards.end(),
+                                    [](const auto& card) { return card->activeSelf() && !card->isDestroyPending(); });
     if (note->activeSelf() != empty)
         note->setActive(empty);
 }
