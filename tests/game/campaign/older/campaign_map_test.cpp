@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/fight_end_man.h"
 #include "game/campaign/older/campaign_map.h"
 #include "game/campaign/older/campaign_stage_data.h"
 #include "game/campaign/older/map_card.h"
@@ -304,6 +305,25 @@ TEST_F(CampaignMapTest, AfterAChestTheNextVisitAddsAHeroAndFiveCoins)
     map->Btn_ChooseHero2();
     EXPECT_EQ(game.HeroList.size(), 1U);
     EXPECT_TRUE(map->btn_Shop->activeSelf());
+}
+
+TEST_F(CampaignMapTest, ALostFightIsMarkedAndTheNextVisitKeepsTheBoughtSlotsEmpty)
+{
+    world().buildThenCreate([] { world().createObject("Canvas_FightEnd").add<FightEndMan>(); });
+    world().step();
+    FightEndMan::instance()->Setup(FightEndMan::kLoss, {});
+    EXPECT_EQ(campaignStageData().lastFightResult, CampaignStageData::kFightLost);
+
+    GameMan& game = GameMan::Instance();
+    game.camp_shopselllist = game.RandomlySelectCards(CampaignMap::kOffers);
+    game.camp_shopselllist[1] = nullptr;
+    game.setShopCoin(7.5f);
+    openMap();
+    EXPECT_EQ(map->text_hintText->text, "调整一下策略,再试试");
+    EXPECT_TRUE(map->btn_Shop->activeSelf());
+    EXPECT_EQ(map->shopcion->text, "7.5");
+    EXPECT_TRUE(map->sellPriceTextList[0]->object().parent()->activeSelf());
+    EXPECT_FALSE(map->sellPriceTextList[1]->object().parent()->activeSelf());
 }
 
 TEST_F(CampaignMapTest, TheLaunchHandsTheRowsToTheFight)
