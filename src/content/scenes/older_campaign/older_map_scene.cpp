@@ -199,7 +199,7 @@ void addHeroRows(SceneBuilder& scene, GameObject& canvas, CampaignMap& map)
 void addHint(SceneBuilder& scene, GameObject& canvas, CampaignMap& map)
 {
     GameObject& hint =
-        scene.place(canvas, Anchor::Top, {0, -152}, hidden(panel(theme::picture::kOverlay, {800, 80}, "panel_hint")));
+        scene.place(canvas, Anchor::Top, {0, -136}, hidden(panel(theme::picture::kOverlay, {800, 80}, "panel_hint")));
     map.panel_hint = &hint;
     map.text_hintText =
         labelOf(scene.place(hint, Anchor::Center, {0, 0}, text("", {760, 56}, kLight, "text_hintText")));
@@ -248,9 +248,17 @@ void addShop(SceneBuilder& scene, GameObject& canvas, CampaignMap& map)
                                        panel(theme::picture::kParchment, kOfferSlot, "slot_" + number));
         map.sellImageList.emplace_back(
             scene.place(slot, Anchor::Top, {0, -32}, picture("", {136, 136}, "image")).get<Image>());
+        // The buy area sits alone in a holder, so that the slot says "已售出" while it is hidden.
+        GameObject& sold = scene.place(slot, Anchor::Bottom, {0, 80}, text("已售出", {200, 48}, kSmall, "sold"));
+        GameObject& holder =
+            scene.place(slot, Anchor::Bottom, {0, 16}, panel(theme::picture::kOverlay, {200, 176}, "holder"));
+        holder.get<Image>()->color.a = 0;
         GameObject& buy =
-            scene.place(slot, Anchor::Bottom, {0, 16}, panel(theme::picture::kOverlay, {200, 176}, "buy_" + number));
+            scene.place(holder, Anchor::Stretch, {0, 0}, panel(theme::picture::kOverlay, {200, 176}, "buy_" + number));
         buy.get<Image>()->color.a = 0;
+        auto& soldNote = slot.add<EmptyRowNote>();
+        soldNote.row = &holder;
+        soldNote.note = &sold;
         scene.place(buy, Anchor::Top, {-28, -8}, picture("ui/icon/coin", {48, 48}, "coin"));
         map.sellPriceTextList.emplace_back(
             labelOf(scene.place(buy, Anchor::Top, {28, -8}, text("", {88, 48}, {.bold = true}, "price"))));

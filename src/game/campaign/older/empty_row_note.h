@@ -1,7 +1,7 @@
 #pragma once
 
-// A note over an empty card row of an older campaign map ("仓库是空的"), shown while the row holds no card and hidden
-// once a card lies in it.
+// A note over an empty row of an older campaign map, shown while nothing shows in the row: the empty storage row
+// ("仓库是空的"), a shop slot whose offer is bought ("已售出").
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
