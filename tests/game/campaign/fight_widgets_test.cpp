@@ -1,7 +1,10 @@
+#include "game/campaign/camp_tree_man.h"
 #include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/wave_bar.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace zorvak {
 namespace {
@@ -41,6 +44,38 @@ TEST(TeamSums, MaximumFirstAndAFallenHeroStillCountsItsMaximum)
     EXPECT_FLOAT_EQ(sums.hpBarWidth, 81);
     EXPECT_FLOAT_EQ(teamSums({{.hp = 5, .hpMax = 0}}).hpBarWidth, 135) << "clamped, no division by zero";
     EXPECT_FLOAT_EQ(teamSums({{.hp = -50, .hpMax = 100}}).hpBarWidth, 0);
+}
+
+TEST(SceneryPlan, EachChapterScattersItsOwnKindsInItsOwnAmounts)
+{
+    const SceneryLists lists{.障碍物_灌木Prefs = {"bush"},
+                             .地表层_草Prefs = {"grass"},
+                             .地表层_石头Prefs = {"pebbles"},
+                             .障碍物_树木Prefs = {"tree"},
+                             .障碍物_石头Prefs = {"rock"},
+                             .障碍物_枯树Prefs = {"dead_tree"}};
+    struct Case {
+        int chapter;
+        std::vector<std::tuple<std::string, int, float>> steps;
+    };
+    const std::vector<Case> cases = {
+        {1, {{"grass", 30, 1}, {"bush", 20, 1}, {"dead_tree", 30, 2}}},
+        {5, {{"grass", 30, 1}, {"bush", 20, 1}, {"dead_tree", 30, 2}}},
+        {2, {{"grass", 20, 1}, {"bush", 20, 1}, {"tree", 35, 2}}},
+        {3, {{"rock", 25, 2}}},
+        {7, {{"pebbles", 25, 2}, {"rock", 25, 2}}},
+        {0, {{"grass", 20, 1}, {"bush", 20, 1}, {"tree", 15, 2}}},
+        {9, {{"grass", 20, 1}, {"bush", 20, 1}, {"tree", 15, 2}}},
+    };
+    for (const Case& c : cases) {
+        const auto plan = sceneryPlan(c.chapter, lists);
+        ASSERT_EQ(plan.size(), c.steps.size()) << c.chapter;
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            EXPECT_EQ(plan[i].templates->front(), std::get<0>(c.steps[i])) << c.chapter;
+            EXPECT_EQ(plan[i].count, std::get<1>(c.steps[i])) << c.chapter;
+            EXPECT_FLOAT_EQ(plan[i].spacing, std::get<2>(c.steps[i])) << c.chapter;
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/campaign/campaign_scenery.h"
 #include "content/scenes/campaign/campaign_view.h"
 #include "content/scenes/campaign/fight_hud.h"
 #include "content/scenes/campaign/hero_first_panel.h"
@@ -21,6 +22,7 @@
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/campaign/zhan_yi_camera.h"
 
 namespace zorvak {
 namespace {
@@ -47,6 +49,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& camera = scene.object("Main Camera");
     auto& sceneCamera = camera.add<SceneCamera>();
+    camera.add<ZhanYiCamera>();
     sceneCamera.size = kCameraSize;
     camera.transform().setPosition({CampFightManage::kDeployCameraX, 0, -10});
     view.camera = &sceneCamera;
@@ -58,6 +61,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
     scene.object("fightObjs");
     scene.object("runObjs");
     scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);
+    scene.object("CampTreeMan").add<CampTreeMan>().listsFor = sceneryListsFor;
 }
 
 void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
