@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the older campaign: the three chapter maps with their
 path, the markers drawn on them (stage flag, chest, fight badge, the ring
-under a marker that can be fought), the card frames of the map's rows, the
-chapter picture of the list and the five foods that chests pay.
+under a marker that can be fought), the chapter picture of the list and the
+five foods that chests pay.
 
     tools/art/older_campaign/make_older_campaign.py
 
@@ -176,17 +176,6 @@ def taunt_ring():
     return body, defs
 
 
-def card_frame(colour):
-    ring = rrect(6, 6, 116, 116, 18)
-    return [
-        PEN.line(ring, OUTLINE, 14),
-        PEN.line(ring, colour, 8),
-        PEN.line(rrect(12, 12, 104, 104, 13), light(colour, 0.45), 2),
-        PEN.solid(circle_d(14, 14, 7), light(colour, 0.3)),
-        PEN.solid(circle_d(114, 14, 7), light(colour, 0.3)),
-    ]
-
-
 # ----------------------------------------------------------------- list
 
 
@@ -269,8 +258,6 @@ def main():
     write(ROOT, "UI/Campaign/FightBtn", document(128, 128, fight_badge()))
     ring, defs = taunt_ring()
     write(ROOT, "UI/Campaign/taunt_ring", document(192, 96, ring, defs))
-    for level, colour in {1: "#B8743E", 2: "#C9D2DE", 3: draw.GOLD}.items():
-        write(ROOT, f"UI/Campaign/card_lv{level}", document(128, 128, card_frame(colour)))
     write(ROOT, "Icon/ZhanYi/林中神社", shrine_picture())
     for name, drawing in FOODS.items():
         write(ROOT, f"Icon/Item/item{name}", document(128, 128, drawing()))

@@ -6,6 +6,8 @@
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
 #include "content/scenes/older_campaign/older_map_layouts.h"
+#include "content/scenes/shop/shop_panels.h"
+#include "content/scenes/shop/shop_templates.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/registry.h"
@@ -18,10 +20,10 @@
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/older/campaign_map.h"
 #include "game/campaign/older/empty_row_note.h"
-#include "game/campaign/older/map_card.h"
 #include "game/campaign/older/panel_boss_drop_manage.h"
 #include "game/campaign/older/panel_stage_info_manage.h"
 #include "game/campaign/older/zhan_yi_click_handler.h"
+#include "game/shop/card/card.h"
 #include "game/units/common/box_collider.h"
 
 #include <array>
@@ -39,16 +41,17 @@ constexpr glm::vec2 kFigureUnits{1.1f, 1.1f};
 constexpr glm::vec2 kBossUnits{1.7f, 1.7f};
 constexpr glm::vec2 kRingUnits{1.9f, 0.95f};
 constexpr std::string_view kEffectTemplate = "Prefabs/Older/被嘲讽特效";
-constexpr std::string_view kCardTemplate = "Prefabs/Older/baseCard";
 constexpr std::string_view kStagePicture = "UI/Campaign/stage";
 constexpr std::string_view kChestPicture = "UI/Campaign/chest";
 constexpr std::string_view kStartLook = "figures/footman/head";
-constexpr float kCard = 72;
+constexpr float kCard = kCardSize.x;
 constexpr float kCardGap = 8;
 constexpr int kStorageSlots = 10;
 constexpr int kHeroRows = CampaignMap::kMaxHeroes;
-constexpr glm::vec2 kHeroPanel{360, 168};
-constexpr float kHeroIcon = 104;
+constexpr glm::vec2 kHeroPanel{360, 208};
+constexpr float kHeroIcon = 56;
+constexpr int kDragLayerOrder = 40;
+constexpr int kInfoOrder = 30;
 constexpr glm::vec2 kChoiceCard{360, 540};
 constexpr glm::vec2 kOfferSlot{232, 360};
 
@@ -63,16 +66,6 @@ Ref<Label> labelOf(GameObject& object)
 
 // --- Templates
 
-/// A card in a row: its icon, then its level frame over it.
-void buildCard(GameObject& root)
-{
-    SceneBuilder builder(world().scene());
-    rectTransformOf(root).setSizeDelta({kCard, kCard});
-    builder.place(root, Anchor::Stretch, {6, 6}, picture("", {kCard, kCard}, "icon"));
-    builder.place(root, Anchor::Stretch, {0, 0}, picture(std::string(cardFrameOf(1)), {kCard, kCard}, "frame"));
-    root.add<MapCard>();
-}
-
 void buildTauntEffect(GameObject& root)
 {
     auto& ring = root.add<SpriteRenderer>();
@@ -82,7 +75,6 @@ void buildTauntEffect(GameObject& root)
     ring.sortingLayer = -1;
 }
 
-const TemplateRegistration kCardRegistration{std::string(kCardTemplate), buildCard};
 const TemplateRegistration kEffectRegistration{std::string(kEffectTemplate), buildTauntEffect};
 
 // --- The world
@@ -130,7 +122,7 @@ void addWorld(SceneBuilder& scene, const OlderMapLayout& layout, CampaignMap& ma
     map.Hero_玩家英雄 = &figure(scene, "Hero_玩家英雄", kStartLook, layout.start, kFigureUnits);
     map.Hero_Boss = &figure(scene, "Hero_Boss", layout.bossLook, layout.boss, kBossUnits);
     map.被嘲讽特效 = std::string(kEffectTemplate);
-    map.baseCard = std::string(kCardTemplate);
+    map.baseCard = std::string(kCardTemplatePath);
 }
 
 // --- The strips
@@ -149,19 +141,19 @@ GameObject& cardRow(SceneBuilder& scene, GameObject& parent, const char* name, c
 
 void addTopStrip(SceneBuilder& scene, GameObject& canvas, const OlderMapLayout& layout, CampaignMap& map)
 {
-    GameObject& bar = scene.place(canvas, Anchor::Top, {0, 0}, panel(theme::picture::kWood, {1920, 128}, "top"));
-    scene.place(bar, Anchor::Left, {200, 4}, title(layout.title, {240, 72}));
-    GameObject& storage =
-        scene.place(bar, Anchor::Center, {40, 4}, panel(theme::picture::kOverlay, {888, 96}, "storage"));
-    scene.place(bar, Anchor::Center, {-450, 4}, text("仓库", {88, 48}, kLight));
+    GameObject& bar = scene.place(canvas, Anchor::Top, {0, 0}, panel(theme::picture::kWood, {1920, 136}, "top"));
+    const glm::vec2 rowSize{kStorageSlots * (kCard + kCardGap) - kCardGap, kCard};
+    GameObject& storage = scene.place(bar, Anchor::Left, {208, 4},
+                                      panel(theme::picture::kOverlay, rowSize + glm::vec2{16, 16}, "storage"));
     GameObject& empty = scene.place(storage, Anchor::Center, {0, 0},
-                                    text("仓库是空的，在商店买的卡牌会放在这里", {840, 48}, kLight, "empty"));
+                                    text("仓库是空的，在商店买的卡牌会放在这里", {1000, 48}, kLight, "empty"));
     map.mySkillBG = &cardRow(scene, storage, "mySkillBG", "MySkillBox", kStorageSlots);
     auto& note = storage.add<EmptyRowNote>();
     note.row = map.mySkillBG;
     note.note = &empty;
-    scene.place(bar, Anchor::Right, {-352, 4}, picture("ui/icon/coin", {56, 56}, "coin"));
-    map.shopcion = labelOf(scene.place(bar, Anchor::Right, {-256, 4}, text("0", {96, 56}, kLight, "shopcion")));
+    scene.place(bar, Anchor::Left, {1312, 4}, title(layout.title, {216, 72}));
+    scene.place(bar, Anchor::Right, {-320, 4}, picture("ui/icon/coin", {56, 56}, "coin"));
+    map.shopcion = labelOf(scene.place(bar, Anchor::Right, {-224, 4}, text("0", {96, 56}, kLight, "shopcion")));
     map.btn_Shop =
         &scene.place(bar, Anchor::Right, {-24, 4},
                      button(
@@ -180,20 +172,32 @@ void addExit(SceneBuilder& scene, CampaignMap& map)
 void addHeroRows(SceneBuilder& scene, GameObject& canvas, CampaignMap& map)
 {
     GameObject& strip =
-        scene.place(canvas, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {1920, 200}, "panel_HeroList"));
+        scene.place(canvas, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {1920, 224}, "panel_HeroList"));
     map.panel_HeroList = &strip;
+    const glm::vec2 cardsSize{3 * (kCard + kCardGap) - kCardGap, kCard};
     for (int i = 0; i < kHeroRows; ++i) {
         const std::string number = std::to_string(i + 1);
         const float x = (static_cast<float>(i) - 2) * (kHeroPanel.x + 16);
         GameObject& hero = scene.place(strip, Anchor::Center, {x, -4},
                                        panel(theme::picture::kParchment, kHeroPanel, "hero_" + number));
-        GameObject& icon = scene.place(hero, Anchor::Left, {16, 0}, picture("", {kHeroIcon, kHeroIcon}, "icon"));
+        GameObject& icon = scene.place(hero, Anchor::TopLeft, {16, -8}, picture("", {kHeroIcon, kHeroIcon}, "icon"));
         map.HeroIcomList.emplace_back(icon.get<Image>());
-        const glm::vec2 cardsSize{3 * (kCard + kCardGap) - kCardGap, kCard};
-        GameObject& cards = scene.place(hero, Anchor::Right, {-16, 0},
+        map.HeroNameList.emplace_back(labelOf(
+            scene.place(hero, Anchor::TopLeft, {88, -12},
+                        text("", {256, 48},
+                             {.bold = true, .alignment = Alignment::Left, .wrap = false, .bestFit = true}, "name"))));
+        GameObject& cards = scene.place(hero, Anchor::Bottom, {0, 16},
                                         panel(theme::picture::kOverlay, cardsSize + glm::vec2{16, 16}, "cards"));
         map.heroSkillBGList.emplace_back(&cardRow(scene, cards, "HeroSkillPanel", "HeroSkillPanel", 3));
     }
+}
+
+/// The info panel of a tapped card, and the layer that a dragged card rides on above everything.
+void addCardLayers(SceneBuilder& scene)
+{
+    GameObject& overlay = scene.canvas("Canvas_弹窗", kInfoOrder);
+    placeInfoPanel(scene, overlay);
+    scene.canvas(std::string(Card::kDragLayer), kDragLayerOrder);
 }
 
 void addHint(SceneBuilder& scene, GameObject& canvas, CampaignMap& map)
@@ -355,6 +359,7 @@ void buildOlderMap(SceneBuilder& scene, int mapNo)
     addStagePanel(scene);
     addDropPanel(scene, map);
     addExit(scene, map);
+    addCardLayers(scene);
 }
 
 void buildMap1(SceneBuilder& scene)

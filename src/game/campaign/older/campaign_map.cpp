@@ -6,7 +6,6 @@
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/older/chest_drops.h"
-#include "game/campaign/older/map_card.h"
 #include "game/campaign/older/panel_boss_drop_manage.h"
 #include "game/campaign/older/zhan_yi_click_handler.h"
 #include "game/campaign/stage_launcher.h"
@@ -14,6 +13,7 @@
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/data/wave_generator.h"
+#include "game/shop/card/card.h"
 #include "game/units/common/common.h"
 #include "game/units/view/world_point.h"
 #include "platform/log.h"
@@ -34,6 +34,16 @@ void setShown(const Ref<GameObject>& object, bool shown)
 bool contains(const std::vector<std::string>& ids, std::string_view id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+/// The cards of a row's card objects, in child order; objects without a card are skipped.
+std::vector<std::shared_ptr<SkillCard>> cardsIn(const GameObject& row)
+{
+    std::vector<std::shared_ptr<SkillCard>> cards;
+    for (const auto& child : row.children())
+        if (const auto* card = child->get<Card>(); card && card->skillCard && !child->isDestroyPending())
+            cards.push_back(card->skillCard);
+    return cards;
 }
 
 /// The ids a chest opens: every part between "|", empty ones too.
@@ -61,6 +71,7 @@ void CampaignMap::onCreate()
 
 void CampaignMap::onDestroy()
 {
+    CardHost::remove(this);
     if (instance_.get() == this)
         instance_ = nullptr;
 }
@@ -74,6 +85,7 @@ void CampaignMap::onStart()
     // The card widgets act on the map only in the campaign mode, and the ways in (the camp home's map buttons, the
     // collection's way back) do not all set it.
     GameMan::Instance().playType = PlayType::战役模式;
+    CardHost::add(PlayType::战役模式, this);
     setShown(btn_Shop, false);
     setShown(panel_Shop, false);
     setShown(panel_HeroList, false);
@@ -205,21 +217,13 @@ void CampaignMap::ToFightScenes(ZhanYiClickHandler& curStageManage)
     CampaignStageData& record = campaignStageData();
     record.smallStageName = curStageManage.nickname;
     record.curStageInfo = curStageManage.curStageName;
+    // A card still gliding into the storage row counts there.
+    Card::settleGlidingCards();
     GameMan& game = GameMan::Instance();
-    for (std::size_t i = 0; i < game.HeroList.size() && i < heroSkillBGList.size(); ++i) {
-        if (!heroSkillBGList[i])
-            continue;
-        std::vector<std::shared_ptr<SkillCard>> cards;
-        for (const auto& child : heroSkillBGList[i]->children())
-            if (auto* card = child->get<MapCard>(); card && card->skillCard)
-                cards.push_back(card->skillCard);
-        game.HeroList[i]->HeroSkillList = std::move(cards);
-    }
-    std::vector<std::shared_ptr<SkillCard>> stored;
-    if (mySkillBG)
-        for (const auto& child : mySkillBG->children())
-            if (auto* card = child->get<MapCard>(); card && card->skillCard)
-                stored.push_back(card->skillCard);
+    for (std::size_t i = 0; i < game.HeroList.size() && i < heroSkillBGList.size(); ++i)
+        if (heroSkillBGList[i])
+            game.HeroList[i]->HeroSkillList = cardsIn(*heroSkillBGList[i]);
+    std::vector<std::shared_ptr<SkillCard>> stored = mySkillBG ? cardsIn(*mySkillBG) : decltype(stored){};
     game.skillBoxCards = std::move(stored);
     // A marker carries no waves: the fight is the generated stage after the player's progress, in this run.
     const int progress = game.playData ? game.playData->playerCampStageData.普通关卡通关进度 : 0;

@@ -2,7 +2,8 @@
 
 // The controller of an older campaign map ("3ZhanYi1" to "3ZhanYi3"): a chapter shown as markers on a map, on which
 // the player builds a squad before a fight. A first visit picks three heroes in turn; an in-map shop sells skill
-// cards for shop coins, which lie in the hero rows and the storage row and merge three of a kind into the next level;
+// cards for shop coins, which lie in the hero rows and the storage row, are dragged between them and merge three of a
+// kind into the next level (the map answers its cards' questions as their `CardHost`);
 // chests pay food and open the markers they name; a stage marker's fight button takes the squad into the campaign
 // fight scene. The boss on the map comments on the progress when the run has a chapter record.
 //
@@ -14,6 +15,7 @@
 #include "game/campaign/older/campaign_stage_data.h"
 #include "game/core/catalogue/hero_model.h"
 #include "game/data/chapter_record.h"
+#include "game/shop/card/card_host.h"
 
 #include <memory>
 #include <optional>
@@ -38,7 +40,7 @@ struct HeroChoiceCard {
     Ref<Label> description;
 };
 
-class CampaignMap : public Behaviour {
+class CampaignMap : public Behaviour, public CardHost {
 public:
     static constexpr std::string_view kListScene = "2ZhanYiList";
     static constexpr std::string_view kFightSprite = "UI/Campaign/FightBtn";
@@ -74,6 +76,8 @@ public:
     Ref<Label> shopcion;
     std::vector<Ref<GameObject>> heroSkillBGList;
     std::vector<Ref<Image>> HeroIcomList;
+    /// The heroes' names beside their icons.
+    std::vector<Ref<Label>> HeroNameList;
     std::vector<Ref<Image>> sellImageList;
     std::vector<Ref<Label>> sellPriceTextList;
     Ref<GameObject> panel_hint;
@@ -119,8 +123,10 @@ public:
     void Btn_BuyCard(std::string_view buttonName);
     std::shared_ptr<SkillCard> BuyCard(int index);
     void UpdateShopCoin(float cion);
-    bool IsCanCardLvUp(const SkillCard& card) const;
-    void Pub_CardUp(std::string_view cardID);
+    /// The cards' questions: the map only raises cards, three equal ones into one.
+    bool isVersusShop() const override { return false; }
+    bool IsCanCardLvUp(const SkillCard& card) override;
+    void Pub_CardUp(const std::string& cardID) override;
 
     /// The offer slot of a buy button's name: "1" to "5" give 0 to 4, any other name 0.
     static int slotOfButtonName(std::string_view name);

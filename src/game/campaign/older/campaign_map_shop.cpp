@@ -9,6 +9,7 @@
 #include "game/campaign/older/campaign_map.h"
 #include "game/campaign/older/map_card.h"
 #include "game/core/state/game_man.h"
+#include "game/shop/card/card.h"
 #include "platform/crypto.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
@@ -175,7 +176,7 @@ std::vector<GameObject*> CampaignMap::cardRows() const
     return rows;
 }
 
-bool CampaignMap::IsCanCardLvUp(const SkillCard& card) const
+bool CampaignMap::IsCanCardLvUp(const SkillCard& card)
 {
     if (card.CardLv >= card.lvUpMax)
         return false;
@@ -191,7 +192,7 @@ bool CampaignMap::IsCanCardLvUp(const SkillCard& card) const
     return false;
 }
 
-void CampaignMap::Pub_CardUp(std::string_view cardID)
+void CampaignMap::Pub_CardUp(const std::string& cardID)
 {
     GameObject* found = nullptr;
     for (GameObject* row : cardRows()) {
@@ -211,9 +212,7 @@ void CampaignMap::Pub_CardUp(std::string_view cardID)
     const int former = raised.CardLv;
     raised.CardLv = former + 1;
     if (raised.CardLv == 2 || raised.CardLv == 3) {
-        if (found->childCount() > MapCard::kFrameChild)
-            if (auto* frame = found->child(MapCard::kFrameChild).get<Image>())
-                frame->picture = std::string(cardFrameOf(raised.CardLv));
+        Card::showLevelFrame(*found, raised.CardLv);
         raised.CardDescription = raised.CardLv == 2 ? raised.lv2Info : raised.lv3Info;
     }
     int removed = 0;

@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/campaign/older/campaign_map.h"
-#include "game/campaign/older/map_card.h"
 #include "game/core/state/game_man.h"
+#include "game/shop/card/card.h"
 #include "game/units/common/common.h"
 
 namespace zorvak {
@@ -115,6 +115,8 @@ void CampaignMap::HeroBoxInit()
         if (i < HeroIcomList.size() && HeroIcomList[i])
             if (const auto catalogue = game.heroModel_dic.find(hero.HeroName))
                 HeroIcomList[i]->picture = catalogue->IconPath;
+        if (i < HeroNameList.size() && HeroNameList[i])
+            HeroNameList[i]->text = hero.Nickname;
         if (!heroSkillBGList[i])
             continue;
         if (GameObject* panel = heroPanelOf(*heroSkillBGList[i]))
@@ -150,13 +152,10 @@ GameObject* CampaignMap::CreateCardObj(const std::shared_ptr<SkillCard>& cardMod
     if (!made)
         return nullptr;
     made->setName(cardModel->SkillName);
-    if (made->childCount() > MapCard::kFrameChild) {
-        if (auto* frame = made->child(MapCard::kFrameChild).get<Image>(); frame && cardModel->CardLv >= 2)
-            frame->picture = std::string(cardFrameOf(cardModel->CardLv));
-        if (auto* icon = made->child(MapCard::kIconChild).get<Image>())
-            icon->picture = cardModel->IconPath;
-    }
-    if (auto* card = made->get<MapCard>())
+    if (cardModel->CardLv >= 2)
+        Card::showLevelFrame(*made, cardModel->CardLv);
+    Card::showIcon(*made, cardModel->IconPath);
+    if (auto* card = made->get<Card>())
         card->skillCard = cardModel;
     return made.get();
 }

@@ -17,6 +17,7 @@
 #include "game/core/core_fixture.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
+#include "game/shop/card/card.h"
 
 #include <gmock/gmock.h>
 
@@ -29,7 +30,7 @@ constexpr int kHeroRows = 5;
 const TemplateRegistration kCard{std::string(kCardTemplate), [](GameObject& root) {
                                      world().createObject("icon", &root).add<Image>();
                                      world().createObject("frame", &root).add<Image>();
-                                     root.add<MapCard>();
+                                     root.add<Card>();
                                  }};
 
 struct MarkerSpec {
@@ -237,7 +238,7 @@ TEST_F(CampaignMapTest, ThreeEqualCardsMergeIntoOneOfTheNextLevel)
     map->Pub_CardUp(onHero.CardID);
     EXPECT_EQ(onHero.CardLv, 2);
     EXPECT_EQ(onHero.CardDescription, onHero.lv2Info);
-    EXPECT_EQ(hero.child(0).child(MapCard::kFrameChild).get<Image>()->picture, cardFrameOf(2));
+    EXPECT_EQ(hero.child(0).child(1).get<Image>()->picture, Card::levelFrame(2));
     // Exactly two others go, the first ones found; the fourth stays.
     EXPECT_TRUE(storage.child(0).isDestroyPending());
     EXPECT_TRUE(storage.child(1).isDestroyPending());
@@ -336,7 +337,8 @@ TEST_F(CampaignMapTest, TheLaunchHandsTheRowsToTheFight)
     // The first hero's cards move to the storage row, the storage gets a new one.
     std::vector<GameObject*> moved;
     for (const auto& child : firstRow.children())
-        moved.push_back(child.get());
+        if (!child->isDestroyPending())
+            moved.push_back(child.get());
     for (GameObject* card : moved)
         card->setParent(map->mySkillBG.get(), false);
     const SkillCard& bought = addCard(*map->mySkillBG);
