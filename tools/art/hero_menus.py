@@ -61,28 +61,8 @@ CAREERS = {
         f'L24.5 26 L29.5 26 Z" fill="{LIGHT}" stroke="{OUTLINE}" stroke-width="2"/>'),
 }
 
+# The five foods are drawn with the older campaign's chests, which pay them; this adds the plate of an unknown one.
 FOODS = {
-    "苹果": f'<path d="M32 18 C22 12 10 18 11 32 C12 46 22 54 32 50 C42 54 52 46 53 32 C54 18 42 12 32 18 Z" '
-    f'fill="#E05A4E" stroke="{OUTLINE}" stroke-width="3"/><path d="M18 26 C19 22 22 20 25 20" fill="none" '
-    f'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="3" stroke-linecap="round"/><path d="M32 18 L33 9" '
-    f'stroke="{OUTLINE}" stroke-width="3" stroke-linecap="round"/><path d="M34 12 C38 7 45 7 47 10 C43 14 38 14 34 12 '
-    f'Z" fill="#5FA85A" stroke="{OUTLINE}" stroke-width="2.5"/>',
-    "榴莲": f'<path d="M32 10 L38 16 L46 14 L47 22 L54 27 L49 34 L52 42 L44 44 L40 52 L32 48 L24 52 L20 44 L12 42 '
-    f'L15 34 L10 27 L17 22 L18 14 L26 16 Z" fill="#B8A23A" stroke="{OUTLINE}" stroke-width="3" '
-    f'stroke-linejoin="round"/><ellipse cx="32" cy="32" rx="13" ry="12" fill="#D9C55A"/><path d="M32 10 L32 5" '
-    f'stroke="{OUTLINE}" stroke-width="3" stroke-linecap="round"/>',
-    "橙子": f'<circle cx="32" cy="32" r="20" fill="#F29A38" stroke="{OUTLINE}" stroke-width="3"/><circle cx="32" '
-    f'cy="32" r="14" fill="#F7B95E"/><path d="M32 18 L32 46 M18 32 L46 32 M22 22 L42 42 M42 22 L22 42" '
-    f'stroke="#F29A38" stroke-width="2"/><path d="M31 12 C35 6 42 7 44 9 C40 13 35 13 31 12 Z" fill="#5FA85A" '
-    f'stroke="{OUTLINE}" stroke-width="2.5"/>',
-    "可乐": f'<path d="M22 14 L42 14 L44 52 C44 55 20 55 20 52 Z" fill="#8A3A2E" stroke="{OUTLINE}" stroke-width="3" '
-    f'stroke-linejoin="round"/><path d="M21 26 L43 26 L43.6 38 L20.4 38 Z" fill="#E05A4E"/><path d="M24 31 C30 28 '
-    f'34 35 40 31" fill="none" stroke="{LIGHT}" stroke-width="2.5"/><rect x="22" y="8" width="20" height="7" rx="2" '
-    f'fill="{STEEL}" stroke="{OUTLINE}" stroke-width="3"/>',
-    "咖啡": f'<path d="M14 24 L46 24 L43 50 C42 54 18 54 17 50 Z" fill="#F6E7C8" stroke="{OUTLINE}" stroke-width="3" '
-    f'stroke-linejoin="round"/><path d="M46 30 C54 30 54 42 44 42" fill="none" stroke="{OUTLINE}" '
-    f'stroke-width="3"/><ellipse cx="30" cy="25" rx="15" ry="3" fill="#6B3F26"/><path d="M24 18 C22 14 27 12 25 8 '
-    f'M33 18 C31 14 36 12 34 8" fill="none" stroke="#8A8178" stroke-width="2.5" stroke-linecap="round"/>',
     # A food the table does not know: a plate with a question mark.
     "未知": f'<rect x="12" y="12" width="40" height="40" rx="10" fill="#C9B48E" stroke="{OUTLINE}" stroke-width="3"/>'
     f'<path d="M26 26 C26 20 38 20 38 26 C38 31 32 31 32 36" fill="none" stroke="{OUTLINE}" stroke-width="4" '

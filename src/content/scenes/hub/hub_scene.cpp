@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/game_settings.h"
 #include "game/data/map_info.h"
 #include "game/menu/chests/chapter_chests.h"
 #include "game/menu/hub/jjc_manage.h"
@@ -142,6 +143,24 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
     veil.setActive(false);
 }
 
+/// With the developer setting, the ways into the three older campaign maps, beside the map picture.
+void addOlderMapButtons(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
+{
+    if (!gameFlag(setting_key::kDeveloper))
+        return;
+    constexpr glm::vec2 kSmall{120, 80};
+    constexpr std::array<void (TabCampManage::*)(), 3> kMaps{&TabCampManage::Btn_ZhanYi_1, &TabCampManage::Btn_ZhanYi_2,
+                                                             &TabCampManage::Btn_ZhanYi_3};
+    for (std::size_t i = 0; i < kMaps.size(); ++i) {
+        const auto go = kMaps[i];
+        const std::string number = std::to_string(i + 1);
+        scene.place(
+            home, Anchor::Left, {8, 280 - static_cast<float>(i) * 96},
+            button(
+                "地图" + number, ButtonRole::Other, [&camp, go] { (camp.*go)(); }, kSmall, "Btn_ZhanYi_" + number));
+    }
+}
+
 /// A tab button's face and caption, repainted as the chosen tab changes.
 struct TabFace {
     Ref<Image> face;
@@ -216,6 +235,7 @@ void buildHubScene(SceneBuilder& scene)
     auto& camp = canvas.add<TabCampManage>();
     addHeader(scene, canvas, camp);
     addStageChoice(scene, canvas, camp);
+    addOlderMapButtons(scene, canvas, camp);
     GameObject& over = scene.canvas("Canvas_Over", 5);
     GameObject& notices = scene.canvas("Canvas_Notice", 8);
     ChapterChests& chests = addChapterChests(scene, canvas, notices, camp);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/older/camp_list_manage.h"
 #include "game/campaign/stage_launcher.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/play_type.h"
@@ -124,6 +125,21 @@ void TabCampManage::Btn_GoFight()
 void TabCampManage::GoStage()
 {
     launchStage("", curStageNo);
+}
+
+void TabCampManage::Btn_ZhanYi_1()
+{
+    openOlderMap(1);
+}
+
+void TabCampManage::Btn_ZhanYi_2()
+{
+    openOlderMap(2);
+}
+
+void TabCampManage::Btn_ZhanYi_3()
+{
+    openOlderMap(3);
 }
 
 void TabCampManage::AutoTalk()

@@ -50,6 +50,10 @@ public:
     void Btn_GoFight();
     /// Starts the shown stage.
     void GoStage();
+    /// The older campaign maps, each in a new run.
+    void Btn_ZhanYi_1();
+    void Btn_ZhanYi_2();
+    void Btn_ZhanYi_3();
 
     int curStageNo = 1;
     int maxStage = 1;
