@@ -1,6 +1,6 @@
 """The pictures of the hero menus: the five career badges (a row's 64 and the
-detail's 96), the greyed level row of the level-up list, the food of the
-feeding list, and the coin shop's hero cards.
+detail's 96), the greyed level row of the level-up list, the plate of an
+unknown food in the feeding list, and the coin shop's hero cards.
 
 The hero cards are the heroes' own head pieces on a plate, read from
 assets/pictures/figures like the avatars, so a card always matches its figure.
