@@ -50,6 +50,8 @@ public:
     void Btn_GoFight();
     /// Starts the shown stage.
     void GoStage();
+    /// Leaves the hub for the older menu, where the versus modes start.
+    void Btn_Quit();
 
     int curStageNo = 1;
     int maxStage = 1;

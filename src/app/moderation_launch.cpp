@@ -1,0 +1,59 @@
+#include "app/moderation_launch.h"
+
+#include "game/core/game_settings.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "services/moderation/http_text_moderation.h"
+#include "services/moderation/local_moderation_desk.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace zorvak {
+namespace {
+
+/// Credentials the local stand-in accepts; they open nothing anywhere else.
+constexpr const char* kLocalClientId = "local-client";
+constexpr const char* kLocalClientSecret = "local-secret";
+
+std::unique_ptr<LocalModerationServer>& localServer()
+{
+    static std::unique_ptr<LocalModerationServer> server;
+    return server;
+}
+
+std::unique_ptr<HttpTextModeration>& client()
+{
+    static std::unique_ptr<HttpTextModeration> installed;
+    return installed;
+}
+
+} // namespace
+
+void startTextModeration(const Settings& settings)
+{
+    stopTextModeration();
+    ModerationAccount account{.address = settings.text(setting_key::kModerationAddress),
+                              .clientId = settings.text(setting_key::kModerationClientId),
+                              .clientSecret = settings.text(setting_key::kModerationClientSecret)};
+    if (account.address.empty()) {
+        try {
+            localServer() = std::make_unique<LocalModerationServer>();
+        } catch (const std::runtime_error& failure) {
+            logError("the local moderation stand-in cannot start: {}", failure.what());
+            return;
+        }
+        account = {.address = localServer()->address(), .clientId = kLocalClientId, .clientSecret = kLocalClientSecret};
+    }
+    client() = std::make_unique<HttpTextModeration>(std::move(account));
+    installTextModerationService(client().get());
+}
+
+void stopTextModeration()
+{
+    installTextModerationService(nullptr);
+    client().reset();
+    localServer().reset();
+}
+
+} // namespace zorvak
