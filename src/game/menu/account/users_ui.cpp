@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "game/core/startup/start_menu.h"
 #include "game/core/state/game_man.h"
+#include "game/core/state/player_record_loader.h"
 #include "game/menu/account/text_censor_manage.h"
 #include "game/menu/account/typed_text.h"
 
@@ -40,6 +41,8 @@ void UsersUI::loadCurrent()
 {
     if (StartMenu* menu = StartMenu::instance())
         menu->LoadCurUser();
+    else
+        zorvak::LoadCurUser();
 }
 
 void UsersUI::Btn_Choose_User(int index)

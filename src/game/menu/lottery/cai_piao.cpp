@@ -1,5 +1,6 @@
 #include "game/menu/lottery/cai_piao.h"
 
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "game/core/startup/start_menu.h"
 #include "game/core/state/game_man.h"
@@ -165,8 +166,17 @@ void CaiPiao::RandomFight(bool isTureFight)
 void CaiPiao::spawn(const glm::vec3& place, std::string_view tag)
 {
     GameMan& game = GameMan::Instance();
-    const auto heroes = game.heroModel_dic.records();
-    const auto cards = game.cardModel_dic.records();
+    // Catalogue entries that only name a unit of the older stages have no template to copy; they never fight here.
+    std::vector<KeyedTable<HeroModel>::Entry> heroes;
+    for (const auto& model : game.heroModel_dic.records())
+        if (findTemplate(model->PrefabPath))
+            heroes.push_back(model);
+    // Passive cards are made by class; any other card needs its skill's template.
+    std::vector<KeyedTable<SkillCardModel>::Entry> cards;
+    for (const auto& card : game.cardModel_dic.records())
+        if (card->skillActionType == SkillActionType::被动释放 || card->skillActionType == SkillActionType::被动属性 ||
+            findTemplate(card->PrefabPath))
+            cards.push_back(card);
     if (heroes.empty())
         return;
     const auto& model = rng().pick(heroes);
@@ -205,11 +215,14 @@ void CaiPiao::judge()
 {
     // Both sides gone at once counts for the green side.
     if (teamManager_->isTeamP2AllDie())
-        winer = kGreen;
+        settle(kGreen);
     else if (teamManager_->isTeamP1AllDie())
-        winer = kRed;
-    else
-        return;
+        settle(kRed);
+}
+
+void CaiPiao::settle(int winner)
+{
+    winer = winner;
     isFight = false;
     if (winer == guessWiner) {
         当前奖池 = doubled(当前奖池);
@@ -219,7 +232,8 @@ void CaiPiao::judge()
         StartMenu::Pub_ShowHint("输了!!");
         setShown(Btn_List, true);
     }
-    teamManager_->isCanFight = false;
+    if (teamManager_)
+        teamManager_->isCanFight = false;
     isFightEnd = true;
     winer = 0;
 }

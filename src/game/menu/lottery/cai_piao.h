@@ -56,6 +56,8 @@ public:
     void Pub_RandomFight();
     void RandomFight(bool isTureFight);
     static void ClearChildren(GameObject& parent);
+    /// The judgement's outcome once a side has won: the pot doubles or is lost, and the fight closes.
+    void settle(int winner);
 
     /// The registry of the fight on show, or null before the first.
     MapTeamManager* teamManager() const { return teamManager_.get(); }
