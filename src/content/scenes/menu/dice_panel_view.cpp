@@ -51,6 +51,7 @@ void addDicePanel(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& men
     after.setActive(false);
 
     Ref<GameObject> shown = &veil;
+    scene.place(after, Anchor::Bottom, {0, 0}, primaryButton("收下", [shown] { shown->setActive(false); }, {288, 104}));
     scene.place(sheet, Anchor::TopRight, {16, 16},
                 roundButton(
                     theme::picture::kClose, [shown] { shown->setActive(false); }, "btn_closeDice"));

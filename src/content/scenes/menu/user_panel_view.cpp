@@ -24,7 +24,7 @@ constexpr int kUserCanvasOrder = 4;
 constexpr int kPortraits = 5;
 constexpr glm::vec2 kPortrait{88, 88};
 constexpr glm::vec2 kRowSize{1240, 168};
-constexpr glm::vec2 kInfoSize{1000, 700};
+constexpr glm::vec2 kInfoSize{1300, 720};
 constexpr glm::vec2 kFieldPageSize{800, 460};
 constexpr glm::vec2 kHistorySize{1360, 900};
 constexpr glm::vec2 kPageButton{240, 96};

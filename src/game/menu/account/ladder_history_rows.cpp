@@ -49,9 +49,9 @@ void ItemLadderHis::showHeroes(const std::vector<Ref<Image>>& portraits, const S
     const GameMan& game = GameMan::Instance();
     const std::size_t shown = std::min(portraits.size(), data.curHeroList.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        // A stored line-up may name a hero this game does not know: its place stays empty.
+        // A stored line-up may name a unit this game does not know or has no portrait of: its place stays empty.
         const auto model = game.heroModel_dic.find(data.curHeroList[i].heroName);
-        if (!model || !portraits[i])
+        if (!model || model->IconPath.empty() || !portraits[i])
             continue;
         portraits[i]->picture = model->IconPath;
         portraits[i]->object().setActive(true);
