@@ -7,6 +7,7 @@
 #include "content/scenes/menu/menu_views.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -32,6 +33,21 @@ constexpr const char* kVersionText =
     "版本 1.0.0\n\n· 天梯：十回合对战，赢取积分与金币\n· 锦标赛：八人同场，三场天梯后开放\n· 鬼面具的小赌局：押中翻倍";
 constexpr const char* kVersionListText =
     "1.0.0  首个版本\n\n欢迎回到营地！\n从这里进入天梯、锦标赛和问答，\n也可以回到主城继续战役。";
+
+/// Tells the menu when the settings panel goes, however it was closed, so the destinations come back.
+class SettingsCloseWatch final : public Behaviour {
+public:
+    std::function<void()> closed;
+
+    std::string_view typeName() const override { return "SettingsCloseWatch"; }
+
+protected:
+    void onDisable() override
+    {
+        if (closed)
+            closed();
+    }
+};
 
 const TextLook kCorner{.color = theme::color::kLight,
                        .bold = true,
@@ -137,6 +153,8 @@ void addCornerButtons(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu&
                     },
                     "btn_setting"));
     menu.panel_setting = settings.panel_setting;
+    if (settings.panel_setting)
+        settings.panel_setting->add<SettingsCloseWatch>().closed = [&menu] { menu.CloseSettingPanel(); };
     scene.place(canvas, Anchor::TopRight, {-256, -32},
                 roundButton(
                     "menu/door", [&menu] { menu.Btn_ExitGame(); }, "btn_quit"));

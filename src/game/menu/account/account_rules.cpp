@@ -18,11 +18,12 @@ bool isUsed(const PlayerData& record, std::string_view code)
     return std::find(record.useDuiHuanMas.begin(), record.useDuiHuanMas.end(), code) != record.useDuiHuanMas.end();
 }
 
-AccountOutcome payGold(PlayerData& record, const std::string& code, int gold, bool refreshName)
+/// Every change of gold refreshes the name line, so the gold on show is never stale.
+AccountOutcome payGold(PlayerData& record, const std::string& code, int gold)
 {
     record.useDuiHuanMas.push_back(code);
     record.gold += gold;
-    return {.changed = true, .toast = fmt::format("获得金币 {}", gold), .clearField = true, .refreshName = refreshName};
+    return {.changed = true, .toast = fmt::format("获得金币 {}", gold), .clearField = true, .refreshName = true};
 }
 
 } // namespace
@@ -41,7 +42,7 @@ AccountOutcome renamePlayer(PlayerData& record, std::string_view typed, const Na
     const std::string name = trimTyped(typed);
     if (name == gameSetting(setting_key::kRenameGoldCode)) {
         record.gold += account::kRenameCodeGold;
-        return {.changed = true};
+        return {.changed = true, .refreshName = true};
     }
     if (utf16Length(name) > static_cast<std::size_t>(account::kNameLimit))
         return {.toast = std::string(account::kNameTooLong)};
@@ -73,17 +74,17 @@ AccountOutcome redeemCode(PlayerData& record, std::string_view typed, const Code
         return {.toast = std::string(account::kCodeUsed)};
     if (code == gameSetting(setting_key::kScoreCode)) {
         record.score += account::kScoreCodePoints;
-        return {.changed = true, .clearField = true};
+        return {.changed = true, .clearField = true, .refreshName = true};
     }
     if (!code.empty() && code.front() == kServerCodeMark) {
         if (check(code) != std::optional<bool>(true))
             return {.toast = std::string(account::kCodeInvalid)};
-        return payGold(record, code, serverCodeGold(code), true);
+        return payGold(record, code, serverCodeGold(code));
     }
     if (code == account::kGiftCode1)
-        return payGold(record, code, account::kGiftCodeGold, false);
+        return payGold(record, code, account::kGiftCodeGold);
     if (code == account::kGiftCode2)
-        return payGold(record, code, account::kGiftCodeGold, true);
+        return payGold(record, code, account::kGiftCodeGold);
     return {.toast = std::string(account::kCodeInvalid)};
 }
 
