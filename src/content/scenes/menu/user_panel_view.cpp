@@ -210,6 +210,10 @@ void addUserPanel(SceneBuilder& scene, Scenes_StartMenu& menu)
     Panel_ladderHis& history = addHistoryPage(scene, root, manager, menu);
     manager.ladderHis = &history;
     manager.model_ladderHis = history.object();
+    // The user button stays reachable over the veil: after a rename no page is left open, and it closes the panel.
+    scene.place(root, Anchor::TopLeft, {52, -64},
+                roundButton(
+                    "menu/player", [&menu] { menu.Btn_ShowUserPanel(); }, "btn_userOnPanel"));
     menu.panel_userManage = root;
     menu.initUserPanel = [handle = Ref<panelUserManage>(&manager)] {
         if (handle)

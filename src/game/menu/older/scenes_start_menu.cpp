@@ -7,6 +7,7 @@
 #include "game/core/startup/start_menu.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
+#include "game/core/state/player_record_loader.h"
 #include "game/core/state/record_backup.h"
 #include "game/menu/older/older_menu_rules.h"
 #include "game/menu/scene_gate.h"
@@ -270,6 +271,14 @@ std::string Scenes_StartMenu::AddEvolution()
     }
     game.UpdatePlayer();
     return result;
+}
+
+void Scenes_StartMenu::LoadCurUser()
+{
+    if (zorvak::LoadCurUser().empty())
+        return;
+    if (curUserName)
+        curUserName(GameMan::Instance().record().name);
 }
 
 void refreshNameLine()

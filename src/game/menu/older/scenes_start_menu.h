@@ -69,6 +69,8 @@ public:
     void CaiPiaoTalkInit();
     void ShowAdBtn();
     std::string AddEvolution();
+    /// On the PC build, loads the current profile as the record in play and shows its name; elsewhere nothing.
+    void LoadCurUser();
     void FightInit() {}
 
     std::string_view typeName() const override { return "Scenes_StartMenu"; }
