@@ -5,18 +5,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget_setters.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "platform/log.h"
 
 namespace zorvak {
 namespace {
-
-void setText(const Ref<Label>& label, std::string text)
-{
-    if (Label* shown = label.get())
-        shown->text = std::move(text);
-}
 
 /// An empty bar shows no fill at all: a fill cannot be drawn narrower than its rounded ends.
 void setValue(const Ref<Slider>& slider, float value)
@@ -33,7 +28,16 @@ void setValue(const Ref<Slider>& slider, float value)
 
 void Pref_TotalItem::Setup(const HeroBase& heroBase, const FightTotalMaxima& maxima)
 {
-    const FightTotalRow row = fightTotalRow(heroBase, maxima);
+    show(fightTotalRow(heroBase, maxima), heroBase.heroModel ? heroBase.heroModel->SkelUIPath : std::string());
+}
+
+void Pref_TotalItem::Setup(const FightTotals& totals, const std::string& skelUIPath, const FightTotalMaxima& maxima)
+{
+    show(fightTotalRow(totals, maxima), skelUIPath);
+}
+
+void Pref_TotalItem::show(const FightTotalRow& row, const std::string& skelUIPath)
+{
     setText(text_输出, row.text_输出);
     setText(text_承伤, row.text_承伤);
     setText(text_控制, row.text_控制);
@@ -41,16 +45,15 @@ void Pref_TotalItem::Setup(const HeroBase& heroBase, const FightTotalMaxima& max
     setValue(slider_输出, static_cast<float>(row.slider_输出));
     setValue(slider_承伤, static_cast<float>(row.slider_承伤));
     setValue(slider_控制, row.slider_控制);
-    showPortrait(heroBase);
+    showPortrait(skelUIPath);
 }
 
-void Pref_TotalItem::showPortrait(const HeroBase& heroBase)
+void Pref_TotalItem::showPortrait(const std::string& path)
 {
     GameObject* parent = skelUIparent.get();
     if (!parent)
         return;
     Common::DeleteAllChildren(*parent);
-    const std::string path = heroBase.heroModel ? heroBase.heroModel->SkelUIPath : std::string();
     logInfo("heroModel.SkelUIPath  {}", path);
     if (path.empty())
         return;
