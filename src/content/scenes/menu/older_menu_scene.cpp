@@ -130,7 +130,7 @@ void addNameLine(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu
 GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* content,
                       std::function<void()> close)
 {
-    constexpr glm::vec2 kSize{760, 560};
+    constexpr glm::vec2 kSize{760, 440};
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kSize));
     scene.place(sheet, Anchor::Stretch, {56, 64},

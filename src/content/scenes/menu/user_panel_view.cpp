@@ -109,6 +109,9 @@ Panel_UserInfo& addInfoPage(SceneBuilder& scene, GameObject& root, panelUserMana
     ItemLadderHis& latest =
         buildRow(scene, holder, Anchor::Stretch, [&menu](std::string_view text) { menu.Pub_ShowHint(text); });
     info.item_ladderHis = &latest;
+    info.emptyNote =
+        scene.place(page, Anchor::Top, {0, -392},
+                    text("还没有天梯记录，去打一场吧！", {800, 56}, {.color = theme::color::kMuted}, "emptyNote"));
     Ref<panelUserManage> handle = &manager;
     scene.place(page, Anchor::Bottom, {-272, 48},
                 button(

@@ -50,6 +50,7 @@ void Panel_UserInfo::Pub_Init()
         if (!history.list.empty())
             item_ladderHis->Setup(history.list.front());
     }
+    show(emptyNote, history.list.empty());
     show(text_firstRenameTag, !record.guideInfo.isFirstRename);
 }
 

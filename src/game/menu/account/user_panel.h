@@ -27,6 +27,8 @@ public:
     /// The marker that the first rename pays a bonus.
     Ref<GameObject> text_firstRenameTag;
     Ref<ItemLadderHis> item_ladderHis;
+    /// Says that no ladder match was played yet.
+    Ref<GameObject> emptyNote;
 
     void Pub_Init();
     void Init() { Pub_Init(); }

@@ -6,6 +6,7 @@
 #include "game/core/state/player_record_loader.h"
 #include "game/menu/account/text_censor_manage.h"
 #include "game/menu/account/typed_text.h"
+#include "platform/json_record.h"
 
 #include <algorithm>
 
@@ -33,8 +34,17 @@ void UsersUI::ShowAllName()
 void UsersUI::keepLiveRecord() const
 {
     const GameMan& game = GameMan::Instance();
-    if (game.playData && !game.currentAccountName.empty())
+    if (!game.playData)
+        return;
+    if (!game.currentAccountName.empty()) {
         storage.UpdateAccount(game.currentAccountName, *game.playData);
+        return;
+    }
+    // Progress made before any profile was chosen becomes a profile of its own, when the list can take it; a record
+    // nobody has played yet is not worth a place.
+    const bool played = writeRecord(*game.playData) != writeRecord(newStartRecord());
+    if (played && !trimTyped(game.playData->name).empty())
+        storage.SavePlayerData(*game.playData);
 }
 
 void UsersUI::loadCurrent()
@@ -50,8 +60,9 @@ void UsersUI::Btn_Choose_User(int index)
     allPlayerNames = storage.GetAllPlayerNames();
     if (index < 0 || static_cast<std::size_t>(index) >= allPlayerNames.size())
         return;
+    const std::string chosen = allPlayerNames[static_cast<std::size_t>(index)];
     keepLiveRecord();
-    storage.SaveCurrentUser(allPlayerNames[static_cast<std::size_t>(index)]);
+    storage.SaveCurrentUser(chosen);
     setShown(screen, false);
     loadCurrent();
 }

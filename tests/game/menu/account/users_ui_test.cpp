@@ -4,6 +4,7 @@
 #include "game/core/accounts/binary_file_data_storage.h"
 #include "game/core/core_fixture.h"
 #include "game/core/state/game_man.h"
+#include "game/core/state/player_record_loader.h"
 #include "game/menu/account/users_ui.h"
 
 namespace zorvak {
@@ -92,6 +93,19 @@ TEST_F(UsersUITest, SwitchingProfilesKeepsEachOnesProgress)
     EXPECT_EQ(game.record().gold, UsersUI::kNewGold);
     users.Btn_Choose_User(0);
     EXPECT_EQ(game.record().gold, 777);
+}
+
+TEST_F(UsersUITest, ProgressMadeBeforeAnyProfileBecomesOne)
+{
+    UsersUI& users = openScreen();
+    add(users, "甲");
+    auto played = std::make_shared<PlayerData>(newStartRecord());
+    played->name = "老玩家";
+    played->gold = 999;
+    GameMan::Instance().playData = played;
+    users.Btn_Choose_User(0);
+    EXPECT_EQ(GameMan::Instance().record().name, "甲");
+    EXPECT_EQ(BinaryFileDataStorage().LoadPlayerData("老玩家").gold, 999);
 }
 
 TEST_F(UsersUITest, RenamingAProfileMakesItCurrentAndKeepsItsRecord)
