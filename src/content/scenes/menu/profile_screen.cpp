@@ -104,7 +104,8 @@ void addProfileScreen(SceneBuilder& scene, GameObject& canvas)
     entry.setActive(false);
     veil.setActive(false);
 
-    scene.place(canvas, Anchor::TopRight, {-24, -24},
+    // Below the toast's place, right of the title.
+    scene.place(canvas, Anchor::TopRight, {-24, -160},
                 button(
                     "帐号", ButtonRole::Other,
                     [shown, handle] {
