@@ -56,9 +56,12 @@ void addRows(SceneBuilder& scene, GameObject& list, UsersUI& users)
                         "btn_delete"));
         users.userPanels[i] = row;
     }
-    users.setRowName = [names](std::size_t row, std::string_view name) {
-        if (row < names.size() && names[row])
-            names[row]->text = std::string(name);
+    users.setRowName = [names](std::size_t row, std::string_view name, bool current) {
+        if (row >= names.size() || !names[row])
+            return;
+        // The profile in play shows in gold.
+        names[row]->text = std::string(name);
+        names[row]->color = current ? theme::color::kGold : theme::color::kLight;
     };
 }
 
@@ -78,6 +81,9 @@ void addProfileScreen(SceneBuilder& scene, GameObject& canvas)
         scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kSheetSize, "userListPanel"));
     scene.place(list, Anchor::Top, {0, -40}, text("选择帐号", {400, 64}, {.size = theme::text::kTitle, .bold = true}));
     addRows(scene, list, users);
+    users.emptyNote =
+        scene.place(list, Anchor::Center, {0, 40},
+                    text("还没有帐号，先添加一个吧", {560, 56}, {.color = theme::color::kMuted}, "emptyNote"));
     users.btn_addUser = scene.place(
         list, Anchor::Bottom, {0, 48},
         button(

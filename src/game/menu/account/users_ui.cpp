@@ -22,12 +22,14 @@ void UsersUI::ShowAllName()
     setShown(userListPanel, true);
     setShown(userAddPanel, false);
     allPlayerNames = storage.GetAllPlayerNames();
+    const std::string& current = GameMan::Instance().currentAccountName;
     for (std::size_t row = 0; row < userPanels.size(); ++row) {
         const bool named = row < allPlayerNames.size();
         if (named && setRowName)
-            setRowName(row, allPlayerNames[row]);
+            setRowName(row, allPlayerNames[row], allPlayerNames[row] == current);
         setShown(userPanels[row], named);
     }
+    setShown(emptyNote, allPlayerNames.empty());
     setShown(btn_addUser, allPlayerNames.size() < userPanels.size());
 }
 

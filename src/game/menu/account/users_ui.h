@@ -33,8 +33,10 @@ public:
     Ref<GameObject> userListPanel;
     Ref<GameObject> userAddPanel;
     std::array<Ref<GameObject>, BinaryFileDataStorage::kMaxAccounts> userPanels;
-    /// Writes a name into a row's text.
-    std::function<void(std::size_t row, std::string_view name)> setRowName;
+    /// Writes a name into a row's text, marking the profile in play.
+    std::function<void(std::size_t row, std::string_view name, bool current)> setRowName;
+    /// Says that there is no profile yet.
+    Ref<GameObject> emptyNote;
     Ref<GameObject> btn_addUser;
     Ref<InputField> addUserName;
     /// The whole screen, which a choice closes.
