@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "services/moderation/http_text_moderation.h"
 #include "services/moderation/local_moderation_desk.h"
+#include "services/moderation/local_text_moderation.h"
 
 #include <memory>
 #include <stdexcept>
@@ -44,6 +45,14 @@ void startTextModeration(const Settings& settings)
             return;
         }
         account = {.address = localServer()->address(), .clientId = kLocalClientId, .clientSecret = kLocalClientSecret};
+    }
+    if (!isSafeModerationAddress(account.address)) {
+        // The credentials never travel in the clear: every check fails until the address is fixed.
+        logError("moderation.address must be an https address; new names cannot be screened");
+        static LocalTextModeration refusing;
+        refusing.setMode(LocalModerationMode::Fail);
+        installTextModerationService(&refusing);
+        return;
     }
     client() = std::make_unique<HttpTextModeration>(std::move(account));
     installTextModerationService(client().get());

@@ -101,6 +101,14 @@ TEST(HttpTextModerationTest, TheTokenIsTheFirstQuotedValueWithoutCommas)
     EXPECT_EQ(HttpTextModeration::tokenOf("no token here"), "");
 }
 
+TEST(HttpTextModerationTest, CredentialsGoOverHttpsOrStayOnThisMachine)
+{
+    for (const char* safe : {"https://moderation.example", "http://127.0.0.1:4310", "http://localhost/"})
+        EXPECT_TRUE(isSafeModerationAddress(safe)) << safe;
+    for (const char* unsafe : {"http://moderation.example", "http://127.0.0.1.example.com", "ftp://x", ""})
+        EXPECT_FALSE(isSafeModerationAddress(unsafe)) << unsafe;
+}
+
 TEST(LocalModerationDeskTest, TheStandInAnswersTheRealRequestsOnLoopback)
 {
     LocalModerationServer standIn;

@@ -6,6 +6,18 @@
 
 namespace zorvak {
 
+bool isSafeModerationAddress(std::string_view address)
+{
+    constexpr std::string_view kLoopbacks[] = {"http://127.0.0.1", "http://localhost", "http://[::1]"};
+    if (address.starts_with("https://"))
+        return true;
+    for (std::string_view loopback : kLoopbacks)
+        if (address.starts_with(loopback) &&
+            (address.size() == loopback.size() || address[loopback.size()] == ':' || address[loopback.size()] == '/'))
+            return true;
+    return false;
+}
+
 HttpTextModeration::HttpTextModeration(ModerationAccount account, Post post)
     : account_(std::move(account)), post_(std::move(post))
 {

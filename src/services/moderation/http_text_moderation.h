@@ -24,6 +24,9 @@ struct ModerationAccount {
     std::string clientSecret;
 };
 
+/// Whether the credentials may go to this address: https anywhere, plain http only to this machine.
+bool isSafeModerationAddress(std::string_view address);
+
 class HttpTextModeration final : public TextModerationService {
 public:
     static constexpr const char* kTokenPath = "/oauth/2.0/token";
