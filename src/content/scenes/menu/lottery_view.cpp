@@ -9,6 +9,7 @@
 #include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/menu/lottery/cai_piao.h"
+#include "game/menu/lottery/menu_click_handler.h"
 #include "game/menu/older/scenes_start_menu.h"
 #include "game/units/common/box_collider.h"
 

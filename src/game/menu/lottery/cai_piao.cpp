@@ -8,7 +8,6 @@
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/view/battlefield_show.h"
-#include "game/units/view/world_point.h"
 
 #include <fmt/format.h>
 
@@ -236,25 +235,6 @@ void CaiPiao::settle(int winner)
         teamManager_->isCanFight = false;
     isFightEnd = true;
     winer = 0;
-}
-
-void MenuClickHandler::onCreate()
-{
-    connectWorldPress();
-}
-
-void MenuClickHandler::onPointerDown(const PointerEvent&)
-{
-    isMouseDown = true;
-}
-
-void MenuClickHandler::onPointerUp(const PointerEvent&)
-{
-    if (!isMouseDown)
-        return;
-    isMouseDown = false;
-    if (CaiPiao* lottery = CaiPiao::instance())
-        lottery->Pub_ShowPanel();
 }
 
 } // namespace zorvak

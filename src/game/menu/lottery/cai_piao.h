@@ -5,7 +5,6 @@
 // adds the pot to the gold, and the first cash-out of 10 or more wins the hero 鬼面. The same builder runs an
 // unwatched background fight on request. The pot lives only in memory; the stake is saved when it is taken.
 
-#include "engine/input/pointer_handlers.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
@@ -83,21 +82,6 @@ private:
     /// Registries of earlier fights: a unit about to go may still read its own in the frame it is destroyed.
     std::vector<std::unique_ptr<MapTeamManager>> pastRegistries_;
     std::vector<Ref<GameObject>> units_;
-};
-
-/// The host figure's press: a press on the figure, then the next release anywhere, opens the bet panel.
-class MenuClickHandler final : public MonoBase, public PressHandler {
-public:
-    bool isMouseDown = false;
-
-    void onPointerDown(const PointerEvent& event) override;
-    void onPointerUp(const PointerEvent& event) override;
-
-    std::string_view typeName() const override { return "MenuClickHandler"; }
-
-protected:
-    /// Presses that hit no widget reach the world's colliders, so the host can be pressed.
-    void onCreate() override;
 };
 
 } // namespace zorvak

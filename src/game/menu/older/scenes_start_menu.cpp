@@ -3,7 +3,6 @@
 #include "engine/scene/world.h"
 #include "game/core/services/ad_limit_manager.h"
 #include "game/core/services/tk_sdk.h"
-#include "game/core/services/toast_sink.h"
 #include "game/core/startup/start_menu.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
@@ -54,7 +53,7 @@ void Scenes_StartMenu::onDestroy()
 
 void Scenes_StartMenu::onStart()
 {
-    // Each step stands alone: one that fails leaves the menu usable with what the others did.
+    // A failure skips the steps after it, silently; the menu stays usable.
     try {
         loadRecord();
         loadLadderHistory();
