@@ -29,6 +29,14 @@ std::unique_ptr<HttpTextModeration>& client()
     return installed;
 }
 
+/// With no service to ask, every check fails: a name is never taken unscreened.
+void refuseEveryCheck()
+{
+    static LocalTextModeration refusing;
+    refusing.setMode(LocalModerationMode::Fail);
+    installTextModerationService(&refusing);
+}
+
 } // namespace
 
 void startTextModeration(const Settings& settings)
@@ -42,16 +50,15 @@ void startTextModeration(const Settings& settings)
             localServer() = std::make_unique<LocalModerationServer>();
         } catch (const std::runtime_error& failure) {
             logError("the local moderation stand-in cannot start: {}", failure.what());
+            refuseEveryCheck();
             return;
         }
         account = {.address = localServer()->address(), .clientId = kLocalClientId, .clientSecret = kLocalClientSecret};
     }
     if (!isSafeModerationAddress(account.address)) {
-        // The credentials never travel in the clear: every check fails until the address is fixed.
+        // The credentials never travel in the clear.
         logError("moderation.address must be an https address; new names cannot be screened");
-        static LocalTextModeration refusing;
-        refusing.setMode(LocalModerationMode::Fail);
-        installTextModerationService(&refusing);
+        refuseEveryCheck();
         return;
     }
     client() = std::make_unique<HttpTextModeration>(std::move(account));
