@@ -6,6 +6,8 @@
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/skeleton/shared_rigs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/menu/lottery/cai_piao.h"
@@ -46,6 +48,14 @@ void addHost(SceneBuilder& scene, Scenes_StartMenu& menu)
 void addLottery(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
 {
     addHost(scene, menu);
+    // A sign at the host's feet tells a new player what pressing the host does; it takes no presses itself.
+    GameObject& sign =
+        scene.place(canvas, Anchor::BottomLeft, {24, 316}, panel(theme::picture::kWood, {232, 64}, "sign_bet"));
+    sign.get<Image>()->raycastTarget = false;
+    GameObject& words = scene.place(
+        sign, Anchor::Stretch, {12, 8},
+        text("点我押一把", {208, 48}, {.size = theme::text::kSmall, .color = theme::color::kGold, .bold = true}));
+    words.get<Label>()->raycastTarget = false;
     auto& lottery = canvas.add<CaiPiao>();
     lottery.heroList = scene.object("heroList");
     lottery.Btn_List = menu.btnList;
