@@ -86,6 +86,17 @@ void GameHost::beginGame()
         logWarning("there is no scene \"{}\" to start with", kFirstSceneName);
 }
 
+void GameHost::restart()
+{
+    world().clear();
+    if (preferences_) {
+        preferences_->close();
+        preferences_ = std::make_unique<PreferenceStore>(dataFolder_->file(kPreferenceFile));
+        installPreferences(preferences_.get());
+    }
+    beginGame();
+}
+
 GameHost::~GameHost()
 {
     shutDown();

@@ -4,8 +4,10 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/hub/hub_chests.h"
 #include "content/scenes/hub/hub_tabs.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,10 +15,12 @@
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/data/map_info.h"
+#include "game/menu/chests/chapter_chests.h"
 #include "game/menu/hub/jjc_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
 #include "game/menu/hub/unlock_notice.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -31,6 +35,7 @@ constexpr int kCampTab = 2;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
 constexpr float kOtherTabCameraX = 10;
+constexpr float kExpFillEnds = 32;
 constexpr glm::vec2 kTabButton{142, 104};
 constexpr std::array<const char*, 5> kTabNames{"商店", "装备", "营地", "图鉴", "等级"};
 
@@ -56,12 +61,13 @@ void addHeader(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
     GameObject& fill = scene.place(expFrame, Anchor::Left, {4, 0},
                                    panel(theme::picture::kProgressFill, {0, 16}, "image_playerExpBar"));
     Ref<RectTransform> fillRect = fill.get<RectTransform>();
+    // The fill is a nine-slice that cannot be drawn narrower than its two ends: below that it is left out.
     camp.setExpBarWidth = [fillRect](int width) {
         if (!fillRect)
             return;
-        fillRect->setSizeDelta({static_cast<float>(width), fillRect->sizeDelta().y});
-        // A bar cannot be drawn narrower than its rounded ends: an empty one shows no fill at all.
         fillRect->object().setActive(width > 0);
+        const float shown = std::max(kExpFillEnds, static_cast<float>(width));
+        fillRect->setSizeDelta({shown, fillRect->sizeDelta().y});
     };
     camp.Text_gold = labelSink(scene.place(bar, Anchor::Center, {0, 16}, text("0", {180, 40}, kHeader, "Text_gold")));
     scene.place(bar, Anchor::Center, {0, -24},
@@ -164,6 +170,36 @@ GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char*
     return sheet;
 }
 
+/// A press of tab `index`: the tabs hear of it, then its panel replaces the shown one, or opens over it.
+template <std::size_t N>
+void switchTab(const std::array<Ref<GameObject>, N>& panels, const std::array<TabFace, N>& faces, GameObject& camera,
+               TabCampManage& camp, std::size_t index)
+{
+    for (std::size_t k = 0; k < panels.size(); ++k)
+        if (const HubTabRules other = hubTabRules(static_cast<int>(k)); k != index && other.left)
+            other.left();
+    const HubTabRules rules = hubTabRules(static_cast<int>(index));
+    if (rules.mayOpen && !rules.mayOpen())
+        return;
+    if (rules.overlay) {
+        if (panels[index])
+            panels[index]->setActive(true);
+    } else {
+        for (std::size_t k = 0; k < panels.size(); ++k)
+            if (panels[k])
+                panels[k]->setActive(k == index);
+        // The chosen tab wears the main colour; an overlay leaves the marks as they are.
+        for (std::size_t k = 0; k < faces.size(); ++k)
+            faces[k].paint(k == index);
+        const float cameraX = static_cast<int>(index) == kCampTab ? 0 : kOtherTabCameraX;
+        camera.transform().setPosition({cameraX, 0, -10});
+    }
+    if (static_cast<int>(index) == kCampTab)
+        camp.Pub_RefrPlayerData();
+    if (rules.opened)
+        rules.opened();
+}
+
 void buildHubScene(SceneBuilder& scene)
 {
     GameObject& camera = scene.object("Main Camera");
@@ -184,13 +220,17 @@ void buildHubScene(SceneBuilder& scene)
     auto& camp = canvas.add<TabCampManage>();
     addHeader(scene, canvas, camp);
     addStageChoice(scene, canvas, camp);
+    GameObject& over = scene.canvas("Canvas_Over", 5);
+    GameObject& notices = scene.canvas("Canvas_Notice", 8);
+    ChapterChests& chests = addChapterChests(scene, canvas, notices, camp);
     const auto previous = camp.showMap;
-    camp.showMap = [previous, groundSprite](const MapInfo& map, int stageNo) {
+    camp.showMap = [previous, groundSprite, &chests](const MapInfo& map, int stageNo) {
         previous(map, stageNo);
         if (groundSprite)
             groundSprite->setPicture("maps/" + map.Id + "/ground");
         if (JJCManage* idle = JJCManage::instance())
             idle->RandomFight(map, stageNo);
+        chests.UpdateBox(map);
     };
     for (std::size_t i = 0; i < kTabNames.size(); ++i)
         if (static_cast<int>(i) != kCampTab) {
@@ -198,9 +238,8 @@ void buildHubScene(SceneBuilder& scene)
             panels[i] = build ? &build(scene, canvas) : &comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
         }
 
-    GameObject& over = scene.canvas("Canvas_Over", 5);
-    GameObject& notices = scene.canvas("Canvas_Notice", 8);
     addTagInfo(scene, notices, camp);
+    scene.place(notices, Anchor::Center, {0, -240}, toast());
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
     // The chosen tab wears the main colour; the tab bar repaints its buttons at every switch.
@@ -208,21 +247,15 @@ void buildHubScene(SceneBuilder& scene)
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 2) * (kTabButton.x + 4);
         const ButtonRole role = static_cast<int>(i) == kCampTab ? ButtonRole::Main : ButtonRole::Other;
-        GameObject& tab = scene.place(tabs, Anchor::Center, {x, 0},
-                                      button(
-                                          kTabNames[i], role,
-                                          [panels, cameraObject, faces, i] {
-                                              for (std::size_t k = 0; k < panels.size(); ++k)
-                                                  if (panels[k])
-                                                      panels[k]->setActive(k == i);
-                                              for (std::size_t k = 0; k < faces->size(); ++k)
-                                                  (*faces)[k].paint(k == i);
-                                              const float cameraX =
-                                                  static_cast<int>(i) == kCampTab ? 0 : kOtherTabCameraX;
-                                              cameraObject->transform().setPosition({cameraX, 0, -10});
-                                          },
-                                          kTabButton, std::string("tab_") + kTabNames[i]));
-        (*faces)[i] = TabFace{.face = tab.get<Image>(), .caption = tab.getInChildren<Label>()};
+        GameObject& tabButton = scene.place(
+            tabs, Anchor::Center, {x, 0},
+            button(
+                kTabNames[i], role,
+                [panels, cameraObject, faces, i, &camp] { switchTab(panels, *faces, *cameraObject, camp, i); },
+                kTabButton, std::string("tab_") + kTabNames[i]));
+        (*faces)[i] = TabFace{.face = tabButton.get<Image>(), .caption = tabButton.getInChildren<Label>()};
+        if (const HubTabRules rules = hubTabRules(static_cast<int>(i)); rules.locked && rules.locked())
+            scene.place(tabButton, Anchor::TopRight, {12, 14}, picture("ui/lock", {40, 40}, "icon_lock"));
     }
     for (const Ref<GameObject>& shown : panels)
         if (shown)
