@@ -16,6 +16,7 @@ namespace zorvak {
 class SkeletonRenderer;
 class SpriteRenderer;
 class GameObject;
+class OverheadBar;
 
 class FigureLook : public UnitLook {
 public:
@@ -48,7 +49,7 @@ public:
     void setShadowColor(Color color) override;
     void showShadow(bool shown) override;
 
-    bool hasHpBar() const override { return hpBar_.get() != nullptr; }
+    bool hasHpBar() const override { return bar_.get() != nullptr; }
     void showHpBar(bool shown) override;
     float hpBackgroundWidth() const override;
     void setHpFillWidth(float width) override;
@@ -82,7 +83,7 @@ private:
     Ref<SpriteRenderer> tint_;
     Ref<SkeletonRenderer> figure_;
     Ref<GameObject> figureObject_;
-    Ref<GameObject> hpBar_;
+    Ref<OverheadBar> bar_;
 };
 
 } // namespace zorvak

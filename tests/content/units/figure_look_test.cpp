@@ -96,7 +96,8 @@ TEST_F(FigureLookTest, TheBarFillFollowsItsWidthAndTheBarShowsOnlyWhenAsked)
     look.showHpBar(true);
     EXPECT_TRUE(object_->find("HPBarV2")->activeSelf());
     look.setHpFillWidth(48);
-    EXPECT_FLOAT_EQ(object_->find("HPBarV2/hp")->get<SpriteRenderer>()->size.x, 0.48f);
+    const GameObject& fill = *object_->find("HPBarV2/hp");
+    EXPECT_FLOAT_EQ(fill.get<SpriteRenderer>()->size.x * fill.transform().lossyScale().x, 0.48f);
 }
 
 } // namespace
