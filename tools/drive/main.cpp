@@ -2,10 +2,12 @@
 
 #include "app/drive/autoplay_campaign.h"
 #include "app/drive/flow_commands.h"
+#include "app/drive/record_commands.h"
 #include "app/drive/screen.h"
 #include "app/drive/screen_commands.h"
 #include "app/drive/script.h"
 #include "app/drive/script_driver.h"
+#include "app/drive/shop_commands.h"
 #include "app/game_host.h"
 #include "app/launch_options.h"
 #include "platform/clock.h"
@@ -69,6 +71,8 @@ int main(int argc, char** argv)
         zorvak::addScreenCommands(driver, screen);
         zorvak::addFlowCommands(driver);
         zorvak::addAutoplayCampaign(driver);
+        zorvak::addRecordCommands(driver, *host, clock);
+        zorvak::addShopCommands(driver);
         code = driver.run(zorvak::parseScript(script));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
