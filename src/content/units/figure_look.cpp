@@ -78,9 +78,14 @@ void FigureLook::onCreate()
 void FigureLook::onLateFrame()
 {
     SpriteRenderer* tint = tint_.get();
-    if (tint && (tint->color.r != tinted_.r || tint->color.g != tinted_.g || tint->color.b != tinted_.b ||
-                 tint->color.a != tinted_.a))
+    if (!tint)
+        return;
+    if (tint->color.r != tinted_.r || tint->color.g != tinted_.g || tint->color.b != tinted_.b ||
+        tint->color.a != tinted_.a)
         tintFigure();
+    // A sprite-drawn unit faces where its own renderer's flip says, also when a scene flips that renderer itself.
+    if (drawing_ == Drawing::Animator && tint->flipX != flipped_)
+        setFlipX(tint->flipX);
 }
 
 SpriteRenderer* FigureLook::spriteOf(std::string_view path) const

@@ -68,7 +68,8 @@ public:
 
 protected:
     void onCreate() override;
-    /// Whoever set the root's colour directly (a drag, a mirrored side), the figure follows it.
+    /// Whoever set the root's colour or, for a sprite-drawn unit, its flip directly (a drag, a mirrored side), the
+    /// figure follows it.
     void onLateFrame() override;
 
 private:
