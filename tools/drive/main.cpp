@@ -2,6 +2,7 @@
 
 #include "app/drive/autoplay_campaign.h"
 #include "app/drive/flow_commands.h"
+#include "app/drive/ladder_commands.h"
 #include "app/drive/screen.h"
 #include "app/drive/screen_commands.h"
 #include "app/drive/script.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
         zorvak::addScreenCommands(driver, screen);
         zorvak::addFlowCommands(driver);
         zorvak::addAutoplayCampaign(driver);
+        zorvak::addLadderCommands(driver);
         code = driver.run(zorvak::parseScript(script));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
