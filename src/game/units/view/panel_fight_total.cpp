@@ -1,5 +1,7 @@
 #include "game/units/view/panel_fight_total.h"
 
+#include "engine/scene/registry.h"
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -52,7 +54,8 @@ void Pref_TotalItem::showPortrait(const HeroBase& heroBase)
     Common::DeleteAllChildren(*parent);
     const std::string path = heroBase.heroModel ? heroBase.heroModel->SkelUIPath : std::string();
     logInfo("heroModel.SkelUIPath  {}", path);
-    if (path.empty())
+    // Squads and monsters, and heroes whose portrait is not drawn yet, show the row without one.
+    if (path.empty() || !findTemplate(path))
         return;
     Ref<GameObject> portrait = world().instantiate(path, parent);
     if (portrait)

@@ -1,6 +1,7 @@
 #include "game/versus/fight/battle_controller.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -154,7 +155,7 @@ void BattleController::showPortrait()
     const HeroBase& unit = *heroBase;
     const bool hero = unit.HeroName.rfind(kHeroMark, 0) == 0;
     holder->setActive(hero);
-    if (!hero || !unit.heroModel || unit.heroModel->SkelUIPath.empty())
+    if (!hero || !unit.heroModel || !findTemplate(unit.heroModel->SkelUIPath))
         return;
     Ref<GameObject> portrait = world().instantiate(unit.heroModel->SkelUIPath, holder);
     if (portrait)
