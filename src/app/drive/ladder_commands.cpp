@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kDefaultHeroes = 3;
 
-void prepareRound(int heroes)
+void prepareRound(int heroes, int round, const std::string& state)
 {
     GameMan& game = GameMan::Instance();
     if (!game.battleRightData || game.battleRightData->stagePlayerData.stageData.empty())
@@ -27,6 +27,10 @@ void prepareRound(int heroes)
                 game.ChooseHero(model->Clone());
         }
     }
+    if (round > 0)
+        game.curSmallStageIndex = round - 1;
+    if (!state.empty())
+        game.curBattleAddState = state;
     world().loadScene(Scene_1V1Fight::kSceneName);
 }
 
@@ -35,8 +39,10 @@ void prepareRound(int heroes)
 void addLadderCommands(ScriptDriver& driver)
 {
     driver.addCommand("ladder-lineup", [](const ScriptCommand& command) {
-        const int heroes = command.arguments.empty() ? kDefaultHeroes : std::stoi(command.arguments[0]);
-        prepareRound(heroes);
+        const auto& given = command.arguments;
+        const int heroes = given.empty() ? kDefaultHeroes : std::stoi(given[0]);
+        const int round = given.size() > 1 ? std::stoi(given[1]) : 0;
+        prepareRound(heroes, round, given.size() > 2 ? given[2] : std::string());
     });
 }
 

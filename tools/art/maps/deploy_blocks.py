@@ -33,15 +33,46 @@ def num(value):
     return text if text not in ("", "-0") else "0"
 
 
+def clip(polygon, inside, cross):
+    out = []
+    for i, point in enumerate(polygon):
+        prev = polygon[i - 1]
+        if inside(point):
+            if not inside(prev):
+                out.append(cross(prev, point))
+            out.append(point)
+        elif inside(prev):
+            out.append(cross(prev, point))
+    return out
+
+
+def clipped(polygon):
+    """The part of a polygon inside the picture, so that nothing is drawn past its edges."""
+
+    def at_x(limit):
+        return lambda a, b: (limit, a[1] + (b[1] - a[1]) * (limit - a[0]) / (b[0] - a[0]))
+
+    def at_y(limit):
+        return lambda a, b: (a[0] + (b[0] - a[0]) * (limit - a[1]) / (b[1] - a[1]), limit)
+
+    for inside, cross in ((lambda p: p[0] >= 0, at_x(0)), (lambda p: p[0] <= WIDTH, at_x(WIDTH)),
+                          (lambda p: p[1] >= 0, at_y(0)), (lambda p: p[1] <= HEIGHT, at_y(HEIGHT))):
+        polygon = clip(polygon, inside, cross)
+        if not polygon:
+            return []
+    return polygon
+
+
 def hatch(colour):
-    paths = []
+    parts = []
     step = 1.6
     x = -HEIGHT
     while x < WIDTH:
-        paths.append(f"M{num(x)} {num(HEIGHT)} L{num(x + HEIGHT)} 0 L{num(x + HEIGHT + 0.45)} 0 "
-                     f"L{num(x + 0.45)} {num(HEIGHT)} Z")
+        band = clipped([(x, HEIGHT), (x + HEIGHT, 0), (x + HEIGHT + 0.45, 0), (x + 0.45, HEIGHT)])
+        if len(band) >= 3:
+            parts.append("M" + " L".join(f"{num(px)} {num(py)}" for px, py in band) + " Z")
         x += step
-    return f'<path d="{" ".join(paths)}" fill="{colour}" opacity="0.35"/>'
+    return f'<path d="{" ".join(parts)}" fill="{colour}" opacity="0.35"/>'
 
 
 def stakes(stake, light, rope):

@@ -76,6 +76,21 @@ void addTopBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight)
     GameObject& right =
         scene.place(canvas, Anchor::TopRight, {-24, -24}, panel(theme::picture::kOverlay, kNamePlate, "p2name"));
     fight.text_p2name = labelOf(scene.place(right, Anchor::Center, {0, 0}, text("", {368, 56}, kLight, "text_p2name")));
+    const auto status = [&scene](GameObject& plate, const char* name) {
+        GameObject& line =
+            scene.place(plate, Anchor::Bottom, {0, -56}, panel(theme::picture::kOverlay, {kNamePlate.x, 48}, name));
+        scene.place(line, Anchor::Left, {12, 0}, picture("ui/icon/heart", {36, 36}, "heart"));
+        return labelOf(scene.place(line, Anchor::Right, {-12, 0},
+                                   text("", {kNamePlate.x - 64, 40},
+                                        {.size = theme::text::kSmall,
+                                         .color = theme::color::kLight,
+                                         .bold = true,
+                                         .wrap = false,
+                                         .bestFit = true},
+                                        "text")));
+    };
+    fight.text_leftStatus = status(left, "leftStatus");
+    fight.text_rightStatus = status(right, "rightStatus");
 }
 
 void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController& speed)
@@ -205,9 +220,9 @@ void addInspection(SceneBuilder& scene, GameObject& canvas, BattleController& in
                                       panel(theme::picture::kOverlay, {352, 56}, "skill_" + std::to_string(i)));
         auto& slot = inspect.skillShowObjList[static_cast<std::size_t>(i)];
         slot.row = row;
-        GameObject& icon = scene.place(row, Anchor::Left, {4, 0}, picture("", {48, 48}, "Image_skill"));
+        GameObject& icon = scene.place(row, Anchor::Left, {8, 0}, picture("", {48, 48}, "Image_skill"));
         slot.icon = icon.get<Image>();
-        GameObject& bar = scene.place(row, Anchor::Left, {64, 0}, progressBar(216, "slider"));
+        GameObject& bar = scene.place(row, Anchor::Center, {8, 0}, progressBar(200, "slider"));
         slot.slider = bar.get<Slider>();
         slot.slider->setRange(0, 100);
         slot.count = labelOf(scene.place(row, Anchor::Right, {-8, 0}, text("", {56, 40}, kLight, "Text_Count")));

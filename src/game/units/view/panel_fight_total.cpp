@@ -4,6 +4,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -46,6 +47,17 @@ void Pref_TotalItem::Setup(const HeroBase& heroBase, const FightTotalMaxima& max
     showPortrait(heroBase);
 }
 
+void Pref_TotalItem::showIcon(GameObject& parent, const std::string& iconPath)
+{
+    if (iconPath.empty())
+        return;
+    GameObject& icon = world().createObject("icon", &parent);
+    RectTransform& rect = rectTransformOf(icon);
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({-8, -8});
+    icon.add<Image>().picture = iconPath;
+}
+
 void Pref_TotalItem::showPortrait(const HeroBase& heroBase)
 {
     GameObject* parent = skelUIparent.get();
@@ -54,9 +66,11 @@ void Pref_TotalItem::showPortrait(const HeroBase& heroBase)
     Common::DeleteAllChildren(*parent);
     const std::string path = heroBase.heroModel ? heroBase.heroModel->SkelUIPath : std::string();
     logInfo("heroModel.SkelUIPath  {}", path);
-    // Squads and monsters, and heroes whose portrait is not drawn yet, show the row without one.
-    if (path.empty() || !findTemplate(path))
+    // A portrait that has no animated template shows the hero's icon; squads and monsters have neither.
+    if (path.empty() || !findTemplate(path)) {
+        showIcon(*parent, heroBase.heroModel ? heroBase.heroModel->IconPath : std::string());
         return;
+    }
     Ref<GameObject> portrait = world().instantiate(path, parent);
     if (portrait)
         if (RectTransform* rect = portrait->get<RectTransform>())

@@ -36,6 +36,7 @@ public:
 
 private:
     void showPortrait(const HeroBase& heroBase);
+    static void showIcon(GameObject& parent, const std::string& iconPath);
 };
 
 class Panel_FightTotal : public Behaviour {

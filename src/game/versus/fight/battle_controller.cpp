@@ -155,8 +155,17 @@ void BattleController::showPortrait()
     const HeroBase& unit = *heroBase;
     const bool hero = unit.HeroName.rfind(kHeroMark, 0) == 0;
     holder->setActive(hero);
-    if (!hero || !unit.heroModel || !findTemplate(unit.heroModel->SkelUIPath))
+    if (!hero || !unit.heroModel)
         return;
+    if (!findTemplate(unit.heroModel->SkelUIPath)) {
+        // No animated portrait drawn for this hero: its icon stands in.
+        GameObject& icon = world().createObject("icon", holder);
+        RectTransform& rect = rectTransformOf(icon);
+        rect.setAnchors({0, 0}, {1, 1});
+        rect.setSizeDelta({-8, -8});
+        icon.add<Image>().picture = unit.heroModel->IconPath;
+        return;
+    }
     Ref<GameObject> portrait = world().instantiate(unit.heroModel->SkelUIPath, holder);
     if (portrait)
         if (RectTransform* rect = portrait->get<RectTransform>())

@@ -17,6 +17,7 @@
 #include "game/units/view/panel_start_info.h"
 #include "game/units/view/sprite_dragger.h"
 #include "game/units/view/sprite_scene_dragger.h"
+#include "game/versus/fight/battle_controller.h"
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/map_fight_manage.h"
 #include "game/versus/fight/match_totals.h"
@@ -103,8 +104,9 @@ void VersusFightScene::onStart()
             panel->object().setActive(false);
     stageNO = roundNumber();
     refreshTopBar();
-    setLabel(text_p1name, playerName());
-    setLabel(text_p2name, opponentName());
+    const bool standsRight = versus_side::isRight(playerSide_);
+    setLabel(text_p1name, standsRight ? opponentName() : playerName());
+    setLabel(text_p2name, standsRight ? playerName() : opponentName());
     if (versus_side::isRight(playerSide_) && movePreview)
         movePreview(kPreviewRightX);
     placeLineups();
@@ -137,6 +139,8 @@ void VersusFightScene::buildMap()
 void VersusFightScene::refreshTopBar()
 {
     setLabel(text_round, roundTitle());
+    setLabel(text_leftStatus, sideStatus(true));
+    setLabel(text_rightStatus, sideStatus(false));
 }
 
 void VersusFightScene::setShown(const Ref<GameObject>& object, bool shown) const
@@ -456,6 +460,8 @@ void VersusFightScene::judge()
 void VersusFightScene::closeField(bool stopUnits)
 {
     world().setTimeScale(1);
+    if (BattleController* inspect = world().findFirst<BattleController>())
+        inspect->select(nullptr);
     if (stopUnits)
         teamManager_->isCanFight = false;
 }
@@ -478,6 +484,8 @@ void VersusFightScene::endRound(FightVerdict verdict, int& playerHearts, int& op
     const int survivors = liveCount(std::string(won ? versus_side::kPlayerTag : versus_side::kOpponentTag));
     (won ? opponentHearts : playerHearts) -= heartLoss(survivors);
     logInfo("扣血 {}", heartLoss(survivors));
+    setLabel(text_roundEndInfo, won ? fmt::format("本轮获胜, {} 失去 {} 点血", opponentName(), heartLoss(survivors))
+                                    : fmt::format("本轮失利, 失去 {} 点血", heartLoss(survivors)));
     setLabel(text_roundPingJia, std::string(roundRating(won, survivors)));
     showStatistics(false);
     refreshTopBar();

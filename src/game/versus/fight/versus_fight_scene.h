@@ -75,8 +75,12 @@ public:
     Ref<Label> text_endResult;
     Ref<Label> text_endInfo;
     Ref<GameObject> P1TeamInfo;
+    /// The name plates of the left and the right map side.
     Ref<Label> text_p1name;
     Ref<Label> text_p2name;
+    /// Hearts and giants under the plates of the left and the right side.
+    Ref<Label> text_leftStatus;
+    Ref<Label> text_rightStatus;
     Ref<Label> text_round;
     Ref<Panel_FightTotal> panel_fightTotal_left;
     Ref<Panel_FightTotal> panel_fightTotal_right;
@@ -163,6 +167,8 @@ protected:
     virtual void onVerdict(FightVerdict verdict) = 0;
     /// The noob tip of a round; empty for none.
     virtual std::string noobTipOf(int round) const;
+    /// What the top bar says of one map side's hearts and giants; empty for modes without them.
+    virtual std::string sideStatus(bool /*leftSide*/) const { return {}; }
 
     // --- Shared pieces for the modes
     /// One hero of the player's own line-up, standing at its model's position; `heroModel` stays the model itself,

@@ -167,6 +167,14 @@ void Scene_1V1Fight::addFieldUnits()
     addAll(additionsOf(state.curBattleAddState, left, right, stageNO));
 }
 
+std::string Scene_1V1Fight::sideStatus(bool leftSide) const
+{
+    const auto& side = leftSide ? game().battleLeftData : game().battleRightData;
+    if (!side)
+        return {};
+    return fmt::format("血 {}/{}   巨人 {}", std::max(side->heartCount, 0), side->heartCountMax, side->towerCount);
+}
+
 // --- Go
 
 void Scene_1V1Fight::onGo()

@@ -59,6 +59,7 @@ protected:
     void addFieldUnits() override;
     DrawRule drawRule() const override { return DrawRule::FinalRound; }
     void onVerdict(FightVerdict verdict) override;
+    std::string sideStatus(bool leftSide) const override;
 
 private:
     void placeOwn();
