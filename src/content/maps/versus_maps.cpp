@@ -163,9 +163,8 @@ GameObject& addVeil(GameObject& root, const VersusMap& map, std::string name, bo
     const float x = (coversRight ? 1.0f : -1.0f) * kVeil.x / 2;
     veil.transform().setLocalPosition({x, 0, 0});
     auto& sprite = veil.add<SpriteRenderer>();
-    sprite.setPicture(pictureOf(map.key, "deploy_block"));
+    sprite.setPicture(pictureOf(map.key, coversRight ? "deploy_block" : "deploy_block_left"));
     sprite.size = kVeil;
-    sprite.flipX = !coversRight;
     sprite.sortingLayer = kVeilLayer;
     veil.add<BoxCollider>(kVeil, glm::vec2{0, 0});
     veil.setActive(false);

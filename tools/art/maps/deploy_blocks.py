@@ -4,10 +4,10 @@
 While the player places heroes, the half of the map that belongs to the
 opponent lies under a veil: the map's own colours, hatched, with a row of
 stakes and a rope along the centre line. One picture per map covers the right
-half (20.5 x 25 world units, drawn at 96 pixels a unit); the left half shows
-the same picture mirrored.
+half (20.5 x 25 world units, drawn at 96 pixels a unit); its mirror image
+covers the left half.
 
-    tools/art/maps/deploy_blocks.py      # writes maps/versus/<key>/deploy_block.svg
+    tools/art/maps/deploy_blocks.py      # writes maps/versus/<key>/deploy_block(_left).svg
 """
 
 import os
@@ -93,18 +93,21 @@ def stakes(stake, light, rope):
     return "".join(parts)
 
 
-def picture(palette):
+def picture(palette, mirrored):
     veil, hatch_colour, stake, light, rope = palette
     w, h = num(WIDTH), num(HEIGHT)
-    return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(WIDTH * PIXELS_PER_UNIT)}" '
-        f'height="{round(HEIGHT * PIXELS_PER_UNIT)}" viewBox="0 0 {w} {h}">\n'
+    body = (
         f'<path d="M0 0 H{w} V{h} H0 Z" fill="{veil}" opacity="0.26"/>\n'
         f"{hatch(hatch_colour)}\n"
         f'<path d="M0.3 0.3 H{num(WIDTH - 0.3)} V{num(HEIGHT - 0.3)} H0.3 Z" fill="none" stroke="{OUTLINE}" '
         f'stroke-width="0.14" stroke-dasharray="0.8 0.5" opacity="0.5"/>\n'
         f"{stakes(stake, light, rope)}\n"
-        "</svg>\n"
+    )
+    if mirrored:
+        body = f'<g transform="translate({w} 0) scale(-1 1)">\n{body}</g>\n'
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(WIDTH * PIXELS_PER_UNIT)}" '
+        f'height="{round(HEIGHT * PIXELS_PER_UNIT)}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
     )
 
 
@@ -112,8 +115,9 @@ def main():
     for key, palette in PALETTES.items():
         folder = os.path.join(OUT, key)
         os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, "deploy_block.svg"), "w", encoding="utf-8") as out:
-            out.write(picture(palette))
+        for name, mirrored in (("deploy_block", False), ("deploy_block_left", True)):
+            with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as out:
+                out.write(picture(palette, mirrored))
 
 
 if __name__ == "__main__":

@@ -112,8 +112,9 @@ void VersusFightScene::onStart()
     placeLineups();
     setShown(P1TeamInfo, false);
     addFieldUnits();
+    // After the deployment hint, which holds the same place on the screen.
     if (skippedOpponents_ > 0)
-        Pub_ShowHint(kSkippedHint);
+        invoke(kHintSeconds, [this] { Pub_ShowHint(kSkippedHint); });
 }
 
 void VersusFightScene::buildMap()
@@ -266,6 +267,18 @@ std::shared_ptr<SkillCard> VersusFightScene::ToSkillCard(const stageHeroSkill& s
     card->isSuper = stored.isSuper;
     card->CardNickName = model->CardNickName;
     return card;
+}
+
+StageHero VersusFightScene::fieldedRecord(const StageHero& stored)
+{
+    StageHero fielded = stored;
+    fielded.skillList.resize(std::min<std::size_t>(fielded.skillList.size(), kMaxHeroCards));
+    for (stageHeroSkill& card : fielded.skillList) {
+        if (const auto model = GameMan::Instance().GetValue_cardModel_dic(std::string_view(card.CardName)))
+            card.CardName = model->SkillName;
+        card.CardLv = storedCardLevel(card.CardLv);
+    }
+    return fielded;
 }
 
 std::string VersusFightScene::getCardLVBGPath(int level)

@@ -53,6 +53,7 @@ public:
     static constexpr float kFightCameraSize = 10;
     static constexpr float kZoomSeconds = 1.5f;
     static constexpr float kNoobTipDelay = 5;
+    static constexpr float kHintSeconds = 3.2f;
     static constexpr std::string_view kDeployHint = "布局阶段, 可以拖动英雄位置";
     static constexpr std::string_view kSkippedHint = "对手阵容里有本版本没有的英雄, 已跳过";
     static constexpr std::string_view kCastle = "Prefabs/Hero/Hero_城堡";
@@ -177,6 +178,8 @@ protected:
     /// One stored hero on the opponent's team, hidden until Go; nothing for a hero name the catalogue lacks.
     Ref<GameObject> spawnStoredHero(const StageHero& stored, glm::vec3 at, std::string_view teamTag,
                                     std::string_view name, int level, bool hidden);
+    /// A stored hero as it was fielded: its cards under the names and levels they were played at.
+    static StageHero fieldedRecord(const StageHero& stored);
     /// The fusion of a hero's cards at set-up: the product joins, the ingredients leave, and the show runs.
     void fuseCards(HeroModel& hero);
     /// The additions of a ladder round state ("P1守塔", "P2基地", "最终决战"...), with the giants each side has.

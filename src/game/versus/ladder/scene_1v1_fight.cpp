@@ -140,22 +140,25 @@ void Scene_1V1Fight::placeOpponent()
         return;
     const std::string_view side = versus_side::opposite(playerSide());
     const PointList defaults = defaultPoints(side);
-    int placed = 0;
+    // The round as it is fought: what this game cannot field leaves the record, the rest stands where it fights.
+    std::vector<StageHero> fielded;
     for (StageHero& hero : round->curHeroList) {
-        if (placed == kMaxSideHeroes) {
+        if (static_cast<int>(fielded.size()) == kMaxSideHeroes) {
             ++skippedOpponents_;
             continue;
         }
-        const glm::vec2 at = opponentPoint(hero, pointAt(defaults, placed), side);
+        const int index = static_cast<int>(fielded.size());
+        const glm::vec2 at = opponentPoint(hero, pointAt(defaults, index), side);
         hero.pos_x = at.x;
         hero.pos_y = at.y;
         Ref<GameObject> unit = spawnStoredHero(hero, {at.x, at.y, 0}, versus_side::kOpponentTag,
-                                               "敌人" + std::to_string(placed + 1), stageNO, true);
+                                               "敌人" + std::to_string(index + 1), stageNO, true);
         if (!unit)
             continue;
         opponents_.push_back(unit);
-        ++placed;
+        fielded.push_back(fieldedRecord(hero));
     }
+    round->curHeroList = fielded;
     showPreview(round->curHeroList, game().play2Name);
 }
 
