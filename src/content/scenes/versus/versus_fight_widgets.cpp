@@ -222,9 +222,12 @@ void addInspection(SceneBuilder& scene, GameObject& canvas, BattleController& in
         slot.row = row;
         GameObject& icon = scene.place(row, Anchor::Left, {8, 0}, picture("", {48, 48}, "Image_skill"));
         slot.icon = icon.get<Image>();
-        GameObject& bar = scene.place(row, Anchor::Center, {8, 0}, progressBar(200, "slider"));
-        slot.slider = bar.get<Slider>();
-        slot.slider->setRange(0, 100);
+        GameObject& frame =
+            scene.place(row, Anchor::Right, {-64, 0}, panel(theme::picture::kProgressFrame, {208, 32}, "cooldown"));
+        GameObject& fill =
+            scene.place(frame, Anchor::Stretch, {6, 6}, panel(theme::picture::kProgressFill, {196, 20}, "fill"));
+        slot.cooldown = fill.get<Image>();
+        slot.cooldown->fillMethod = FillMethod::Horizontal;
         slot.count = labelOf(scene.place(row, Anchor::Right, {-8, 0}, text("", {56, 40}, kLight, "Text_Count")));
     }
 }

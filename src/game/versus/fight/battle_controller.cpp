@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/units/common/common.h"
@@ -201,8 +200,8 @@ void BattleController::refresh()
         const SkillRow& row = skillShowObjList[index];
         if (row.row)
             row.row->setActive(true);
-        if (row.slider)
-            row.slider->setValue(cooldownProgress(skill->cdCur, skill->cdMax));
+        if (row.cooldown)
+            row.cooldown->setFillAmount(cooldownProgress(skill->cdCur, skill->cdMax) / 100);
         if (row.icon)
             if (const auto card = game.GetValue_cardModel_dic(std::string_view(skill->SkillName)))
                 row.icon->picture = card->IconPath;

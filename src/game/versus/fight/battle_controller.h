@@ -20,7 +20,6 @@ class GameObject;
 class HeroBase;
 class Image;
 class Label;
-class Slider;
 
 /// The texts of the panel for one unit.
 struct UnitReadout {
@@ -48,7 +47,8 @@ public:
 
     struct SkillRow {
         Ref<GameObject> row;
-        Ref<Slider> slider;
+        /// The cooldown bar: an image filled from the left.
+        Ref<Image> cooldown;
         Ref<Image> icon;
         Ref<Label> count;
     };

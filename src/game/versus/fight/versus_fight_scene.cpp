@@ -76,6 +76,9 @@ std::vector<SkillCard> cardsOf(const HeroModel& hero)
 void VersusFightScene::onCreate()
 {
     instance_ = this;
+    // The map is made before the battle camera starts, which takes it as the ground it keeps the view over.
+    playerSide_ = choosePlayerSide();
+    buildMap();
 }
 
 void VersusFightScene::onDestroy()
@@ -88,8 +91,6 @@ void VersusFightScene::onDestroy()
 void VersusFightScene::onStart()
 {
     fightContext().show = &battlefieldShow();
-    playerSide_ = choosePlayerSide();
-    buildMap();
     GameMan::Instance().lastFightRoundWinPos.clear();
     Constant::isFightStart = false;
     fightContext().isFightStart = false;
