@@ -26,7 +26,8 @@ constexpr glm::vec2 kFindButton{400, 120};
 constexpr float kButtonY = 160;
 constexpr float kSunkY = 64;
 constexpr float kSlide = 600;
-constexpr glm::vec2 kBoardRow{760, 88};
+constexpr glm::vec2 kBoardRow{1040, 80};
+constexpr float kBoardIcon = 56;
 
 const TextLook kName{.size = theme::text::kTitle,
                      .color = theme::color::kLight,
@@ -50,7 +51,7 @@ void addBoard(SceneBuilder& scene, FindBattleManage& find)
 {
     GameObject& canvas = scene.canvas("canvas_board", 20);
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_塔主Info"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {840, 960}));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {1080, 960}));
     scene.place(sheet, Anchor::Top, {0, -32}, title("塔主榜", {400, 64}));
     GameObject& rows = scene.place(sheet, Anchor::Top, {0, -112}, Widget([](GameObject& under) -> GameObject& {
                                        GameObject& made = world().createObject("itemList_塔主", &under);
@@ -60,23 +61,29 @@ void addBoard(SceneBuilder& scene, FindBattleManage& find)
                                    }));
     find.itemList_塔主 = rows;
     Ref<GameObject> rowsRef(&rows);
-    find.addBoardRow = [rowsRef](std::string_view tier, std::string_view master, std::function<void()> show) {
+    find.addBoardRow = [rowsRef](std::string_view tier, std::string_view master, const std::vector<std::string>& icons,
+                                 std::function<void()> show) {
         if (!rowsRef)
             return;
         SceneBuilder builder(world().scene());
         GameObject& row = builder.place(*rowsRef, Anchor::Top, {0, 0}, panel(theme::picture::kWood, kBoardRow, "row"));
         builder.place(row, Anchor::Left, {24, 0},
-                      text(std::string(tier), {320, 56},
+                      text(std::string(tier), {288, 56},
                            {.color = theme::color::kGold,
                             .bold = true,
                             .alignment = Alignment::Left,
                             .wrap = false,
                             .bestFit = true}));
-        builder.place(row, Anchor::Center, {40, 0},
+        builder.place(row, Anchor::Left, {320, 0},
                       text(master.empty() ? std::string("暂无塔主") : std::string(master), {240, 56}, kInfo));
+        float x = 568;
+        for (const std::string& icon : icons) {
+            builder.place(row, Anchor::Left, {x, 0}, picture(icon, {kBoardIcon, kBoardIcon}, "hero"));
+            x += kBoardIcon + theme::kStep / 2;
+        }
         if (show)
             builder.place(row, Anchor::Right, {-16, 0},
-                          button("阵容", ButtonRole::Other, std::move(show), {144, 72}, "btn_lineup"));
+                          button("阵容", ButtonRole::Other, std::move(show), {120, 72}, "btn_lineup"));
     };
     scene.place(sheet, Anchor::TopRight, {8, 8},
                 roundButton(

@@ -259,16 +259,23 @@ void FindBattleManage::buildBoard()
         ++place;
         const std::string_view title = towerTierTitle(place);
         if (group.list.empty()) {
-            addBoardRow(title, "", {});
+            addBoardRow(title, "", {}, {});
             continue;
         }
         const X3Tower& master = group.list.front();
         const std::optional<std::vector<SamllTowerPlayerData>> floors = towerFloors(master);
         std::function<void()> show;
+        std::vector<std::string> icons;
         if (floors && floors->size() >= static_cast<std::size_t>(kFloorOfMaster)) {
             show = [this, lineup = *floors, name = master.UserName] { Pub_ShowMasterInfo(lineup, name); };
+            for (const StageHero& hero : (*floors)[kFloorOfMaster - 1].curHeroList) {
+                if (icons.size() == kBoardIcons)
+                    break;
+                if (const auto model = GameMan::Instance().heroModel_dic.find(hero.heroName))
+                    icons.push_back(model->IconPath);
+            }
         }
-        addBoardRow(title, master.UserName, show);
+        addBoardRow(title, master.UserName, icons, show);
     }
 }
 

@@ -67,8 +67,12 @@ public:
     std::function<void(bool searching)> moveFindButton;
     /// The opponent's panel slides in from the right.
     std::function<void()> slideOpponentIn;
-    /// One row of the tower-master board: its title, the master's name and line-up; the press shows the line-up.
-    std::function<void(std::string_view title, std::string_view master, std::function<void()> showLineup)> addBoardRow;
+    /// One row of the tower-master board: its title, the master's name, the icons of the master's heroes (at most
+    /// five), and the press that shows the line-up (none for a tier without a full climb).
+    std::function<void(std::string_view title, std::string_view master, const std::vector<std::string>& icons,
+                       std::function<void()> showLineup)>
+        addBoardRow;
+    static constexpr std::size_t kBoardIcons = 5;
 
     StagePlayerData stagePlayerData;
     bool isFindOpponent = false;
