@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/core/state/game_man.h"
 #include "game/versus/ladder/scene_1v1_fight.h"
+#include "game/versus/protocol/battle_oppo_data.h"
 
 #include <string>
 
@@ -13,8 +14,10 @@ namespace {
 
 constexpr int kDefaultHeroes = 3;
 
-void prepareRound(int heroes, int round, const std::string& state)
+void prepareRound(int heroes, int round, const std::string& state, const std::string& map)
 {
+    if (!map.empty())
+        BattleOppoData::ladder.MapName = map;
     GameMan& game = GameMan::Instance();
     if (!game.battleRightData || game.battleRightData->stagePlayerData.stageData.empty())
         ScriptDriver::fail("ladder-lineup needs an opponent: search on \"2FindBattle\" first");
@@ -42,7 +45,8 @@ void addLadderCommands(ScriptDriver& driver)
         const auto& given = command.arguments;
         const int heroes = given.empty() ? kDefaultHeroes : std::stoi(given[0]);
         const int round = given.size() > 1 ? std::stoi(given[1]) : 0;
-        prepareRound(heroes, round, given.size() > 2 ? given[2] : std::string());
+        const auto text = [&given](std::size_t at) { return given.size() > at ? given[at] : std::string(); };
+        prepareRound(heroes, round, text(2), text(3));
     });
 }
 
