@@ -91,7 +91,12 @@ GameHost::~GameHost()
 
 void GameHost::step(float realSeconds)
 {
-    pollLocalServer(*settings_);
+    // The title sends the first event of the process as it starts, so past the loading screen the game's own server
+    // must answer; filling a new database takes a fraction of a second, which the loading screen usually covers.
+    if (world().scene().name() == kFirstSceneName)
+        pollLocalServer(*settings_);
+    else
+        finishStartingLocalServer(*settings_);
     world().step(realSeconds);
     eventSystem().update();
 }

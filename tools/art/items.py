@@ -370,8 +370,65 @@ def totems():
     return [totem(*row) for row in TOTEMS]
 
 
+# ----------------------------------------------------------------- rarity bars and totem plates
+
+BAR_W, BAR_H = 256, 28
+PLATE_W, PLATE_H = 288, 100
+RUNE_PEN = Pen(4)
+
+
+def rarity_bar(rarity):
+    """The strip across the top of an information panel, in the rarity's colour."""
+    colour, name = RARITY[rarity]
+    body = [
+        RUNE_PEN.fill(rrect(2, 2, BAR_W - 4, BAR_H - 4, 10), shade(colour, 0.25)),
+        RUNE_PEN.fill(rrect(2, 2, BAR_W - 4, BAR_H - 8, 10), colour),
+        RUNE_PEN.fill(rrect(14, 6, BAR_W - 28, 4, 2), light(colour, 0.5)),
+        RUNE_PEN.outline(rrect(2, 2, BAR_W - 4, BAR_H - 4, 10)),
+    ]
+    for x in (BAR_W / 2 - 24, BAR_W / 2, BAR_W / 2 + 24):
+        body.append(RUNE_PEN.fill(poly([(x, 8), (x + 6, 14), (x, 20), (x - 6, 14)]), light(colour, 0.7)))
+    return Picture(f"0UI/Fight/#通用弹窗/品质条@{rarity}", BAR_W, BAR_H, body, extra={"what": f"{name} rarity bar"})
+
+
+def totem_plate(rarity):
+    """The wide plate behind a totem's stone in the totem panel: a carved slab in the rarity's colour."""
+    defs = Defs()
+    colour, name = RARITY[rarity]
+    glow = defs.radial([(0, light(colour, 0.55), 1), (0.75, colour, 1), (1, shade(colour, 0.2), 1)], 0.5, 0.5, 0.6)
+    body = [
+        RUNE_PEN.fill(rrect(2, 2, PLATE_W - 4, PLATE_H - 4, 18), shade(colour, 0.35)),
+        RUNE_PEN.fill(rrect(2, 2, PLATE_W - 4, PLATE_H - 10, 18), glow),
+        RUNE_PEN.fill(rrect(20, 6, PLATE_W - 40, 4, 2), light(colour, 0.5)),
+        RUNE_PEN.line(f"M24 {PLATE_H / 2} H{PLATE_W / 2 - 60} M{PLATE_W / 2 + 60} {PLATE_H / 2} H{PLATE_W - 24}",
+                      shade(colour, 0.4), 4),
+        RUNE_PEN.outline(rrect(2, 2, PLATE_W - 4, PLATE_H - 4, 18)),
+    ]
+    for x in (16, PLATE_W - 16):
+        body.append(RUNE_PEN.blob(poly([(x, 42), (x + 8, 50), (x, 58), (x - 8, 50)]), GOLD, (x - 1, 48), 0.7))
+    return Picture(f"0UI/Fight/#102-4 铭文/品质大@{rarity}", PLATE_W, PLATE_H, body, defs,
+                   extra={"what": f"{name} totem plate"})
+
+
+def rune_slot():
+    """An empty place of a totem list: a hollow stone socket."""
+    hole = poly([(32, 6), (54, 18), (54, 46), (32, 58), (10, 46), (10, 18)])
+    inner = poly([(32, 16), (45, 23), (45, 41), (32, 48), (19, 41), (19, 23)])
+    body = [
+        RUNE_PEN.fill(hole, shade(PARCHMENT, 0.3)),
+        RUNE_PEN.fill(inner, shade(PARCHMENT, 0.5)),
+        RUNE_PEN.line(inner, shade(PARCHMENT, 0.65), 2),
+        RUNE_PEN.outline(hole),
+    ]
+    return Picture("0UI/Fight/#102-4 铭文/bgRuneSlot@1", 64, 64, body, extra={"what": "empty totem place"})
+
+
+def bars_and_plates():
+    return [rarity_bar(r) for r in RARITY] + [totem_plate(r) for r in RARITY] + [rune_slot()]
+
+
 def all_pictures():
-    return currencies() + talents() + relics() + frames() + totems()
+    return currencies() + talents() + relics() + frames() + totems() + bars_and_plates()
 
 
 __all__ = ["all_pictures", "mix", "BLUE"]

@@ -7,6 +7,7 @@
 #include "app/drive/screen_commands.h"
 #include "app/drive/script.h"
 #include "app/drive/script_driver.h"
+#include "app/drive/shop_commands.h"
 #include "app/game_host.h"
 #include "app/launch_options.h"
 #include "platform/clock.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         zorvak::addFlowCommands(driver);
         zorvak::addAutoplayCampaign(driver);
         zorvak::addLadderCommands(driver);
+        zorvak::addShopCommands(driver);
         code = driver.run(zorvak::parseScript(script));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

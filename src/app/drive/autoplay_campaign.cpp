@@ -19,7 +19,7 @@ constexpr float kStageSeconds = 1800;
 constexpr float kSceneWaitSeconds = 10;
 constexpr float kLookSeconds = 0.25f;
 constexpr int kCards = 3;
-constexpr int kHeroCells = 8;
+constexpr int kHeroCells = 6;
 
 ScriptCommand tapPath(std::string path)
 {

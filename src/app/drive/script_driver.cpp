@@ -2,7 +2,6 @@
 
 #include "app/drive/screen.h"
 #include "app/game_host.h"
-#include "app/server_launch.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -21,7 +20,6 @@ namespace zorvak {
 namespace {
 
 constexpr float kDefaultWaitSeconds = 10;
-constexpr const char* kTitleSceneName = "0Login";
 constexpr auto kFrameDuration = std::chrono::microseconds(16'667);
 
 float secondsArgument(const ScriptCommand& command, std::size_t index, float fallback)
@@ -65,11 +63,6 @@ void ScriptDriver::stepFrames(int frames)
         host_.beginGame();
     }
     for (int i = 0; i < frames; ++i) {
-        // The game's own server may still be filling its database; past the title it must answer, or a run would
-        // depend on how fast the machine is.
-        const std::string& scene = world().scene().name();
-        if (scene != kFirstSceneName && scene != kTitleSceneName)
-            finishStartingLocalServer(settings());
         clock_.advance(kFrameDuration);
         host_.step(1.0f / 60.0f);
         finishHttpRequests();

@@ -136,6 +136,7 @@ void FigureLook::playState()
 
 void FigureLook::setAnimatorSpeed(float speed)
 {
+    animatorSpeed_ = speed;
     if (drawing_ == Drawing::Animator)
         setSkeletonTimeScale(speed);
 }
@@ -168,6 +169,12 @@ void FigureLook::setColor(Color color)
     if (SpriteRenderer* tint = tint_.get())
         tint->color = color;
     tintFigure();
+}
+
+Color FigureLook::currentColor() const
+{
+    const SpriteRenderer* tint = tint_.get();
+    return tint ? tint->color : palette::kWhite;
 }
 
 void FigureLook::tintFigure()

@@ -29,11 +29,13 @@ public:
 
     void setState(int state) override;
     void setAnimatorSpeed(float speed) override;
+    float currentAnimatorSpeed() const override { return animatorSpeed_; }
     void setFlipX(bool flip) override;
     bool flipX() const override { return flipped_; }
     float spriteAlpha() const override;
     void setSpriteAlpha(float alpha) override;
     void setColor(Color color) override;
+    Color currentColor() const override;
 
     bool hasSkeleton() const override { return drawing_ == Drawing::Skeleton && figure_.get() != nullptr; }
     void play(int track, std::string_view name, bool loop, std::function<void()> onComplete = {}) override;
@@ -78,6 +80,7 @@ private:
     int state_ = 0;
     bool flipped_ = false;
     float skeletonAlpha_ = 1;
+    float animatorSpeed_ = 1;
     Color tinted_;
     Ref<SpriteRenderer> tint_;
     Ref<SkeletonRenderer> figure_;

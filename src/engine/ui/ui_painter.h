@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/affine.h"
 #include "engine/base/color.h"
 #include "engine/base/rect.h"
 #include "engine/render/draw_commands.h"
@@ -45,6 +46,9 @@ struct PictureQuad {
     bool greyed = false;
     /// Nothing outside this canvas rectangle is drawn (a scroll list's viewport).
     std::optional<Rect> clip;
+    /// Places the picture's unit square, centred on the origin, on the canvas in place of `placement`, which then
+    /// only says whose widget it is: one piece of a posed figure, turned, stretched or mirrored.
+    std::optional<Affine2> shape;
 };
 
 /// What decides how large a text is: enough to measure it.

@@ -75,6 +75,11 @@ void RendererPainter::drawPicture(const PictureQuad& quad)
     const PictureId picture = pictureOf(quad.picture);
     if (!picture)
         return;
+    if (quad.shape) {
+        renderer_.draw(
+            SpriteDraw{.picture = picture, .transform = *quad.shape, .size = {1, 1}, .tint = tint, .clip = quad.clip});
+        return;
+    }
     SpriteDraw sprite{.picture = picture,
                       .transform = placementTransform(quad.placement),
                       .size = rect.size(),

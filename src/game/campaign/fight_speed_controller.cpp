@@ -3,6 +3,7 @@
 #include "engine/path/pathfinder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widget_setters.h"
 #include "game/campaign/camp_fight_manage.h"
 #include "game/core/services/toast_sink.h"
 #include "game/core/state/constant.h"
@@ -13,12 +14,6 @@
 namespace zorvak {
 
 namespace {
-
-void setShown(const Ref<GameObject>& object, bool shown)
-{
-    if (object)
-        object->setActive(shown);
-}
 
 int campaignProgress()
 {

@@ -4,7 +4,11 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/campaign/campaign_scenery.h"
 #include "content/scenes/campaign/campaign_view.h"
+#include "content/scenes/campaign/fight_hud.h"
+#include "content/scenes/campaign/hero_first_panel.h"
+#include "content/scenes/campaign/skill_to_hero_panel.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -16,7 +20,9 @@
 #include "game/campaign/fight_build_man.h"
 #include "game/campaign/fight_end_man.h"
 #include "game/campaign/fight_speed_controller.h"
+#include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/campaign/zhan_yi_camera.h"
 
 namespace zorvak {
 namespace {
@@ -27,13 +33,11 @@ constexpr float kCameraSize = 10;
 constexpr float kGroundUnits = 40;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
-constexpr glm::vec2 kOfferPanel{700, 760};
-constexpr glm::vec2 kCard{200, 440};
+constexpr glm::vec2 kOfferPanel{700, 840};
+constexpr float kCardStep = 224;
 constexpr glm::vec2 kResultPanel{660, 820};
 constexpr glm::vec2 kSmallButton{200, 96};
 
-const TextLook kCardName{.size = theme::text::kBody, .bold = true, .bestFit = true};
-const TextLook kCardInfo{.size = theme::text::kSmall, .bestFit = true};
 const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
 
 Ref<Label> labelOf(GameObject& object)
@@ -45,6 +49,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& camera = scene.object("Main Camera");
     auto& sceneCamera = camera.add<SceneCamera>();
+    camera.add<ZhanYiCamera>();
     sceneCamera.size = kCameraSize;
     camera.transform().setPosition({CampFightManage::kDeployCameraX, 0, -10});
     view.camera = &sceneCamera;
@@ -56,6 +61,7 @@ void addBattlefield(SceneBuilder& scene, CampaignView& view)
     scene.object("fightObjs");
     scene.object("runObjs");
     scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);
+    scene.object("CampTreeMan").add<CampTreeMan>().listsFor = sceneryListsFor;
 }
 
 void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
@@ -64,18 +70,15 @@ void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
     view.offerPanel = &sheet;
     view.offerTitle = labelOf(scene.place(sheet, Anchor::Top, {0, -48}, title("选择一名英雄", {560, 64})));
     for (int i = 0; i < CampaignView::kCards; ++i) {
-        const float x = (static_cast<float>(i) - 1) * (kCard.x + 24);
-        GameObject& card = scene.place(sheet, Anchor::Center, {x, -8},
-                                       panel(theme::picture::kParchment, kCard, "card_" + std::to_string(i)));
-        auto& slot = view.cards[static_cast<std::size_t>(i)];
-        slot.card = &card;
-        slot.name = labelOf(scene.place(card, Anchor::Top, {0, -40}, text("", {176, 72}, kCardName, "text_Name")));
-        slot.info = labelOf(scene.place(card, Anchor::Center, {0, 16}, text("", {176, 160}, kCardInfo, "text_Info")));
-        scene.place(card, Anchor::Bottom, {0, 24},
-                    button(
-                        "选择", ButtonRole::Main, [&view, i] { view.tapCard(i); }, {168, 88},
-                        "btn_choose_" + std::to_string(i)));
+        const float x = (static_cast<float>(i) - 1) * kCardStep;
+        placeOfferCard(
+            scene, sheet, {x, 8}, i, [&view, i] { view.tapCard(i); }, view.cards[static_cast<std::size_t>(i)]);
     }
+    view.adProgress = labelOf(
+        scene.place(sheet, Anchor::Bottom, {0, 136},
+                    text("", {560, 40}, {.size = theme::text::kSmall, .color = theme::color::kLight, .wrap = false},
+                         "text_广告进度")));
+    view.adProgress->rich = true;
     GameObject& refresh =
         scene.place(sheet, Anchor::Bottom, {0, 32},
                     button(
@@ -85,49 +88,15 @@ void addOfferPanel(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
     refresh.setActive(false);
 }
 
-void addHeroPicker(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_SkillToHero"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kWood, {640, 900}));
-    scene.place(sheet, Anchor::Top, {0, -48}, title("把技能交给", {480, 64}));
-    for (int i = 0; i < CampaignView::kHeroCells; ++i) {
-        GameObject& cell = scene.place(
-            sheet, Anchor::Top, {0, -136 - static_cast<float>(i) * 92},
-            button(
-                "", ButtonRole::Other, [&view, i] { view.tapHeroCell(i); }, {520, 84}, "hero_" + std::to_string(i)));
-        view.heroCells[static_cast<std::size_t>(i)] = &cell;
-        view.heroCellNames[static_cast<std::size_t>(i)] = cell.getInChildren<Label>();
-    }
-    view.heroPicker = &veil;
-    veil.setActive(false);
-}
-
-void addHeroFirst(SceneBuilder& scene, GameObject& canvas, CampaignView& view)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_英雄战场介绍"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {600, 640}));
-    scene.place(sheet, Anchor::Top, {0, -40}, text("新英雄", {400, 56}, {.size = theme::text::kTitle, .bold = true}));
-    view.heroFirstName = labelOf(scene.place(
-        sheet, Anchor::Top, {0, -120},
-        text("", {520, 56}, {.color = theme::color::kGold, .bold = true, .outlined = true}, "text_heroName")));
-    view.heroFirstInfo =
-        labelOf(scene.place(sheet, Anchor::Center, {0, 0}, text("", {520, 240}, {.bestFit = true}, "text_info")));
-    scene.place(sheet, Anchor::Bottom, {0, 40}, primaryButton("知道了", [] {
-                    if (CampRougouMan* pick = CampRougouMan::instance())
-                        pick->ShowNextPanel();
-                }));
-    view.heroFirst = &veil;
-    veil.setActive(false);
-}
-
 GameObject& addPickCanvas(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_三选一", 10);
     auto& pick = canvas.add<CampRougouMan>();
     pick.panels = &view;
     addOfferPanel(scene, canvas, view);
-    addHeroPicker(scene, canvas, view);
-    addHeroFirst(scene, canvas, view);
+    placeSkillToHeroPanel(
+        scene, canvas, [&view](int row) { view.tapHeroCell(row); }, view.heroPicker);
+    placeHeroFirstPanel(scene, canvas, view.heroFirst);
     return canvas;
 }
 
@@ -156,8 +125,10 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
 GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightUI", 10);
-    GameObject& bar = scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {480, 88}, "wave"));
-    view.waveText = labelOf(scene.place(bar, Anchor::Center, {0, 0}, text("", {440, 56}, kLightText, "text_wave")));
+    placeWaveBar(scene, canvas, view.waveBar);
+    view.stageText =
+        labelOf(scene.place(canvas, Anchor::TopLeft, {24, -24}, text("", {160, 48}, kLightText, "text_stage")));
+    placeTeamInfo(scene, canvas, canvas.add<FightUI_TeamInfo>());
     scene.place(canvas, Anchor::BottomLeft, {24, 24},
                 button(
                     "1倍", ButtonRole::Other, [&speed] { speed.Btn_Speed_1(); }, kSmallButton, "Btn_Speed_1"));
@@ -186,50 +157,12 @@ GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, C
     return canvas;
 }
 
-GameObject& resultPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* verdict, Color colour)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kResultPanel));
-    scene.place(
-        sheet, Anchor::Top, {0, -40},
-        text(verdict, {400, 96}, {.size = theme::text::kHeadline, .color = colour, .bold = true, .outlined = true}));
-    return sheet;
-}
-
 GameObject& addResultCanvas(SceneBuilder& scene, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightEnd", 20);
     auto& end = canvas.add<FightEndMan>();
     end.panels = &view;
-    GameObject& win = resultPanel(scene, canvas, "panel_win", "胜利", theme::color::kGold);
-    view.winHeroes =
-        labelOf(scene.place(win, Anchor::Top, {0, -140},
-                            text("", {600, 230}, {.size = theme::text::kSmall, .bestFit = true}, "statistics")));
-    scene.place(win, Anchor::Top, {0, -384}, text("掉落", {200, 48}, {.bold = true}));
-    view.winDrops = labelOf(scene.place(win, Anchor::Top, {0, -440}, text("", {580, 200}, {.bestFit = true}, "drops")));
-    scene.place(win, Anchor::BottomLeft, {24, 32},
-                button(
-                    "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, kSmallButton, "Btn_Back"));
-    scene.place(win, Anchor::Bottom, {0, 32},
-                button(
-                    "再来一次", ButtonRole::Other, [&end] { end.Btn_PlayAgain(); }, kSmallButton, "Btn_PlayAgain"));
-    view.nextStageButton =
-        scene.place(win, Anchor::BottomRight, {-24, 32},
-                    button(
-                        "下一关", ButtonRole::Main, [&end] { end.Btn_NextStage(); }, kSmallButton, "Btn_NextStage"));
-    view.winPanel = win.parent();
-
-    GameObject& lost = resultPanel(scene, canvas, "panel_Lost", "失败", theme::color::kLight);
-    view.lostHeroes =
-        labelOf(scene.place(lost, Anchor::Center, {0, 40}, text("", {580, 160}, {.bestFit = true}, "heroes")));
-    scene.place(lost, Anchor::BottomLeft, {48, 32},
-                button(
-                    "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, {260, 96}, "Btn_Back"));
-    scene.place(lost, Anchor::BottomRight, {-48, 32},
-                button(
-                    "再来一次", ButtonRole::Main, [&end] { end.Btn_PlayAgain(); }, {260, 96}, "Btn_PlayAgain"));
-    view.lostPanel = lost.parent();
-    view.hideAll();
+    placeStageResultPanels(scene, canvas, end, view.results);
     return canvas;
 }
 

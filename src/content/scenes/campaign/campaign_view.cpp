@@ -1,5 +1,6 @@
 #include "content/scenes/campaign/campaign_view.h"
 
+#include "engine/ui/widget_setters.h"
 #include "game/units/view/sprite_dragger.h"
 
 #include "engine/scene/game_object.h"
@@ -9,6 +10,7 @@
 #include "game/campaign/camp_rougou_man.h"
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/camp_totals.h"
+#include "game/campaign/fight_ui_team_info.h"
 #include "game/core/state/game_man.h"
 
 #include <fmt/format.h>
@@ -17,64 +19,16 @@ namespace zorvak {
 
 namespace {
 
-void setShown(const Ref<GameObject>& object, bool shown)
+/// The line over the free-skill offer about rerolls without an ad.
+std::string adProgressText()
 {
-    if (object)
-        object->setActive(shown);
-}
-
-void setText(const Ref<Label>& label, std::string text)
-{
-    if (label)
-        label->text = std::move(text);
-}
-
-std::string displayName(const HeroModel& model)
-{
-    return model.Nickname.empty() ? model.HeroName : model.Nickname;
-}
-
-std::string heroNames(const std::vector<std::shared_ptr<HeroModel>>& heroes)
-{
-    std::string names;
-    for (const auto& hero : heroes)
-        names += (names.empty() ? "" : "、") + displayName(*hero);
-    return names.empty() ? "本局没有英雄" : names;
-}
-
-std::string heroNameOf(const std::string& code)
-{
-    const auto model = GameMan::Instance().heroModel_dic.find(code);
-    return model ? displayName(*model) : code;
-}
-
-std::string dropLine(const BossDropItem& drop)
-{
-    if (drop.item) {
-        const std::string name = drop.item->isHero碎片 ? heroNameOf(drop.item->id) + " 碎片" : drop.item->name;
-        return fmt::format("{} ×{}", name, drop.dropCount);
-    }
-    if (drop.gear)
-        return drop.gear->id;
-    return {};
-}
-
-/// One row per hero name of the run's totals; the heroes' names when nothing was counted.
-std::string statisticsText(const std::vector<std::shared_ptr<HeroModel>>& heroes)
-{
-    constexpr std::size_t kRows = 6;
-    const TotalsMap& totals = GameMan::Instance().dictPlayerTotal_HeroName_HeroBase;
-    std::string rows;
-    std::size_t shown = 0;
-    for (const auto& [name, entry] : totals) {
-        if (!entry || shown++ == kRows)
-            continue;
-        const std::string line =
-            fmt::format("{}  伤害 {}  承伤 {}  击杀 {}", heroNameOf(name), static_cast<long long>(entry->damageDealt),
-                        static_cast<long long>(entry->damageTaken), entry->kills);
-        rows += (rows.empty() ? "" : "\n") + line;
-    }
-    return rows.empty() ? heroNames(heroes) : rows;
+    constexpr int kWatchesForFreeRerolls = 30;
+    if (CampStageMan::免费刷新次数 > 0)
+        return fmt::format("免广告刷新 <color=#ffAA8A>{}</color> 次", CampStageMan::免费刷新次数);
+    const int watched = GameMan::Instance().playData ? GameMan::Instance().playData->ADSeeCount : 0;
+    if (watched < kWatchesForFreeRerolls)
+        return fmt::format("免广告进度({}/{})", watched, kWatchesForFreeRerolls);
+    return "刷新必出绝招!";
 }
 
 } // namespace
@@ -98,9 +52,19 @@ void CampaignView::endDrag()
 
 void CampaignView::showWave(int waveNumber)
 {
+    // The bar goes by the waves the stage really has: a map's own wave count need not match its stages.
     const int count = static_cast<int>(CampStageMan::list_curStageMonsterData.size());
-    setText(waveText, fmt::format("第{}关  波次 {}/{}", CampStageMan::CampStageNo, waveNumber, count));
+    waveBar.show(count, waveNumber);
+    setText(stageText, fmt::format("第{}关", CampStageMan::CampStageNo));
+    if (waveBar.chapterTitle && CampStageMan::mapInfo)
+        waveBar.chapterTitle->picture = CampStageMan::mapInfo->艺术字Path;
     showGround();
+}
+
+void CampaignView::refreshTeamInfo()
+{
+    if (FightUI_TeamInfo* info = FightUI_TeamInfo::instance())
+        info->Pub_RefrHero();
 }
 
 void CampaignView::placeCamera(float x, float y)
@@ -131,52 +95,59 @@ void CampaignView::glideCamera(float size, float x, float /*seconds*/)
 void CampaignView::hideOffers()
 {
     setShown(offerPanel, false);
-    setShown(heroFirst, false);
-    setShown(heroPicker, false);
+    heroFirst.hide();
+    heroPicker.hide();
     offer = Offer::None;
-}
-
-void CampaignView::setCard(int index, const std::string& name, const std::string& info)
-{
-    OfferCard& card = cards[static_cast<std::size_t>(index)];
-    setShown(card.card, true);
-    setText(card.name, name);
-    setText(card.info, info);
 }
 
 void CampaignView::showModels(const OfferModels& models, const char* titleText, Offer kind, bool showRefresh)
 {
     offer = kind;
     setShown(offerPanel, true);
-    setText(offerTitle, titleText);
+    setShown(adProgressObject(), false);
+    setTitle(titleText, true);
     for (int i = 0; i < kCards; ++i) {
+        OfferCard& card = cards[static_cast<std::size_t>(i)];
         if (i >= static_cast<int>(models.size())) {
-            setShown(cards[static_cast<std::size_t>(i)].card, false);
+            setShown(card.card, false);
             continue;
         }
         const HeroModel& model = *models[static_cast<std::size_t>(i)];
-        const std::string info = model.isGroup ? fmt::format("{}名士兵", model.GroupSoldierCount) : model.HeroCareer;
-        setCard(i, displayName(model), info);
+        if (kind == Offer::Squads)
+            card.showSquad(model);
+        else
+            card.showHero(model);
     }
     refreshKind = kind == Offer::Squads ? RefreshButton::Footman : RefreshButton::Hero;
     setText(refreshCaption, "换一批");
     setShown(refreshButton, showRefresh);
 }
 
-void CampaignView::showRewards(const std::vector<RewardItem>& rewards, const std::string& titleText, Offer kind)
+void CampaignView::showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind)
 {
     offer = kind;
     setShown(offerPanel, true);
-    setText(offerTitle, titleText);
+    // The title reads how many cards may be taken, and only when more than one may.
+    setTitle(fmt::format("可选择{}项奖励", picks), picks > 1);
     for (int i = 0; i < kCards; ++i) {
+        OfferCard& card = cards[static_cast<std::size_t>(i)];
         if (i >= static_cast<int>(rewards.size())) {
-            setShown(cards[static_cast<std::size_t>(i)].card, false);
+            setShown(card.card, false);
             continue;
         }
-        const RewardItem& item = rewards[static_cast<std::size_t>(i)];
-        const std::string& name = item.skillNickName.empty() ? item.skillName : item.skillNickName;
-        setCard(i, name, kind == Offer::Relics ? "遗物：本局强化" : "自由技能：交给一名英雄");
+        card.showReward(rewards[static_cast<std::size_t>(i)], kind == Offer::Relics);
     }
+}
+
+void CampaignView::setTitle(std::string titleText, bool shown)
+{
+    setText(offerTitle, std::move(titleText));
+    setShown(offerTitle ? &offerTitle->object() : nullptr, shown);
+}
+
+GameObject* CampaignView::adProgressObject() const
+{
+    return adProgress ? &adProgress->object() : nullptr;
 }
 
 void CampaignView::showFootmanOffer(const OfferModels& models, bool showRefresh)
@@ -191,14 +162,17 @@ void CampaignView::showHeroOffer(const OfferModels& models, bool showRefresh)
 
 void CampaignView::showSkillOffer(const std::vector<RewardItem>& rewards, int picks)
 {
-    showRewards(rewards, fmt::format("可选择{}项奖励", picks), Offer::Skills);
+    showRewards(rewards, picks, Offer::Skills);
+    setShown(adProgressObject(), true);
+    setText(adProgress, adProgressText());
     refreshKind = RefreshButton::Reward;
     setText(refreshCaption, CampStageMan::免费刷新次数 >= 1 ? "免费刷新" : "看广告刷新");
 }
 
-void CampaignView::showRelicOffer(const std::vector<RewardItem>& rewards, int /*picks*/)
+void CampaignView::showRelicOffer(const std::vector<RewardItem>& rewards, int picks)
 {
-    showRewards(rewards, "选择一件遗物", Offer::Relics);
+    showRewards(rewards, picks, Offer::Relics);
+    setShown(adProgressObject(), false);
     refreshKind = RefreshButton::Relic;
     setText(refreshCaption, "换一批");
 }
@@ -212,27 +186,12 @@ void CampaignView::skillCardTaken(int index, int picksLeft)
 
 void CampaignView::showSkillToHero(const RewardItem& item)
 {
-    setShown(heroPicker, true);
-    pickerHeroes_.clear();
-    const auto& heroes = GameMan::Instance().HeroList;
-    for (int i = 0; i < kHeroCells; ++i) {
-        const bool filled = i < static_cast<int>(heroes.size());
-        setShown(heroCells[static_cast<std::size_t>(i)], filled);
-        if (!filled)
-            continue;
-        const HeroModel& hero = *heroes[static_cast<std::size_t>(i)];
-        pickerHeroes_.push_back(hero.HeroName);
-        const CampHeroReward* reward = CampRewardMan::Find(hero.HeroName);
-        const int held = reward ? static_cast<int>(reward->rewarSkillList.size()) : 0;
-        setText(heroCellNames[static_cast<std::size_t>(i)],
-                fmt::format("{}  ({}/{})", displayName(hero), held, CampRougouMan::kFreeSkillsPerHero));
-    }
-    (void)item;
+    heroPicker.show(item);
 }
 
 void CampaignView::hideSkillToHero()
 {
-    setShown(heroPicker, false);
+    heroPicker.hide();
 }
 
 void CampaignView::showSkillPanel(bool shown)
@@ -244,14 +203,7 @@ void CampaignView::showSkillPanel(bool shown)
 
 void CampaignView::showHeroFirst(const HeroModel& hero)
 {
-    setShown(heroFirst, true);
-    setText(heroFirstName, displayName(hero));
-    std::string skills;
-    for (const auto& card : hero.HeroSkillList)
-        if (card)
-            skills +=
-                (skills.empty() ? "" : "\n") + (card->CardNickName.empty() ? card->SkillName : card->CardNickName);
-    setText(heroFirstInfo, fmt::format("{}\n{}", hero.HeroCareer, skills.empty() ? "没有技能" : skills));
+    heroFirst.show(hero);
 }
 
 void CampaignView::showButton(RefreshButton button, bool shown)
@@ -305,41 +257,32 @@ void CampaignView::tapRefresh()
 void CampaignView::tapHeroCell(int index)
 {
     CampRougouMan* pick = CampRougouMan::instance();
-    if (!pick || index < 0 || index >= static_cast<int>(pickerHeroes_.size()))
-        return;
-    const CampHeroReward* reward = CampRewardMan::Find(pickerHeroes_[static_cast<std::size_t>(index)]);
-    if (reward && static_cast<int>(reward->rewarSkillList.size()) >= CampRougouMan::kFreeSkillsPerHero)
-        return;
-    pick->Pub_GiveSkill(pickerHeroes_[static_cast<std::size_t>(index)]);
+    const std::string hero = heroPicker.heroFor(index);
+    if (pick && !hero.empty())
+        pick->Pub_GiveSkill(hero);
 }
 
 void CampaignView::hideAll()
 {
-    setShown(winPanel, false);
-    setShown(lostPanel, false);
+    results.hideAll();
 }
 
 void CampaignView::showLost(const std::vector<std::shared_ptr<HeroModel>>& heroes)
 {
-    setShown(lostPanel, true);
-    setText(lostHeroes, heroNames(heroes));
+    waveBar.close();
+    results.showLost(heroes);
 }
 
 void CampaignView::showWin(const std::vector<std::shared_ptr<HeroModel>>& heroes,
                            const std::vector<BossDropItem>& drops)
 {
-    setShown(winPanel, true);
-    setText(winHeroes, statisticsText(heroes));
-    std::string lines;
-    for (const BossDropItem& drop : drops)
-        if (const std::string line = dropLine(drop); !line.empty())
-            lines += (lines.empty() ? "" : "\n") + line;
-    setText(winDrops, lines.empty() ? "本次没有掉落" : lines);
+    waveBar.close();
+    results.showWin(heroes, drops);
 }
 
 void CampaignView::showNextStage(bool shown)
 {
-    setShown(nextStageButton, shown);
+    setShown(results.nextStageButton, shown);
 }
 
 } // namespace zorvak

@@ -4,6 +4,11 @@
 // offer cards, the hero picker, the wave bar and the result panels, and moves the camera. Dragging units into place
 // belongs to the battlefield view; `beginDrag` and `endDrag` are where its drag handler is bound.
 
+#include "content/scenes/campaign/fight_hud.h"
+#include "content/scenes/campaign/hero_first_panel.h"
+#include "content/scenes/campaign/offer_card.h"
+#include "content/scenes/campaign/skill_to_hero_panel.h"
+#include "content/scenes/campaign/stage_result_panels.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "game/campaign/campaign_screens.h"
@@ -21,17 +26,9 @@ class Label;
 class SceneCamera;
 class SpriteRenderer;
 
-/// One offer card: its object, the slot button the player taps, and its texts.
-struct OfferCard {
-    Ref<GameObject> card;
-    Ref<Label> name;
-    Ref<Label> info;
-};
-
 class CampaignView : public Behaviour, public CampaignScreens, public PickPanels, public ResultPanels {
 public:
     static constexpr int kCards = 3;
-    static constexpr int kHeroCells = 8;
 
     std::string_view typeName() const override { return "CampaignView"; }
 
@@ -41,21 +38,14 @@ public:
     Ref<GameObject> offerPanel;
     Ref<Label> offerTitle;
     std::array<OfferCard, kCards> cards;
+    Ref<Label> adProgress;
     Ref<GameObject> refreshButton;
     Ref<Label> refreshCaption;
-    Ref<GameObject> heroPicker;
-    std::array<Ref<GameObject>, kHeroCells> heroCells;
-    std::array<Ref<Label>, kHeroCells> heroCellNames;
-    Ref<GameObject> heroFirst;
-    Ref<Label> heroFirstName;
-    Ref<Label> heroFirstInfo;
-    Ref<Label> waveText;
-    Ref<GameObject> winPanel;
-    Ref<GameObject> lostPanel;
-    Ref<Label> winHeroes;
-    Ref<Label> winDrops;
-    Ref<Label> lostHeroes;
-    Ref<GameObject> nextStageButton;
+    SkillToHeroPanel heroPicker;
+    HeroFirstPanel heroFirst;
+    WaveBarView waveBar;
+    Ref<Label> stageText;
+    StageResultPanels results;
 
     /// What the offer cards stand for, so that a tap reaches the right handler.
     enum class Offer { None, Squads, Heroes, Skills, Relics };
@@ -70,6 +60,7 @@ public:
 
     // --- CampaignScreens
     void showWave(int waveNumber) override;
+    void refreshTeamInfo() override;
     /// Each deployment adds one more drag-to-place handler on this object; they all listen.
     void beginDrag() override;
     /// The fight starts: a unit held over blocked ground goes back to its last free spot.
@@ -102,10 +93,9 @@ public:
 
 private:
     void showModels(const OfferModels& models, const char* titleText, Offer kind, bool showRefresh);
-    void showRewards(const std::vector<RewardItem>& rewards, const std::string& titleText, Offer kind);
-    void setCard(int index, const std::string& name, const std::string& info);
-
-    std::vector<std::string> pickerHeroes_;
+    void showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind);
+    void setTitle(std::string titleText, bool shown);
+    GameObject* adProgressObject() const;
 };
 
 } // namespace zorvak

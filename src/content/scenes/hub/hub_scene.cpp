@@ -18,6 +18,7 @@
 #include "game/menu/hub/unlock_notice.h"
 
 #include <array>
+#include <memory>
 
 namespace zorvak {
 namespace {
@@ -56,8 +57,11 @@ void addHeader(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
                                    panel(theme::picture::kProgressFill, {0, 16}, "image_playerExpBar"));
     Ref<RectTransform> fillRect = fill.get<RectTransform>();
     camp.setExpBarWidth = [fillRect](int width) {
-        if (fillRect)
-            fillRect->setSizeDelta({static_cast<float>(width), fillRect->sizeDelta().y});
+        if (!fillRect)
+            return;
+        fillRect->setSizeDelta({static_cast<float>(width), fillRect->sizeDelta().y});
+        // A bar cannot be drawn narrower than its rounded ends: an empty one shows no fill at all.
+        fillRect->object().setActive(width > 0);
     };
     camp.Text_gold = labelSink(scene.place(bar, Anchor::Center, {0, 16}, text("0", {180, 40}, kHeader, "Text_gold")));
     scene.place(bar, Anchor::Center, {0, -24},
@@ -132,6 +136,21 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
     veil.setActive(false);
 }
 
+/// A tab button's face and caption, repainted as the chosen tab changes.
+struct TabFace {
+    Ref<Image> face;
+    Ref<Label> caption;
+
+    void paint(bool chosen) const
+    {
+        const theme::ButtonLook look = theme::buttonLook(chosen ? ButtonRole::Main : ButtonRole::Other);
+        if (face)
+            face->picture = std::string(look.face.picture);
+        if (caption)
+            caption->color = look.caption;
+    }
+};
+
 GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* caption)
 {
     GameObject& sheet =
@@ -180,20 +199,26 @@ void buildHubScene(SceneBuilder& scene)
     addTagInfo(scene, notices, camp);
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
+    // The chosen tab wears the main colour; the tab bar repaints its buttons at every switch.
+    auto faces = std::make_shared<std::array<TabFace, kTabNames.size()>>();
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 2) * (kTabButton.x + 4);
         const ButtonRole role = static_cast<int>(i) == kCampTab ? ButtonRole::Main : ButtonRole::Other;
-        scene.place(tabs, Anchor::Center, {x, 0},
-                    button(
-                        kTabNames[i], role,
-                        [panels, cameraObject, i] {
-                            for (std::size_t k = 0; k < panels.size(); ++k)
-                                if (panels[k])
-                                    panels[k]->setActive(k == i);
-                            const float cameraX = static_cast<int>(i) == kCampTab ? 0 : kOtherTabCameraX;
-                            cameraObject->transform().setPosition({cameraX, 0, -10});
-                        },
-                        kTabButton, std::string("tab_") + kTabNames[i]));
+        GameObject& tab = scene.place(tabs, Anchor::Center, {x, 0},
+                                      button(
+                                          kTabNames[i], role,
+                                          [panels, cameraObject, faces, i] {
+                                              for (std::size_t k = 0; k < panels.size(); ++k)
+                                                  if (panels[k])
+                                                      panels[k]->setActive(k == i);
+                                              for (std::size_t k = 0; k < faces->size(); ++k)
+                                                  (*faces)[k].paint(k == i);
+                                              const float cameraX =
+                                                  static_cast<int>(i) == kCampTab ? 0 : kOtherTabCameraX;
+                                              cameraObject->transform().setPosition({cameraX, 0, -10});
+                                          },
+                                          kTabButton, std::string("tab_") + kTabNames[i]));
+        (*faces)[i] = TabFace{.face = tab.get<Image>(), .caption = tab.getInChildren<Label>()};
     }
     for (const Ref<GameObject>& shown : panels)
         if (shown)

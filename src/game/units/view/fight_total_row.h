@@ -8,6 +8,7 @@
 namespace zorvak {
 
 class HeroBaseState;
+struct FightTotals;
 
 struct FightTotalMaxima {
     int 输出 = 0;
@@ -27,5 +28,7 @@ struct FightTotalRow {
 };
 
 FightTotalRow fightTotalRow(const HeroBaseState& unit, const FightTotalMaxima& maxima);
+/// The same for a hero's totals over a whole run.
+FightTotalRow fightTotalRow(const FightTotals& totals, const FightTotalMaxima& maxima);
 
 } // namespace zorvak

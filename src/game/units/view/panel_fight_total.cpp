@@ -1,25 +1,19 @@
 #include "game/units/view/panel_fight_total.h"
 
-#include "engine/scene/registry.h"
-
 #include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget_setters.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "platform/log.h"
 
 namespace zorvak {
 namespace {
-
-void setText(const Ref<Label>& label, std::string text)
-{
-    if (Label* shown = label.get())
-        shown->text = std::move(text);
-}
 
 /// An empty bar shows no fill at all: a fill cannot be drawn narrower than its rounded ends.
 void setValue(const Ref<Slider>& slider, float value)
@@ -36,7 +30,18 @@ void setValue(const Ref<Slider>& slider, float value)
 
 void Pref_TotalItem::Setup(const HeroBase& heroBase, const FightTotalMaxima& maxima)
 {
-    const FightTotalRow row = fightTotalRow(heroBase, maxima);
+    const auto& model = heroBase.heroModel;
+    show(fightTotalRow(heroBase, maxima), model ? model->SkelUIPath : std::string(),
+         model ? model->IconPath : std::string());
+}
+
+void Pref_TotalItem::Setup(const FightTotals& totals, const std::string& skelUIPath, const FightTotalMaxima& maxima)
+{
+    show(fightTotalRow(totals, maxima), skelUIPath, {});
+}
+
+void Pref_TotalItem::show(const FightTotalRow& row, const std::string& skelUIPath, const std::string& iconPath)
+{
     setText(text_输出, row.text_输出);
     setText(text_承伤, row.text_承伤);
     setText(text_控制, row.text_控制);
@@ -44,7 +49,25 @@ void Pref_TotalItem::Setup(const HeroBase& heroBase, const FightTotalMaxima& max
     setValue(slider_输出, static_cast<float>(row.slider_输出));
     setValue(slider_承伤, static_cast<float>(row.slider_承伤));
     setValue(slider_控制, row.slider_控制);
-    showPortrait(heroBase);
+    showPortrait(skelUIPath, iconPath);
+}
+
+void Pref_TotalItem::showPortrait(const std::string& path, const std::string& iconPath)
+{
+    GameObject* parent = skelUIparent.get();
+    if (!parent)
+        return;
+    Common::DeleteAllChildren(*parent);
+    logInfo("heroModel.SkelUIPath  {}", path);
+    // A portrait that has no animated template shows the hero's icon; squads and monsters have neither.
+    if (path.empty() || !findTemplate(path)) {
+        showIcon(*parent, iconPath);
+        return;
+    }
+    Ref<GameObject> portrait = world().instantiate(path, parent);
+    if (portrait)
+        if (RectTransform* rect = portrait->get<RectTransform>())
+            rect->setAnchoredPosition({0, 0});
 }
 
 void Pref_TotalItem::showIcon(GameObject& parent, const std::string& iconPath)
@@ -56,25 +79,6 @@ void Pref_TotalItem::showIcon(GameObject& parent, const std::string& iconPath)
     rect.setAnchors({0, 0}, {1, 1});
     rect.setSizeDelta({-8, -8});
     icon.add<Image>().picture = iconPath;
-}
-
-void Pref_TotalItem::showPortrait(const HeroBase& heroBase)
-{
-    GameObject* parent = skelUIparent.get();
-    if (!parent)
-        return;
-    Common::DeleteAllChildren(*parent);
-    const std::string path = heroBase.heroModel ? heroBase.heroModel->SkelUIPath : std::string();
-    logInfo("heroModel.SkelUIPath  {}", path);
-    // A portrait that has no animated template shows the hero's icon; squads and monsters have neither.
-    if (path.empty() || !findTemplate(path)) {
-        showIcon(*parent, heroBase.heroModel ? heroBase.heroModel->IconPath : std::string());
-        return;
-    }
-    Ref<GameObject> portrait = world().instantiate(path, parent);
-    if (portrait)
-        if (RectTransform* rect = portrait->get<RectTransform>())
-            rect->setAnchoredPosition({0, 0});
 }
 
 void Panel_FightTotal::onCreate()

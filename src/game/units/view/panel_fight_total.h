@@ -16,6 +16,7 @@ namespace zorvak {
 
 class GameObject;
 class HeroBase;
+struct FightTotals;
 class Label;
 class Slider;
 
@@ -31,11 +32,14 @@ public:
     Ref<Label> text_击杀;
 
     void Setup(const HeroBase& heroBase, const FightTotalMaxima& maxima);
+    /// A row of a run's totals, with the portrait template of the hero they belong to (empty for none).
+    void Setup(const FightTotals& totals, const std::string& skelUIPath, const FightTotalMaxima& maxima);
 
     std::string_view typeName() const override { return "Pref_TotalItem"; }
 
 private:
-    void showPortrait(const HeroBase& heroBase);
+    void show(const FightTotalRow& row, const std::string& skelUIPath, const std::string& iconPath);
+    void showPortrait(const std::string& path, const std::string& iconPath);
     static void showIcon(GameObject& parent, const std::string& iconPath);
 };
 
