@@ -23,7 +23,8 @@ def write(path, width, height, body):
 def frames():
     colours = {1: ("#9FB3C4", "#C9D6E0"), 2: ("#5E9BE0", "#9CC4F0"), 3: ("#C77DE6", "#E2B6F4")}
     for level, (base, light) in colours.items():
-        for super_mark in ("", "S"):
+        # The super frames ("...S") are the shop's pictures.
+        for super_mark in ("",):
             gold = super_mark == "S"
             rim = "#F5B83D" if gold else base
             body = (f'<rect x="6" y="6" width="116" height="116" rx="18" fill="none" stroke="{OUTLINE}" stroke-width="12"/>'

@@ -6,6 +6,8 @@
 #include "game/versus/ladder/scene_1v1_fight.h"
 #include "game/versus/protocol/battle_oppo_data.h"
 
+#include <fmt/core.h>
+
 #include <string>
 
 namespace zorvak {
@@ -37,10 +39,31 @@ void prepareRound(int heroes, int round, const std::string& state, const std::st
     world().loadScene(Scene_1V1Fight::kSceneName);
 }
 
+/// The player's ladder record and history in one line.
+std::string ladderState()
+{
+    GameMan& game = GameMan::Instance();
+    const PlayerData& record = game.record();
+    const LadderHis& history = game.EnsureLadderHis();
+    std::string line = fmt::format("matches {} won {} lost {} score {} history {}", record.ladderCount,
+                                   record.ladderWin, record.ladderFail, record.score, history.list.size());
+    if (!history.list.empty())
+        line += fmt::format(" last {} round {}", history.list.front().gameResult, history.list.front().round);
+    line += fmt::format(" uploaded {}", Scene_1V1Fight::lastUploadId() > 0 ? "yes" : "no");
+    return line;
+}
+
 } // namespace
 
 void addLadderCommands(ScriptDriver& driver)
 {
+    driver.addCommand("ladder-state", [](const ScriptCommand&) { fmt::print("{}\n", ladderState()); });
+    driver.addCommand("expect-ladder", [](const ScriptCommand& command) {
+        const std::string line = ladderState();
+        for (const std::string& part : command.arguments)
+            if (line.find(part) == std::string::npos)
+                ScriptDriver::fail(fmt::format("the ladder state \"{}\" holds no \"{}\"", line, part));
+    });
     driver.addCommand("ladder-lineup", [](const ScriptCommand& command) {
         const auto& given = command.arguments;
         const int heroes = given.empty() ? kDefaultHeroes : std::stoi(given[0]);

@@ -224,6 +224,8 @@ void Scene_1V1Fight::uploadMatch()
     const std::size_t first = rounds.size() > kUploadedRounds ? rounds.size() - kUploadedRounds : 0;
     upload.rounds.assign(rounds.begin() + static_cast<std::ptrdiff_t>(first), rounds.end());
     const std::optional<int> id = GameServerClient().addData(upload);
+    if (id)
+        lastUploadId_ = *id;
     logInfo("result:{}", id ? std::to_string(*id) : std::string("none"));
 }
 

@@ -22,6 +22,8 @@ public:
     static constexpr int kFinalRound = 10;
 
     static Scene_1V1Fight* Instance() { return ladder_.get(); }
+    /// The server's id of the last line-up this process uploaded, 0 before the first.
+    static int lastUploadId() { return lastUploadId_; }
 
     // --- Match-end panel bindings
     Ref<GameObject> line_tower;
@@ -69,6 +71,7 @@ private:
     void saveHistory();
 
     static inline Ref<Scene_1V1Fight> ladder_;
+    static inline int lastUploadId_ = 0;
 };
 
 } // namespace zorvak
