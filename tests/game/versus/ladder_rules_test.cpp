@@ -1,5 +1,7 @@
 #include "game/core/records/ladder_history.h"
 #include "game/core/records/player_data.h"
+#include "game/units/hero/hero_base.h"
+#include "game/versus/fight/battle_controller.h"
 #include "game/versus/fight/fight_verdict.h"
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/versus_sides.h"
@@ -155,6 +157,41 @@ TEST(LadderMatchEnd, TalentsThenGoldWhenAllOwned)
     addToHistory(history, LadderResult{.round = 3});
     addToHistory(history, LadderResult{.round = 10});
     EXPECT_EQ(history.list.front().round, 10);
+}
+
+} // namespace
+} // namespace zorvak::testing
+
+namespace zorvak::testing {
+namespace {
+
+TEST(UnitInspection, ReadoutOfAUnit)
+{
+    HeroBase unit;
+    unit.HeroNickName = "刀螂";
+    unit.HeroLv = 3;
+    unit.Hp = 800;
+    unit.Shield = 120;
+    unit.HpMax = 1000;
+    unit.moveSpeed = 0.035f;
+    unit.attackCD = 1.5f;
+    unit.srcPhyResist = 45.9f;
+    const UnitReadout out = readoutOf(unit);
+    EXPECT_EQ(out.name, "刀螂 Lv3");
+    EXPECT_EQ(out.hitPoints, "800(120)/ 1000");
+    EXPECT_EQ(out.moveSpeed, "3.5");
+    EXPECT_EQ(out.attackInterval, "1.5s");
+    EXPECT_EQ(out.physicalResist, "45%");
+    unit.Shield = 0;
+    EXPECT_EQ(readoutOf(unit).hitPoints, "800/ 1000");
+}
+
+TEST(UnitInspection, CooldownWithoutAMaximumIsEmpty)
+{
+    EXPECT_FLOAT_EQ(cooldownProgress(3, 0), 0);
+    EXPECT_FLOAT_EQ(cooldownProgress(3, 12), 25);
+    EXPECT_EQ(careerIcon("法师"), "0UI/Hero/职业图标/icJob_L@1");
+    EXPECT_EQ(careerIcon("厨师"), "");
 }
 
 } // namespace

@@ -109,6 +109,8 @@ void buildFindBattleScene(SceneBuilder& scene)
         Panel_HintText::Show(Panel_HintText::kTopHint, text, seconds);
     };
     scene.place(canvas, Anchor::Top, {0, -40}, title("天梯对战", {480, 80}));
+    scene.place(canvas, Anchor::Bottom, {0, 304},
+                text("与积分相近的玩家阵容对战, 十轮定胜负", {880, 48}, kInfo, "text_intro"));
 
     GameObject& mine = sidePanel(scene, canvas, Anchor::Left, 160, "p1Info");
     scene.place(mine, Anchor::Top, {0, -48}, picture("ui/icon/sword", {160, 160}, "p1flag"));

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/units/common/common.h"
@@ -93,6 +94,10 @@ void FindBattleManage::setText(const Ref<Label>& label, std::string text)
 void FindBattleManage::setCaption(std::string_view caption)
 {
     setText(text_startBtn, std::string(caption));
+    // The button is off only while the search runs.
+    if (btn_find)
+        if (auto* button = btn_find->get<Selectable>())
+            button->setInteractable(caption != kSearching);
 }
 
 std::string FindBattleManage::RandomText() const
