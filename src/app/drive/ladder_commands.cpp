@@ -64,7 +64,9 @@ void addLadderCommands(ScriptDriver& driver)
             if (line.find(part) == std::string::npos)
                 ScriptDriver::fail(fmt::format("the ladder state \"{}\" holds no \"{}\"", line, part));
     });
-    driver.addCommand("ladder-lineup", [](const ScriptCommand& command) {
+    driver.addCommand("ladder-lineup", [&driver](const ScriptCommand& command) {
+        // A shop that has just loaded sets up its round at its first frame; let it, so that it does not undo this.
+        driver.stepFrames(2);
         const auto& given = command.arguments;
         const int heroes = given.empty() ? kDefaultHeroes : std::stoi(given[0]);
         const int round = given.size() > 1 ? std::stoi(given[1]) : 0;

@@ -107,9 +107,15 @@ void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene&
     speed.panel_P2Info = preview;
     preview.setActive(false);
     Ref<GameObject> previewRef(&preview);
-    fight.movePreview = [previewRef](float x) {
-        if (previewRef)
-            rectTransformOf(*previewRef).setAnchoredPosition({x, rectTransformOf(*previewRef).anchoredPosition().y});
+    // Beside a player who stands right, the preview goes over the other half: the left edge of the screen.
+    fight.movePreview = [previewRef](float) {
+        if (!previewRef)
+            return;
+        RectTransform& rect = rectTransformOf(*previewRef);
+        const float y = rect.anchoredPosition().y;
+        rect.setAnchor({0, 0.5f});
+        rect.setPivot({0, 0.5f});
+        rect.setAnchoredPosition({24, y});
     };
     struct SpeedButton {
         const char* caption;
