@@ -171,7 +171,7 @@ protected:
     /// What the top bar says of one map side's hearts and giants; empty for modes without them.
     virtual std::string sideStatus(bool /*leftSide*/) const { return {}; }
 
-    // --- Shared pieces for the modes
+    // --- What the modes build with
     /// One hero of the player's own line-up, standing at its model's position; `heroModel` stays the model itself,
     /// so that positions written at Go reach the line-up.
     Ref<GameObject> spawnOwnHero(const std::shared_ptr<HeroModel>& hero, int index, int level);
