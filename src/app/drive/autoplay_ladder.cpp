@@ -26,6 +26,7 @@ constexpr int kHeroPanels = 5;
 constexpr int kCardsPerHero = 3;
 constexpr int kHeroChoices = 3;
 constexpr std::string_view kMenuScene = "1Menu";
+constexpr std::string_view kHubScene = "1TabMain";
 constexpr std::string_view kShopScene = "3Shop";
 constexpr std::string_view kStorage = "Canvas_商店/storage/mySkillBG";
 
@@ -187,13 +188,23 @@ std::optional<std::string> matchStep(ScriptDriver& driver)
 
 void autoplayLadder(ScriptDriver& driver)
 {
+    if (world().scene().name() == kHubScene) {
+        // The hub shows its notices at its first frame.
+        driver.stepSeconds(kLookSeconds);
+        if (driver.isShown("知道了")) {
+            driver.run(tapText("知道了"));
+            driver.stepSeconds(kLookSeconds);
+        }
+        driver.run(tapText("对战"));
+        waitForScene(driver, kMenuScene);
+    }
     if (world().scene().name() == kMenuScene) {
         driver.stepSeconds(kLookSeconds);
-        driver.run(tapText("天梯"));
+        driver.run(tapText("天梯对战"));
         waitForScene(driver, FindBattleManage::kSceneName);
     }
     if (world().scene().name() != FindBattleManage::kSceneName)
-        ScriptDriver::fail("autoplay ladder starts in the older menu or on the matchmaking screen");
+        ScriptDriver::fail("autoplay ladder starts in the hub, the older menu or on the matchmaking screen");
     findOpponent(driver);
     std::optional<std::string> verdict;
     const bool ended = driver.stepUntil(
