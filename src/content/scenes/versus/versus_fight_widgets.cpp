@@ -155,11 +155,12 @@ void addRoundEnd(SceneBuilder& scene, VersusFightScene& fight, std::function<voi
                                                         .wrap = false,
                                                         .bestFit = true},
                                                        "text_roundPingJia")));
-    fight.text_roundEndInfo = labelOf(scene.place(veil, Anchor::Top, {0, -152}, text("", {600, 40}, kLight, "info")));
-    GameObject& left = scene.place(veil, Anchor::Left, {32, 0}, fightTotalPanel("panel_fightTotal_left"));
-    GameObject& right = scene.place(veil, Anchor::Right, {-32, 0}, fightTotalPanel("panel_fightTotal_right"));
+    GameObject& info = scene.place(veil, Anchor::Bottom, {0, 144}, panel(theme::picture::kOverlay, {640, 56}, "info"));
+    fight.text_roundEndInfo = labelOf(scene.place(info, Anchor::Center, {0, 0}, text("", {600, 44}, kLight, "text")));
+    GameObject& left = scene.place(veil, Anchor::Left, {48, -16}, fightTotalPanel("panel_fightTotal_left"));
+    GameObject& right = scene.place(veil, Anchor::Right, {-48, -16}, fightTotalPanel("panel_fightTotal_right"));
     for (GameObject* side : {&left, &right})
-        side->transform().setLocalScale({0.95f, 0.95f, 1});
+        side->transform().setLocalScale({0.85f, 0.85f, 1});
     fight.panel_fightTotal_left = left.get<Panel_FightTotal>();
     fight.panel_fightTotal_right = right.get<Panel_FightTotal>();
     scene.place(veil, Anchor::Bottom, {0, 24}, primaryButton("下一轮", std::move(nextRound))).setName("btn_nextRound");
