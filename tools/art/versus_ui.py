@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Pictures of the versus screens: the level frames of skill cards, the career
-badges, the selection ring, the matchmaking backdrops and the opponents' flags.
+"""Pictures of the versus screens: the level frames of skill cards, the
+selection ring, the matchmaking backdrops and the opponents' flags.
 
     tools/art/versus_ui.py      # writes them under assets/pictures/
 """
@@ -34,21 +34,6 @@ def frames():
                 cx = 64 - (level - 1) * 14 + i * 28
                 body += (f'<path d="M{cx} 104 l9 9 l-9 9 l-9 -9 Z" fill="{rim}" stroke="{OUTLINE}" stroke-width="3"/>')
             write(f"UI/fight/skill_bg_lv{level}{super_mark}", 128, 128, body + "\n")
-
-
-def careers():
-    shapes = {
-        1: ("#7B61D9", '<path d="M64 26 L74 56 L104 56 L80 74 L90 104 L64 86 L38 104 L48 74 L24 56 L54 56 Z" fill="#FFF6E2" stroke="#2A1E2E" stroke-width="5"/>'),
-        2: ("#D9534A", '<path d="M44 96 L84 34 L94 42 L56 102 Z" fill="#E8E4DC" stroke="#2A1E2E" stroke-width="5"/><path d="M36 88 L56 104" stroke="#2A1E2E" stroke-width="10" stroke-linecap="round"/>'),
-        3: ("#4A4A5C", '<path d="M40 92 L88 36 M48 36 L92 80" stroke="#2A1E2E" stroke-width="12" stroke-linecap="round"/><path d="M40 92 L88 36 M48 36 L92 80" stroke="#D8D4CC" stroke-width="6" stroke-linecap="round"/>'),
-        4: ("#4C9B58", '<path d="M44 30 Q96 64 44 98" fill="none" stroke="#2A1E2E" stroke-width="10"/><path d="M44 30 Q96 64 44 98" fill="none" stroke="#C9955A" stroke-width="5"/><path d="M44 30 V98 M40 64 H96" stroke="#2A1E2E" stroke-width="4"/>'),
-        5: ("#E0A23A", '<path d="M64 100 C20 70 30 30 64 50 C98 30 108 70 64 100 Z" fill="#FFF6E2" stroke="#2A1E2E" stroke-width="5"/>'),
-    }
-    for index, (colour, mark) in shapes.items():
-        body = (f'<circle cx="64" cy="64" r="58" fill="{colour}" stroke="{OUTLINE}" stroke-width="6"/>'
-                f'<path d="M22 50 A46 46 0 0 1 80 18" fill="none" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="6" stroke-linecap="round"/>'
-                f"{mark}\n")
-        write(f"0UI/Hero/职业图标/icJob_L@{index}", 128, 128, body)
 
 
 def ring():
@@ -92,7 +77,6 @@ def flags():
 
 if __name__ == "__main__":
     frames()
-    careers()
     ring()
     backdrops()
     flags()
