@@ -51,6 +51,13 @@ void destroyChildren(GameObject* parent)
 
 } // namespace
 
+void markLostFight(GameMan& game)
+{
+    // The run record exists only once a run has started; a fight before that has nothing to mark.
+    if (game.campaignStageData)
+        game.campaignStageData->lastFightResult = CampaignStageData::kLostFight;
+}
+
 void CampFightManage::onCreate()
 {
     instance_ = this;
@@ -223,6 +230,8 @@ void CampFightManage::judge(float dt)
     const bool won = *verdict == WaveVerdict::Won;
     const bool stageOver = !won || CampStageMan::isFinalWave();
     ShowFightEnd(won);
+    if (!won)
+        markLostFight(GameMan::Instance());
     show(endPanel, stageOver);
 }
 
@@ -240,11 +249,13 @@ void CampFightManage::ShowFightEnd(bool isWin)
         InitRougou();
         return;
     }
-    show(Canvas_FightEnd, true);
+    // The win result is filled while its canvas is still hidden, the loss result once it is up.
     if (isWin)
         payStage();
-    else if (FightEndMan* result = FightEndMan::instance())
-        result->Setup(FightEndMan::kLoss, {});
+    show(Canvas_FightEnd, true);
+    if (!isWin)
+        if (FightEndMan* result = FightEndMan::instance())
+            result->Setup(FightEndMan::kLoss, {});
 }
 
 void CampFightManage::payStage()

@@ -5,6 +5,7 @@
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/reward_man.h"
 #include "game/campaign/skill_up_man.h"
+#include "game/core/log/mono_base.h"
 #include "game/core/services/ad_limit_manager.h"
 #include "game/core/services/tag_manager.h"
 #include "game/core/services/tk_sdk.h"
@@ -341,7 +342,9 @@ void CampRougouMan::ShowAD()
         rerollSkills();
         return;
     }
-    if (!TKSDK::instance().isReadyAD()) {
+    const bool ready = TKSDK::instance().isReadyAD();
+    MonoBase::ServerLog(*this, "btn_ShowAD");
+    if (!ready) {
         showToast("广告还没准备好");
         return;
     }
@@ -352,6 +355,7 @@ void CampRougouMan::ShowAD()
         return;
     }
     isClickAD = true;
+    MonoBase::ServerLog(*this, "Zorvak2-点击广告-刷新英雄");
     TKSDK::instance().ShowAD(std::string{kAdReward});
 }
 
@@ -367,6 +371,7 @@ void CampRougouMan::rerollSkills()
 void CampRougouMan::Pub_ADReward()
 {
     isClickAD = false;
+    MonoBase::ServerLog("Zorvak2-刷新英雄 - 实装奖励");
     GameMan& game = GameMan::Instance();
     if (game.playData) {
         ++game.playData->ADSeeCount;

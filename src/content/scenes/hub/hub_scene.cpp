@@ -15,6 +15,7 @@
 #include "game/data/map_info.h"
 #include "game/menu/hub/jjc_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
+#include "game/menu/hub/tab_manager.h"
 #include "game/menu/hub/unlock_notice.h"
 
 #include <array>
@@ -30,7 +31,6 @@ constexpr float kGroundUnits = 40;
 constexpr int kCampTab = 2;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
-constexpr float kOtherTabCameraX = 10;
 constexpr glm::vec2 kTabButton{142, 104};
 constexpr std::array<const char*, 5> kTabNames{"商店", "装备", "营地", "图鉴", "等级"};
 
@@ -115,7 +115,7 @@ void addStageChoice(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
 }
 
 /// The pop-up of unlock notices, hidden until one waits.
-void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
+void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabManager& tabBar)
 {
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("Panel_TagInfo"));
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {600, 520}));
@@ -128,7 +128,7 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
             .get<Label>();
     Ref<GameObject> shown = &veil;
     scene.place(sheet, Anchor::Bottom, {0, 40}, primaryButton("知道了", [shown] { shown->setActive(false); }));
-    camp.showNotice = [shown, heading, content](const UnlockNotice& notice) {
+    tabBar.showNotice = [shown, heading, content](const UnlockNotice& notice) {
         shown->setActive(true);
         heading->text = notice.title;
         content->text = notice.content;
@@ -196,7 +196,8 @@ void buildHubScene(SceneBuilder& scene)
 
     GameObject& over = scene.canvas("Canvas_Over", 5);
     GameObject& notices = scene.canvas("Canvas_Notice", 8);
-    addTagInfo(scene, notices, camp);
+    auto& tabBar = over.add<TabManager>();
+    addTagInfo(scene, notices, tabBar);
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
     // The chosen tab wears the main colour; the tab bar repaints its buttons at every switch.
@@ -204,22 +205,32 @@ void buildHubScene(SceneBuilder& scene)
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 2) * (kTabButton.x + 4);
         const ButtonRole role = static_cast<int>(i) == kCampTab ? ButtonRole::Main : ButtonRole::Other;
+        Ref<TabManager> bar = &tabBar;
         GameObject& tab = scene.place(tabs, Anchor::Center, {x, 0},
                                       button(
-                                          kTabNames[i], role,
-                                          [panels, cameraObject, faces, i] {
-                                              for (std::size_t k = 0; k < panels.size(); ++k)
-                                                  if (panels[k])
-                                                      panels[k]->setActive(k == i);
-                                              for (std::size_t k = 0; k < faces->size(); ++k)
-                                                  (*faces)[k].paint(k == i);
-                                              const float cameraX =
-                                                  static_cast<int>(i) == kCampTab ? 0 : kOtherTabCameraX;
-                                              cameraObject->transform().setPosition({cameraX, 0, -10});
-                                          },
+                                          kTabNames[i], role, [bar, i] { bar->OnTabClick(static_cast<int>(i)); },
                                           kTabButton, std::string("tab_") + kTabNames[i]));
         (*faces)[i] = TabFace{.face = tab.get<Image>(), .caption = tab.getInChildren<Label>()};
     }
+    tabBar.showPanel = [panels](int index) {
+        for (std::size_t k = 0; k < panels.size(); ++k)
+            if (panels[k])
+                panels[k]->setActive(static_cast<int>(k) == index);
+    };
+    tabBar.moveCamera = [cameraObject](float x) {
+        const glm::vec3 at = cameraObject->transform().position();
+        cameraObject->transform().setPosition({x, at.y, at.z});
+    };
+    tabBar.markTab = [faces](int index, bool chosen) { (*faces)[static_cast<std::size_t>(index)].paint(chosen); };
+    tabBar.lockShopTab = [faces](bool locked) {
+        if (locked && (*faces)[TabManager::kShopTab].caption)
+            (*faces)[TabManager::kShopTab].caption->color = theme::color::kMuted;
+    };
+    // The level overlay lies over the tab shown; the next switch hides it again.
+    tabBar.showLevels = [panels] {
+        if (panels[TabManager::kLevelTab])
+            panels[TabManager::kLevelTab]->setActive(true);
+    };
     for (const Ref<GameObject>& shown : panels)
         if (shown)
             shown->setActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "game/campaign/camp_fight_manage.h"
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/side_spawner.h"
 #include "game/core/progress/hero_data_manage.h"
@@ -25,14 +26,19 @@ void scaleBy(GameObject& object, float factor)
     object.transform().setLocalScale(object.transform().localScale() * factor);
 }
 
-void sweepLeftovers()
+/// Leftover skill objects, shots and summoned animals at the scene root. A new battle spares the chat bubbles; the
+/// next wave does not.
+void sweepLeftovers(bool spareChat)
 {
-    for (const auto& root : world().scene().roots())
+    for (const auto& root : world().scene().roots()) {
+        if (spareChat && root->name().find("chat") != std::string::npos)
+            continue;
         for (std::string_view mark : kLeftoverMarks)
-            if (root->name().find(mark) != std::string::npos && root->name().find("chat") == std::string::npos) {
+            if (root->name().find(mark) != std::string::npos) {
                 root->destroy();
                 break;
             }
+    }
 }
 
 } // namespace
@@ -64,7 +70,7 @@ void JJCManage::RandomFight(const MapInfo& mapInfo, int curStageNo)
     teamManager_ = std::make_unique<MapTeamManager>();
     teamManager_->isCanFight = true;
     destroyAll(p1英雄objList);
-    sweepLeftovers();
+    sweepLeftovers(true);
     GameMan& game = GameMan::Instance();
     const std::vector<std::string> owned = game.InitwaitChooseHeros();
     const auto names = Common::GetRandomUniqueElements(owned, kHeroes);
@@ -156,17 +162,22 @@ void JJCManage::onFrame()
 {
     if (!clock_.isFight)
         return;
-    if (const auto verdict = clock_.judge(world().time().deltaTime, *teamManager_))
-        ShowFightEnd(*verdict == WaveVerdict::Won);
+    const auto verdict = clock_.judge(world().time().deltaTime, *teamManager_);
+    if (!verdict)
+        return;
+    const bool won = *verdict == WaveVerdict::Won;
+    ShowFightEnd(won);
+    if (!won)
+        markLostFight(GameMan::Instance());
 }
 
 void JJCManage::ShowFightEnd(bool isWin)
 {
-    // A lost wave or the last won one leaves the battle decided; there is no run record to mark.
+    // A lost wave or the last won one leaves the battle decided.
     if (!isWin || CampStageMan::isFinalWave())
         return;
     ++CampStageMan::curRoundIndex;
-    sweepLeftovers();
+    sweepLeftovers(false);
     LoadP2();
 }
 

@@ -7,7 +7,6 @@
 #include "game/core/state/play_type.h"
 #include "game/data/map_catalogue.h"
 #include "game/data/player_level.h"
-#include "game/menu/hub/unlock_notice.h"
 
 #include <algorithm>
 
@@ -86,8 +85,6 @@ void TabCampManage::ShowCurStage()
     }
     ChangeBG();
     AutoTalk();
-    if (const auto notice = takeUnlockNotice(); notice && showNotice)
-        showNotice(*notice);
 }
 
 void TabCampManage::ChangeBG()

@@ -16,7 +16,6 @@
 namespace zorvak {
 
 struct MapInfo;
-struct UnlockNotice;
 
 class TabCampManage : public Behaviour {
 public:
@@ -41,8 +40,6 @@ public:
     std::function<void(int)> setExpBarWidth;
     /// A new map is shown: its ground, title art and idle battle.
     std::function<void(const MapInfo&, int stageNo)> showMap;
-    /// The pop-up of a waiting unlock notice.
-    std::function<void(const UnlockNotice&)> showNotice;
 
     void Pub_RefrPlayerData();
     void Btn_StageUp();
