@@ -6,6 +6,7 @@
 #include "content/scenes/campaign/battlefield_grid.h"
 #include "content/scenes/hub/hub_tabs.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -127,11 +128,31 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabManager& tabBar)
         scene.place(sheet, Anchor::Center, {0, 8}, text("", {520, 200}, {.bestFit = true}, "text_content"))
             .get<Label>();
     Ref<GameObject> shown = &veil;
-    scene.place(sheet, Anchor::Bottom, {0, 40}, primaryButton("知道了", [shown] { shown->setActive(false); }));
-    tabBar.showNotice = [shown, heading, content](const UnlockNotice& notice) {
+    Ref<TabManager> bar = &tabBar;
+    // A notice of the heroes leads to the collection; a free skill has nothing to look at there.
+    auto subject = std::make_shared<UnlockNotice>();
+    Ref<GameObject> details = &scene.place(sheet, Anchor::Bottom, {-144, 40},
+                                           button(
+                                               "查看详情", ButtonRole::Other,
+                                               [shown, bar, subject] {
+                                                   shown->setActive(false);
+                                                   if (bar)
+                                                       bar->Pub_TagToGo(subject->type, subject->code);
+                                               },
+                                               {240, 96}, "btn_查看详情"));
+    Ref<RectTransform> ok = scene
+                                .place(sheet, Anchor::Bottom, {144, 40},
+                                       primaryButton("知道了", [shown] { shown->setActive(false); }, {240, 96}))
+                                .get<RectTransform>();
+    tabBar.showNotice = [shown, heading, content, details, ok, subject](const UnlockNotice& notice) {
+        *subject = notice;
         shown->setActive(true);
         heading->text = notice.title;
         content->text = notice.content;
+        const bool freeSkill = notice.type == "解锁自由技能";
+        details->setActive(!freeSkill);
+        if (ok)
+            ok->setAnchoredPosition({freeSkill ? 0.0f : 144.0f, ok->anchoredPosition().y});
     };
     veil.setActive(false);
 }
@@ -198,6 +219,8 @@ void buildHubScene(SceneBuilder& scene)
     GameObject& notices = scene.canvas("Canvas_Notice", 8);
     auto& tabBar = over.add<TabManager>();
     addTagInfo(scene, notices, tabBar);
+    // The tab bar's refusals and other short messages.
+    scene.place(notices, Anchor::Center, {0, 200}, toast());
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
     // The chosen tab wears the main colour; the tab bar repaints its buttons at every switch.
