@@ -6,6 +6,7 @@
 #include "game/campaign/reward_man.h"
 #include "game/campaign/skill_up_man.h"
 #include "game/core/log/mono_base.h"
+#include "game/core/progress/hero_data_manage.h"
 #include "game/core/services/ad_limit_manager.h"
 #include "game/core/services/tag_manager.h"
 #include "game/core/services/tk_sdk.h"
@@ -176,8 +177,10 @@ void CampRougouMan::Btn_ChooseFootman(int index)
     auto squad = cloneOf(chooseFMList, index);
     if (!squad)
         return;
-    // Squads keep no progress record: their cards are those of level 1, and nothing is saved.
-    loadHeroSkills(*squad, std::nullopt);
+    // A squad's cards follow its progress record; a squad without one (the usual case) has those of level 1, and
+    // nothing is saved for it.
+    const HeroData* progress = GameMan::Instance().playData ? HeroDataManage::FindHeroData(*squad) : nullptr;
+    loadHeroSkills(*squad, progress ? std::optional<int>(progress->Lv) : std::nullopt);
     GameMan::Instance().FootmanList.push_back(std::move(squad));
     --chooFootman;
     ShowNextPanel();
