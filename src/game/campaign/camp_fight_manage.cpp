@@ -51,13 +51,6 @@ void destroyChildren(GameObject* parent)
 
 } // namespace
 
-void markLostFight(GameMan& game)
-{
-    // The run record exists only once a run has started; a fight before that has nothing to mark.
-    if (game.campaignStageData)
-        game.campaignStageData->lastFightResult = CampaignStageData::kLostFight;
-}
-
 void CampFightManage::onCreate()
 {
     instance_ = this;
@@ -230,8 +223,6 @@ void CampFightManage::judge(float dt)
     const bool won = *verdict == WaveVerdict::Won;
     const bool stageOver = !won || CampStageMan::isFinalWave();
     ShowFightEnd(won);
-    if (!won)
-        markLostFight(GameMan::Instance());
     show(endPanel, stageOver);
 }
 

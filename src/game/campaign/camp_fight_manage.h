@@ -17,11 +17,7 @@
 namespace zorvak {
 
 class CampaignScreens;
-class GameMan;
 class GameObject;
-
-/// A lost wave marks the run record, when a run has one.
-void markLostFight(GameMan& game);
 
 class CampFightManage : public Behaviour {
 public:

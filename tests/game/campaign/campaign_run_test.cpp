@@ -229,8 +229,6 @@ TEST_F(CampaignRunTest, ALostWavePaysNothing)
     EXPECT_EQ(record().gold, gold);
     EXPECT_EQ(record().playerCampStageData.普通关卡通关进度, 0);
     EXPECT_TRUE(endPanel->activeSelf());
-    ASSERT_TRUE(GameMan::Instance().campaignStageData);
-    EXPECT_EQ(GameMan::Instance().campaignStageData->lastFightResult, CampaignStageData::kLostFight);
 }
 
 TEST_F(CampaignRunTest, PauseKeepsTheChosenSpeedForResumeAndFastSpeedWaitsForChapterSix)

@@ -7,7 +7,6 @@
 
 #include "engine/scene/ref.h"
 #include "game/core/records/battle_player_data.h"
-#include "game/core/records/campaign_stage_data.h"
 #include "game/core/records/ladder_history.h"
 #include "game/core/records/lineup.h"
 #include "game/core/records/player_data.h"
@@ -61,8 +60,6 @@ public:
     std::string curBigStageName;
     int curSmallStageIndex = 0;
     PlayType playType = PlayType::战役模式;
-    /// The run record of the chapter map scenes; none until the first run has started.
-    std::shared_ptr<CampaignStageData> campaignStageData;
     std::vector<stageInfo> stageInfos;
     std::vector<SamllStagePlayerData> stagePlayData;
     std::shared_ptr<PlayerData> playData;

@@ -68,7 +68,6 @@ std::vector<std::shared_ptr<const HeroModel>> modelsOf(const KeyedTable<HeroMode
 void GameMan::InitNewFight()
 {
     isNeedShopTo10 = false;
-    campaignStageData = std::make_shared<CampaignStageData>();
     InitCardModel();
     for (const auto& hook : runHooks().onNewFight)
         hook();

@@ -2,8 +2,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "game/campaign/camp_fight_manage.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/older/campaign_stage_data.h"
 #include "game/campaign/side_spawner.h"
 #include "game/core/progress/hero_data_manage.h"
 #include "game/core/state/game_man.h"
@@ -162,18 +162,15 @@ void JJCManage::onFrame()
 {
     if (!clock_.isFight)
         return;
-    const auto verdict = clock_.judge(world().time().deltaTime, *teamManager_);
-    if (!verdict)
-        return;
-    const bool won = *verdict == WaveVerdict::Won;
-    ShowFightEnd(won);
-    if (!won)
-        markLostFight(GameMan::Instance());
+    if (const auto verdict = clock_.judge(world().time().deltaTime, *teamManager_))
+        ShowFightEnd(*verdict == WaveVerdict::Won);
 }
 
 void JJCManage::ShowFightEnd(bool isWin)
 {
-    // A lost wave or the last won one leaves the battle decided.
+    // A lost battle marks the older map's record as the campaign fight does; the last won wave ends it too.
+    if (!isWin)
+        campaignStageData().lastFightResult = CampaignStageData::kFightLost;
     if (!isWin || CampStageMan::isFinalWave())
         return;
     ++CampStageMan::curRoundIndex;

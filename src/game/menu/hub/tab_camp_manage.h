@@ -16,6 +16,7 @@
 namespace zorvak {
 
 struct MapInfo;
+struct UnlockNotice;
 
 class TabCampManage : public Behaviour {
 public:
@@ -40,6 +41,8 @@ public:
     std::function<void(int)> setExpBarWidth;
     /// A new map is shown: its ground, title art and idle battle.
     std::function<void(const MapInfo&, int stageNo)> showMap;
+    /// The pop-up of a waiting unlock notice.
+    std::function<void(const UnlockNotice&)> showNotice;
 
     void Pub_RefrPlayerData();
     void Btn_StageUp();
@@ -47,6 +50,12 @@ public:
     void Btn_GoFight();
     /// Starts the shown stage.
     void GoStage();
+    /// The older campaign maps, each in a new run.
+    void Btn_ZhanYi_1();
+    void Btn_ZhanYi_2();
+    void Btn_ZhanYi_3();
+    /// Leaves the hub for the older menu, where the versus modes start.
+    void Btn_Quit();
 
     int curStageNo = 1;
     int maxStage = 1;

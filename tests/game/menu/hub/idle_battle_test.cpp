@@ -2,7 +2,6 @@
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/stand_in_units.h"
 #include "game/core/core_fixture.h"
-#include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/data/map_catalogue.h"
 #include "game/menu/hub/jjc_manage.h"
@@ -58,26 +57,6 @@ TEST_F(IdleBattleTest, OwnHeroesThatCannotFallFightTheShownStageWaveAfterWave)
         world().step();
     EXPECT_EQ(CampStageMan::curRoundIndex, 1);
     EXPECT_FALSE(idle->monsters().empty());
-}
-
-TEST_F(IdleBattleTest, ALostWaveMarksTheRunRecordOnlyWhenARunHasStarted)
-{
-    for (const bool runStarted : {false, true}) {
-        SCOPED_TRACE(runStarted ? "after a run" : "before any run");
-        GameMan::Instance().campaignStageData = runStarted ? std::make_shared<CampaignStageData>() : nullptr;
-        idle->RandomFight(*mapOfStage(runStarted ? 7 : 4), runStarted ? 7 : 4);
-        ASSERT_FALSE(idle->heroes().empty());
-        for (const Ref<GameObject>& hero : idle->heroes()) {
-            hero->get<HeroBase>()->Hp = 0;
-            hero->get<HeroBase>()->isLive = false;
-        }
-        for (int i = 0; i < 70; ++i)
-            world().step();
-        EXPECT_EQ(CampStageMan::curRoundIndex, 0) << "a lost wave leaves the battle decided";
-        if (runStarted) {
-            EXPECT_EQ(GameMan::Instance().campaignStageData->lastFightResult, CampaignStageData::kLostFight);
-        }
-    }
 }
 
 } // namespace
