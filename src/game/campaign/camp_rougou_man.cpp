@@ -17,6 +17,7 @@
 #include "game/data/pick_pools.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zorvak {
 
@@ -62,6 +63,7 @@ void CampRougouMan::onFrame()
 
 void CampRougouMan::setup(const StageMonsterData& stageData)
 {
+    rerolledHidden_ = false;
     stageData_ = stageData;
     chooFootman = stageData.chooFootmanCount;
     chooHero = stageData.chooHeroCount;
@@ -274,8 +276,13 @@ void CampRougouMan::Pub_SkillToHeroEnd()
         return;
     }
     showing_ = Showing::Skills;
-    if (panels)
-        panels->showSkillPanel(true);
+    if (!panels)
+        return;
+    if (std::exchange(rerolledHidden_, false)) {
+        panels->showSkillOffer(chooseRewardList, chooSkillCount);
+        panels->showButton(RefreshButton::Reward, false);
+    }
+    panels->showSkillPanel(true);
 }
 
 bool CampRougouMan::noHeroHasRoom()
@@ -382,9 +389,13 @@ void CampRougouMan::Pub_ADReward()
     }
     ++CampStageMan::广告刷新次数;
     // A reward that arrives once the free-skill offer has given way to a relic offer is counted, and the relic
-    // offer stays as it is.
+    // offer stays as it is. Under the hero picker the hidden offer is rerolled and comes back new.
     if (showing_ == Showing::Skills)
         rerollSkills();
+    else if (showing_ == Showing::SkillToHero) {
+        chooseRewardList = RewardMan::Random自由技能(RewardMan::kOfferSize, true);
+        rerolledHidden_ = true;
+    }
 }
 
 } // namespace zorvak
