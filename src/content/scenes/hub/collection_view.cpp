@@ -31,6 +31,8 @@ constexpr glm::vec2 kRowSize{656, 120};
 constexpr float kFigureBox = 104;
 constexpr glm::vec2 kShardFrame{108, 28};
 constexpr glm::vec2 kLevelRowSize{600, 104};
+/// The level text keeps clear of the row's inner frame, above and below.
+constexpr float kLevelTextInset = 40;
 constexpr float kSkillIcon = 96;
 constexpr std::string_view kFeedingScene = "2MyHeros";
 const Color kUnownedGround = Color::hex("#B9AE9C");
@@ -120,7 +122,7 @@ void buildLevelRow(GameObject& root)
         labelOf(placeIn(root, Anchor::Left, {16, 0},
                         text("", {96, 40}, {.size = theme::text::kBody, .bold = true, .wrap = false}, "text_lv")));
     GameObject& info = placeIn(root, Anchor::Left, {120, 0},
-                               text("", {kLevelRowSize.x - 200, kLevelRowSize.y - 16},
+                               text("", {kLevelRowSize.x - 200, kLevelRowSize.y - kLevelTextInset},
                                     {.size = theme::text::kSmall, .alignment = Alignment::TopLeft}, "text_info"));
     info.get<Label>()->rich = true;
     info.get<Label>()->raycastTarget = true;
