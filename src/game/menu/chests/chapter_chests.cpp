@@ -60,6 +60,8 @@ void ChapterChests::updateRow()
     for (const Ref<Panel_ChestMan>& cell : 章节宝箱List)
         if (cell)
             cell->object().setActive(shown);
+    // The row's own frame goes with its cells: an empty strip would look like chests still to come.
+    object().setActive(shown);
     if (!shown) {
         logInfo("Chests == null");
         return;
