@@ -1,6 +1,6 @@
 #pragma once
 
-// The older item list: every stack of the player's item bag as item cells. Each listing first hands the player two
+// The two older item screens. The item list shows every stack of the player's item bag as item cells. Each listing first hands the player two
 // bolts of coarse cloth and saves, a habit of the screen it was made for; it lists again whenever the game asks for
 // a fresh item list. No scene of the game holds it today.
 

@@ -1,4 +1,4 @@
-#include "game/menu/gear/item_list_manage.h"
+#include "game/menu/gear/older_item_screens.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
