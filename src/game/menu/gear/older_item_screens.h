@@ -1,8 +1,8 @@
 #pragma once
 
-// The two older item screens. The item list shows every stack of the player's item bag as item cells. Each listing first hands the player two
-// bolts of coarse cloth and saves, a habit of the screen it was made for; it lists again whenever the game asks for
-// a fresh item list. No scene of the game holds it today.
+// The two older item screens, built from the bag's item cells. The item list shows every stack of the player's item
+// bag; each listing first hands the player two bolts of coarse cloth and saves, a habit of the screen it was made
+// for, and it lists again whenever the game asks for a fresh item list. No scene of the game holds either today.
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
