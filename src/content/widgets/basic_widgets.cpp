@@ -96,6 +96,11 @@ Widget picture(std::string path, glm::vec2 size, std::string name)
     });
 }
 
+Widget holder(glm::vec2 size, std::string name)
+{
+    return Widget([size, name](GameObject& parent) -> GameObject& { return widgetObject(parent, name, size); });
+}
+
 Widget shade(std::string name)
 {
     return Widget([name](GameObject& parent) -> GameObject& {

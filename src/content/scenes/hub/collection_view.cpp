@@ -46,12 +46,6 @@ const TextLook kNameLook{.size = theme::text::kBody, .bold = true, .alignment = 
 const TextLook kSmallLeft{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false};
 const TextLook kStatLook{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
 
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
-
 Ref<Label> labelOf(GameObject& object)
 {
     return object.get<Label>();
@@ -60,16 +54,6 @@ Ref<Label> labelOf(GameObject& object)
 Ref<Image> imageOf(GameObject& object)
 {
     return object.get<Image>();
-}
-
-/// An empty holder that a figure is put into.
-Widget holder(glm::vec2 size, std::string name)
-{
-    return Widget([size, name](GameObject& parent) -> GameObject& {
-        GameObject& made = world().createObject(name, &parent);
-        rectTransformOf(made).setSizeDelta(size);
-        return made;
-    });
 }
 
 void buildHeroRow(GameObject& root)

@@ -32,12 +32,6 @@ const TextLook kCaption{.size = theme::text::kSmall,
                         .wrap = false,
                         .bestFit = true};
 
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
-
 /// The parts every cell has: the frame on the root (which takes the tap), the icon and the caption.
 struct CellParts {
     Image* frame;
