@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/linear_layout.h"
 #include "game/shop/card/card.h"
 #include "game/shop/fusion/recipe_widgets.h"
@@ -17,13 +18,34 @@
 namespace zorvak {
 namespace {
 
-constexpr float kIcon = 80;
+constexpr float kIcon = 64;
+constexpr float kCaption = 30;
+constexpr float kBadge = 32;
 constexpr float kRowIcon = 72;
 constexpr float kSign = 24;
 constexpr float kGap = 4;
 constexpr int kPopupCanvasOrder = 45;
 
+const TextLook kCaptionLook{.size = theme::text::kSmall,
+                            .color = theme::color::kLight,
+                            .bold = true,
+                            .wrap = false,
+                            .bestFit = true,
+                            .minSize = 18};
 const TextLook kSignLook{.size = theme::text::kTitle, .color = theme::color::kInk, .bold = true, .wrap = false};
+
+/// A dark patch that lets light letters read over any icon or frame; it takes no presses.
+Widget shadeStrip(glm::vec2 size, std::string name)
+{
+    return Widget([size, name = std::move(name)](GameObject& parent) -> GameObject& {
+        GameObject& made = world().createObject(name, &parent);
+        rectTransformOf(made).setSizeDelta(size);
+        auto& back = made.add<Image>();
+        back.color = Color::hex("#2A1E2ED9");
+        back.raycastTarget = false;
+        return made;
+    });
+}
 
 void buildCard(GameObject& root)
 {
@@ -35,9 +57,24 @@ void buildCard(GameObject& root)
     tile.picture = std::string(theme::picture::kParchment.picture);
     tile.type = ImageType::Sliced;
     tile.slice = {16, 16, 16, 18};
-    scene.place(root, Anchor::Center, {0, 0}, picture("", {kIcon, kIcon}, "icon"));
+    scene.place(root, Anchor::Top, {0, -8}, picture("", {kIcon, kIcon}, "icon"));
     scene.place(root, Anchor::Stretch, {0, 0}, picture(std::string(Card::levelFrame(1)), kCardSize, "frame"));
-    root.add<Card>();
+    auto& card = root.add<Card>();
+    // The name on a dark strip across the bottom edge, and the level in a corner: the frame's colour alone does not
+    // say which card it is or how far it has risen.
+    GameObject& strip = scene.place(root, Anchor::Bottom, {0, 0}, shadeStrip({kCardSize.x, kCaption}, "caption"));
+    card.nameText = Ref<Label>(
+        scene.place(strip, Anchor::Center, {0, 0}, text("", {kCardSize.x - 4, kCaption}, kCaptionLook, "name"))
+            .get<Label>());
+    GameObject& badge = scene.place(root, Anchor::TopLeft, {-6, 6}, shadeStrip({kBadge, kBadge}, "level"));
+    card.levelBadge = Ref<GameObject>(&badge);
+    card.levelText = Ref<Label>(
+        scene.place(badge, Anchor::Center, {0, 0}, text("1", {kBadge, kBadge}, kCaptionLook, "number")).get<Label>());
+    GameObject& lock = scene.place(root, Anchor::TopLeft, {-6, 6}, picture("ui/lock", {kBadge, kBadge}, "locked"));
+    lock.setActive(false);
+    card.lockMark = Ref<GameObject>(&lock);
+    for (Label* label : {card.nameText.get(), card.levelText.get()})
+        label->raycastTarget = false;
 }
 
 /// One icon of a recipe row: a button that opens the skill's detail.

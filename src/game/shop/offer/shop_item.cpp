@@ -77,6 +77,8 @@ void ShopItem::Setup(const CardModel& t_scm, bool isHaveSameCard)
         SkillIcon->object().setActive(true);
         SkillIcon->picture = model->IconPath;
     }
+    if (text_name)
+        text_name->text = model->CardNickName;
     if (Bg)
         Bg->color = isHaveSameCard ? kOwnedTint : kPlainTint;
     if (text_price)
