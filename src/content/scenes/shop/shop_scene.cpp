@@ -245,7 +245,6 @@ void addButtons(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
         canvas, Anchor::TopRight, {-24, -120},
         button(
             "升级说明", ButtonRole::Other, [&shop] { shop.Pub_Btn_ShowCardUpTip(); }, {160, 88}, "Btn_Show升级")));
-    scene.place(canvas, Anchor::TopLeft, {24, -24}, backButton(scene, "1Menu"));
 }
 
 constexpr const char* kTutorial =
@@ -284,6 +283,10 @@ void buildShopScene(SceneBuilder& scene)
     shop.Canvas_英雄选择 = Ref<GameObject>(&choice);
     shop.panelChooseHero =
         Ref<PanelChooseHero>(&placeHeroChoice(scene, choice, [&shop](int index) { shop.Btn_ChooseHero(index); }));
+
+    // The way out stays on screen during the hero choice too, above its veil and below the pop-ups.
+    GameObject& exit = scene.canvas("Canvas_返回", kOverlayOrder + 1);
+    scene.place(exit, Anchor::TopLeft, {24, -24}, backButton(scene, "1Menu"));
 
     GameObject& overlay = scene.canvas("Canvas_弹窗", kOverlayOrder + 10);
     placeInfoPanel(scene, overlay);
