@@ -285,7 +285,7 @@ void buildShopScene(SceneBuilder& scene)
         Ref<PanelChooseHero>(&placeHeroChoice(scene, choice, [&shop](int index) { shop.Btn_ChooseHero(index); }));
 
     // The way out stays on screen during the hero choice too, above its veil and below the pop-ups.
-    GameObject& exit = scene.canvas("Canvas_返回", kOverlayOrder + 1);
+    GameObject& exit = scene.canvas("exitCanvas", kOverlayOrder + 1);
     scene.place(exit, Anchor::TopLeft, {24, -24}, backButton(scene, "1Menu"));
 
     GameObject& overlay = scene.canvas("Canvas_弹窗", kOverlayOrder + 10);
