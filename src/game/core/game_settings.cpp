@@ -26,6 +26,8 @@ const std::vector<SettingInfo>& gameSettingInfos()
         {.key = setting_key::kAdPlacementId, .defaultValue = "b20d7e4f9c13a8", .description = "Placement id of the rewarded videos.", .secret = true},
         {.key = setting_key::kAccountPassPhrase, .defaultValue = "Rv2Hn8Lq3Bz91!640", .description = "Pass phrase of the local profile files; files written under another phrase cannot be read.", .secret = true},
         {.key = setting_key::kRedeemDeveloperCode, .defaultValue = "demo31724", .description = "The redeem code of the hub that sets the campaign progress to 40, as often as it is typed. Empty: no such code.", .secret = true},
+        {.key = setting_key::kRenameGoldCode, .defaultValue = "725银叶", .description = "A developer's code: typed as a new name it gives 100 gold, every time.", .secret = true},
+        {.key = setting_key::kScoreCode, .defaultValue = "晨光积木517", .description = "A developer's redeem code that gives 200 points, every time.", .secret = true},
     };
     return infos;
 }

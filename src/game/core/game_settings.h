@@ -29,6 +29,8 @@ inline constexpr const char* kAdAppKey = "ads.appKey";
 inline constexpr const char* kAdPlacementId = "ads.placementId";
 inline constexpr const char* kAccountPassPhrase = "accounts.passPhrase";
 inline constexpr const char* kRedeemDeveloperCode = "redeem.developerCode";
+inline constexpr const char* kRenameGoldCode = "redeem.renameGoldCode";
+inline constexpr const char* kScoreCode = "redeem.scoreCode";
 } // namespace setting_key
 
 /// The declarations, one per setting, in the order the documented settings file lists them.

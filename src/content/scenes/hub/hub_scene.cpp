@@ -2,8 +2,8 @@
 // picture and title plate, a world-chat line and the start button, over the ground of that map. The tab bar at the
 // bottom holds the five tabs; the others register their panels in files of their own (hub_tabs.h).
 
+#include "content/battlefield/battlefield_grid.h"
 #include "content/builder/scene_builder.h"
-#include "content/scenes/campaign/battlefield_grid.h"
 #include "content/scenes/hub/hub_chests.h"
 #include "content/scenes/hub/hub_tabs.h"
 #include "content/widgets/basic_widgets.h"
@@ -105,6 +105,10 @@ void addStageChoice(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
                 button(
                     "▶", ButtonRole::Other, [&camp] { camp.Btn_StageUp(); }, {88, 88}, "Btn_StageUp"));
     scene.place(home, Anchor::Bottom, {0, 300}, primaryButton("开始战斗", [&camp] { camp.Btn_GoFight(); }, {360, 120}));
+    // The versus modes start in the older menu; its way sits in the corner right of the chapter's title plate.
+    scene.place(home, Anchor::TopRight, {-8, -144},
+                button(
+                    "对战", ButtonRole::Other, [&camp] { camp.Btn_Quit(); }, {128, 80}, "Btn_Quit"));
     GameObject& chat = scene.place(home, Anchor::Bottom, {0, 176}, panel(theme::picture::kOverlay, {700, 72}, "chat"));
     GameObject& talk =
         scene.place(chat, Anchor::Center, {0, 0},

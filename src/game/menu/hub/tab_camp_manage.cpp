@@ -158,4 +158,9 @@ void TabCampManage::showTalk()
     invoke(kTalkSeconds, [this] { showTalk(); });
 }
 
+void TabCampManage::Btn_Quit()
+{
+    world().loadScene("1Menu");
+}
+
 } // namespace zorvak

@@ -54,6 +54,8 @@ public:
     void Btn_ZhanYi_1();
     void Btn_ZhanYi_2();
     void Btn_ZhanYi_3();
+    /// Leaves the hub for the older menu, where the versus modes start.
+    void Btn_Quit();
 
     int curStageNo = 1;
     int maxStage = 1;
