@@ -28,6 +28,8 @@ inline constexpr const char* kAdAppId = "ads.appId";
 inline constexpr const char* kAdAppKey = "ads.appKey";
 inline constexpr const char* kAdPlacementId = "ads.placementId";
 inline constexpr const char* kAccountPassPhrase = "accounts.passPhrase";
+inline constexpr const char* kGoldCode1 = "questions.goldCode1";
+inline constexpr const char* kGoldCode2 = "questions.goldCode2";
 } // namespace setting_key
 
 /// The declarations, one per setting, in the order the documented settings file lists them.
