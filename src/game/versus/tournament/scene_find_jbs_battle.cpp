@@ -121,6 +121,8 @@ void Scene_FindJBSBattle::onCreate()
     instance_ = Ref<Scene_FindJBSBattle>(this);
     // The ticket ad pays here while the entry is open.
     TKSDK::instance().bindReward(JBSFindBattleAD::kReward, *this, [this] { Pub_ADReward(); });
+    // The menu sets the mode before it comes here; a direct load gets it too, since the shop's cards ask for it.
+    GameMan::Instance().playType = PlayType::锦标赛模式;
     JBSManager& tournament = JBSManager::Instance();
     tournament.InitJBS();
     tournament.curMapName = "密林";
@@ -287,6 +289,7 @@ void Scene_FindJBSBattle::showField()
     };
     fill(itemList1, 0);
     fill(itemList2, kColumnRows);
+    show(emptyNote, false);
 }
 
 void Scene_FindJBSBattle::loadScene(std::string_view name)

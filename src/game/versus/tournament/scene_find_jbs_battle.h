@@ -79,6 +79,8 @@ public:
     Ref<Image> bg;
     Ref<GameObject> btn1;
     Ref<GameObject> btn2;
+    /// Says what the find button does while no field is shown.
+    Ref<GameObject> emptyNote;
 
     bool isFindOpponent = false;
     int playerCountMax = 8;
