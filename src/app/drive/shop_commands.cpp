@@ -1,12 +1,15 @@
 #include "app/drive/shop_commands.h"
 
 #include "app/drive/script_driver.h"
+#include "app/server_launch.h"
 #include "engine/scene/game_object.h"
 #include "game/core/records/lineup.h"
 #include "game/core/state/game_man.h"
 #include "game/shop/card/card_shop.h"
 #include "game/versus/tournament/jbs_manager.h"
+#include "platform/machine.h"
 #include "platform/number_text.h"
+#include "platform/random.h"
 
 #include <fmt/format.h>
 
@@ -162,6 +165,23 @@ void addShopCommands(ScriptDriver& driver)
     driver.addCommand("ladder-match", [](const ScriptCommand& command) { setUpMatch(command); });
     driver.addCommand("tower-climb", [](const ScriptCommand& command) { setUpClimb(command); });
     driver.addCommand("tournament", [](const ScriptCommand& command) { setUpTournament(command); });
+    // The game's own server stopped and started again, so that a script can meet a server that does not answer.
+    driver.addCommand("server", [](const ScriptCommand& command) {
+        const std::string state = command.arguments.empty() ? std::string() : command.arguments.front();
+        if (state == "off")
+            stopLocalServer(settings());
+        else if (state == "on" && !startLocalServer(settings()))
+            ScriptDriver::fail("the game's own server does not start");
+        else if (state != "on")
+            ScriptDriver::fail("server takes on or off");
+    });
+    // The game's own server answers with data of its own choosing; a script that must repeat reseeds after it.
+    driver.addCommand("reseed", [](const ScriptCommand& command) {
+        const std::optional<int> seed = command.arguments.empty() ? std::nullopt : parseInt(command.arguments.front());
+        if (!seed)
+            ScriptDriver::fail("reseed needs a number");
+        rng().seed(static_cast<std::uint64_t>(*seed));
+    });
     driver.addCommand("shop-state", [](const ScriptCommand&) { fmt::print("{}\n", stateLine()); });
     driver.addCommand("expect-state", [](const ScriptCommand& command) {
         const std::string line = stateLine();

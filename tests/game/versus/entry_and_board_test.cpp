@@ -121,9 +121,9 @@ TEST_F(EntryTest, ASearchThatGetsNoAnswerGivesTheTicketBack)
 TEST_F(EntryTest, AFieldTakesTheFirstSevenRenamesADoubleAndListsFourAndFour)
 {
     reply = [](const auto& request) {
-        return LoopbackServer::Reply{
-            200, request.query.at("a") == "GetJBSData" ? fieldOf({"A", "A", "B", "C", "D", "E", "F", "G", "H", "I"})
-                                                       : "1"};
+        return LoopbackServer::Reply{200, request.query.at("a") == "GetJBSData"
+                                              ? fieldOf({"A", "A", "B", "C", "D", "E", "F", "G", "H", "I"})
+                                              : "1"};
     };
     player().JBSTicketCount = 1;
     Scene_FindJBSBattle& entry = openEntry();

@@ -11,8 +11,8 @@ namespace {
 TEST(TournamentNames, AShortNameIsTheFirstThreeUtf16UnitsOfALongerName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},           {"AB", "AB"},         {"三个字", "三个字"}, {"四个字啊", "四个字"},
-        {"abcd", "abc"},    {"😀a", "😀a"},      {"😀ab", "😀a"},     {"ab😀", "ab"},
+        {"", ""},        {"AB", "AB"}, {"三个字", "三个字"}, {"四个字啊", "四个字"},
+        {"abcd", "abc"}, {"😀a", "😀a"}, {"😀ab", "😀a"},        {"ab😀", "ab"},
     };
     for (const auto& [name, shortName] : cases)
         EXPECT_EQ(JBSManager::GetShortName(name), shortName) << name;
@@ -67,6 +67,7 @@ TEST_F(TournamentShopTest, AfterRoundTenTheOffersCloseAndOnlyTheGreedOfTheHeroes
     EXPECT_TRUE(shop.chooseHeroList.empty());
     EXPECT_TRUE(shop.Canvas_商店->activeSelf());
     EXPECT_FALSE(shop.Panel_Shop->activeSelf());
+    EXPECT_TRUE(shop.shopClosedNote->activeSelf());
     EXPECT_FLOAT_EQ(coins(), 4 + 3);
     EXPECT_EQ(cardsOf(*shop.mySkillBG), "刚毅:1") << "the storage stays usable";
     shop.Btn_GoFight();

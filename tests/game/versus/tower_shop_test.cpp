@@ -33,8 +33,8 @@ TEST(TowerSide, ThePlayerStandsOppositeTheStoredFloorAndAnUnnamedSideIsWrittenIn
         const char* storedAfter;
     };
     const Case cases[] = {
-        {"左", 5, "左", "右", "左"},   {"右", -5, "右", "左", "右"}, {"", -3, "左", "右", "左"},
-        {"", 0, "右", "左", "右"},     {"P1", -3, "右", "右", "P1"},
+        {"左", 5, "左", "右", "左"}, {"右", -5, "右", "左", "右"}, {"", -3, "左", "右", "左"},
+        {"", 0, "右", "左", "右"},   {"P1", -3, "右", "右", "P1"},
     };
     for (const Case& c : cases) {
         SamllTowerPlayerData floor = floorOf("海岛", c.stored, c.firstX);
@@ -48,7 +48,7 @@ TEST(TowerSide, ThePlayerStandsOppositeTheStoredFloorAndAnUnnamedSideIsWrittenIn
 
 TEST(TowerMap, RandomPicksCoverBothEndsOfEachRange)
 {
-    const std::pair<int, const char*> picks[] = {{0, "石头广场"},  {19, "石头广场"}, {20, "海岛"},    {39, "海岛"},
+    const std::pair<int, const char*> picks[] = {{0, "石头广场"},  {19, "石头广场"}, {20, "海岛"},     {39, "海岛"},
                                                  {40, "密林"},     {59, "密林"},     {60, "巨神遗迹"}, {69, "巨神遗迹"},
                                                  {70, "石头广场"}, {75, "石头广场"}, {79, "石头广场"}};
     for (const auto& [pick, map] : picks)

@@ -47,10 +47,10 @@ void buildRow(GameObject& root)
     sheet.slice = theme::picture::kParchment.insets;
     auto& item = root.add<FindPlayerItem>();
     item.bg = Ref<Image>(scene.place(root, Anchor::Left, {16, 0}, picture("UI/旗帜/0", {80, 80}, "bg")).get<Image>());
-    item.text_userName =
-        Ref<Label>(scene.place(root, Anchor::Left, {112, 0}, text("", {300, 56}, kRowName, "text_userName")).get<Label>());
-    item.text_showText =
-        Ref<Label>(scene.place(root, Anchor::Right, {-24, 0}, text("", {200, 48}, kRowScore, "text_showText")).get<Label>());
+    item.text_userName = Ref<Label>(
+        scene.place(root, Anchor::Left, {112, 0}, text("", {300, 56}, kRowName, "text_userName")).get<Label>());
+    item.text_showText = Ref<Label>(
+        scene.place(root, Anchor::Right, {-24, 0}, text("", {200, 48}, kRowScore, "text_showText")).get<Label>());
     item.text_userName->rich = false;
 }
 
@@ -73,7 +73,8 @@ GameObject& dialog(SceneBuilder& scene, GameObject& canvas, const char* name, co
                 text(heading, {800, 64}, {.size = theme::text::kTitle, .bold = true, .wrap = false}));
     Ref<GameObject> shown(&veil);
     scene.place(sheet, Anchor::TopRight, {-16, -16},
-                roundButton("ui/button_close", [shown] { shown->setActive(false); }, "btn_close"));
+                roundButton(
+                    "ui/button_close", [shown] { shown->setActive(false); }, "btn_close"));
     veil.setActive(false);
     return sheet;
 }
@@ -81,14 +82,15 @@ GameObject& dialog(SceneBuilder& scene, GameObject& canvas, const char* name, co
 void addTopBar(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle& entry)
 {
     scene.place(canvas, Anchor::TopLeft, {24, -24},
-                roundButton("ui/button_back", [&entry] { entry.Btn_Quit(); }, "btn_quit"));
+                roundButton(
+                    "ui/button_back", [&entry] { entry.Btn_Quit(); }, "btn_quit"));
     GameObject& plate = scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {560, 112}, "heading"));
     scene.place(plate, Anchor::Center, {0, 0}, title("锦标赛", {480, 72}));
     GameObject& purse =
         scene.place(canvas, Anchor::TopRight, {-24, -24}, panel(theme::picture::kWood, {440, 112}, "purse"));
     scene.place(purse, Anchor::Left, {24, 0}, picture("ui/icon/scroll", {56, 56}, "ticketIcon"));
-    entry.Text_JBSTicket =
-        Ref<Label>(scene.place(purse, Anchor::Left, {88, 0}, text("0", {104, 56}, kLight, "Text_JBSTicket")).get<Label>());
+    entry.Text_JBSTicket = Ref<Label>(
+        scene.place(purse, Anchor::Left, {88, 0}, text("0", {104, 56}, kLight, "Text_JBSTicket")).get<Label>());
     scene.place(purse, Anchor::Left, {216, 0}, picture("ui/icon/coin", {56, 56}, "goldIcon"));
     entry.Text_gold =
         Ref<Label>(scene.place(purse, Anchor::Left, {280, 0}, text("0", {136, 56}, kLight, "Text_gold")).get<Label>());
@@ -113,7 +115,8 @@ void addField(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle& entr
         GameObject& list = scene.place(sheet, Anchor::Center, {0, 0}, column("itemList" + std::to_string(side + 1)));
         (side == 0 ? entry.itemList1 : entry.itemList2) = Ref<GameObject>(&list);
     }
-    GameObject& note = scene.place(canvas, Anchor::Center, {0, 16}, panel(theme::picture::kOverlay, {1040, 96}, "note"));
+    GameObject& note =
+        scene.place(canvas, Anchor::Center, {0, 16}, panel(theme::picture::kOverlay, {1040, 96}, "note"));
     scene.place(note, Anchor::Center, {0, 0},
                 text("点击「寻找对手」, 用一张门票找到另外七名玩家", {1000, 56},
                      {.color = theme::color::kLight, .wrap = false}));
@@ -122,8 +125,8 @@ void addField(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle& entr
 
 void addBottom(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle& entry)
 {
-    GameObject& find =
-        scene.place(canvas, Anchor::Bottom, {-220, 40}, primaryButton("寻找对手", [&entry] { entry.Btn_Find(); }, {360, 112}));
+    GameObject& find = scene.place(canvas, Anchor::Bottom, {-220, 40},
+                                   primaryButton("寻找对手", [&entry] { entry.Btn_Find(); }, {360, 112}));
     find.setName("btn1");
     entry.btn1 = Ref<GameObject>(&find);
     GameObject& searching =
@@ -131,10 +134,10 @@ void addBottom(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle& ent
     scene.place(searching, Anchor::Center, {0, 0}, text("正在寻找对手...", {320, 56}, kLight, "searching"));
     searching.setActive(false);
     entry.btn2 = Ref<GameObject>(&searching);
-    GameObject& start = scene.place(canvas, Anchor::Bottom, {220, 40},
-                                    button(
-                                        "等待对手", ButtonRole::Other, [&entry] { entry.Btn_Start(); }, {360, 112},
-                                        "btn_start"));
+    GameObject& start =
+        scene.place(canvas, Anchor::Bottom, {220, 40},
+                    button(
+                        "等待对手", ButtonRole::Other, [&entry] { entry.Btn_Start(); }, {360, 112}, "btn_start"));
     entry.text_startBtn = Ref<Label>(start.getInChildren<Label>());
 }
 
@@ -142,8 +145,7 @@ void addTicketShop(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle&
 {
     GameObject& sheet = dialog(scene, canvas, "panel_门票", "锦标赛门票", {880, 480});
     entry.panel_门票 = Ref<GameObject>(sheet.parent());
-    scene.place(sheet, Anchor::Center, {0, 40},
-                text("每次参加锦标赛需要一张门票。", {760, 56}, {.wrap = false}));
+    scene.place(sheet, Anchor::Center, {0, 40}, text("每次参加锦标赛需要一张门票。", {760, 56}, {.wrap = false}));
     scene.place(sheet, Anchor::Bottom, {-200, 48},
                 primaryButton("30金币购买", [&entry] { entry.Btn_BuyTicket(); }, {320, 104}));
     GameObject& ad = scene.place(sheet, Anchor::Bottom, {200, 48},

@@ -41,8 +41,10 @@ void buildRow(GameObject& root)
     sheet.slice = theme::picture::kParchment.insets;
     auto& item = root.add<QAItem>();
     scene.place(root, Anchor::TopLeft, {24, -20}, picture("ui/icon/scroll", {48, 48}, "mark"));
-    item.问题 = Ref<Label>(scene.place(root, Anchor::TopLeft, {88, -16}, text("", {1480, 72}, kQuestion, "问题")).get<Label>());
-    item.回答 = Ref<Label>(scene.place(root, Anchor::TopLeft, {88, -92}, text("", {1480, 64}, kAnswer, "回答")).get<Label>());
+    item.问题 =
+        Ref<Label>(scene.place(root, Anchor::TopLeft, {88, -16}, text("", {1480, 72}, kQuestion, "问题")).get<Label>());
+    item.回答 =
+        Ref<Label>(scene.place(root, Anchor::TopLeft, {88, -92}, text("", {1480, 64}, kAnswer, "回答")).get<Label>());
     // Players typed these texts: never read them as markup.
     item.问题->rich = false;
     item.回答->rich = false;
@@ -78,13 +80,14 @@ void buildBoard(SceneBuilder& scene)
     scene.place(sheet, Anchor::Top, {0, -28}, title("问答板", {800, 72}));
     GameObject& list = scene.place(sheet, Anchor::Bottom, {0, 32}, scrollList(kList, {}, "scroll_itemList"));
     board.bg_itemList = Ref<GameObject>(list.find("content"));
-    GameObject& none = scene.place(sheet, Anchor::Center, {0, -32},
-                                   text("还没有人提问, 来问第一个问题吧", {960, 64},
-                                        {.color = theme::color::kLight, .wrap = false}, "emptyNote"));
+    GameObject& none = scene.place(
+        sheet, Anchor::Center, {0, -32},
+        text("还没有人提问, 来问第一个问题吧", {960, 64}, {.color = theme::color::kLight, .wrap = false}, "emptyNote"));
     none.setActive(false);
     board.emptyNote = Ref<GameObject>(&none);
     scene.place(canvas, Anchor::TopLeft, {24, -24},
-                roundButton("ui/button_back", [&board] { board.Btn_Back(); }, "btn_back"));
+                roundButton(
+                    "ui/button_back", [&board] { board.Btn_Back(); }, "btn_back"));
     scene.place(canvas, Anchor::TopRight, {-24, -24},
                 primaryButton("我要提问", [&board] { board.Btn_ShowPanelAdd(); }, {288, 104}));
     addAskPanel(scene, board);

@@ -62,7 +62,9 @@ void Scene_JBSShop::InitShopCanvas()
     HeroBoxInit();
     SellBoxInit();
     show(Canvas_商店, true);
-    if (JBSManager::Instance().curRoundNo > kLastShopRound) {
+    const bool closed = JBSManager::Instance().curRoundNo > kLastShopRound;
+    show(shopClosedNote, closed);
+    if (closed) {
         show(Panel_Shop, false);
         ShowHint("10轮之后, 商店关闭;");
         return;

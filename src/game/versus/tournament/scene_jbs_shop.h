@@ -26,6 +26,8 @@ public:
     std::function<void(std::string_view)> Text_RoundNo;
     /// The offers with the coins and the refresh button; hidden after round 10.
     Ref<GameObject> Panel_Shop;
+    /// Stands in the offers' place once they are closed, after the hint has gone.
+    Ref<GameObject> shopClosedNote;
 
     void AwakeInit();
     void InitShopCanvas() override;
