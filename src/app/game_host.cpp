@@ -1,6 +1,7 @@
 #include "app/game_host.h"
 
 #include "app/game_links.h"
+#include "app/moderation_launch.h"
 #include "app/server_launch.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
@@ -65,6 +66,7 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
         return nullptr;
     installSettings(host->settings_.get());
     startLocalServer(*host->settings_, ServerStart::InBackground);
+    startTextModeration(*host->settings_);
 
     host->preferences_ = std::make_unique<PreferenceStore>(host->dataFolder_->file(kPreferenceFile));
     installPreferences(host->preferences_.get());
@@ -82,6 +84,17 @@ void GameHost::beginGame()
     linkGameState();
     if (!world().loadSceneNow(kFirstSceneName))
         logWarning("there is no scene \"{}\" to start with", kFirstSceneName);
+}
+
+void GameHost::restart()
+{
+    world().clear();
+    if (preferences_) {
+        preferences_->close();
+        preferences_ = std::make_unique<PreferenceStore>(dataFolder_->file(kPreferenceFile));
+        installPreferences(preferences_.get());
+    }
+    beginGame();
 }
 
 GameHost::~GameHost()
@@ -107,6 +120,7 @@ void GameHost::shutDown()
         return;
     world().clear();
     stopLocalServer(*settings_);
+    stopTextModeration();
     preferences_->close();
     installPreferences(nullptr);
     installSettings(nullptr);

@@ -26,6 +26,10 @@ public:
     /// One step of the game; `realSeconds` is the real time it stands for.
     void step(float realSeconds);
 
+    /// Quits the game and starts it again on the same data folder and settings: every object goes, the preferences are
+    /// written, closed and read back from the disk, and the first scene loads.
+    void restart();
+
     /// Commits the preferences and lets go of the data folder.
     void shutDown();
 

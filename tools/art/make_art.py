@@ -24,7 +24,8 @@ DOC_HEAD = os.path.join(HERE, "art_doc_head.md")
 
 def makers():
     pictures = list(theme.all_pictures())
-    for module in ("ui_icons", "items", "gear", "materials", "offer_cards", "avatars", "wave_bar"):
+    modules = ("ui_icons", "items", "gear", "materials", "offer_cards", "avatars", "wave_bar", "shop", "hero_menus")
+    for module in modules:
         try:
             loaded = __import__(module)
         except ModuleNotFoundError:

@@ -3,8 +3,11 @@
 #include "app/drive/script_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "game/campaign/camp_reward_man.h"
+#include "game/campaign/camp_rougou_man.h"
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/core/state/game_man.h"
 
 #include <fmt/core.h>
 
@@ -66,6 +69,22 @@ std::array<std::string, kHeroCells> heroCells()
     return paths;
 }
 
+/// A free skill goes to the first hero who can still take one; a full hero's cell takes the tap and keeps the panel.
+void tapHeroWithRoom(ScriptDriver& driver)
+{
+    const auto cells = heroCells();
+    const auto& heroes = GameMan::Instance().HeroList;
+    for (std::size_t i = 0; i < heroes.size() && i < cells.size(); ++i) {
+        const CampHeroReward* reward = CampRewardMan::Find(heroes[i]->HeroName);
+        const int held = reward ? static_cast<int>(reward->rewarSkillList.size()) : 0;
+        if (held < CampRougouMan::kFreeSkillsPerHero && shownPath(cells[i])) {
+            driver.run(tapPath(cells[i]));
+            return;
+        }
+    }
+    tapFirstShown(driver, cells);
+}
+
 void waitForScene(ScriptDriver& driver, std::string_view name)
 {
     if (!driver.stepUntil([name] { return world().scene().name() == name; }, kSceneWaitSeconds))
@@ -84,7 +103,7 @@ std::optional<bool> playStep(ScriptDriver& driver)
         return std::nullopt;
     }
     if (shownPath("Canvas_三选一/panel_SkillToHero")) {
-        tapFirstShown(driver, heroCells());
+        tapHeroWithRoom(driver);
         return std::nullopt;
     }
     if (shownPath("Canvas_三选一/panel") && tapFirstShown(driver, cardButtons()))

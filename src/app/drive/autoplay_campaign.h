@@ -1,8 +1,8 @@
 #pragma once
 
 // The driver command `autoplay campaign`: from the hub or a stage just begun, it plays that stage to its result by
-// taps alone — the first card of every offer, the first hero for a free skill, the start button — goes back, and
-// prints "campaign stage N: won" or "lost".
+// taps alone — the first card of every offer, the first hero with room for a free skill, the start button — goes
+// back, and prints "campaign stage N: won" or "lost".
 
 namespace zorvak {
 

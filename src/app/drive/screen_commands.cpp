@@ -122,6 +122,27 @@ std::string unitLines()
     return lines;
 }
 
+/// The editing keys by the names a script gives them.
+TextKey textKeyNamed(const std::string& name)
+{
+    constexpr std::pair<std::string_view, TextKey> kKeys[] = {
+        {"backspace", TextKey::Backspace}, {"delete", TextKey::Delete}, {"left", TextKey::Left},
+        {"right", TextKey::Right},         {"home", TextKey::Home},     {"end", TextKey::End},
+        {"enter", TextKey::Submit}};
+    for (const auto& [known, key] : kKeys)
+        if (name == known)
+            return key;
+    ScriptDriver::fail(fmt::format("there is no key \"{}\"", name));
+}
+
+int timesArgument(const std::string& text)
+{
+    const auto times = parseFloat(text);
+    if (!times || *times < 1 || *times != std::floor(*times))
+        ScriptDriver::fail(fmt::format("\"{}\" is not a number of presses", text));
+    return static_cast<int>(*times);
+}
+
 } // namespace
 
 void addScreenCommands(ScriptDriver& driver, Screen& screen)
@@ -150,6 +171,15 @@ void addScreenCommands(ScriptDriver& driver, Screen& screen)
         if (!eventSystem().focused())
             ScriptDriver::fail("no text field has the focus");
         eventSystem().textInput(argumentAt(command, 0));
+        driver.stepFrames(1);
+    });
+    driver.addCommand("key", [&driver](const ScriptCommand& command) {
+        if (!eventSystem().focused())
+            ScriptDriver::fail("no text field has the focus");
+        const TextKey key = textKeyNamed(argumentAt(command, 0));
+        const int times = command.arguments.size() > 1 ? timesArgument(command.arguments[1]) : 1;
+        for (int i = 0; i < times; ++i)
+            eventSystem().textKey(key);
         driver.stepFrames(1);
     });
     driver.addCommand("expect", [](const ScriptCommand& command) {

@@ -2,6 +2,7 @@
 // with the developer setting, the mode and reset buttons sit around it.
 
 #include "content/builder/scene_builder.h"
+#include "content/scenes/menu/profile_screen.h"
 #include "content/units/unit_figure.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
@@ -196,6 +197,7 @@ void buildLoginScene(SceneBuilder& scene)
                 button("公告", theme::ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerList(); }, {160, 88}));
     addDeveloperButtons(scene, canvas, menu);
     addLocalLoginDialog(scene, canvas);
+    addProfileScreen(scene, canvas);
     menu.showTopHint = topHint("Prefabs/Other/panel_1Menu顶部提示");
     // Above the title, clear of the login dialog and the start button.
     scene.place(canvas, Anchor::Top, {0, -24}, toast());

@@ -16,6 +16,7 @@ namespace zorvak {
 class SkeletonRenderer;
 class SpriteRenderer;
 class GameObject;
+class OverheadBar;
 
 class FigureLook : public UnitLook {
 public:
@@ -29,11 +30,13 @@ public:
 
     void setState(int state) override;
     void setAnimatorSpeed(float speed) override;
+    float currentAnimatorSpeed() const override { return animatorSpeed_; }
     void setFlipX(bool flip) override;
     bool flipX() const override { return flipped_; }
     float spriteAlpha() const override;
     void setSpriteAlpha(float alpha) override;
     void setColor(Color color) override;
+    Color currentColor() const override;
 
     bool hasSkeleton() const override { return drawing_ == Drawing::Skeleton && figure_.get() != nullptr; }
     void play(int track, std::string_view name, bool loop, std::function<void()> onComplete = {}) override;
@@ -48,7 +51,7 @@ public:
     void setShadowColor(Color color) override;
     void showShadow(bool shown) override;
 
-    bool hasHpBar() const override { return hpBar_.get() != nullptr; }
+    bool hasHpBar() const override { return bar_.get() != nullptr; }
     void showHpBar(bool shown) override;
     float hpBackgroundWidth() const override;
     void setHpFillWidth(float width) override;
@@ -65,7 +68,8 @@ public:
 
 protected:
     void onCreate() override;
-    /// Whoever set the root's colour directly (a drag, a mirrored side), the figure follows it.
+    /// Whoever set the root's colour or, for a sprite-drawn unit, its flip directly (a drag, a mirrored side), the
+    /// figure follows it.
     void onLateFrame() override;
 
 private:
@@ -78,11 +82,12 @@ private:
     int state_ = 0;
     bool flipped_ = false;
     float skeletonAlpha_ = 1;
+    float animatorSpeed_ = 1;
     Color tinted_;
     Ref<SpriteRenderer> tint_;
     Ref<SkeletonRenderer> figure_;
     Ref<GameObject> figureObject_;
-    Ref<GameObject> hpBar_;
+    Ref<OverheadBar> bar_;
 };
 
 } // namespace zorvak

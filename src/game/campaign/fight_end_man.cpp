@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/older/campaign_stage_data.h"
 #include "game/campaign/result_panels.h"
 #include "game/campaign/stage_launcher.h"
 #include "game/campaign/stage_result.h"
@@ -27,6 +28,7 @@ void FightEndMan::Setup(std::string_view type, std::vector<BossDropItem> otherDr
         panels->hideAll();
     world().setTimeScale(1);
     if (type == kLoss) {
+        campaignStageData().lastFightResult = CampaignStageData::kFightLost;
         shown_.clear();
         if (panels)
             panels->showLost(GameMan::Instance().HeroList);

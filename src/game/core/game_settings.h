@@ -30,6 +30,9 @@ inline constexpr const char* kAdPlacementId = "ads.placementId";
 inline constexpr const char* kAccountPassPhrase = "accounts.passPhrase";
 inline constexpr const char* kGoldCode1 = "questions.goldCode1";
 inline constexpr const char* kGoldCode2 = "questions.goldCode2";
+inline constexpr const char* kRedeemDeveloperCode = "redeem.developerCode";
+inline constexpr const char* kRenameGoldCode = "redeem.renameGoldCode";
+inline constexpr const char* kScoreCode = "redeem.scoreCode";
 } // namespace setting_key
 
 /// The declarations, one per setting, in the order the documented settings file lists them.

@@ -69,6 +69,7 @@ TEST_F(GameManTest, CardLookupsMapOlderNamesAndFallBackToTheFireball)
         {"飞刀陷阱", "融合_飞刀陷阱"},
         {"燃烧火焰击", "融合_燃烧火焰击"},
         {"刚毅反击", "融合_刚毅反击"},
+        {"眩晕锤", "晕锤"},
         {"召唤小熊", "召唤小熊"},
         {"不存在", "火焰冲击"},
         {"", "火焰冲击"},

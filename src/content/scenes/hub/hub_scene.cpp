@@ -2,21 +2,26 @@
 // picture and title plate, a world-chat line and the start button, over the ground of that map. The tab bar at the
 // bottom holds the five tabs; the others register their panels in files of their own (hub_tabs.h).
 
+#include "content/battlefield/battlefield_grid.h"
 #include "content/builder/scene_builder.h"
-#include "content/scenes/campaign/battlefield_grid.h"
+#include "content/scenes/hub/hub_chests.h"
 #include "content/scenes/hub/hub_tabs.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/game_settings.h"
 #include "game/data/map_info.h"
+#include "game/menu/chests/chapter_chests.h"
 #include "game/menu/hub/jjc_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
 #include "game/menu/hub/unlock_notice.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -31,6 +36,7 @@ constexpr int kCampTab = 2;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
 constexpr float kOtherTabCameraX = 10;
+constexpr float kExpFillEnds = 32;
 constexpr glm::vec2 kTabButton{142, 104};
 constexpr std::array<const char*, 5> kTabNames{"商店", "装备", "营地", "图鉴", "等级"};
 
@@ -56,12 +62,13 @@ void addHeader(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
     GameObject& fill = scene.place(expFrame, Anchor::Left, {4, 0},
                                    panel(theme::picture::kProgressFill, {0, 16}, "image_playerExpBar"));
     Ref<RectTransform> fillRect = fill.get<RectTransform>();
+    // The fill is a nine-slice that cannot be drawn narrower than its two ends: below that it is left out.
     camp.setExpBarWidth = [fillRect](int width) {
         if (!fillRect)
             return;
-        fillRect->setSizeDelta({static_cast<float>(width), fillRect->sizeDelta().y});
-        // A bar cannot be drawn narrower than its rounded ends: an empty one shows no fill at all.
         fillRect->object().setActive(width > 0);
+        const float shown = std::max(kExpFillEnds, static_cast<float>(width));
+        fillRect->setSizeDelta({shown, fillRect->sizeDelta().y});
     };
     camp.Text_gold = labelSink(scene.place(bar, Anchor::Center, {0, 16}, text("0", {180, 40}, kHeader, "Text_gold")));
     scene.place(bar, Anchor::Center, {0, -24},
@@ -98,6 +105,10 @@ void addStageChoice(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
                 button(
                     "▶", ButtonRole::Other, [&camp] { camp.Btn_StageUp(); }, {88, 88}, "Btn_StageUp"));
     scene.place(home, Anchor::Bottom, {0, 300}, primaryButton("开始战斗", [&camp] { camp.Btn_GoFight(); }, {360, 120}));
+    // The versus modes start in the older menu; its way sits in the corner right of the chapter's title plate.
+    scene.place(home, Anchor::TopRight, {-8, -144},
+                button(
+                    "对战", ButtonRole::Other, [&camp] { camp.Btn_Quit(); }, {128, 80}, "Btn_Quit"));
     GameObject& chat = scene.place(home, Anchor::Bottom, {0, 176}, panel(theme::picture::kOverlay, {700, 72}, "chat"));
     GameObject& talk =
         scene.place(chat, Anchor::Center, {0, 0},
@@ -136,6 +147,24 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
     veil.setActive(false);
 }
 
+/// With the developer setting, the ways into the three older campaign maps, beside the map picture.
+void addOlderMapButtons(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
+{
+    if (!gameFlag(setting_key::kDeveloper))
+        return;
+    constexpr glm::vec2 kSmall{120, 80};
+    constexpr std::array<void (TabCampManage::*)(), 3> kMaps{&TabCampManage::Btn_ZhanYi_1, &TabCampManage::Btn_ZhanYi_2,
+                                                             &TabCampManage::Btn_ZhanYi_3};
+    for (std::size_t i = 0; i < kMaps.size(); ++i) {
+        const auto go = kMaps[i];
+        const std::string number = std::to_string(i + 1);
+        scene.place(
+            home, Anchor::Left, {8, 280 - static_cast<float>(i) * 96},
+            button(
+                "地图" + number, ButtonRole::Other, [&camp, go] { (camp.*go)(); }, kSmall, "Btn_ZhanYi_" + number));
+    }
+}
+
 /// A tab button's face and caption, repainted as the chosen tab changes.
 struct TabFace {
     Ref<Image> face;
@@ -160,6 +189,36 @@ GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char*
     return sheet;
 }
 
+/// A press of tab `index`: the tabs hear of it, then its panel replaces the shown one, or opens over it.
+template <std::size_t N>
+void switchTab(const std::array<Ref<GameObject>, N>& panels, const std::array<TabFace, N>& faces, GameObject& camera,
+               TabCampManage& camp, std::size_t index)
+{
+    for (std::size_t k = 0; k < panels.size(); ++k)
+        if (const HubTabRules other = hubTabRules(static_cast<int>(k)); k != index && other.left)
+            other.left();
+    const HubTabRules rules = hubTabRules(static_cast<int>(index));
+    if (rules.mayOpen && !rules.mayOpen())
+        return;
+    if (rules.overlay) {
+        if (panels[index])
+            panels[index]->setActive(true);
+    } else {
+        for (std::size_t k = 0; k < panels.size(); ++k)
+            if (panels[k])
+                panels[k]->setActive(k == index);
+        // The chosen tab wears the main colour; an overlay leaves the marks as they are.
+        for (std::size_t k = 0; k < faces.size(); ++k)
+            faces[k].paint(k == index);
+        const float cameraX = static_cast<int>(index) == kCampTab ? 0 : kOtherTabCameraX;
+        camera.transform().setPosition({cameraX, 0, -10});
+    }
+    if (static_cast<int>(index) == kCampTab)
+        camp.Pub_RefrPlayerData();
+    if (rules.opened)
+        rules.opened();
+}
+
 void buildHubScene(SceneBuilder& scene)
 {
     GameObject& camera = scene.object("Main Camera");
@@ -180,13 +239,18 @@ void buildHubScene(SceneBuilder& scene)
     auto& camp = canvas.add<TabCampManage>();
     addHeader(scene, canvas, camp);
     addStageChoice(scene, canvas, camp);
+    addOlderMapButtons(scene, canvas, camp);
+    GameObject& over = scene.canvas("Canvas_Over", 5);
+    GameObject& notices = scene.canvas("Canvas_Notice", 8);
+    ChapterChests& chests = addChapterChests(scene, canvas, notices, camp);
     const auto previous = camp.showMap;
-    camp.showMap = [previous, groundSprite](const MapInfo& map, int stageNo) {
+    camp.showMap = [previous, groundSprite, &chests](const MapInfo& map, int stageNo) {
         previous(map, stageNo);
         if (groundSprite)
             groundSprite->setPicture("maps/" + map.Id + "/ground");
         if (JJCManage* idle = JJCManage::instance())
             idle->RandomFight(map, stageNo);
+        chests.UpdateBox(map);
     };
     for (std::size_t i = 0; i < kTabNames.size(); ++i)
         if (static_cast<int>(i) != kCampTab) {
@@ -194,9 +258,8 @@ void buildHubScene(SceneBuilder& scene)
             panels[i] = build ? &build(scene, canvas) : &comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
         }
 
-    GameObject& over = scene.canvas("Canvas_Over", 5);
-    GameObject& notices = scene.canvas("Canvas_Notice", 8);
     addTagInfo(scene, notices, camp);
+    scene.place(notices, Anchor::Center, {0, -240}, toast());
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
     // The chosen tab wears the main colour; the tab bar repaints its buttons at every switch.
@@ -204,21 +267,15 @@ void buildHubScene(SceneBuilder& scene)
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 2) * (kTabButton.x + 4);
         const ButtonRole role = static_cast<int>(i) == kCampTab ? ButtonRole::Main : ButtonRole::Other;
-        GameObject& tab = scene.place(tabs, Anchor::Center, {x, 0},
-                                      button(
-                                          kTabNames[i], role,
-                                          [panels, cameraObject, faces, i] {
-                                              for (std::size_t k = 0; k < panels.size(); ++k)
-                                                  if (panels[k])
-                                                      panels[k]->setActive(k == i);
-                                              for (std::size_t k = 0; k < faces->size(); ++k)
-                                                  (*faces)[k].paint(k == i);
-                                              const float cameraX =
-                                                  static_cast<int>(i) == kCampTab ? 0 : kOtherTabCameraX;
-                                              cameraObject->transform().setPosition({cameraX, 0, -10});
-                                          },
-                                          kTabButton, std::string("tab_") + kTabNames[i]));
-        (*faces)[i] = TabFace{.face = tab.get<Image>(), .caption = tab.getInChildren<Label>()};
+        GameObject& tabButton = scene.place(
+            tabs, Anchor::Center, {x, 0},
+            button(
+                kTabNames[i], role,
+                [panels, cameraObject, faces, i, &camp] { switchTab(panels, *faces, *cameraObject, camp, i); },
+                kTabButton, std::string("tab_") + kTabNames[i]));
+        (*faces)[i] = TabFace{.face = tabButton.get<Image>(), .caption = tabButton.getInChildren<Label>()};
+        if (const HubTabRules rules = hubTabRules(static_cast<int>(i)); rules.locked && rules.locked())
+            scene.place(tabButton, Anchor::TopRight, {12, 14}, picture("ui/lock", {40, 40}, "icon_lock"));
     }
     for (const Ref<GameObject>& shown : panels)
         if (shown)

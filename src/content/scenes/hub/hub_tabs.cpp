@@ -5,23 +5,34 @@
 namespace zorvak {
 namespace {
 
-std::map<int, HubTabBuild>& tabs()
+struct RegisteredTab {
+    HubTabBuild build = nullptr;
+    HubTabRules rules;
+};
+
+std::map<int, RegisteredTab>& tabs()
 {
-    static std::map<int, HubTabBuild> registered;
+    static std::map<int, RegisteredTab> registered;
     return registered;
 }
 
 } // namespace
 
-HubTabEntry::HubTabEntry(int tab, HubTabBuild build)
+HubTabEntry::HubTabEntry(int tab, HubTabBuild build, HubTabRules rules)
 {
-    tabs()[tab] = build;
+    tabs()[tab] = {.build = build, .rules = rules};
 }
 
 HubTabBuild findHubTab(int tab)
 {
     const auto found = tabs().find(tab);
-    return found == tabs().end() ? nullptr : found->second;
+    return found == tabs().end() ? nullptr : found->second.build;
+}
+
+HubTabRules hubTabRules(int tab)
+{
+    const auto found = tabs().find(tab);
+    return found == tabs().end() ? HubTabRules{} : found->second.rules;
 }
 
 } // namespace zorvak

@@ -132,13 +132,16 @@ void addHeroPanels(SceneBuilder& scene, GameObject& canvas, CardShop& shop, floa
         GameObject& icon =
             scene.place(sheet, Anchor::TopLeft, {16, -12}, picture("", {80, 80}, "HeroIcom" + std::to_string(i + 1)));
         shop.HeroIcom[static_cast<std::size_t>(i)] = Ref<Image>(icon.get<Image>());
-        scene.place(sheet, Anchor::TopLeft, {104, -28},
-                    text("英雄" + std::to_string(i + 1), {200, 48},
-                         {.color = theme::color::kGold,
-                          .bold = true,
-                          .outlined = true,
-                          .alignment = Alignment::Left,
-                          .wrap = false}));
+        shop.heroNames[static_cast<std::size_t>(i)] = scene
+                                                          .place(sheet, Anchor::TopLeft, {104, -28},
+                                                                 text("英雄" + std::to_string(i + 1), {200, 48},
+                                                                      {.color = theme::color::kGold,
+                                                                       .bold = true,
+                                                                       .outlined = true,
+                                                                       .alignment = Alignment::Left,
+                                                                       .wrap = false,
+                                                                       .bestFit = true}))
+                                                          .get<Label>();
         GameObject& holder = scene.place(sheet, Anchor::Bottom, {0, 8}, Widget([i](GameObject& parent) -> GameObject& {
                                              GameObject& made =
                                                  world().createObject("cards" + std::to_string(i + 1), &parent);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/view/sprite_renderer.h"
-#include "game/skills/support/effect_follower.h"
+#include "game/skills/common/skill_effects.h"
 
 namespace zorvak {
 

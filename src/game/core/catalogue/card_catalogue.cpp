@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zorvak {
 
@@ -23,8 +24,15 @@ struct CardRow {
 };
 
 constexpr float specialPrice = 15;
-constexpr std::string_view stunHammerSkillName = "眩晕锤";
-constexpr std::string_view stunHammerCardName = "晕锤";
+// Display names that older records and replays still carry for fusion cards, and the stun hammer's skill, which
+// calls itself by an older name than its card.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCardAliases = {{
+    {"嘲讽反击", "融合_嘲讽反击"},
+    {"飞刀陷阱", "融合_飞刀陷阱"},
+    {"燃烧火焰击", "融合_燃烧火焰击"},
+    {"刚毅反击", "融合_刚毅反击"},
+    {"眩晕锤", "晕锤"},
+}};
 constexpr std::string_view iconFolder = "Icon/";
 constexpr std::string_view prefabFolder = "Prefabs/Skill/";
 
@@ -162,13 +170,18 @@ const std::vector<std::string>& poolCardNames()
     return catalogue().pool;
 }
 
+std::string_view canonicalCardName(std::string_view cardName)
+{
+    for (const auto& [alias, card] : kCardAliases)
+        if (alias == cardName)
+            return card;
+    return cardName;
+}
+
 std::shared_ptr<const SkillCardModel> findCardModel(std::string_view cardName)
 {
-    if (auto model = cardModels().find(cardName))
+    if (auto model = cardModels().find(canonicalCardName(cardName)))
         return model;
-    // The stun hammer's skill calls itself by an older name than its card.
-    if (cardName == stunHammerSkillName)
-        return cardModels().find(stunHammerCardName);
     logWarning("card {} is not in the catalogue; using {}", cardName, defaultCardName);
     return cardModels().find(defaultCardName);
 }

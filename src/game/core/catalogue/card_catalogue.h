@@ -43,7 +43,11 @@ const std::vector<std::string>& normalCardNames();
 /// The 42 pool card names in order (`src_cardModelList`).
 const std::vector<std::string>& poolCardNames();
 
-/// The template of a card, or after a logged warning the template of 火焰冲击.
+/// The catalogue's name for a card that is also known by another: the short names of four fusion cards, and the
+/// older name the stun hammer's skill gives itself. Any other name comes back as it is.
+std::string_view canonicalCardName(std::string_view cardName);
+
+/// The template of a card (by either of its names), or after a logged warning the template of 火焰冲击.
 std::shared_ptr<const SkillCardModel> findCardModel(std::string_view cardName);
 
 /// The skill class that supplies the texts of a card; empty for a name the catalogue lacks.

@@ -147,8 +147,7 @@ void StartMenu::Btn_Restart()
 
 void StartMenu::Btn_ExitGame()
 {
-    if (quitGame())
-        quitGame()();
+    quitApplication();
 }
 
 void StartMenu::Btn_ShowVerInfo()

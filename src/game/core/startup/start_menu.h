@@ -72,6 +72,12 @@ public:
     static void setRandomFight(std::function<void()> fight) { randomFight() = std::move(fight); }
     /// What quitting does; the app sets it.
     static void setQuit(std::function<void()> quit) { quitGame() = std::move(quit); }
+    /// Quits the application the way the app set; the other menus' exit buttons use it too.
+    static void quitApplication()
+    {
+        if (quitGame())
+            quitGame()();
+    }
 
     bool isLoading() const { return loading_ != nullptr; }
     /// Whether a login check is still running.

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/older/campaign_stage_data.h"
 #include "game/campaign/side_spawner.h"
 #include "game/core/progress/hero_data_manage.h"
 #include "game/core/state/game_man.h"
@@ -162,7 +163,9 @@ void JJCManage::onFrame()
 
 void JJCManage::ShowFightEnd(bool isWin)
 {
-    // A lost wave or the last won one leaves the battle decided; there is no run record to mark.
+    // A lost battle marks the older map's record as the campaign fight does; the last won wave ends it too.
+    if (!isWin)
+        campaignStageData().lastFightResult = CampaignStageData::kFightLost;
     if (!isWin || CampStageMan::isFinalWave())
         return;
     ++CampStageMan::curRoundIndex;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/older/camp_list_manage.h"
 #include "game/campaign/stage_launcher.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/play_type.h"
@@ -126,6 +127,21 @@ void TabCampManage::GoStage()
     launchStage("", curStageNo);
 }
 
+void TabCampManage::Btn_ZhanYi_1()
+{
+    openOlderMap(1);
+}
+
+void TabCampManage::Btn_ZhanYi_2()
+{
+    openOlderMap(2);
+}
+
+void TabCampManage::Btn_ZhanYi_3()
+{
+    openOlderMap(3);
+}
+
 void TabCampManage::AutoTalk()
 {
     talkList = chatLines();
@@ -140,6 +156,11 @@ void TabCampManage::showTalk()
     say(Text_talk, talkList[talkIndex_ % talkList.size()]);
     ++talkIndex_;
     invoke(kTalkSeconds, [this] { showTalk(); });
+}
+
+void TabCampManage::Btn_Quit()
+{
+    world().loadScene("1Menu");
 }
 
 } // namespace zorvak

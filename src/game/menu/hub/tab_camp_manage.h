@@ -50,6 +50,12 @@ public:
     void Btn_GoFight();
     /// Starts the shown stage.
     void GoStage();
+    /// The older campaign maps, each in a new run.
+    void Btn_ZhanYi_1();
+    void Btn_ZhanYi_2();
+    void Btn_ZhanYi_3();
+    /// Leaves the hub for the older menu, where the versus modes start.
+    void Btn_Quit();
 
     int curStageNo = 1;
     int maxStage = 1;

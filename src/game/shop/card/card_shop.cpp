@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/core/state/game_man.h"
 #include "game/core/widgets/panel_hint_text.h"
 #include "game/shop/card/card.h"
@@ -267,6 +268,8 @@ void CardShop::HeroBoxInit()
             continue;
         if (HeroIcom[i])
             HeroIcom[i]->picture = heroIconOf(*heroes[i]);
+        if (heroNames[i])
+            heroNames[i]->text = heroes[i]->Nickname.empty() ? heroes[i]->HeroName : heroes[i]->Nickname;
         if (GameObject* holder = heroBG[i]->parent(); holder && holder->parent())
             holder->parent()->setActive(true);
         HeroSkillInit(*heroBG[i], *heroes[i]);

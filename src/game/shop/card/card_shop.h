@@ -29,6 +29,7 @@ namespace zorvak {
 class GameMan;
 class GameObject;
 class Image;
+class Label;
 class Ma_Panel_RongHeBiao;
 class PanelChooseHero;
 class Panel_TuJianSkillShow;
@@ -59,6 +60,8 @@ public:
     Ref<GameObject> mySkillBG;
     std::array<Ref<GameObject>, kHeroPanels> heroBG;
     std::array<Ref<Image>, kHeroPanels> HeroIcom;
+    /// Each hero panel's caption: the hero's name.
+    std::array<Ref<Label>, kHeroPanels> heroNames;
     std::vector<Ref<ShopItem>> shopItemList;
     Ref<ShopTip> shopTip;
     Ref<GameObject> Canvas_英雄选择;

@@ -1,8 +1,9 @@
 #include "game/skills/area/fire_ring.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/hero/hero_base.h"
 
 #include <array>
@@ -46,12 +47,11 @@ void Skill_HuoQuan::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_HuoQuan::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kRingLevels.size())) {
-        const RingLevel& row = kRingLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害量 = row.damage;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
-        子弹附带debuff.push_back(BuffBase::Create_Stun(obj, row.stun));
+    if (const RingLevel* row = levelRow(kRingLevels, skillLv)) {
+        伤害量 = row->damage;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
+        子弹附带debuff.push_back(BuffBase::Create_Stun(obj, row->stun));
     }
     RondomCurCD();
 }
@@ -121,15 +121,12 @@ void SO_HuoQuan::strike()
         return;
     const auto victims = unitsInArea(*teamManager, *obj, object().transform().position(), radius,
                                      AreaReach::PlanarStrict, AreaWho::Living);
-    for (const AreaHitUnit& victim : victims) {
-        HeroBase* unit = victim.unit.get();
-        if (!unit)
-            continue;
-        unit->BeAttack(obj, damage, damageType, DemageShow朝向::反向攻击者, false);
-        showHitEffect(hitEffect, *unit, kHitEffectSeconds);
+    strikeEach(victims, [&](HeroBase& unit, GameObject&) {
+        unit.BeAttack(obj, damage, damageType, DemageShow朝向::反向攻击者, false);
+        showHitEffect(hitEffect, unit, kHitEffectSeconds);
         for (const auto& debuff : debuffs)
-            unit->AddBuff(debuff->Clone());
-    }
+            unit.AddBuff(debuff->Clone());
+    });
 }
 
 } // namespace zorvak

@@ -2,12 +2,15 @@
 
 #include "engine/path/pathfinder.h"
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/projectile/bullet_pool.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -56,10 +59,9 @@ void Skill_DiLieBo::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_DiLieBo::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kFissureLevels.size())) {
-        const FissureLevel& row = kFissureLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害 = row.damage;
-        cdMax = row.cdMax;
+    if (const FissureLevel* row = levelRow(kFissureLevels, skillLv)) {
+        伤害 = row->damage;
+        cdMax = row->cdMax;
     }
     cdCur = kStartCooldown;
     RondomCurCD();
@@ -87,7 +89,7 @@ bool Skill_DiLieBo::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!TryUseSkill(caster, target))
         return false;
     const glm::vec3 from = caster->transform().position();
-    const glm::vec3 d = unitDirection(from, target->transform().position());
+    const glm::vec3 d = headingTowards(from, target->transform().position());
     std::array<glm::vec3, kPieces> points{};
     for (int i = 1; i <= kPieces; ++i) {
         const glm::vec3 p = from + d * static_cast<float>(i);
@@ -129,18 +131,15 @@ void Skill_DiLieBo::strike(GameObject& caster, const glm::vec3* points)
     const auto victims = unitsInArea(*teamManager, caster, std::span<const glm::vec3>(points, kPieces), kPieceReach,
                                      AreaReach::SpatialInclusive, AreaWho::Everyone);
     const glm::vec3 from = caster.transform().position();
-    for (const AreaHitUnit& victim : victims) {
-        HeroBase* unit = victim.unit.get();
-        if (!unit || !victim.object)
-            continue;
-        unit->BeAttack(Ref<GameObject>(caster), 伤害);
-        unit->AddBuff(BuffBase::Create_Stun(Ref<GameObject>(caster), kStunSeconds));
-        glm::vec3 away = unitDirection(from, victim.object->transform().position());
+    strikeEach(victims, [&](HeroBase& unit, GameObject& victim) {
+        unit.BeAttack(Ref<GameObject>(caster), 伤害);
+        unit.AddBuff(BuffBase::Create_Stun(Ref<GameObject>(caster), kStunSeconds));
+        glm::vec3 away = headingTowards(from, victim.transform().position());
         away.z = 0;
         const float turn = rng().value() > 0.5f ? -kThrowTurn : kThrowTurn;
         const glm::vec3 aside = Common::绕点旋转({0, 0, 0}, away, turn);
-        unit->AddBuff(BuffBase::Create_PosControl(Ref<GameObject>(caster), kThrowSeconds, aside, kThrowSpeed));
-    }
+        unit.AddBuff(BuffBase::Create_PosControl(Ref<GameObject>(caster), kThrowSeconds, aside, kThrowSpeed));
+    });
 }
 
 Routine Skill_DiLieBo::ReturnBulletToPoolAfterDelay(Ref<GameObject> bullet, float delay, std::string key)

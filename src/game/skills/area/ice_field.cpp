@@ -1,8 +1,9 @@
 #include "game/skills/area/ice_field.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -50,11 +51,10 @@ void BingFengLiChang::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void BingFengLiChang::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kFieldLevels.size())) {
-        const FieldLevel& row = kFieldLevels[static_cast<std::size_t>(skillLv - 1)];
-        冰峰伤害 = row.damage;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const FieldLevel* row = levelRow(kFieldLevels, skillLv)) {
+        冰峰伤害 = row->damage;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }

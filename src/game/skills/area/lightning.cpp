@@ -1,7 +1,9 @@
 #include "game/skills/area/lightning.h"
 
+#include "game/skills/frame/level_rows.h"
+
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
 
@@ -20,17 +22,17 @@ constexpr float kStormBoltSeconds = 1;
 constexpr float kStormStartCooldown = 3;
 
 constexpr std::array<LightningLevel, 4> kStrikeLevels{{
-    {.level = 0, .damage = 80, .rang = 6, .cdMax = 6, .cdStart = 4.5f},
-    {.level = 1, .damage = 180, .rang = 6, .cdMax = 10, .cdStart = 7.5f},
-    {.level = 2, .damage = 360, .rang = 8, .cdMax = 9, .cdStart = 4.5f},
-    {.level = 3, .damage = 540, .rang = 10, .cdMax = 8, .cdStart = 2},
+    {.damage = 80, .rang = 6, .cdMax = 6, .cdStart = 4.5f},
+    {.damage = 180, .rang = 6, .cdMax = 10, .cdStart = 7.5f},
+    {.damage = 360, .rang = 8, .cdMax = 9, .cdStart = 4.5f},
+    {.damage = 540, .rang = 10, .cdMax = 8, .cdStart = 2},
 }};
 
 constexpr std::array<LightningLevel, 4> kStormLevels{{
-    {.level = 0, .damage = 120, .rang = 6, .cdMax = 6, .cdStart = kStormStartCooldown},
-    {.level = 1, .damage = 120, .rang = 6, .cdMax = 10, .cdStart = kStormStartCooldown},
-    {.level = 2, .damage = 240, .rang = 8, .cdMax = 9, .cdStart = kStormStartCooldown},
-    {.level = 3, .damage = 360, .rang = 10, .cdMax = 8, .cdStart = kStormStartCooldown},
+    {.damage = 120, .rang = 6, .cdMax = 6, .cdStart = kStormStartCooldown},
+    {.damage = 120, .rang = 6, .cdMax = 10, .cdStart = kStormStartCooldown},
+    {.damage = 240, .rang = 8, .cdMax = 9, .cdStart = kStormStartCooldown},
+    {.damage = 360, .rang = 10, .cdMax = 8, .cdStart = kStormStartCooldown},
 }};
 
 } // namespace
@@ -53,13 +55,11 @@ void LightningSkill::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void LightningSkill::InitSkillLV()
 {
-    for (const LightningLevel& row : levels_) {
-        if (row.level != skillLv)
-            continue;
-        伤害量 = row.damage;
-        rang = row.rang;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const LightningLevel* row = levelRow(levels_, skillLv, 0)) {
+        伤害量 = row->damage;
+        rang = row->rang;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }

@@ -11,8 +11,8 @@
 
 namespace zorvak {
 
+/// One level's row; the rows run from the innate level 0 up.
 struct LightningLevel {
-    int level;
     int damage;
     float rang;
     float cdMax;

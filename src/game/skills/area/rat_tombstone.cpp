@@ -1,8 +1,11 @@
 #include "game/skills/area/rat_tombstone.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/common/skill_object.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -54,13 +57,12 @@ void Skill_MuBei::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_MuBei::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kTombLevels.size())) {
-        const TombLevel& row = kTombLevels[static_cast<std::size_t>(skillLv - 1)];
-        动物攻击力 = row.damage;
-        动物生命值 = row.hp;
-        攻击距离 = row.reach;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const TombLevel* row = levelRow(kTombLevels, skillLv)) {
+        动物攻击力 = row->damage;
+        动物生命值 = row->hp;
+        攻击距离 = row->reach;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }
@@ -87,12 +89,10 @@ bool Skill_MuBei::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!TryUseSkill(caster, target))
         return false;
     const glm::vec3 from = caster->transform().position();
-    const glm::vec3 d = unitDirection(target->transform().position(), from);
+    const glm::vec3 d = headingTowards(target->transform().position(), from);
     const float planar = std::sqrt(d.x * d.x + d.y * d.y);
     const glm::vec3 q = planar > 0 ? glm::vec3(-d.y, d.x, 0) / planar : glm::vec3(0, 0, 0);
-    Ref<GameObject> stone = world().instantiate(召唤特效, from + kSideStep * q);
-    if (stone)
-        stone->add<SO_MuBei>().Setup(*this, caster);
+    launch<SO_MuBei>(召唤特效, from + kSideStep * q, *this, caster);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "game/skills/area/shockwave.h"
 
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/hero/hero_base.h"
 
 #include <array>
@@ -48,11 +50,10 @@ void Skill_ZhenTui::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_ZhenTui::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kShockLevels.size())) {
-        const ShockLevel& row = kShockLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害 = row.damage;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const ShockLevel* row = levelRow(kShockLevels, skillLv)) {
+        伤害 = row->damage;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }
@@ -91,14 +92,10 @@ void Skill_ZhenTui::DelayedFunction()
         return;
     const glm::vec3 from = obj->transform().position();
     const auto victims = unitsInArea(*teamManager, *obj, from, kBlowReach, AreaReach::PlanarStrict, AreaWho::Everyone);
-    for (const AreaHitUnit& victim : victims) {
-        HeroBase* unit = victim.unit.get();
-        if (!unit || !victim.object)
-            continue;
-        unit->BeAttack(obj, 伤害, DemageType::物理, DemageShow朝向::反向攻击者, false);
-        const glm::vec3 away = unitDirection(from, victim.object->transform().position());
-        unit->AddBuff(BuffBase::Create_PosControl(nullptr, kThrowSeconds, away, kThrowSpeed));
-    }
+    strikeEach(victims, [&](HeroBase& unit, GameObject&) {
+        unit.BeAttack(obj, 伤害, DemageType::物理, DemageShow朝向::反向攻击者, false);
+        throwAway(unit, from, kThrowSeconds, kThrowSpeed);
+    });
 }
 
 } // namespace zorvak

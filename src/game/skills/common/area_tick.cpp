@@ -1,5 +1,8 @@
 #include "game/skills/common/area_tick.h"
 
+#include "game/skills/common/flight.h"
+#include "game/units/buff/buff_base.h"
+
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -10,8 +13,6 @@
 
 namespace zorvak {
 namespace {
-
-constexpr float kZeroLength = 0.00001f;
 
 bool admits(const HeroBase& unit, AreaWho who)
 {
@@ -35,13 +36,10 @@ bool inReach(glm::vec3 a, glm::vec3 b, float radius, AreaReach reach)
     return glm::distance(a, b) <= radius;
 }
 
-glm::vec3 unitDirection(glm::vec3 from, glm::vec3 to)
+void throwAway(HeroBase& unit, glm::vec3 from, float seconds, float speed)
 {
-    const glm::vec3 d = to - from;
-    const float length = glm::length(d);
-    if (length <= kZeroLength)
-        return {0, 0, 0};
-    return d / length;
+    const glm::vec3 away = headingTowards(from, unit.position());
+    unit.AddBuff(BuffBase::Create_PosControl(nullptr, seconds, away, speed));
 }
 
 std::vector<AreaHitUnit> unitsInArea(const MapTeamManager& registry, const GameObject& side,

@@ -44,14 +44,23 @@ struct AreaHitUnit {
 
 bool inReach(glm::vec3 a, glm::vec3 b, float radius, AreaReach reach);
 
-/// The unit vector from `from` to `to`, or zero when they lie 0.00001 or less apart.
-glm::vec3 unitDirection(glm::vec3 from, glm::vec3 to);
-
 /// The opponents of `side` within reach of any of the centres, each once, in registry order.
 std::vector<AreaHitUnit> unitsInArea(const MapTeamManager& registry, const GameObject& side,
                                      std::span<const glm::vec3> centres, float radius, AreaReach reach, AreaWho who);
 std::vector<AreaHitUnit> unitsInArea(const MapTeamManager& registry, const GameObject& side, glm::vec3 centre,
                                      float radius, AreaReach reach, AreaWho who);
+
+/// Each unit of the list whose unit and object are still there, in order: a blow to one may remove another.
+template <class Strike>
+void strikeEach(const std::vector<AreaHitUnit>& units, Strike&& strike)
+{
+    for (const AreaHitUnit& hit : units)
+        if (HeroBase* unit = hit.unit.get(); unit && hit.object)
+            strike(*unit, *hit.object);
+}
+
+/// Throws the unit straight away from `from` for `seconds` at `speed`.
+void throwAway(HeroBase& unit, glm::vec3 from, float seconds, float speed);
 
 /// The clock of a hazard that strikes once every `interval` seconds: the first tick comes after one interval, the
 /// overshoot is kept, and at most one tick falls in a frame.

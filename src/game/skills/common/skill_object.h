@@ -8,10 +8,13 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/world.h"
 
 #include <glm/vec3.hpp>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zorvak {
@@ -47,5 +50,18 @@ protected:
 private:
     bool ended_ = false;
 };
+
+/// Sends a skill object on its way: a copy of the template at the point, with the piece's behaviour added and set up
+/// with the given values before it starts. Nothing (nullptr) when the template is missing.
+template <class Piece, class... SetupValues>
+Piece* launch(std::string_view templatePath, glm::vec3 at, SetupValues&&... setup)
+{
+    Ref<GameObject> copy = world().instantiate(templatePath, at);
+    if (!copy)
+        return nullptr;
+    auto& piece = copy->add<Piece>();
+    piece.Setup(std::forward<SetupValues>(setup)...);
+    return &piece;
+}
 
 } // namespace zorvak

@@ -2,7 +2,7 @@
 
 #include "game/core/records/player_data.h"
 #include "game/skills/counter/taunt.h"
-#include "game/skills/support/level_row.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/skills/support/player_super.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"

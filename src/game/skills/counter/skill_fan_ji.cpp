@@ -1,7 +1,7 @@
 #include "game/skills/counter/skill_fan_ji.h"
 
 #include "game/skills/counter/taunt.h"
-#include "game/skills/support/level_row.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"

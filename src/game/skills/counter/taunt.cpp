@@ -1,6 +1,6 @@
 #include "game/skills/counter/taunt.h"
 
-#include "game/skills/support/effect_follower.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/common/fight_show.h"

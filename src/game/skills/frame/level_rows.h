@@ -1,20 +1,22 @@
 #pragma once
 
-// The per-level values of a skill as a table of rows, one per card level. A skill keeps its constructor values at a
-// level its table lacks (levels -1 or 4 and above reach the classes through hero growth).
+// The per-level values of a skill as a table of rows, one per level from `firstLevel` up (the innate level 0 or the
+// first card level). A skill keeps its constructor values at a level its table lacks: levels -1 or 4 and above
+// reach the classes through hero growth.
 
-#include <span>
+#include <cstddef>
+#include <ranges>
 
 namespace zorvak {
 
-/// The row of the level, or nullptr; a row type names its level in a field `level`.
-template <class Row>
-const Row* levelRow(std::span<const Row> rows, int level)
+/// The row of `level` in a table whose first row is `firstLevel`, or nullptr outside it.
+template <std::ranges::contiguous_range Rows>
+auto levelRow(const Rows& rows, int level, int firstLevel = 1) -> const std::ranges::range_value_t<Rows>*
 {
-    for (const Row& row : rows)
-        if (row.level == level)
-            return &row;
-    return nullptr;
+    const int index = level - firstLevel;
+    if (index < 0 || index >= static_cast<int>(std::ranges::size(rows)))
+        return nullptr;
+    return std::ranges::data(rows) + index;
 }
 
 } // namespace zorvak

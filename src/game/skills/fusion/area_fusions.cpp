@@ -3,8 +3,10 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/records/player_data.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
-#include "game/skills/support/effect_follower.h"
 #include "game/skills/support/player_super.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -23,7 +25,6 @@ constexpr float kCastSeconds = 1;
 constexpr glm::vec3 kBoltOffset{0.08f, 1.05f, 1};
 constexpr float kBoltSeconds = 0.5f;
 constexpr float kCloudReach = 3;
-constexpr float kNoLength = 1e-5f;
 constexpr float kRingStun = 2;
 constexpr float kBurstAt = 1;
 constexpr float kFlameTick = 0.5f;
@@ -34,15 +35,6 @@ constexpr float kRingHitSeconds = 2;
 constexpr int kBoltHeal = 240;
 constexpr float kHealReach = 3;
 constexpr Color kGreenBolt{108 / 255.0f, 1, 37 / 255.0f, 1};
-
-/// An effect that shows for a while at a point.
-void effectFor(std::string_view path, glm::vec3 at, float seconds)
-{
-    if (path.empty())
-        return;
-    if (Ref<GameObject> effect = world().instantiate(path, at))
-        effect->add<EffectLifetime>().seconds = seconds;
-}
 
 } // namespace
 
@@ -93,7 +85,7 @@ bool Skill_RH_LeiYun::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     GameObject& self = heroBase->object();
     if (teamManager->getOppoListByRang(self.tag(), self, rang).empty())
         return false;
-    effectFor(出手动画, heroBase->position() + kCastOffset, kCastSeconds);
+    spawnEffectFor(出手动画, heroBase->position() + kCastOffset, kCastSeconds);
     雷云Obj = world().instantiate(雷云, target->transform().position());
     if (雷云Obj)
         雷云Obj->add<SORH_LeiYun>().Setup(*this, caster, target);
@@ -147,10 +139,8 @@ void SORH_LeiYun::Move(HeroBase& holder)
     }
     if (Common::比较距离(&object(), tare.get(), maxRange))
         return;
-    const glm::vec3 to = tare->transform().position() - object().transform().position();
-    const float distance = glm::length(to);
-    if (distance > kNoLength)
-        object().transform().translate(to / distance * HeroBase::frameTime() * speed_);
+    const glm::vec3 way = headingTowards(object().transform().position(), tare->transform().position());
+    object().transform().translate(way * HeroBase::frameTime() * speed_);
 }
 
 void SORH_LeiYun::strike(HeroBase& holder)
@@ -214,9 +204,7 @@ bool Skill_RH_HuoQ_RanSLJ::useSkill(Ref<GameObject> caster, Ref<GameObject> targ
 {
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
-    Ref<GameObject> ring = world().instantiate(火圈子弹, target->transform().position());
-    if (ring)
-        ring->add<SORH_HuoQ_RanSLJ>().Setup(*this, caster, target);
+    launch<SORH_HuoQ_RanSLJ>(火圈子弹, target->transform().position(), *this, caster, target);
     return true;
 }
 
@@ -348,7 +336,7 @@ bool Skill_RH_LeiJi_ZhiLiao::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
     tareObj = target;
-    effectFor(出手动画, heroBase->position() + kCastOffset, kCastSeconds);
+    spawnEffectFor(出手动画, heroBase->position() + kCastOffset, kCastSeconds);
     if (Ref<GameObject> bolt = followEffect(子弹, *target, kBoltOffset, kBoltSeconds))
         if (auto* sprite = bolt->get<SpriteRenderer>())
             sprite->color = kGreenBolt;

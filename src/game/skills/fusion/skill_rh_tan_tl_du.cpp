@@ -1,6 +1,8 @@
 #include "game/skills/fusion/skill_rh_tan_tl_du.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -20,8 +22,6 @@ namespace {
 constexpr float kStun = 1.5f;
 constexpr std::array kPoisonTicks{0.2f, 1.6f, 3.0f};
 constexpr float kPoisonShowSeconds = 0.7f;
-constexpr int kTurnEvery = 12;
-constexpr float kNoLength = 1e-5f;
 constexpr float kEvolvedSearch = 2;
 constexpr glm::vec3 kLaunchOffset{0, 0.4f, 0};
 
@@ -86,74 +86,19 @@ bool Skill_RH_TanTL_Du::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
-    Ref<GameObject> staff = world().instantiate(子弹, heroBase->position() + kLaunchOffset);
-    if (staff)
-        staff->add<SORH_TanTL_Du>().Setup(*this, caster, target);
+    launch<SORH_TanTL_Du>(子弹, heroBase->position() + kLaunchOffset, *this, caster, target);
     return true;
 }
 
 void SORH_TanTL_Du::Setup(Skill_RH_TanTL_Du& skill, Ref<GameObject> holder, Ref<GameObject> target)
 {
-    obj = std::move(holder);
-    tareObj = std::move(target);
-    hits_ = skill.弹的次数;
-    damage_ = skill.伤害;
-    speed_ = skill.子弹速度;
-    search_ = skill.反弹的搜索范围;
-    type_ = skill.skillDemageType;
-    debuffs_ = skill.debuffs();
-}
-
-void SORH_TanTL_Du::onFrame()
-{
-    HeroBase* holder = HeroBase::carriedUnit(obj.get());
-    if (!holder || cur弹的次数 > hits_) {
-        End();
-        return;
-    }
-    if (!tareObj) {
-        // The target is gone (a replaced summon): the staff vanishes with it.
-        End();
-        return;
-    }
-    const glm::vec3 aimPoint = tareObj->transform().position() + offset;
-    ++updateIndex;
-    if (updateIndex % kTurnEvery == 1) {
-        const glm::vec3 to = aimPoint - object().transform().position();
-        const float distance = glm::length(to);
-        direction = distance > kNoLength ? to / distance : glm::vec3{0, 0, 0};
-        object().transform().setRotation(std::atan2(to.y, to.x) * 180 / std::numbers::pi_v<float>);
-    }
-    object().transform().translate(direction * HeroBase::frameTime() * speed_);
-    if (glm::length(aimPoint - object().transform().position()) > maxRange)
-        return;
-    ++cur弹的次数;
-    if (HeroBase* victim = holder->unitOf(tareObj.get())) {
-        victim->BeAttack(obj, damage_, type_, DemageShow朝向::反向攻击者, false);
-        for (const auto& debuff : debuffs_)
-            victim->AddBuff(debuff->Clone());
-    }
-    if (cur弹的次数 >= hits_ || !bounce(*holder))
-        End();
-}
-
-bool SORH_TanTL_Du::bounce(HeroBase& holder)
-{
-    if (!holder.teamManager)
-        return false;
-    std::vector<GameObject*> near = holder.teamManager->getOppoListByRang(holder.object().tag(), object(), search_);
-    std::erase(near, tareObj.get());
-    if (near.empty()) {
-        logInfo("list.Count == 0");
-        return false;
-    }
-    tareObj = *Common::GetRandomItem(near);
-    return true;
-}
-
-void SORH_TanTL_Du::End()
-{
-    object().destroy();
+    throwWith(skill, std::move(holder), std::move(target),
+              {.damage = skill.伤害,
+               .hits = skill.弹的次数,
+               .search = skill.反弹的搜索范围,
+               .speed = skill.子弹速度,
+               .type = skill.skillDemageType,
+               .buffs = skill.debuffs()});
 }
 
 } // namespace zorvak

@@ -3,11 +3,9 @@
 // The fused card "融合_弹弹乐_毒爆": a staff that bounces between enemies up to six times; each hit stuns and lays
 // three poison ticks. A staff whose target is gone vanishes.
 
-#include "engine/scene/behaviour.h"
+#include "game/skills/projectile/staff_and_hammer.h"
 #include "game/units/buff/buff_base.h"
 #include "game/units/skill/skill_base.h"
-
-#include <glm/vec3.hpp>
 
 #include <memory>
 #include <vector>
@@ -42,32 +40,11 @@ private:
     std::vector<std::shared_ptr<BuffBase>> 子弹附带debuff_;
 };
 
-class SORH_TanTL_Du : public Behaviour {
+/// The poison staff: the card's bouncing staff, whose every hit also stuns and poisons.
+class SORH_TanTL_Du : public BouncingStaff {
 public:
     std::string_view typeName() const override { return "SORH_TanTL_Du"; }
-
-    Ref<GameObject> obj;
-    Ref<GameObject> tareObj;
-    glm::vec3 offset{0, 0.4f, 0};
-    int cur弹的次数 = 0;
-    int updateIndex = 0;
-    float maxRange = 0.5f;
-    glm::vec3 direction{0, 0, 0};
-
     void Setup(Skill_RH_TanTL_Du& skill, Ref<GameObject> holder, Ref<GameObject> target);
-    void End();
-
-protected:
-    void onFrame() override;
-
-private:
-    bool bounce(HeroBase& holder);
-    int hits_ = 0;
-    int damage_ = 0;
-    float speed_ = 0;
-    float search_ = 0;
-    DemageType type_ = DemageType::魔法;
-    std::vector<std::shared_ptr<BuffBase>> debuffs_;
 };
 
 } // namespace zorvak

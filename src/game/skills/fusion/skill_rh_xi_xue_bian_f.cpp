@@ -2,6 +2,8 @@
 
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/skills/support/stealth.h"
 #include "game/units/common/common.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int kStealBasePer = 30;
 constexpr int kFaceEvery = 6;
-constexpr float kNoLength = 1e-5f;
 constexpr Color kBatTint{253 / 255.0f, 117 / 255.0f, 99 / 255.0f, 210 / 255.0f};
 
 } // namespace
@@ -91,9 +92,8 @@ void SORH_XiXue_BianF::Setup(Skill_RH_XiXue_BianF& manage, Ref<GameObject> holde
 
 void SORH_XiXue_BianF::face()
 {
-    auto* sprite = object().get<SpriteRenderer>();
-    if (sprite && tare)
-        sprite->flipX = tare->transform().position().x <= object().transform().position().x;
+    if (tare)
+        mirrorTowards(object(), tare->transform().position());
 }
 
 void SORH_XiXue_BianF::onStart()
@@ -105,10 +105,8 @@ void SORH_XiXue_BianF::Move()
 {
     if (index % kFaceEvery == 0)
         face();
-    const glm::vec3 to = tare->transform().position() - object().transform().position();
-    const float distance = glm::length(to);
-    if (distance > kNoLength)
-        object().transform().translate(to / distance * HeroBase::frameTime() * speed);
+    const glm::vec3 way = headingTowards(object().transform().position(), tare->transform().position());
+    object().transform().translate(way * HeroBase::frameTime() * speed);
     ++index;
 }
 

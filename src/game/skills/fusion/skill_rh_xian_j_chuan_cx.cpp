@@ -1,8 +1,10 @@
 #include "game/skills/fusion/skill_rh_xian_j_chuan_cx.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/fusion/counter_fusions.h"
-#include "game/skills/support/effect_follower.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -22,11 +24,8 @@ constexpr float kRootSeconds = 2;
 constexpr int kAttemptsPerTrap = 5;
 constexpr float kScatterHalfSize = 5;
 constexpr float kTreeClearance = 0.2f;
-constexpr float kStun = 2;
-constexpr float kShoveSeconds = 1;
 constexpr float kTrapReach = 0.5f;
 constexpr float kTrapEffectSeconds = 2;
-constexpr float kNoLength = 1e-5f;
 
 } // namespace
 
@@ -99,9 +98,7 @@ void Skill_RH_XianJ_ChuanCX::useSkill_XianJing()
 
 void Skill_RH_XianJ_ChuanCX::dropTrap(glm::vec3 at)
 {
-    Ref<GameObject> trap = world().instantiate(陷阱子弹, at);
-    if (trap)
-        trap->add<SORH_XianJin>().Setup(*this, obj);
+    launch<SORH_XianJin>(陷阱子弹, at, *this, obj);
 }
 
 bool Skill_RH_XianJ_ChuanCX::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
@@ -113,9 +110,7 @@ bool Skill_RH_XianJ_ChuanCX::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
-    Ref<GameObject> spear = world().instantiate(串串香子弹, heroBase->position());
-    if (spear)
-        spear->add<SORH_ChuanChuanXiang>().Setup(*this, caster, target);
+    launch<SORH_ChuanChuanXiang>(串串香子弹, heroBase->position(), *this, caster, target);
     return true;
 }
 
@@ -123,83 +118,15 @@ bool Skill_RH_XianJ_ChuanCX::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
 
 void SORH_ChuanChuanXiang::Setup(Skill_RH_XianJ_ChuanCX& manage, Ref<GameObject> holder, Ref<GameObject> target)
 {
-    logInfo("BigFireObj - Setup");
-    skillManage = manage;
-    obj = std::move(holder);
-    tareObj = std::move(target);
-    range_ = manage.串串香子弹存活距离;
-    damage_ = manage.串串香伤害量;
-    type_ = manage.skillDemageType;
-    if (obj)
-        start_position = obj->transform().position();
+    skillManage_ = manage;
+    throwWith(manage, std::move(holder), std::move(target),
+              {.range = manage.串串香子弹存活距离, .damage = manage.串串香伤害量, .type = manage.skillDemageType});
 }
 
-void SORH_ChuanChuanXiang::onStart()
+void SORH_ChuanChuanXiang::firstStruck(glm::vec3 at)
 {
-    if (!tareObj)
-        return;
-    const glm::vec3 to = tareObj->transform().position() - object().transform().position();
-    const float distance = glm::length(to);
-    vector3 = distance > kNoLength ? to / distance : glm::vec3{0, 0, 0};
-    object().transform().setRotation(std::atan2(to.y, to.x) * 180 / std::numbers::pi_v<float>);
-}
-
-void SORH_ChuanChuanXiang::onFrame()
-{
-    const float dt = HeroBase::frameTime();
-    age_ += dt;
-    object().transform().translate(vector3 * dt * speed);
-    const bool flown = glm::length(object().transform().position() - start_position) > range_;
-    // A blade with no heading would never fly its range: it ends when its flight would have.
-    if (flown || age_ > range_ / speed || !obj) {
-        logInfo("长毛结束");
-        release();
-        object().destroy();
-        return;
-    }
-    HeroBase* holder = HeroBase::carriedUnit(obj.get());
-    MapTeamManager* registry = holder ? holder->teamManager : nullptr;
-    const TeamMap* opponents = registry ? registry->GetOpponentTeam(*obj) : nullptr;
-    if (!opponents)
-        return;
-    for (const TeamMap::Entry& entry : opponents->entries()) {
-        HeroBase* unit = entry.unit.get();
-        if (!unit || !unit->isLive || glm::length(unit->position() - object().transform().position()) > maxRange)
-            continue;
-        const bool bound = std::any_of(bindHeroList.begin(), bindHeroList.end(),
-                                       [&](const Ref<HeroBase>& hit) { return hit.get() == unit; });
-        if (bound)
-            continue;
-        bindHeroList.emplace_back(unit);
-        unit->isStatic = true;
-        unit->isSpellChannel = false;
-        unit->AddBuff(BuffBase::Create_Stun(obj, kStun));
-        if (unit->heroType != HeroType::建筑 && !unit->isBuild)
-            unit->AddBuff(BuffBase::Create_PosControl(obj, kShoveSeconds, vector3, speed));
-        unit->BeAttack(obj, damage_, type_, DemageShow朝向::反向攻击者, false);
-        if (!is释放陷阱) {
-            is释放陷阱 = true;
-            if (Skill_RH_XianJ_ChuanCX* skill = skillManage.get())
-                skill->dropTrap(object().transform().position());
-        }
-    }
-}
-
-void SORH_ChuanChuanXiang::release()
-{
-    if (released_)
-        return;
-    released_ = true;
-    logInfo("修改isStatic");
-    // Destroyed units test empty and are skipped; the others are all freed.
-    for (const Ref<HeroBase>& unit : bindHeroList)
-        if (HeroBase* held = unit.get())
-            held->isStatic = false;
-}
-
-void SORH_ChuanChuanXiang::onDestroy()
-{
-    release();
+    if (Skill_RH_XianJ_ChuanCX* skill = skillManage_.get())
+        skill->dropTrap(at);
 }
 
 // --- A trap

@@ -5,6 +5,7 @@
 // trap where it first hits. A trap springs once, on the first enemy to step on it.
 
 #include "engine/scene/behaviour.h"
+#include "game/skills/projectile/javelin.h"
 #include "game/units/buff/buff_base.h"
 #include "game/units/skill/skill_base.h"
 
@@ -50,36 +51,17 @@ private:
     std::vector<std::shared_ptr<BuffBase>> 陷阱子弹附带debuff_;
 };
 
-/// The blade: it flies straight from the holder at its target's place for its range (or, standing still, for as long
-/// as that would take), then frees every unit it froze, whatever became of them.
-class SORH_ChuanChuanXiang : public Behaviour {
+/// The spear: the javelin's skewering throw, at the target's feet, that also drops a trap where it first strikes.
+class SORH_ChuanChuanXiang : public SkewerShot {
 public:
     std::string_view typeName() const override { return "SORH_ChuanChuanXiang"; }
-
-    Ref<GameObject> obj;
-    Ref<GameObject> tareObj;
-    glm::vec3 start_position{0, 0, 0};
-    Ref<Skill_RH_XianJ_ChuanCX> skillManage;
-    glm::vec3 vector3{0, 0, 0};
-    float speed = 5;
-    float maxRange = 0.5f;
-    std::vector<Ref<HeroBase>> bindHeroList;
-    bool is释放陷阱 = false;
-
     void Setup(Skill_RH_XianJ_ChuanCX& manage, Ref<GameObject> holder, Ref<GameObject> target);
 
 protected:
-    void onStart() override;
-    void onFrame() override;
-    void onDestroy() override;
+    void firstStruck(glm::vec3 at) override;
 
 private:
-    void release();
-    float range_ = 0;
-    float age_ = 0;
-    int damage_ = 0;
-    DemageType type_ = DemageType::物理;
-    bool released_ = false;
+    Ref<Skill_RH_XianJ_ChuanCX> skillManage_;
 };
 
 class SORH_XianJin : public Behaviour {

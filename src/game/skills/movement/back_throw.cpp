@@ -1,6 +1,6 @@
 #include "game/skills/movement/back_throw.h"
 
-#include "game/skills/area/skill_effects.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/movement/charges.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"

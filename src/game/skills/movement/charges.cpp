@@ -1,9 +1,11 @@
 #include "game/skills/movement/charges.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
-#include "game/skills/frame/player_super_skills.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/frame/level_rows.h"
+#include "game/skills/support/player_super.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -31,7 +33,6 @@ constexpr float kImpactStun = 1.5f;
 constexpr float kImpactPushSeconds = 1;
 constexpr float kImpactPushFactor = 0.9f;
 constexpr Color kGoldTint{1, 0.843f, 0, 1};
-constexpr Color kNoTint{1, 1, 1, 1};
 constexpr float kDashStun = 2;
 constexpr float kDashPushSeconds = 1;
 constexpr float kKickSpeed = 5;
@@ -64,12 +65,6 @@ void face(HeroBase& unit, glm::vec3 direction)
 bool bound(const std::vector<Ref<GameObject>>& list, const GameObject* object)
 {
     return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.get() == object; });
-}
-
-void superFromPlayer(SkillBase& skill, const GameObject* holder)
-{
-    if (holder && holder->compareTag("P1"))
-        skill.isSuperSkill = playerSuperSkills().has_Super_YeManChongZhuang;
 }
 
 /// A driver's end may come from the destruction of its object: that one is already on its way.
@@ -125,7 +120,7 @@ void Skill_YeManChongZhuang::InitSkillLV()
 void Skill_YeManChongZhuang::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
     SkillBase::Init(std::move(caster), casterUnit);
-    superFromPlayer(*this, obj.get());
+    isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_YeManChongZhuang, isSuperSkill);
 }
 
 std::string Skill_YeManChongZhuang::InfoLV1()
@@ -161,42 +156,51 @@ bool Skill_YeManChongZhuang::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
 
 void SO_YeManChongZhuang::Setup(Skill_YeManChongZhuang& skill, Ref<GameObject> caster, Ref<GameObject> target)
 {
+    ChargeDriver::Setup(skill.teamManager, std::move(caster), std::move(target),
+                        {.hitEffect = skill.击中特效,
+                         .puff = skill.跑步特效,
+                         .impactFactor = skill.撞击倍数,
+                         .wayFactor = skill.沿途倍数,
+                         .damageType = skill.skillDemageType,
+                         .golden = skill.skillLv >= 2 && skill.isSuperSkill});
+}
+
+void ChargeDriver::Setup(MapTeamManager* registry, Ref<GameObject> caster, Ref<GameObject> target, ChargeRun run)
+{
     obj = std::move(caster);
     tareObj = std::move(target);
-    teamManager = skill.teamManager;
-    hitEffect = skill.击中特效;
-    puff = skill.跑步特效;
-    impactFactor = skill.撞击倍数;
-    wayFactor = skill.沿途倍数;
-    damageType = skill.skillDemageType;
+    teamManager = registry;
+    run_ = std::move(run);
     hb = HeroBase::carriedUnit(obj.get());
-    tare_hb = teamManager ? teamManager->GetHeroBase(tareObj.get()) : nullptr;
-    curMoveSpeed = kChargeStartSpeed;
+    tare_hb = teamManager ? teamManager->GetHeroBase(tareObj.get()) : HeroBase::carriedUnit(tareObj.get());
+    curMoveSpeed = run_.startSpeed;
     HeroBase* holder = hb.get();
     HeroBase* aimed = tare_hb.get();
+    if (holder)
+        ownColor_ = holder->look().currentColor();
     if (!holder || !aimed) {
         End();
         return;
     }
     hold.hold(*holder, UnitHold::kChannel);
-    if (skill.skillLv >= 2 && skill.isSuperSkill) {
+    if (run_.golden) {
         holder->is控制免疫 = true;
         holder->look().setColor(kGoldTint);
     }
     aim(*holder, *aimed);
-    if (holder->hasSkeleton())
+    if (run_.dashAnimation && holder->hasSkeleton())
         holder->Skel_PlayDash();
     else
         holder->look().setState(kRunningState);
 }
 
-void SO_YeManChongZhuang::aim(HeroBase& holder, const HeroBase& target)
+void ChargeDriver::aim(HeroBase& holder, const HeroBase& target)
 {
-    direction = unitDirection(holder.position(), target.position());
+    direction = headingTowards(holder.position(), target.position());
     face(holder, direction);
 }
 
-void SO_YeManChongZhuang::onFrame()
+void ChargeDriver::onFrame()
 {
     if (ended)
         return;
@@ -216,7 +220,7 @@ void SO_YeManChongZhuang::onFrame()
     if (updateIndex % kReaimEveryFrames == 1)
         aim(*holder, *target);
     const float frameTime = HeroBase::frameTime();
-    const int puffs = dust.step(puff, *holder->obj, frameTime, &smokeObjects);
+    const int puffs = dust.step(run_.puff, *holder->obj, frameTime, &smokeObjects);
     for (int i = 0; i < puffs; ++i)
         curMoveSpeed = std::min(curMoveSpeed + kChargeSpeedStep, kChargeTopSpeed);
     holder->look().setState(kRunningState);
@@ -228,7 +232,7 @@ void SO_YeManChongZhuang::onFrame()
         impact(*holder, *target);
 }
 
-void SO_YeManChongZhuang::strikeOnTheWay(HeroBase& holder, const HeroBase& target)
+void ChargeDriver::strikeOnTheWay(HeroBase& holder, const HeroBase& target)
 {
     if (!teamManager)
         return;
@@ -238,35 +242,39 @@ void SO_YeManChongZhuang::strikeOnTheWay(HeroBase& holder, const HeroBase& targe
         HeroBase* unit = met.unit.get();
         if (!unit || !met.object || unit == &target || bound(bindHeroList, met.object.get()))
             continue;
-        showHitEffect(hitEffect, *unit, kHitEffectSeconds);
+        showHitEffect(run_.hitEffect, *unit, kHitEffectSeconds);
         bindHeroList.push_back(met.object);
-        const int amount = static_cast<int>(wayFactor * static_cast<float>(holder.damage));
-        unit->BeAttack(obj, amount, damageType, DemageShow朝向::反向攻击者, false);
+        const int amount = static_cast<int>(run_.wayFactor * static_cast<float>(holder.damage));
+        unit->BeAttack(obj, amount, run_.damageType, DemageShow朝向::反向攻击者, false);
         unit->AddBuff(BuffBase::Create_Stun(obj, kWayStun));
-        const glm::vec3 away = unitDirection(holder.position(), unit->position());
-        unit->AddBuff(BuffBase::Create_PosControl(nullptr, kWayPushSeconds, away, curMoveSpeed * kWayPushFactor));
+        const glm::vec3 away = headingTowards(holder.position(), unit->position());
+        logInfo("  buff.controlDirection ({}, {}, {})", away.x, away.y, away.z);
+        logInfo("   buff.controlMoveSpeed {}", curMoveSpeed * run_.wayPushShare);
+        unit->AddBuff(BuffBase::Create_PosControl(run_.wayPushFromRunner ? obj : nullptr, run_.wayPushSeconds, away,
+                                                  curMoveSpeed * run_.wayPushShare));
     }
 }
 
-void SO_YeManChongZhuang::impact(HeroBase& holder, HeroBase& target)
+void ChargeDriver::impact(HeroBase& holder, HeroBase& target)
 {
-    showHitEffect(hitEffect, target, kHitEffectSeconds);
+    showHitEffect(run_.hitEffect, target, kHitEffectSeconds);
     target.AddBuff(BuffBase::Create_Stun(obj, kImpactStun));
-    const glm::vec3 away = unitDirection(holder.position(), target.position());
+    const glm::vec3 away = headingTowards(holder.position(), target.position());
     target.AddBuff(BuffBase::Create_PosControl(obj, kImpactPushSeconds, away, curMoveSpeed * kImpactPushFactor));
-    const int amount = static_cast<int>(impactFactor * static_cast<float>(holder.damage));
-    target.BeAttack(obj, amount, damageType, DemageShow朝向::反向攻击者, false);
+    const int amount = static_cast<int>(run_.impactFactor * static_cast<float>(holder.damage));
+    target.BeAttack(obj, amount, run_.damageType, DemageShow朝向::反向攻击者, false);
     End();
 }
 
-void SO_YeManChongZhuang::End()
+void ChargeDriver::End()
 {
     if (ended)
         return;
     ended = true;
     if (HeroBase* holder = hb.get()) {
         holder->is控制免疫 = false;
-        holder->look().setColor(kNoTint);
+        // The holder's own colour: a side's tint or a drag warning must survive the gold.
+        holder->look().setColor(ownColor_);
         holder->isSpellChannel = false;
     }
     hold.releaseAll();
@@ -299,11 +307,10 @@ void Skill_JuLiChongCi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_JuLiChongCi::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kDashLevels.size())) {
-        const DashLevel& row = kDashLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害量 = row.damage;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const DashLevel* row = levelRow(kDashLevels, skillLv)) {
+        伤害量 = row->damage;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }
@@ -331,7 +338,7 @@ bool Skill_JuLiChongCi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
         return false;
     cdCur = cdMax;
     const glm::vec3 from = caster->transform().position();
-    const glm::vec3 finalPos = from + kDashLength * unitDirection(from, target->transform().position());
+    const glm::vec3 finalPos = from + kDashLength * headingTowards(from, target->transform().position());
     Ref<GameObject> driver = spawnDriverObject(nullObj);
     if (!driver)
         return true;
@@ -355,7 +362,7 @@ void SO_JuLiChongCi::Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, Ref
     }
     holder.hold(*unit, UnitHold::kChannel);
     unit->look().setState(kRunningState);
-    direction = unitDirection(unit->position(), finalPos);
+    direction = headingTowards(unit->position(), finalPos);
     face(*unit, direction);
 }
 
@@ -439,7 +446,7 @@ void Skill_ZuQiuTi::onCreate()
 void Skill_ZuQiuTi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
     SkillBase::Init(std::move(caster), casterUnit);
-    superFromPlayer(*this, obj.get());
+    isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_YeManChongZhuang, isSuperSkill);
 }
 
 std::string Skill_ZuQiuTi::InfoLV1()
@@ -491,7 +498,7 @@ void SO_ZuQiuTi::Setup(Skill_ZuQiuTi& skill, Ref<GameObject> kicker, Ref<GameObj
         End();
         return;
     }
-    direction = unitDirection(obj->transform().position(), flyer->position());
+    direction = headingTowards(obj->transform().position(), flyer->position());
     hold.hold(*flyer, UnitHold::kChannel);
     flyer->look().setState(kRunningState);
     face(*flyer, direction);
@@ -521,6 +528,7 @@ void SO_ZuQiuTi::onFrame()
     else
         flyer->look().setState(kRunningState);
     flyer->setPosition(next);
+    logInfo("移动之后 ({}, {})", next.x, next.y);
     const bool timeUp = sumTime > endTime;
     strike(*obj, *flyer);
     if (timeUp) {
@@ -541,7 +549,7 @@ void SO_ZuQiuTi::strike(GameObject& kicker, HeroBase& flyer)
             continue;
         bindHeroList.emplace_back(other);
         unit->isSpellChannel = false;
-        const glm::vec3 away = unitDirection(flyer.position(), unit->position());
+        const glm::vec3 away = headingTowards(flyer.position(), unit->position());
         unit->AddBuff(BuffBase::Create_PosControl(obj, kKickPushSeconds, away, curMoveSpeed));
         unit->BeAttack(obj, damage, damageType, DemageShow朝向::反向攻击者, false);
     }

@@ -7,6 +7,7 @@
 // behind it. Each cast makes a driver that moves the unit every frame and lets go of every unit it locked exactly
 // once, however it ends; buildings take the kick's blow but are not moved.
 
+#include "engine/base/color.h"
 #include "game/skills/common/unit_hold.h"
 #include "game/skills/movement/dust_trail.h"
 #include "game/units/skill/skill_base.h"
@@ -43,12 +44,34 @@ protected:
     void onCreate() override;
 };
 
-class SO_YeManChongZhuang : public Behaviour {
+/// How one charge runs. The card's charge and the fused charge (融合_野蛮_热烈) differ only in these.
+struct ChargeRun {
+    std::string hitEffect;
+    std::string puff;
+    float impactFactor = 2;
+    float wayFactor = 2;
+    DemageType damageType = DemageType::物理;
+    float startSpeed = 5;
+    /// The push given to a unit on the way: its length, its speed as a share of the runner's, and whether it
+    /// comes from the runner (only the push at impact does, for the card's charge).
+    float wayPushSeconds = 0.6f;
+    float wayPushShare = 0.6f;
+    bool wayPushFromRunner = false;
+    /// A figure plays its dash; without one the runner only takes the running state.
+    bool dashAnimation = true;
+    /// Immune to control and tinted gold while it runs.
+    bool golden = false;
+};
+
+/// The driver of a charge: it runs its holder, ever faster up to 6, into its target, re-aiming every fifteenth
+/// frame; it strikes, stuns and shoves each unit it passes once and the target hard at the end. However it ends
+/// (target reached, holder or target fallen or gone, channel broken elsewhere, a clean-up between waves) it gives
+/// the holder back its channel, its control and its own colour exactly once, and takes its dust away.
+class ChargeDriver : public Behaviour {
 public:
     static constexpr float maxRange = 1.5f;
 
-    std::string_view typeName() const override { return "SO_YeManChongZhuang"; }
-    void Setup(Skill_YeManChongZhuang& skill, Ref<GameObject> caster, Ref<GameObject> target);
+    void Setup(MapTeamManager* registry, Ref<GameObject> caster, Ref<GameObject> target, ChargeRun run);
     void End();
     float speed() const { return curMoveSpeed; }
 
@@ -66,6 +89,7 @@ private:
     Ref<HeroBase> hb;
     Ref<HeroBase> tare_hb;
     MapTeamManager* teamManager = nullptr;
+    ChargeRun run_;
     glm::vec3 direction{0, 0, 0};
     std::vector<Ref<GameObject>> bindHeroList;
     int updateIndex = 0;
@@ -73,12 +97,14 @@ private:
     DustTrail dust;
     std::vector<Ref<GameObject>> smokeObjects;
     UnitHold hold;
-    std::string hitEffect;
-    std::string puff;
-    float impactFactor = 0;
-    float wayFactor = 0;
-    DemageType damageType = DemageType::物理;
+    Color ownColor_;
     bool ended = false;
+};
+
+class SO_YeManChongZhuang : public ChargeDriver {
+public:
+    std::string_view typeName() const override { return "SO_YeManChongZhuang"; }
+    void Setup(Skill_YeManChongZhuang& skill, Ref<GameObject> caster, Ref<GameObject> target);
 };
 
 class Skill_JuLiChongCi : public SkillBase {

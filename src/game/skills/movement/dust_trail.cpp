@@ -3,7 +3,8 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
-#include "game/skills/area/skill_effects.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/units/projectile/bullet_pool.h"
 
 namespace zorvak {
 namespace {

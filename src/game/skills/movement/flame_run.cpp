@@ -1,8 +1,10 @@
 #include "game/skills/movement/flame_run.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -57,11 +59,10 @@ void Skill_RanShaoLuJing::InitSkillLV()
 {
     持续时间 = 6;
     伤害量 = 35;
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kFlameLevels.size())) {
-        const FlameLevel& row = kFlameLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害量 = row.damage;
-        持续时间 = row.duration;
-        cdMax = row.cdMax;
+    if (const FlameLevel* row = levelRow(kFlameLevels, skillLv)) {
+        伤害量 = row->damage;
+        持续时间 = row->duration;
+        cdMax = row->cdMax;
     }
     cdCur = kStartCooldown;
     RondomCurCD();
@@ -165,7 +166,7 @@ void Skill_RanShaoLuJing::run(HeroBase& holder)
     if (hold_.empty())
         hold_.hold(holder, UnitHold::kChannel);
     holder.SetAnimator_Move();
-    const glm::vec3 way = unitDirection(holder.position(), nearDiren->transform().position());
+    const glm::vec3 way = headingTowards(holder.position(), nearDiren->transform().position());
     holder.setPosition(holder.position() + way * HeroBase::frameTime() * (holder.moveSpeed * kRunFactor));
     holder.Set朝向(way.x > 0);
     if (Common::比较距离(holder.position(), nearDiren->transform().position(), kArrival)) {

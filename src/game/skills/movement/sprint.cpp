@@ -1,7 +1,7 @@
 #include "game/skills/movement/sprint.h"
 
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 #include "platform/log.h"
 
@@ -38,7 +38,7 @@ void Skill_JiPao::开始逃跑()
     --使用次数;
     runner_ = heroBase;
     src_moveSpeed = heroBase->moveSpeed;
-    src_animationSpeed = 1;
+    src_animationSpeed = heroBase->look().currentAnimatorSpeed();
     heroBase->moveSpeed = src_moveSpeed * kSpeedFactor;
     heroBase->look().setAnimatorSpeed(src_animationSpeed * kSpeedFactor);
     heroBase->逃跑计算参数();

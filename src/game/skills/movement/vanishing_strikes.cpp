@@ -1,8 +1,12 @@
 #include "game/skills/movement/vanishing_strikes.h"
 
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
+#include "game/skills/frame/level_rows.h"
+
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -32,13 +36,6 @@ constexpr std::array<StrikeLevel, 3> kShadowLevels{{
     {.damage = 120, .reach = 4, .cdMax = 9, .cdStart = 4.5f},
     {.damage = 250, .reach = 5, .cdMax = 6, .cdStart = 1.5f},
 }};
-
-const StrikeLevel* levelRow(const std::array<StrikeLevel, 3>& rows, int level)
-{
-    if (level < 1 || level > static_cast<int>(rows.size()))
-        return nullptr;
-    return &rows[static_cast<std::size_t>(level - 1)];
-}
 
 bool listed(const std::vector<Ref<GameObject>>& list, const GameObject* object)
 {
@@ -121,9 +118,7 @@ bool Skill_GunShi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
-    Ref<GameObject> boulder = world().instantiate(子弹, caster->transform().position());
-    if (boulder)
-        boulder->add<SO_GunShi>().Setup(*this, caster, target);
+    launch<SO_GunShi>(子弹, caster->transform().position(), *this, caster, target);
     return true;
 }
 
@@ -148,7 +143,7 @@ void SO_GunShi::onFrame()
         if (tareObj)
             lastTargetPosition = tareObj->transform().position();
         const glm::vec3 at = object().transform().position();
-        direction = unitDirection(at, lastTargetPosition);
+        direction = headingTowards(at, lastTargetPosition);
         taraPos = lastTargetPosition + direction * kBeyond;
         滚动时间 = speed > 0 ? glm::distance(at, taraPos) / speed : 0;
         isFire = true;
@@ -242,9 +237,7 @@ bool Skill_WuYingYiJi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
-    Ref<GameObject> shadow = world().instantiate(消失效果, caster->transform().position() + glm::vec3(0, 0.4f, 0));
-    if (shadow)
-        shadow->add<SO_WuYingYiJi>().Setup(*this, caster, target);
+    launch<SO_WuYingYiJi>(消失效果, caster->transform().position() + glm::vec3(0, 0.4f, 0), *this, caster, target);
     return true;
 }
 

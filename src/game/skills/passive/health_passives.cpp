@@ -11,26 +11,26 @@ namespace zorvak {
 namespace {
 
 constexpr std::array kGangYiRows{
-    HealthRow{.level = 1, .health = 150},
-    HealthRow{.level = 2, .health = 450},
-    HealthRow{.level = 3, .health = 1000},
+    HealthRow{.health = 150},
+    HealthRow{.health = 450},
+    HealthRow{.health = 1000},
 };
 constexpr std::array kMaoPiMaoRows{
-    HealthRow{.level = 1, .health = 300},
-    HealthRow{.level = 2, .health = 800},
+    HealthRow{.health = 300},
+    HealthRow{.health = 800},
 };
 constexpr std::array kHeiTieTouRows{
-    HealthRow{.level = 1, .health = 200, .physical = 10},
-    HealthRow{.level = 2, .health = 500, .physical = 15},
+    HealthRow{.health = 200, .physical = 10},
+    HealthRow{.health = 500, .physical = 15},
 };
 constexpr std::array kMoFaDunRows{
-    HealthRow{.level = 1, .health = 200, .magic = 10},
-    HealthRow{.level = 2, .health = 500, .magic = 15},
+    HealthRow{.health = 200, .magic = 10},
+    HealthRow{.health = 500, .magic = 15},
 };
 constexpr std::array kLengQueRows{
-    HealthRow{.level = 1, .health = 150},
-    HealthRow{.level = 2, .health = 360},
-    HealthRow{.level = 3, .health = 750},
+    HealthRow{.health = 150},
+    HealthRow{.health = 360},
+    HealthRow{.health = 750},
 };
 
 constexpr const char* kNoThirdLevel = "无法升级到3级";

@@ -12,18 +12,16 @@ namespace zorvak {
 namespace {
 
 struct DamageRow {
-    int level;
     int damage;
 };
 
 constexpr std::array kReLieRows{
-    DamageRow{.level = 1, .damage = 20},
-    DamageRow{.level = 2, .damage = 50},
-    DamageRow{.level = 3, .damage = 200},
+    DamageRow{.damage = 20},
+    DamageRow{.damage = 50},
+    DamageRow{.damage = 200},
 };
 
 struct LifeStealRow {
-    int level;
     int percent;
     int damage = 0;
     /// Beyond maximum health, up to the unit's own limit.
@@ -32,9 +30,9 @@ struct LifeStealRow {
 };
 
 constexpr std::array kShiXueRows{
-    LifeStealRow{.level = 1, .percent = 15},
-    LifeStealRow{.level = 2, .percent = 30, .beyondMax = true},
-    LifeStealRow{.level = 3, .percent = 30, .damage = 150, .beyondMax = true, .sideAura = true},
+    LifeStealRow{.percent = 15},
+    LifeStealRow{.percent = 30, .beyondMax = true},
+    LifeStealRow{.percent = 30, .damage = 150, .beyondMax = true, .sideAura = true},
 };
 
 const PassiveClassRegistration<Skill_BD_ReLie> kReLie{"Skill_BD_ReLie"};
@@ -48,7 +46,7 @@ Skill_BD_ReLie::Skill_BD_ReLie() : PassiveSkill("热烈", SkillActionType::被�
 
 void Skill_BD_ReLie::InitSkillLV()
 {
-    if (const DamageRow* row = levelRow<DamageRow>(kReLieRows, skillLv))
+    if (const DamageRow* row = levelRow(kReLieRows, skillLv))
         add伤害 = row->damage;
 }
 
@@ -80,7 +78,7 @@ Skill_BD_ShiXue::Skill_BD_ShiXue() : PassiveSkill("嗜血", SkillActionType::被
 
 void Skill_BD_ShiXue::InitSkillLV()
 {
-    const LifeStealRow* row = levelRow<LifeStealRow>(kShiXueRows, skillLv);
+    const LifeStealRow* row = levelRow(kShiXueRows, skillLv);
     if (!row)
         return;
     吸血百分比 = row->percent;
@@ -97,7 +95,7 @@ void Skill_BD_ShiXue::PassiveInit()
     logInfo("InitHeroArrt");
     heroBase->SuckBlood_baseDamage += 吸血百分比;
     heroBase->damage += addDamage;
-    const LifeStealRow* row = levelRow<LifeStealRow>(kShiXueRows, skillLv);
+    const LifeStealRow* row = levelRow(kShiXueRows, skillLv);
     if (row && row->beyondMax)
         heroBase->hasSuckBloodMoreMax = true;
 }

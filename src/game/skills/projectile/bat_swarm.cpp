@@ -3,6 +3,8 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/units/common/common.h"
@@ -16,16 +18,15 @@ namespace zorvak {
 namespace {
 
 struct BatRow {
-    int level;
     float cdMax;
     float cdStart;
     int damage;
 };
 
 constexpr std::array kBatRows{
-    BatRow{.level = 1, .cdMax = 14, .cdStart = 10.5f, .damage = 90},
-    BatRow{.level = 2, .cdMax = 12, .cdStart = 6, .damage = 240},
-    BatRow{.level = 3, .cdMax = 8, .cdStart = 2, .damage = 480},
+    BatRow{.cdMax = 14, .cdStart = 10.5f, .damage = 90},
+    BatRow{.cdMax = 12, .cdStart = 6, .damage = 240},
+    BatRow{.cdMax = 8, .cdStart = 2, .damage = 480},
 };
 
 constexpr float kCastRange = 6;
@@ -39,7 +40,7 @@ const SkillClassRegistration kClass{"Skill_BianFuQun", [] { return std::make_uni
 
 std::string batText(int level)
 {
-    const BatRow* row = levelRow<BatRow>(kBatRows, level);
+    const BatRow* row = levelRow(kBatRows, level);
     return SkillBase::InfoAutoColor(
         fmt::format("召唤蝙蝠群攻击附近敌人, 造成{}魔法伤害\r\n冷却:{}秒", row->damage, static_cast<int>(row->cdMax)));
 }
@@ -65,7 +66,7 @@ void Skill_BianFuQun::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 void Skill_BianFuQun::InitSkillLV()
 {
     子弹存活距离 = kRange;
-    if (const BatRow* row = levelRow<BatRow>(kBatRows, skillLv)) {
+    if (const BatRow* row = levelRow(kBatRows, skillLv)) {
         cdMax = row->cdMax;
         cdCur = row->cdStart;
         伤害量 = row->damage;
@@ -81,9 +82,7 @@ bool Skill_BianFuQun::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     for (GameObject* enemy : teamManager->getCanFireOppoList(*caster)) {
         if (!Common::比较距离(caster.get(), enemy, rang))
             continue;
-        Ref<GameObject> bat = world().instantiate(子弹, caster->transform().position() + kRaised);
-        if (bat)
-            bat->add<SO_BianFuQun>().Setup(*this, caster, enemy);
+        launch<SO_BianFuQun>(子弹, caster->transform().position() + kRaised, *this, caster, enemy);
     }
     logInfo("发射End");
     return true;
@@ -112,9 +111,7 @@ void SO_BianFuQun::onStart()
 
 void SO_BianFuQun::faceEnemy(glm::vec3 aim)
 {
-    // The art faces right; a bat flying left is mirrored, never turned.
-    if (auto* sprite = object().get<SpriteRenderer>())
-        sprite->flipX = headingTowards(position(), aim).x <= 0;
+    mirrorTowards(object(), aim);
 }
 
 void SO_BianFuQun::onFrame()

@@ -4,7 +4,7 @@
 // enemy, however it runs, and bites it once with magic damage. A bat whose enemy is gone vanishes.
 
 #include "game/skills/common/skill_object.h"
-#include "game/units/skill/skill_base.h"
+#include "game/skills/projectile/throwing_skill.h"
 
 #include <string>
 
@@ -12,18 +12,10 @@ namespace zorvak {
 
 class SpriteRenderer;
 
-class Skill_BianFuQun : public SkillBase {
+class Skill_BianFuQun : public ThrowingSkill {
 public:
     Skill_BianFuQun();
     std::string_view typeName() const override { return "Skill_BianFuQun"; }
-
-    // --- Template values
-    std::string 子弹命中效果;
-    std::string 子弹;
-    float 子弹存活距离 = 0;
-    float 施法距离 = 0;
-    float 晕眩时间 = 0;
-    int 伤害量 = 0;
 
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
     void InitSkillLV();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/skills/frame/skill_upgrades.h"
@@ -22,7 +23,6 @@ namespace zorvak {
 namespace {
 
 struct BladeRow {
-    int level;
     float cdMax;
     float cdStart;
     int damage;
@@ -30,10 +30,10 @@ struct BladeRow {
 };
 
 constexpr std::array kBladeRows{
-    BladeRow{.level = 0, .cdMax = 14, .cdStart = 1, .damage = 20, .stun = 0},
-    BladeRow{.level = 1, .cdMax = 14, .cdStart = 1.5f, .damage = 40, .stun = 0},
-    BladeRow{.level = 2, .cdMax = 12, .cdStart = 1.5f, .damage = 100, .stun = 1},
-    BladeRow{.level = 3, .cdMax = 8, .cdStart = 1.5f, .damage = 240, .stun = 2},
+    BladeRow{.cdMax = 14, .cdStart = 1, .damage = 20, .stun = 0},
+    BladeRow{.cdMax = 14, .cdStart = 1.5f, .damage = 40, .stun = 0},
+    BladeRow{.cdMax = 12, .cdStart = 1.5f, .damage = 100, .stun = 1},
+    BladeRow{.cdMax = 8, .cdStart = 1.5f, .damage = 240, .stun = 2},
 };
 
 constexpr float kRange = 28;
@@ -89,7 +89,7 @@ void Skill_AnYeZhiRen::InitSkillLV()
 {
     子弹存活距离 = kRange;
     cdCur = kDefaultStart;
-    if (const BladeRow* row = levelRow<BladeRow>(kBladeRows, skillLv)) {
+    if (const BladeRow* row = levelRow(kBladeRows, skillLv, 0)) {
         cdMax = row->cdMax;
         cdCur = row->cdStart;
         伤害量 = row->damage;
@@ -122,9 +122,7 @@ bool Skill_AnYeZhiRen::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 
 void Skill_AnYeZhiRen::throwBlade(Ref<GameObject> caster, glm::vec3 aim)
 {
-    Ref<GameObject> blade = world().instantiate(子弹, caster->transform().position() + fightContext().offset);
-    if (blade)
-        blade->add<SO_AnYeZhiRen>().Setup(*this, caster, aim);
+    launch<SO_AnYeZhiRen>(子弹, caster->transform().position() + fightContext().offset, *this, caster, aim);
 }
 
 std::string Skill_AnYeZhiRen::InfoLV0()
@@ -149,40 +147,29 @@ std::string Skill_AnYeZhiRen::InfoLV3()
 
 void SO_AnYeZhiRen::Setup(Skill_AnYeZhiRen& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
-    SkillObject::Setup(manage, caster, nullptr);
-    tarePos = aim;
-    start_position = caster->transform().position() + fightContext().offset;
-}
-
-void SO_AnYeZhiRen::onStart()
-{
-    vector3 = headingTowards(position(), tarePos);
-    transform().setRotation(headingDegrees(tarePos - position()));
+    const glm::vec3 start = caster->transform().position() + fightContext().offset;
+    aimAt(manage, std::move(caster), aim, start);
 }
 
 void SO_AnYeZhiRen::onFrame()
 {
     const auto* skill = dynamic_cast<const Skill_AnYeZhiRen*>(skillManage.get());
-    timer += HeroBase::frameTime();
-    transform().translate(vector3 * HeroBase::frameTime() * speed);
-    if (!skill || !obj ||
-        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
+    if (!skill) {
         End();
         return;
     }
-    for (GameObject* victim : opponents()) {
-        HeroBase* unit = teamManager->GetHeroBase(victim);
-        if (!unit || !unit->isLive || !Common::比较距离(position(), unit->position(), skill->子弹碰撞范围))
-            continue;
-        logInfo("命中!!1");
-        const float distance = glm::length(tarePos - start_position);
-        const auto damage =
-            static_cast<int>(static_cast<float>(skill->伤害量) * std::min(distance / kDamageDivisor, kDamageCap));
-        unit->BeAttack(obj, damage, skill->skillDemageType, DemageShow朝向::反向攻击者, false);
-        unit->AddBuff(BuffBase::Create_Stun(obj, std::min(distance / kStunDivisor, kStunCap) + skill->晕眩时间));
-        End();
+    if (!flyOn(skill->子弹存活距离))
         return;
-    }
+    HeroBase* unit = firstMet(skill->子弹碰撞范围);
+    if (!unit)
+        return;
+    logInfo("命中!!1");
+    const float distance = glm::length(tarePos - start_position);
+    const auto damage =
+        static_cast<int>(static_cast<float>(skill->伤害量) * std::min(distance / kDamageDivisor, kDamageCap));
+    unit->BeAttack(obj, damage, skill->skillDemageType, DemageShow朝向::反向攻击者, false);
+    unit->AddBuff(BuffBase::Create_Stun(obj, std::min(distance / kStunDivisor, kStunCap) + skill->晕眩时间));
+    End();
 }
 
 } // namespace zorvak

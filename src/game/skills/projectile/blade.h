@@ -4,25 +4,19 @@
 // and strikes the first enemy it touches; the farther the aim point was from the thrower, the harder it hits and
 // the longer it stuns. Its super form sometimes throws two more, fanned out to either side.
 
-#include "game/skills/common/skill_object.h"
-#include "game/units/skill/skill_base.h"
+#include "game/skills/projectile/line_shot.h"
+#include "game/skills/projectile/throwing_skill.h"
 
 #include <string>
 
 namespace zorvak {
 
-class Skill_AnYeZhiRen : public SkillBase {
+class Skill_AnYeZhiRen : public ThrowingSkill {
 public:
     Skill_AnYeZhiRen();
     std::string_view typeName() const override { return "Skill_AnYeZhiRen"; }
 
-    // --- Template values
-    std::string 子弹命中效果;
-    std::string 子弹;
-    float 子弹存活距离 = 0;
-    float 施法距离 = 0;
-    float 晕眩时间 = 0;
-    int 伤害量 = 0;
+    // --- Template values of its own
     float 子弹碰撞范围 = 0.75f;
 
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
@@ -38,23 +32,16 @@ private:
 };
 
 /// One blade in flight on a fixed line.
-class SO_AnYeZhiRen : public SkillObject {
+class SO_AnYeZhiRen : public LineShot {
 public:
+    static constexpr float kSpeed = 4;
+
+    SO_AnYeZhiRen() : LineShot(kSpeed) {}
     std::string_view typeName() const override { return "SO_AnYeZhiRen"; }
     void Setup(Skill_AnYeZhiRen& manage, Ref<GameObject> caster, glm::vec3 aim);
 
-    static constexpr float kSpeed = 4;
-
 protected:
-    void onStart() override;
     void onFrame() override;
-
-private:
-    glm::vec3 tarePos{0, 0, 0};
-    glm::vec3 start_position{0, 0, 0};
-    glm::vec3 vector3{0, 0, 0};
-    float speed = kSpeed;
-    float timer = 0;
 };
 
 } // namespace zorvak

@@ -9,6 +9,7 @@
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
+#include "game/units/view/potion_effect_follower.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -20,7 +21,6 @@ namespace zorvak {
 namespace {
 
 struct CardDrawRow {
-    int level;
     float cdMax;
     float cdStart;
     int damage;
@@ -28,9 +28,9 @@ struct CardDrawRow {
 };
 
 constexpr std::array kCardDrawRows{
-    CardDrawRow{.level = 1, .cdMax = 11, .cdStart = 8.25f, .damage = 90, .stun = 1},
-    CardDrawRow{.level = 2, .cdMax = 9, .cdStart = 4.5f, .damage = 240, .stun = 2},
-    CardDrawRow{.level = 3, .cdMax = 7, .cdStart = 1.75f, .damage = 700, .stun = 3},
+    CardDrawRow{.cdMax = 11, .cdStart = 8.25f, .damage = 90, .stun = 1},
+    CardDrawRow{.cdMax = 9, .cdStart = 4.5f, .damage = 240, .stun = 2},
+    CardDrawRow{.cdMax = 7, .cdStart = 1.75f, .damage = 700, .stun = 3},
 };
 
 // clang-format off
@@ -52,7 +52,6 @@ constexpr double kRaise = 1.5;
 constexpr std::array kSplitDegrees{15.0f, -15.0f};
 constexpr glm::vec3 kRaised{0, 0.4f, 0};
 constexpr float kDrawSeconds = 1.5f;
-constexpr float kDrawFade = 1;
 
 constexpr const char* kText =
     "抽出一张随机卡攻击敌人, 造成{}物理伤害, 根据抽的卡有不同的特效:K-双倍伤害;Q-分裂;J-{}秒晕眩;小丑-所有特效;3-"
@@ -64,7 +63,7 @@ const SkillClassRegistration kClass{"Skill_ChouPai", [] { return std::make_uniqu
 
 std::string cardDrawText(int level)
 {
-    const CardDrawRow* row = levelRow<CardDrawRow>(kCardDrawRows, level);
+    const CardDrawRow* row = levelRow(kCardDrawRows, level);
     return SkillBase::InfoAutoColor(fmt::format(fmt::runtime(kText), kTextDamage[static_cast<std::size_t>(level - 1)],
                                                 static_cast<int>(row->stun), static_cast<int>(row->cdMax)));
 }
@@ -112,7 +111,7 @@ void Skill_ChouPai::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 void Skill_ChouPai::InitSkillLV()
 {
     子弹存活距离 = kRange;
-    if (const CardDrawRow* row = levelRow<CardDrawRow>(kCardDrawRows, skillLv)) {
+    if (const CardDrawRow* row = levelRow(kCardDrawRows, skillLv)) {
         cdMax = row->cdMax;
         cdCur = row->cdStart;
         伤害量 = row->damage;
@@ -152,7 +151,8 @@ void Skill_ChouPai::showDraw(GameObject& caster, const PokerDraw& draw) const
     if (!shown)
         return;
     setPicture(*shown, draw.picture);
-    shown->add<SO_DrawnCard>().Setup(caster, kDrawSeconds);
+    // It stays on the holder while it fades out over a second, and goes.
+    shown->add<PotionEffectFollower>().Init(kDrawSeconds, caster);
 }
 
 void Skill_ChouPai::throwCard(Ref<GameObject> caster, glm::vec3 aim, const PokerDraw& draw)
@@ -181,55 +181,27 @@ std::string Skill_ChouPai::InfoLV3()
 
 void SO_ChouPai::Setup(Skill_ChouPai& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
-    SkillObject::Setup(manage, caster, nullptr);
-    tarePos = aim;
-    start_position = caster->transform().position();
-}
-
-void SO_ChouPai::onStart()
-{
-    transform().setRotation(transform().rotation() + headingDegrees(tarePos - position()));
-    vector3 = headingTowards(position(), tarePos);
+    logInfo("BigFireObj - Setup");
+    const glm::vec3 start = caster->transform().position();
+    aimAt(manage, std::move(caster), aim, start);
 }
 
 void SO_ChouPai::onFrame()
 {
     const auto* skill = dynamic_cast<const Skill_ChouPai*>(skillManage.get());
-    timer += HeroBase::frameTime();
-    transform().translate(vector3 * HeroBase::frameTime() * speed);
-    if (!skill || !obj ||
-        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
+    if (!skill) {
         End();
         return;
     }
-    for (GameObject* victim : opponents()) {
-        HeroBase* unit = teamManager->GetHeroBase(victim);
-        if (!unit || !unit->isLive || !Common::比较距离(position(), unit->position(), maxRange))
-            continue;
-        unit->BeAttack(obj, skill->伤害量, DemageType::物理, DemageShow朝向::反向攻击者, false);
-        for (const auto& debuff : skill->子弹附带debuff())
-            unit->AddBuff(debuff->Clone());
-        End();
+    if (!flyOn(skill->子弹存活距离))
         return;
-    }
-}
-
-void SO_DrawnCard::Setup(Ref<GameObject> holder, float seconds)
-{
-    holder_ = std::move(holder);
-    offset_ = holder_ ? transform().position() - holder_->transform().position() : glm::vec3(0, 0, 0);
-    left_ = seconds;
-}
-
-void SO_DrawnCard::onFrame()
-{
-    timer_ += HeroBase::frameTime();
-    if (holder_)
-        transform().setPosition(holder_->transform().position() + offset_);
-    if (auto* sprite = object().get<SpriteRenderer>())
-        sprite->color.a = std::max(0.0f, 1 - timer_ / kDrawFade);
-    if (timer_ >= left_)
-        object().destroy();
+    HeroBase* unit = firstMet(maxRange);
+    if (!unit)
+        return;
+    unit->BeAttack(obj, skill->伤害量, DemageType::物理, DemageShow朝向::反向攻击者, false);
+    for (const auto& debuff : skill->子弹附带debuff())
+        unit->AddBuff(debuff->Clone());
+    End();
 }
 
 } // namespace zorvak

@@ -4,7 +4,7 @@
 // A K raises the skill's damage for the rest of the fight, a Q splits the throw into three, a J stuns, a joker does
 // all three, and a 3 is a dud that throws nothing.
 
-#include "game/skills/common/skill_object.h"
+#include "game/skills/projectile/line_shot.h"
 #include "game/units/skill/skill_base.h"
 
 #include <memory>
@@ -13,7 +13,7 @@
 
 namespace zorvak {
 
-class BuffBase;
+struct BuffBase;
 
 /// The cards a draw can give, with their chance out of 100.
 enum class PokerCard { Joker, K, Q, J, Three };
@@ -68,38 +68,19 @@ private:
 };
 
 /// One thrown card on a fixed line.
-class SO_ChouPai : public SkillObject {
+class SO_ChouPai : public LineShot {
 public:
+    static constexpr float kSpeed = 4;
+
+    SO_ChouPai() : LineShot(kSpeed) {}
     std::string_view typeName() const override { return "SO_ChouPai"; }
     void Setup(Skill_ChouPai& manage, Ref<GameObject> caster, glm::vec3 aim);
 
 protected:
-    void onStart() override;
     void onFrame() override;
 
 private:
-    glm::vec3 tarePos{0, 0, 0};
-    glm::vec3 start_position{0, 0, 0};
-    glm::vec3 vector3{0, 0, 0};
-    float speed = 4;
     float maxRange = 0.5f;
-    float timer = 0;
-};
-
-/// The drawn card shown over the holder: it follows the holder, fades out over a second and goes.
-class SO_DrawnCard : public Behaviour {
-public:
-    std::string_view typeName() const override { return "SO_DrawnCard"; }
-    void Setup(Ref<GameObject> holder, float seconds);
-
-protected:
-    void onFrame() override;
-
-private:
-    Ref<GameObject> holder_;
-    glm::vec3 offset_{0, 0, 0};
-    float left_ = 0;
-    float timer_ = 0;
 };
 
 } // namespace zorvak

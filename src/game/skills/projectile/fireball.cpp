@@ -2,6 +2,8 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/units/buff/buff_base.h"
@@ -19,7 +21,6 @@ namespace zorvak {
 namespace {
 
 struct FireballRow {
-    int level;
     int damage;
     float hitRadius;
     float cdMax;
@@ -27,10 +28,10 @@ struct FireballRow {
 };
 
 constexpr std::array kFireballRows{
-    FireballRow{.level = 0, .damage = 30, .hitRadius = 0.75f, .cdMax = 10, .cdStart = 3},
-    FireballRow{.level = 1, .damage = 120, .hitRadius = 0.75f, .cdMax = 13, .cdStart = 9.75f},
-    FireballRow{.level = 2, .damage = 240, .hitRadius = 1, .cdMax = 11, .cdStart = 5.5f},
-    FireballRow{.level = 3, .damage = 480, .hitRadius = 1.5f, .cdMax = 9, .cdStart = 2.25f},
+    FireballRow{.damage = 30, .hitRadius = 0.75f, .cdMax = 10, .cdStart = 3},
+    FireballRow{.damage = 120, .hitRadius = 0.75f, .cdMax = 13, .cdStart = 9.75f},
+    FireballRow{.damage = 240, .hitRadius = 1, .cdMax = 11, .cdStart = 5.5f},
+    FireballRow{.damage = 480, .hitRadius = 1.5f, .cdMax = 9, .cdStart = 2.25f},
 };
 
 constexpr float kRange = 6;
@@ -41,7 +42,7 @@ constexpr float kArtTurn = 90;
 
 std::string fireballText(int level)
 {
-    const FireballRow* row = levelRow<FireballRow>(kFireballRows, level);
+    const FireballRow* row = levelRow(kFireballRows, level, 0);
     return SkillBase::InfoAutoColor(fmt::format("对目标位置发射一团火球,对经过的敌人造成{}魔法伤害\r\n冷却:{}秒",
                                                 row->damage, static_cast<int>(row->cdMax)));
 }
@@ -66,7 +67,7 @@ void Skill_HuoYanChongJi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_HuoYanChongJi::InitSkillLV()
 {
-    if (const FireballRow* row = levelRow<FireballRow>(kFireballRows, skillLv)) {
+    if (const FireballRow* row = levelRow(kFireballRows, skillLv, 0)) {
         伤害量 = row->damage;
         命中距离判断 = row->hitRadius;
         cdMax = row->cdMax;
@@ -79,11 +80,7 @@ bool Skill_HuoYanChongJi::useSkill(Ref<GameObject> caster, Ref<GameObject> targe
 {
     if (!TryUseSkill(caster, target))
         return false;
-    Ref<GameObject> ball = world().instantiate(子弹, caster->transform().position());
-    if (!ball)
-        return false;
-    ball->add<SO_HuoYanChongJi>().Setup(*this, caster, target);
-    return true;
+    return launch<SO_HuoYanChongJi>(子弹, caster->transform().position(), *this, caster, target) != nullptr;
 }
 
 std::string Skill_HuoYanChongJi::InfoLV1()
@@ -134,8 +131,7 @@ void SO_HuoYanChongJi::strike(GameObject& victim, HeroBase& unit, const Skill_Hu
 {
     unit.BeAttack(obj, skill.伤害量, skill.skillDemageType, DemageShow朝向::反向攻击者, false);
     bindHeroList.add(victim);
-    if (!skill.命中特效.empty())
-        fightShow().follower(skill.命中特效, victim, unit.position(), 0, kHitEffectSeconds);
+    showHitEffect(skill.命中特效, unit, kHitEffectSeconds);
     for (const auto& debuff : skill.子弹附带debuff())
         unit.AddBuff(debuff->Clone());
 }

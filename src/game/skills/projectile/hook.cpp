@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/units/buff/buff_base.h"
@@ -19,7 +20,6 @@ namespace zorvak {
 namespace {
 
 struct HookRow {
-    int level;
     float cdMax;
     int damage;
     /// Levels 1 and 2 draw their cooldown twice, so the magic talent cuts them twice.
@@ -27,9 +27,9 @@ struct HookRow {
 };
 
 constexpr std::array kHookRows{
-    HookRow{.level = 1, .cdMax = 9, .damage = 120, .draws = 2},
-    HookRow{.level = 2, .cdMax = 8, .damage = 320, .draws = 2},
-    HookRow{.level = 3, .cdMax = 5, .damage = 700, .draws = 1},
+    HookRow{.cdMax = 9, .damage = 120, .draws = 2},
+    HookRow{.cdMax = 8, .damage = 320, .draws = 2},
+    HookRow{.cdMax = 5, .damage = 700, .draws = 1},
 };
 
 constexpr float kRange = 10;
@@ -53,7 +53,7 @@ bool isBuilding(const HeroBase& unit)
 
 std::string hookText(int level)
 {
-    const HookRow* row = levelRow<HookRow>(kHookRows, level);
+    const HookRow* row = levelRow(kHookRows, level);
     return SkillBase::InfoAutoColor(fmt::format(fmt::runtime(kText), row->damage, static_cast<int>(row->cdMax)));
 }
 
@@ -84,7 +84,7 @@ void Skill_GouZi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 void Skill_GouZi::InitSkillLV()
 {
     子弹存活距离 = kRange;
-    const HookRow* row = levelRow<HookRow>(kHookRows, skillLv);
+    const HookRow* row = levelRow(kHookRows, skillLv);
     if (row) {
         cdMax = row->cdMax;
         伤害量 = row->damage;
@@ -101,9 +101,8 @@ bool Skill_GouZi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
         return false;
     if (GameObject* chosen = firstFreeLane(*caster)) {
         cdCur = cdMax;
-        Ref<GameObject> hook = world().instantiate(子弹, caster->transform().position() + fightContext().offset);
-        if (hook)
-            hook->add<SO_GouZi>().Setup(*this, caster, chosen->transform().position());
+        launch<SO_GouZi>(子弹, caster->transform().position() + fightContext().offset, *this, caster,
+                         chosen->transform().position());
     }
     logInfo("发射End");
     return true;

@@ -6,25 +6,19 @@
 
 #include "game/skills/common/skill_object.h"
 #include "game/skills/common/unit_hold.h"
+#include "game/skills/projectile/throwing_skill.h"
 #include "game/units/hero/hero_base_state.h"
-#include "game/units/skill/skill_base.h"
 
 #include <string>
 
 namespace zorvak {
 
-class Skill_GouZi : public SkillBase {
+class Skill_GouZi : public ThrowingSkill {
 public:
     Skill_GouZi();
     std::string_view typeName() const override { return "Skill_GouZi"; }
 
-    // --- Template values
-    std::string 子弹命中效果;
-    std::string 子弹;
-    float 子弹存活距离 = 0;
-    float 施法距离 = 0;
-    float 晕眩时间 = 0;
-    int 伤害量 = 0;
+    // --- Template values of its own
     float maxRange = 0.5f;
 
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/units/buff/buff_base.h"
@@ -18,15 +19,14 @@ namespace zorvak {
 namespace {
 
 struct JavelinRow {
-    int level;
     float cdMax;
     int damage;
 };
 
 constexpr std::array kJavelinRows{
-    JavelinRow{.level = 1, .cdMax = 14, .damage = 120},
-    JavelinRow{.level = 2, .cdMax = 12, .damage = 240},
-    JavelinRow{.level = 3, .cdMax = 6, .damage = 360},
+    JavelinRow{.cdMax = 14, .damage = 120},
+    JavelinRow{.cdMax = 12, .damage = 240},
+    JavelinRow{.cdMax = 6, .damage = 360},
 };
 
 constexpr float kCastRange = 4;
@@ -62,7 +62,7 @@ void Skill_ChuanChuanXiang::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_ChuanChuanXiang::InitSkillLV()
 {
-    if (const JavelinRow* row = levelRow<JavelinRow>(kJavelinRows, skillLv)) {
+    if (const JavelinRow* row = levelRow(kJavelinRows, skillLv)) {
         cdMax = row->cdMax;
         伤害量 = row->damage;
     }
@@ -75,9 +75,7 @@ bool Skill_ChuanChuanXiang::useSkill(Ref<GameObject> caster, Ref<GameObject> tar
     if (!TryUseSkill(caster, target))
         return false;
     cdCur = cdMax;
-    Ref<GameObject> javelin = world().instantiate(子弹, caster->transform().position() + fightContext().offset);
-    if (javelin)
-        javelin->add<SO_ChuanChuanXiang>().Setup(*this, caster, target);
+    launch<SO_ChuanChuanXiang>(子弹, caster->transform().position() + fightContext().offset, *this, caster, target);
     return true;
 }
 
@@ -98,29 +96,39 @@ std::string Skill_ChuanChuanXiang::InfoLV3()
 
 void SO_ChuanChuanXiang::Setup(Skill_ChuanChuanXiang& manage, Ref<GameObject> caster, Ref<GameObject> target)
 {
-    SkillObject::Setup(manage, caster, std::move(target));
-    start_position = caster->transform().position();
+    throwWith(manage, std::move(caster), std::move(target),
+              {.range = manage.子弹存活距离,
+               .damage = manage.伤害量,
+               .type = manage.skillDemageType,
+               .aimOffset = fightContext().offset});
 }
 
-void SO_ChuanChuanXiang::onStart()
+void SkewerShot::throwWith(SkillBase& skill, Ref<GameObject> caster, Ref<GameObject> target, SkewerCharge charge)
+{
+    logInfo("BigFireObj - Setup");
+    SkillObject::Setup(skill, caster, std::move(target));
+    charge_ = charge;
+    start_position = caster ? caster->transform().position() : position();
+}
+
+void SkewerShot::onStart()
 {
     if (!tareObj) {
         logInfo("tareObj null");
         return;
     }
-    const glm::vec3 aim = tareObj->transform().position() + fightContext().offset;
+    const glm::vec3 aim = tareObj->transform().position() + charge_.aimOffset;
     transform().setRotation(headingDegrees(aim - position()));
     vector3 = headingTowards(position(), aim);
 }
 
-void SO_ChuanChuanXiang::onFrame()
+void SkewerShot::onFrame()
 {
-    const auto* skill = dynamic_cast<const Skill_ChuanChuanXiang*>(skillManage.get());
     timer += HeroBase::frameTime();
     transform().translate(vector3 * HeroBase::frameTime() * speed);
-    // However it ends, the javelin lets its catch go.
-    if (!skill || !obj ||
-        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Spatial)) {
+    // However it ends, the throw lets its catch go.
+    if (!obj || !teamManager ||
+        hasFlownItsRange(timer, position(), start_position, charge_.range, speed, RangeTest::Spatial)) {
         finish();
         return;
     }
@@ -135,26 +143,30 @@ void SO_ChuanChuanXiang::onFrame()
     for (GameObject* object : passing)
         if (HeroBase* unit = teamManager->GetHeroBase(object)) {
             bindHeroList.add(*object);
-            skewer(*unit, *skill);
+            skewer(*unit);
+            if (!struckOne_) {
+                struckOne_ = true;
+                firstStruck(position());
+            }
         }
 }
 
-void SO_ChuanChuanXiang::skewer(HeroBase& unit, const Skill_ChuanChuanXiang& skill)
+void SkewerShot::skewer(HeroBase& unit)
 {
     held.hold(unit, UnitHold::kStatic);
     unit.isSpellChannel = false;
     unit.AddBuff(BuffBase::Create_Stun(obj, kStunSeconds));
     unit.AddBuff(BuffBase::Create_PosControl(obj, kCarrySeconds, vector3, speed));
-    unit.BeAttack(obj, skill.伤害量, skill.skillDemageType, DemageShow朝向::反向攻击者, false);
+    unit.BeAttack(obj, charge_.damage, charge_.type, DemageShow朝向::反向攻击者, false);
 }
 
-void SO_ChuanChuanXiang::finish()
+void SkewerShot::finish()
 {
     held.releaseAll();
     End();
 }
 
-void SO_ChuanChuanXiang::onDestroy()
+void SkewerShot::onDestroy()
 {
     held.releaseAll();
 }

@@ -33,22 +33,35 @@ public:
     std::string InfoLV3() override;
 };
 
-class SO_ChuanChuanXiang : public SkillObject {
-public:
-    std::string_view typeName() const override { return "SO_ChuanChuanXiang"; }
-    void Setup(Skill_ChuanChuanXiang& manage, Ref<GameObject> caster, Ref<GameObject> target);
+/// What a skewering throw carries from the skill that threw it.
+struct SkewerCharge {
+    float range = 0;
+    int damage = 0;
+    DemageType type = DemageType::魔法;
+    /// Added to the target's place to give the aim point.
+    glm::vec3 aimOffset{0, 0, 0};
+};
 
+/// A throw on a fixed line that skewers every enemy it passes once: stunned, carried along for a second and held in
+/// place until the throw has flown its range (or, with no line to fly, for as long as that would take), then all
+/// let go, however it ends. The javelin and the spear of 融合_飞刀陷阱 are both one.
+class SkewerShot : public SkillObject {
+public:
     static constexpr float kSpeed = 5;
 
 protected:
+    void throwWith(SkillBase& skill, Ref<GameObject> caster, Ref<GameObject> target, SkewerCharge charge);
     void onStart() override;
     void onFrame() override;
     void onDestroy() override;
+    /// Where the first enemy was struck, for a throw that leaves something there.
+    virtual void firstStruck(glm::vec3 /*at*/) {}
 
 private:
-    void skewer(HeroBase& unit, const Skill_ChuanChuanXiang& skill);
+    void skewer(HeroBase& unit);
     void finish();
 
+    SkewerCharge charge_;
     glm::vec3 start_position{0, 0, 0};
     glm::vec3 vector3{0, 0, 0};
     float speed = kSpeed;
@@ -56,6 +69,13 @@ private:
     float timer = 0;
     HitList bindHeroList;
     UnitHold held;
+    bool struckOne_ = false;
+};
+
+class SO_ChuanChuanXiang : public SkewerShot {
+public:
+    std::string_view typeName() const override { return "SO_ChuanChuanXiang"; }
+    void Setup(Skill_ChuanChuanXiang& manage, Ref<GameObject> caster, Ref<GameObject> target);
 };
 
 } // namespace zorvak

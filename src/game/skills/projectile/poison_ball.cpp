@@ -2,9 +2,10 @@
 
 #include "engine/scene/world.h"
 #include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
-#include "game/skills/frame/player_super_skills.h"
 #include "game/skills/frame/skill_classes.h"
+#include "game/skills/support/player_super.h"
 #include "game/units/buff/buff_base.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
@@ -20,15 +21,14 @@ namespace zorvak {
 namespace {
 
 struct PoisonRow {
-    int level;
     float cdMax;
     int damage;
 };
 
 constexpr std::array kPoisonRows{
-    PoisonRow{.level = 1, .cdMax = 10, .damage = 40},
-    PoisonRow{.level = 2, .cdMax = 10, .damage = 90},
-    PoisonRow{.level = 3, .cdMax = 8, .damage = 200},
+    PoisonRow{.cdMax = 10, .damage = 40},
+    PoisonRow{.cdMax = 10, .damage = 90},
+    PoisonRow{.cdMax = 8, .damage = 200},
 };
 
 constexpr float kCastRange = 6;
@@ -71,8 +71,7 @@ void Skill_DuBaoPenShe::Init(Ref<GameObject> caster, HeroBase* casterUnit)
     rang = kCastRange;
     SkillShowTime = kShowTime;
     子弹命中判断距离 = kHitRadius;
-    if (obj && obj->compareTag("P1"))
-        isSuperSkill = playerSuperSkills().has_Super_DuYePengShe;
+    isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_DuYePengShe, isSuperSkill);
     InitSkillLV();
 }
 
@@ -80,7 +79,7 @@ void Skill_DuBaoPenShe::InitSkillLV()
 {
     logInfo("Skill_DuBaoPenShe-InitSkillLV");
     debuffs_.clear();
-    if (const PoisonRow* row = levelRow<PoisonRow>(kPoisonRows, skillLv)) {
+    if (const PoisonRow* row = levelRow(kPoisonRows, skillLv)) {
         cdMax = row->cdMax;
         伤害量 = row->damage;
     }
@@ -105,9 +104,7 @@ bool Skill_DuBaoPenShe::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     cdCur = cdMax;
     const auto healthiest = teamManager->getOppoListOrderHp(*caster, rang, SortOrder::Descending);
     Ref<GameObject> aimed = healthiest.empty() ? target : Ref<GameObject>(healthiest.front());
-    Ref<GameObject> ball = world().instantiate(子弹, caster->transform().position() + fightContext().offset);
-    if (ball)
-        ball->add<SO_DuBaoPenShe>().Setup(*this, caster, aimed);
+    launch<SO_DuBaoPenShe>(子弹, caster->transform().position() + fightContext().offset, *this, caster, aimed);
     return true;
 }
 

@@ -24,15 +24,14 @@ namespace zorvak {
 namespace {
 
 struct SniperRow {
-    int level;
     float cdMax;
     int damage;
 };
 
 constexpr std::array kSniperRows{
-    SniperRow{.level = 1, .cdMax = 15, .damage = 280},
-    SniperRow{.level = 2, .cdMax = 13, .damage = 400},
-    SniperRow{.level = 3, .cdMax = 10, .damage = 520},
+    SniperRow{.cdMax = 15, .damage = 280},
+    SniperRow{.cdMax = 13, .damage = 400},
+    SniperRow{.cdMax = 10, .damage = 520},
 };
 
 constexpr float kRange = 28;
@@ -96,7 +95,7 @@ void Skill_JuJiJian::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 void Skill_JuJiJian::InitSkillLV()
 {
     子弹存活距离 = kRange;
-    if (const SniperRow* row = levelRow<SniperRow>(kSniperRows, skillLv)) {
+    if (const SniperRow* row = levelRow(kSniperRows, skillLv)) {
         cdMax = row->cdMax;
         伤害量 = row->damage;
     }

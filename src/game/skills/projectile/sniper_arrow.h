@@ -5,24 +5,18 @@
 // of the cooldown. A stun, root or push on the holder breaks the charge and the arrow fades.
 
 #include "game/skills/common/skill_object.h"
-#include "game/units/skill/skill_base.h"
+#include "game/skills/projectile/throwing_skill.h"
 
 #include <string>
 
 namespace zorvak {
 
-class Skill_JuJiJian : public SkillBase {
+class Skill_JuJiJian : public ThrowingSkill {
 public:
     Skill_JuJiJian();
     std::string_view typeName() const override { return "Skill_JuJiJian"; }
 
-    // --- Template values
-    std::string 子弹命中效果;
-    std::string 子弹;
-    float 子弹存活距离 = 0;
-    float 施法距离 = 0;
-    float 晕眩时间 = 0;
-    int 伤害量 = 0;
+    // --- Template values of its own
     float 光箭凝结时间 = 1;
     float backCDPer = 25;
 

@@ -1,6 +1,7 @@
 #include "game/skills/projectile/staff_and_hammer.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_classes.h"
 #include "game/skills/frame/skill_upgrades.h"
@@ -18,7 +19,6 @@ namespace zorvak {
 namespace {
 
 struct StaffRow {
-    int level;
     int damage;
     int hits;
     float cdMax;
@@ -26,21 +26,20 @@ struct StaffRow {
 };
 
 constexpr std::array kStaffRows{
-    StaffRow{.level = 1, .damage = 30, .hits = 4, .cdMax = 12, .cdStart = 6},
-    StaffRow{.level = 2, .damage = 60, .hits = 6, .cdMax = 10, .cdStart = 5},
-    StaffRow{.level = 3, .damage = 90, .hits = 8, .cdMax = 8, .cdStart = 2},
+    StaffRow{.damage = 30, .hits = 4, .cdMax = 12, .cdStart = 6},
+    StaffRow{.damage = 60, .hits = 6, .cdMax = 10, .cdStart = 5},
+    StaffRow{.damage = 90, .hits = 8, .cdMax = 8, .cdStart = 2},
 };
 
 struct HammerRow {
-    int level;
     int damage;
     float cdMax;
 };
 
 constexpr std::array kHammerRows{
-    HammerRow{.level = 1, .damage = 120, .cdMax = 12},
-    HammerRow{.level = 2, .damage = 240, .cdMax = 10},
-    HammerRow{.level = 3, .damage = 360, .cdMax = 8},
+    HammerRow{.damage = 120, .cdMax = 12},
+    HammerRow{.damage = 240, .cdMax = 10},
+    HammerRow{.damage = 360, .cdMax = 8},
 };
 
 constexpr float kCastRange = 6;
@@ -68,15 +67,13 @@ std::shared_ptr<BuffBase> stunTemplate(float seconds)
     return std::make_shared<BuffBase>(nullptr, BuffType::Stun, seconds, seconds, true);
 }
 
-template <class Projectile>
-bool throwAt(SkillBase& skill, const std::string& bullet, Ref<GameObject> caster, Ref<GameObject> target)
+template <class Projectile, class Skill>
+bool throwAt(Skill& skill, const std::string& bullet, Ref<GameObject> caster, Ref<GameObject> target)
 {
     if (!skill.TryUseSkill(caster, target))
         return false;
     skill.cdCur = skill.cdMax;
-    Ref<GameObject> piece = world().instantiate(bullet, caster->transform().position() + kRaised);
-    if (piece)
-        piece->add<Projectile>().Setup(skill, caster, target);
+    launch<Projectile>(bullet, caster->transform().position() + kRaised, skill, caster, target);
     return true;
 }
 
@@ -118,7 +115,7 @@ void Skill_TanTanLe::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_TanTanLe::InitSkillLV()
 {
-    if (const StaffRow* row = levelRow<StaffRow>(kStaffRows, skillLv)) {
+    if (const StaffRow* row = levelRow(kStaffRows, skillLv)) {
         伤害 = row->damage;
         弹的次数 = row->hits;
         cdMax = row->cdMax;
@@ -172,7 +169,7 @@ void Skill_SiWenChuiZi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_SiWenChuiZi::InitSkillLV()
 {
-    if (const HammerRow* row = levelRow<HammerRow>(kHammerRows, skillLv)) {
+    if (const HammerRow* row = levelRow(kHammerRows, skillLv)) {
         伤害 = row->damage;
         cdMax = row->cdMax;
     }
@@ -200,30 +197,46 @@ std::string Skill_SiWenChuiZi::InfoLV3()
     return hammerText(360);
 }
 
-void SO_TanTanLe::onFrame()
+void SO_TanTanLe::Setup(Skill_TanTanLe& skill, Ref<GameObject> caster, Ref<GameObject> target)
 {
-    const auto* skill = dynamic_cast<const Skill_TanTanLe*>(skillManage.get());
-    // Without its skill, its holder or its target (a replaced summon) the staff vanishes.
-    if (!skill || !obj || !tareObj || cur弹的次数 > skill->弹的次数) {
+    throwWith(skill, std::move(caster), std::move(target),
+              {.damage = skill.伤害,
+               .hits = skill.弹的次数,
+               .search = skill.反弹的搜索范围,
+               .speed = skill.子弹速度,
+               .type = DemageType::魔法,
+               .buffs = skill.子弹附带debuff()});
+}
+
+void BouncingStaff::throwWith(SkillBase& skill, Ref<GameObject> caster, Ref<GameObject> target, StaffCharge charge)
+{
+    SkillObject::Setup(skill, std::move(caster), std::move(target));
+    charge_ = std::move(charge);
+}
+
+void BouncingStaff::onFrame()
+{
+    // Without its holder or its target (a replaced summon) the staff vanishes.
+    if (!obj || !tareObj || !teamManager || cur弹的次数 > charge_.hits) {
         End();
         return;
     }
-    if (fly(skill->子弹速度))
-        hit(*skill);
+    if (fly(charge_.speed))
+        hit();
 }
 
-void SO_TanTanLe::hit(const Skill_TanTanLe& skill)
+void BouncingStaff::hit()
 {
     ++cur弹的次数;
     if (HeroBase* unit = teamManager->GetHeroBase(tareObj.get())) {
-        unit->BeAttack(obj, skill.伤害, DemageType::魔法, DemageShow朝向::反向攻击者, false);
-        addTemplateBuffs(*unit, skill.子弹附带debuff(), obj);
+        unit->BeAttack(obj, charge_.damage, charge_.type, DemageShow朝向::反向攻击者, false);
+        addTemplateBuffs(*unit, charge_.buffs, obj);
     }
-    if (cur弹的次数 >= skill.弹的次数 || !obj) {
+    if (cur弹的次数 >= charge_.hits || !obj) {
         End();
         return;
     }
-    auto candidates = teamManager->getOppoListByRang(obj->tag(), object(), skill.反弹的搜索范围);
+    auto candidates = teamManager->getOppoListByRang(obj->tag(), object(), charge_.search);
     std::erase(candidates, tareObj.get());
     if (candidates.empty()) {
         logInfo("list.Count == 0");

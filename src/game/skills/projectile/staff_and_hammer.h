@@ -13,7 +13,7 @@
 
 namespace zorvak {
 
-class BuffBase;
+struct BuffBase;
 
 class Skill_TanTanLe : public SkillBase {
 public:
@@ -67,17 +67,35 @@ private:
     std::vector<std::shared_ptr<BuffBase>> debuffs_;
 };
 
-class SO_TanTanLe : public TurningFlight {
-public:
-    std::string_view typeName() const override { return "SO_TanTanLe"; }
+/// What a bouncing staff carries from the skill that threw it, so that it flies on when the skill is gone.
+struct StaffCharge {
+    int damage = 0;
+    int hits = 0;
+    float search = 0;
+    float speed = 0;
+    DemageType type = DemageType::魔法;
+    /// Given afresh, from the holder, to each unit struck.
+    std::vector<std::shared_ptr<BuffBase>> buffs;
+};
 
+/// A staff that strikes its unit, then jumps to another enemy near it (never the one just struck), until its hits
+/// are used up or nobody is left to jump to. The card's staff and the poison staff of 融合_弹弹乐_毒爆 are both one.
+class BouncingStaff : public TurningFlight {
 protected:
+    void throwWith(SkillBase& skill, Ref<GameObject> caster, Ref<GameObject> target, StaffCharge charge);
     void onFrame() override;
 
 private:
-    void hit(const Skill_TanTanLe& skill);
+    void hit();
 
+    StaffCharge charge_;
     int cur弹的次数 = 0;
+};
+
+class SO_TanTanLe : public BouncingStaff {
+public:
+    std::string_view typeName() const override { return "SO_TanTanLe"; }
+    void Setup(Skill_TanTanLe& skill, Ref<GameObject> caster, Ref<GameObject> target);
 };
 
 class SO_SiWenChuiZi : public TurningFlight {

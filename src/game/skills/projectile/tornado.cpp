@@ -1,5 +1,6 @@
 #include "game/skills/projectile/tornado.h"
 
+#include "game/skills/common/skill_object.h"
 #include "game/units/view/manual_blow_effect.h"
 
 #include "engine/scene/world.h"
@@ -21,16 +22,15 @@ namespace zorvak {
 namespace {
 
 struct TornadoRow {
-    int level;
     float cdMax;
     int damage;
     float stun;
 };
 
 constexpr std::array kTornadoRows{
-    TornadoRow{.level = 1, .cdMax = 12, .damage = 150, .stun = 0},
-    TornadoRow{.level = 2, .cdMax = 10, .damage = 250, .stun = 1.5f},
-    TornadoRow{.level = 3, .cdMax = 8, .damage = 450, .stun = 3},
+    TornadoRow{.cdMax = 12, .damage = 150, .stun = 0},
+    TornadoRow{.cdMax = 10, .damage = 250, .stun = 1.5f},
+    TornadoRow{.cdMax = 8, .damage = 450, .stun = 3},
 };
 
 constexpr float kRange = 28;
@@ -75,7 +75,7 @@ void Skill_ChuiFeng::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 void Skill_ChuiFeng::InitSkillLV()
 {
     子弹存活距离 = kRange;
-    if (const TornadoRow* row = levelRow<TornadoRow>(kTornadoRows, skillLv)) {
+    if (const TornadoRow* row = levelRow(kTornadoRows, skillLv)) {
         cdMax = row->cdMax;
         伤害量 = row->damage;
         晕眩时间 = row->stun;
@@ -95,9 +95,7 @@ bool Skill_ChuiFeng::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!aimedUnit || isBuilding(*aimedUnit))
         return false;
     logInfo("发射");
-    Ref<GameObject> tornado = world().instantiate(子弹, caster->transform().position());
-    if (tornado)
-        tornado->add<SO_ChuiFeng>().Setup(*this, caster, aimed->transform().position());
+    launch<SO_ChuiFeng>(子弹, caster->transform().position(), *this, caster, aimed->transform().position());
     logInfo("发射End");
     return true;
 }
@@ -121,27 +119,20 @@ std::string Skill_ChuiFeng::InfoLV3()
 
 void SO_ChuiFeng::Setup(Skill_ChuiFeng& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
-    SkillObject::Setup(manage, caster, nullptr);
-    tarePos = aim;
-    start_position = caster->transform().position();
-}
-
-void SO_ChuiFeng::onStart()
-{
-    transform().setRotation(headingDegrees(tarePos - position()));
-    vector3 = headingTowards(position(), tarePos);
+    logInfo("BigFireObj - Setup");
+    const glm::vec3 start = caster->transform().position();
+    aimAt(manage, std::move(caster), aim, start);
 }
 
 void SO_ChuiFeng::onFrame()
 {
     auto* skill = dynamic_cast<Skill_ChuiFeng*>(skillManage.get());
-    timer += HeroBase::frameTime();
-    transform().translate(vector3 * HeroBase::frameTime() * speed);
-    if (!skill || !obj ||
-        hasFlownItsRange(timer, position(), start_position, skill->子弹存活距离, speed, RangeTest::Planar)) {
+    if (!skill) {
         End();
         return;
     }
+    if (!flyOn(skill->子弹存活距离))
+        return;
     for (GameObject* victim : opponents()) {
         HeroBase* unit = teamManager->GetHeroBase(victim);
         if (!unit || !unit->isLive || bindHeroList.contains(*victim) ||

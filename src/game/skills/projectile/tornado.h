@@ -5,27 +5,19 @@
 // also stuns it and the enemies around it. Buildings in its way take the blow at once and stay on the ground.
 
 #include "game/skills/common/hit_list.h"
-#include "game/skills/common/skill_object.h"
-#include "game/units/skill/skill_base.h"
+#include "game/skills/projectile/line_shot.h"
+#include "game/skills/projectile/throwing_skill.h"
 
 #include <string>
 
 namespace zorvak {
 
-class Skill_ChuiFeng : public SkillBase {
+class Skill_ChuiFeng : public ThrowingSkill {
 public:
     Skill_ChuiFeng();
     std::string_view typeName() const override { return "Skill_ChuiFeng"; }
 
-    // --- Template values
-    /// The carrier of each lift: a copy is made for every enemy lifted.
-    std::string 子弹命中效果;
-    std::string 子弹;
-    float 子弹存活距离 = 0;
-    float 施法距离 = 0;
-    float 晕眩时间 = 0;
-    int 伤害量 = 0;
-
+    // Its 子弹命中效果 is the carrier of each lift: a copy is made for every enemy lifted.
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
     void InitSkillLV();
     bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;
@@ -34,26 +26,21 @@ public:
     std::string InfoLV3() override;
 };
 
-class SO_ChuiFeng : public SkillObject {
+class SO_ChuiFeng : public LineShot {
 public:
+    static constexpr float kSpeed = 5;
+
+    SO_ChuiFeng() : LineShot(kSpeed) {}
     std::string_view typeName() const override { return "SO_ChuiFeng"; }
     void Setup(Skill_ChuiFeng& manage, Ref<GameObject> caster, glm::vec3 aim);
 
-    static constexpr float kSpeed = 5;
-
 protected:
-    void onStart() override;
     void onFrame() override;
 
 private:
     void lift(GameObject& victim, HeroBase& unit, Skill_ChuiFeng& skill);
 
-    glm::vec3 tarePos{0, 0, 0};
-    glm::vec3 start_position{0, 0, 0};
-    glm::vec3 vector3{0, 0, 0};
-    float speed = kSpeed;
     float maxRange = 0.5f;
-    float timer = 0;
     HitList bindHeroList;
 };
 

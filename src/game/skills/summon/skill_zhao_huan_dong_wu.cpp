@@ -1,7 +1,7 @@
 #include "game/skills/summon/skill_zhao_huan_dong_wu.h"
 
 #include "game/core/records/player_data.h"
-#include "game/skills/support/level_row.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/skills/support/player_super.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/common/fight_show.h"

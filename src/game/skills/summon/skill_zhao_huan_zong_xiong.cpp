@@ -1,7 +1,7 @@
 #include "game/skills/summon/skill_zhao_huan_zong_xiong.h"
 
 #include "game/core/records/player_data.h"
-#include "game/skills/support/level_row.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/skills/support/player_super.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"

@@ -1,6 +1,7 @@
 #include "game/skills/summon/summon_base.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/flight.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
 
@@ -10,12 +11,6 @@ namespace zorvak {
 namespace {
 
 constexpr float kNoLength = 1e-5f;
-
-glm::vec3 unitOrZero(glm::vec3 v)
-{
-    const float length = glm::length(v);
-    return length > kNoLength ? v / length : glm::vec3{0, 0, 0};
-}
 
 } // namespace
 
@@ -29,7 +24,7 @@ SummonSkill::SummonSkill()
 
 glm::vec3 SummonSkill::sideStep(const GameObject& target) const
 {
-    const glm::vec3 d = unitOrZero(heroBase->position() - target.transform().position());
+    const glm::vec3 d = headingTowards(target.transform().position(), heroBase->position());
     const float planar = glm::length(glm::vec2{d.x, d.y});
     if (planar <= kNoLength)
         return {0, 0, 0};

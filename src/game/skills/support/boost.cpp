@@ -23,6 +23,9 @@ void AttackBoost::activate(HeroBase& holder, float speedFactor, float growFactor
     holder_ = holder;
     active_ = true;
     speedFactor_ = speedFactor;
+    // The unit's own look as it is now, whatever tints it (its side, a drag warning): what the boost gives back.
+    originalColor_ = holder.look().currentColor();
+    originalAnimationSpeed_ = holder.look().currentAnimatorSpeed();
     holder.attackCD = holder.attackCD / speedFactor;
     holder.object().transform().setLocalScale(holder.object().transform().localScale() * growFactor);
     holder.look().setColor(kRedTint);

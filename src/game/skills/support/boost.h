@@ -15,7 +15,7 @@ class HeroBase;
 
 class AttackBoost {
 public:
-    /// Remembers the holder's look as it is now: what the boost returns to.
+    /// Remembers the holder's size as it is now: what the boost returns to.
     void remember(HeroBase& holder);
     void activate(HeroBase& holder, float speedFactor, float growFactor);
     /// Counts the boost down; true in the frame it ran out.

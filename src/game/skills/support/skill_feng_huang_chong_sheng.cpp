@@ -1,6 +1,6 @@
 #include "game/skills/support/skill_feng_huang_chong_sheng.h"
 
-#include "game/skills/support/effect_follower.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/support/skill_you_hun_xing_tai.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/common/fight_show.h"

@@ -1,6 +1,6 @@
 #include "game/skills/support/skill_hu_dun.h"
 
-#include "game/skills/support/level_row.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"

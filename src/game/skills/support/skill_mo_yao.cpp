@@ -1,6 +1,6 @@
 #include "game/skills/support/skill_mo_yao.h"
 
-#include "game/skills/support/level_row.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/common/fight_show.h"
 #include "game/units/hero/hero_base.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/core/records/player_data.h"
 #include "game/core/state/constant.h"
-#include "game/skills/support/level_row.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/skills/support/player_super.h"
 #include "game/skills/support/so_xuan_feng_zhan.h"
 #include "game/units/hero/hero_base.h"

@@ -1,6 +1,6 @@
 #include "game/skills/support/skill_yin_ni.h"
 
-#include "game/skills/support/level_row.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/skills/support/stealth.h"
 #include "game/units/hero/hero_base.h"
 #include "platform/log.h"

@@ -1,7 +1,9 @@
 #include "game/skills/support/skill_zhan_shen_dun_pai.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/support/level_row.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_object.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -32,13 +34,6 @@ constexpr std::array<ShieldThrowLevel, 3> kLevels{{
 
 constexpr float kFan = 30;
 constexpr float kFlight = 3;
-constexpr float kNoLength = 1e-5f;
-
-glm::vec3 unitOrZero(glm::vec3 v)
-{
-    const float length = glm::length(v);
-    return length > kNoLength ? v / length : glm::vec3{0, 0, 0};
-}
 
 } // namespace
 
@@ -92,12 +87,11 @@ bool Skill_ZhanShenDunPai::useSkill(Ref<GameObject> caster, Ref<GameObject> targ
         SkillLog("神盾抗拒 -  bullet nil");
     cdCur = cdMax;
     const glm::vec3 from = heroBase->position();
-    const glm::vec3 aim = from + unitOrZero(target->transform().position() - from) * rang;
+    const glm::vec3 aim = from + headingTowards(from, target->transform().position()) * rang;
     if (子弹.empty())
         return true;
     for (const glm::vec3 point : {aim, Common::绕点旋转(from, aim, kFan), Common::绕点旋转(from, aim, -kFan)})
-        if (Ref<GameObject> shield = world().instantiate(子弹, from))
-            shield->add<SO_ZhanShenDunPai>().Setup(*this, caster, point);
+        launch<SO_ZhanShenDunPai>(子弹, from, *this, caster, point);
     return true;
 }
 
@@ -118,7 +112,7 @@ void SO_ZhanShenDunPai::onStart()
 {
     object().transform().setRotation(std::atan2(tarePos.y - start_position.y, tarePos.x - start_position.x) * 180 /
                                      std::numbers::pi_v<float>);
-    direction = unitOrZero(tarePos - object().transform().position());
+    direction = headingTowards(object().transform().position(), tarePos);
 }
 
 void SO_ZhanShenDunPai::onFrame()

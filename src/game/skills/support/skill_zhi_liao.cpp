@@ -1,8 +1,9 @@
 #include "game/skills/support/skill_zhi_liao.h"
 
 #include "engine/scene/world.h"
+#include "game/skills/common/skill_object.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/skills/frame/skill_upgrades.h"
-#include "game/skills/support/level_row.h"
 #include "game/skills/support/so_zhi_liao.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
@@ -107,9 +108,7 @@ void Skill_ZhiLiao::sendSigns(GameObject& patient)
 {
     for (int i = 0; i < 特效的数量; ++i) {
         const glm::vec3 scatter{rng().range(-kSignScatter, kSignScatter), rng().range(-kSignScatter, kSignScatter), 0};
-        Ref<GameObject> sign = world().instantiate(子弹, patient.transform().position() + scatter);
-        if (sign)
-            sign->add<SO_ZhiLiao>().Setup(this, obj, patient);
+        launch<SO_ZhiLiao>(子弹, patient.transform().position() + scatter, this, obj, patient);
     }
 }
 

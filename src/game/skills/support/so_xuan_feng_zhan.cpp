@@ -1,7 +1,8 @@
 #include "game/skills/support/so_xuan_feng_zhan.h"
 
 #include "game/core/state/constant.h"
-#include "game/skills/support/effect_follower.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr float kTickSeconds = 0.5f;
 constexpr float kSuperSearch = 5;
 constexpr float kFlightSpeed = 6;
-constexpr float kNoDirection = 1e-5f;
 constexpr float kScatter = 0.5f;
 constexpr float kHitEffectSeconds = 1;
 constexpr std::string_view kThrown = "投掷";
@@ -76,9 +76,7 @@ void SO_XuanFengZhan::spin(HeroBase& caster)
             End();
             return;
         }
-        const glm::vec3 to = weakest->transform().position() + Constant::offset - object().transform().position();
-        const float distance = glm::length(to);
-        direction = distance > kNoDirection ? to / distance : glm::vec3{0, 0, 0};
+        direction = headingTowards(object().transform().position(), weakest->transform().position() + Constant::offset);
         skillMode = kThrown;
         return;
     }
@@ -129,9 +127,8 @@ void SO_XuanFengZhan::PerformCollisionCheck()
             continue;
         // Made at the body's height, the spark is then held at the unit's feet plus the same scatter.
         const glm::vec3 r = scatter();
-        if (Ref<GameObject> spark = followEffect(values_.hitEffect, *enemy, Constant::offset + r, kHitEffectSeconds))
-            if (auto* follower = spark->get<EffectFollower>())
-                follower->offset = r;
+        followEffect(values_.hitEffect, *enemy, enemy->transform().position() + Constant::offset + r, r,
+                     kHitEffectSeconds);
         unit->BeAttack(obj, values_.perSecond / 2, values_.type, DemageShow朝向::反向攻击者, false);
     }
 }

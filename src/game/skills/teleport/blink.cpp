@@ -1,7 +1,6 @@
 #include "game/skills/teleport/blink.h"
 
-#include "game/units/common/fight_context.h"
-#include "game/units/common/fight_show.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 
 #include <glm/geometric.hpp>
@@ -10,6 +9,7 @@ namespace zorvak {
 namespace {
 
 constexpr float kBeyond = 1;
+constexpr float kEffectSeconds = 0.6f;
 /// Closer than this the line to the target has no direction.
 constexpr float kNoDirection = 1e-5f;
 
@@ -17,9 +17,9 @@ constexpr float kNoDirection = 1e-5f;
 
 void blinkTo(HeroBase& holder, glm::vec3 to, const BlinkEffects& effects)
 {
-    fightShow().effectAt(effects.departure, holder.position());
+    spawnEffectFor(effects.departure, holder.position(), kEffectSeconds);
     holder.setPosition(to);
-    fightShow().effectAt(effects.arrival, holder.position());
+    spawnEffectFor(effects.arrival, holder.position(), kEffectSeconds);
 }
 
 void blinkThrough(HeroBase& holder, glm::vec3 through, const BlinkEffects& effects)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The blink that the teleport skills share: the holder vanishes where it stands and appears elsewhere, with a
-// departure effect at the old place and an arrival effect at the new one.
+// departure effect at the old place and an arrival effect at the new one, each gone after 0.6 s.
 
 #include <glm/vec3.hpp>
 

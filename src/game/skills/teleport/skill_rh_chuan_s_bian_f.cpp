@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/core/records/player_data.h"
+#include "game/skills/common/skill_object.h"
 #include "game/skills/support/player_super.h"
 #include "game/skills/support/stealth.h"
 #include "game/skills/teleport/so_rh_bian_fu_qun.h"
@@ -95,9 +96,7 @@ void Skill_RH_ChuanS_BianF::releaseBats(HeroBase& holder)
     for (GameObject* enemy : teamManager->getCanFireOppoList(holder.object())) {
         if (!Common::比较距离(enemy, &holder.object(), 蝙蝠施法距离))
             continue;
-        Ref<GameObject> bat = world().instantiate(子弹_蝙蝠, holder.position());
-        if (bat)
-            bat->add<SORH_BianFuQun>().Setup(*this, obj, *enemy);
+        launch<SORH_BianFuQun>(子弹_蝙蝠, holder.position(), *this, obj, *enemy);
     }
 }
 

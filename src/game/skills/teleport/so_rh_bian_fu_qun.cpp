@@ -1,6 +1,8 @@
 #include "game/skills/teleport/so_rh_bian_fu_qun.h"
 
 #include "engine/view/sprite_renderer.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/teleport/skill_rh_chuan_s_bian_f.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
@@ -11,8 +13,6 @@
 
 namespace zorvak {
 namespace {
-
-constexpr float kNoLength = 1e-5f;
 
 } // namespace
 
@@ -33,9 +33,8 @@ void SORH_BianFuQun::Setup(Skill_RH_ChuanS_BianF& manage, Ref<GameObject> holder
 
 void SORH_BianFuQun::face()
 {
-    auto* sprite = object().get<SpriteRenderer>();
-    if (sprite && tare)
-        sprite->flipX = tare->transform().position().x <= object().transform().position().x;
+    if (tare)
+        mirrorTowards(object(), tare->transform().position());
 }
 
 void SORH_BianFuQun::onStart()
@@ -62,9 +61,7 @@ void SORH_BianFuQun::onFrame()
         object().destroy();
         return;
     }
-    const float distance = glm::length(there - here);
-    if (distance > kNoLength)
-        object().transform().translate((there - here) / distance * HeroBase::frameTime() * speed);
+    object().transform().translate(headingTowards(here, there) * HeroBase::frameTime() * speed);
 }
 
 } // namespace zorvak

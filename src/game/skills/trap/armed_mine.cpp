@@ -1,8 +1,9 @@
 #include "game/skills/trap/armed_mine.h"
 
 #include "engine/view/sprite_renderer.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
 
@@ -75,15 +76,11 @@ void ArmedMine::FireOn()
     if (charge_.teamManager && charge_.holder) {
         const auto victims = unitsInArea(*charge_.teamManager, *charge_.holder, at, kBlastReach,
                                          AreaReach::PlanarStrict, AreaWho::CanFire);
-        for (const AreaHitUnit& victim : victims) {
-            HeroBase* unit = victim.unit.get();
-            if (!unit || !victim.object)
-                continue;
-            unit->BeAttack(charge_.holder, Ref<GameObject>(object()), charge_.damage, charge_.damageType,
-                           DemageShow朝向::反向攻击者, false);
-            const glm::vec3 away = unitDirection(at, victim.object->transform().position());
-            unit->AddBuff(BuffBase::Create_PosControl(nullptr, kKnockSeconds, away, charge_.knockSpeed));
-        }
+        strikeEach(victims, [&](HeroBase& unit, GameObject&) {
+            unit.BeAttack(charge_.holder, Ref<GameObject>(object()), charge_.damage, charge_.damageType,
+                          DemageShow朝向::反向攻击者, false);
+            throwAway(unit, at, kKnockSeconds, charge_.knockSpeed);
+        });
     }
     DestroyMe();
 }

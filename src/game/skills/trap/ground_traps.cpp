@@ -1,8 +1,11 @@
 #include "game/skills/trap/ground_traps.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/common/skill_object.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
@@ -81,11 +84,10 @@ void Skill_XianJin::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_XianJin::InitSkillLV()
 {
-    if (skillLv >= 0 && skillLv < static_cast<int>(kTrapLevels.size())) {
-        const TrapLevel& row = kTrapLevels[static_cast<std::size_t>(skillLv)];
-        陷阱数量 = row.count;
-        陷阱伤害 = row.damage;
-        子弹附带debuff.push_back(BuffBase::Create_MoveStop(obj, row.root));
+    if (const TrapLevel* row = levelRow(kTrapLevels, skillLv, 0)) {
+        陷阱数量 = row->count;
+        陷阱伤害 = row->damage;
+        子弹附带debuff.push_back(BuffBase::Create_MoveStop(obj, row->root));
     }
     cdCur = 0;
 }
@@ -131,9 +133,7 @@ bool Skill_XianJin::useSkill(Ref<GameObject> caster, Ref<GameObject> /*target*/)
                                         [&](const BoxCollider* tree) { return CheckCollision(p, kTrapSize, tree); });
         if (onTree)
             continue;
-        Ref<GameObject> trap = world().instantiate(子弹, glm::vec3(p.x, p.y, 0));
-        if (trap)
-            trap->add<SO_XianJin>().Setup(charge);
+        launch<SO_XianJin>(子弹, glm::vec3(p.x, p.y, 0), charge);
         ++laid;
     }
     return true;
@@ -191,11 +191,10 @@ void Skill_ChanRaoShuiWa::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 void Skill_ChanRaoShuiWa::InitSkillLV()
 {
     子弹附带debuff.clear();
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kPuddleLevels.size())) {
-        const PuddleLevel& row = kPuddleLevels[static_cast<std::size_t>(skillLv - 1)];
-        cdMax = row.cdMax;
-        伤害量 = row.damage;
-        子弹附带debuff.push_back(BuffBase::Create_MoveStop(obj, row.root));
+    if (const PuddleLevel* row = levelRow(kPuddleLevels, skillLv)) {
+        cdMax = row->cdMax;
+        伤害量 = row->damage;
+        子弹附带debuff.push_back(BuffBase::Create_MoveStop(obj, row->root));
     }
     cdCur = kPuddleStartCooldown;
 }
@@ -223,7 +222,7 @@ bool Skill_ChanRaoShuiWa::useSkill(Ref<GameObject> caster, Ref<GameObject> targe
         return false;
     const glm::vec3 from = caster->transform().position();
     const glm::vec3 to = target->transform().position();
-    const glm::vec3 d = unitDirection(from, to);
+    const glm::vec3 d = headingTowards(from, to);
     const float v = rng().value();
     const float s = rng().range(1.0f, 1 + v);
     const glm::vec3 c = (from + to) * 0.5f + d * s;
@@ -237,9 +236,7 @@ bool Skill_ChanRaoShuiWa::useSkill(Ref<GameObject> caster, Ref<GameObject> targe
                              .debuffs = 子弹附带debuff};
     const std::array<glm::vec3, kPuddles> centres{c, c + kPuddleSpacing * q, c - kPuddleSpacing * q};
     for (const glm::vec3& at : centres) {
-        Ref<GameObject> puddle = world().instantiate(子弹, at);
-        if (puddle)
-            puddle->add<SO_ChanRaoShuiWa>().Setup(charge, static_cast<float>(子弹持续时间));
+        launch<SO_ChanRaoShuiWa>(子弹, at, charge, static_cast<float>(子弹持续时间));
     }
     return true;
 }

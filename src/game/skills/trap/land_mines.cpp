@@ -1,8 +1,11 @@
 #include "game/skills/trap/land_mines.h"
 
 #include "engine/scene/world.h"
-#include "game/skills/area/skill_effects.h"
 #include "game/skills/common/area_tick.h"
+#include "game/skills/common/flight.h"
+#include "game/skills/common/skill_effects.h"
+#include "game/skills/common/skill_object.h"
+#include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -86,12 +89,11 @@ void Skill_DiLei::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_DiLei::InitSkillLV()
 {
-    if (skillLv >= 1 && skillLv <= static_cast<int>(kMineLevels.size())) {
-        const MineLevel& row = kMineLevels[static_cast<std::size_t>(skillLv - 1)];
-        伤害 = row.damage;
-        炸飞速度 = row.knockSpeed;
-        cdMax = row.cdMax;
-        cdCur = row.cdStart;
+    if (const MineLevel* row = levelRow(kMineLevels, skillLv)) {
+        伤害 = row->damage;
+        炸飞速度 = row->knockSpeed;
+        cdMax = row->cdMax;
+        cdCur = row->cdStart;
     }
     RondomCurCD();
 }
@@ -121,10 +123,8 @@ bool Skill_DiLei::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
         return false;
     cdCur = cdMax;
     const glm::vec3 from = caster->transform().position();
-    const glm::vec3 at = from + unitDirection(from, target->transform().position());
-    Ref<GameObject> mine = world().instantiate(子弹, at);
-    if (mine)
-        mine->add<SO_DiLei>().Setup(charge());
+    const glm::vec3 at = from + headingTowards(from, target->transform().position());
+    launch<SO_DiLei>(子弹, at, charge());
     return true;
 }
 
@@ -192,7 +192,7 @@ void Skill_ShouPaoDiLei::Fire()
         return;
     const glm::vec3 from = obj->transform().position();
     const glm::vec3 aim = tareObj->transform().position();
-    Ref<GameObject> mine = world().instantiate(子弹, from + unitDirection(from, aim));
+    Ref<GameObject> mine = world().instantiate(子弹, from + headingTowards(from, aim));
     if (!mine)
         return;
     const glm::vec2 u = randomInUnitDisc();

@@ -19,11 +19,13 @@ public:
 
     void setState(int state) override { this->state = state; }
     void setAnimatorSpeed(float speed) override { animatorSpeed = speed; }
+    float currentAnimatorSpeed() const override { return animatorSpeed; }
     void setFlipX(bool flip) override { flipped = flip; }
     bool flipX() const override { return flipped; }
     float spriteAlpha() const override { return spriteAlphaValue; }
     void setSpriteAlpha(float alpha) override { spriteAlphaValue = alpha; }
     void setColor(Color color) override { tint = color; }
+    Color currentColor() const override { return tint; }
 
     bool hasSkeleton() const override { return skeleton_; }
     void play(int track, std::string_view name, bool loop, std::function<void()> onComplete = {}) override;

@@ -23,6 +23,7 @@ public:
     // --- Sprite and animation controller
     virtual void setState(int /*state*/) {}
     virtual void setAnimatorSpeed(float /*speed*/) {}
+    virtual float currentAnimatorSpeed() const { return 1; }
     /// Sprite art faces right; flipped, it faces left.
     virtual void setFlipX(bool /*flip*/) {}
     virtual bool flipX() const { return false; }
@@ -30,6 +31,8 @@ public:
     virtual void setSpriteAlpha(float /*alpha*/) {}
     /// The tint of the unit's own renderer, which colours the whole figure (drag warnings, mirroring).
     virtual void setColor(Color /*color*/) {}
+    /// The tint as it stands, so that a passing effect can give the unit back its own colour.
+    virtual Color currentColor() const { return {}; }
 
     // --- Skeleton
     virtual bool hasSkeleton() const { return false; }

@@ -52,6 +52,12 @@ void SpriteLook::setColor(Color color)
         own->color = color;
 }
 
+Color SpriteLook::currentColor() const
+{
+    const SpriteRenderer* own = sprite();
+    return own ? own->color : Color{};
+}
+
 void SpriteLook::setShadowColor(Color color)
 {
     if (SpriteRenderer* ground = shadow())

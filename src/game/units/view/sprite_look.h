@@ -22,6 +22,9 @@ public:
     float spriteAlpha() const override;
     void setSpriteAlpha(float alpha) override;
     void setColor(Color color) override;
+    Color currentColor() const override;
+    void setAnimatorSpeed(float speed) override { animatorSpeed_ = speed; }
+    float currentAnimatorSpeed() const override { return animatorSpeed_; }
 
     void setShadowColor(Color color) override;
     void showShadow(bool shown) override;
@@ -41,6 +44,7 @@ private:
     OverheadBar* bar() const;
 
     int state_ = 0;
+    float animatorSpeed_ = 1;
 };
 
 } // namespace zorvak

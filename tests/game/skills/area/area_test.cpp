@@ -7,8 +7,9 @@
 #include "game/skills/area/ice_field.h"
 #include "game/skills/area/lightning.h"
 #include "game/skills/area/shockwave.h"
-#include "game/skills/area/skill_effects.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/movement/vanishing_strikes.h"
+#include "game/units/projectile/bullet_pool.h"
 #include "skill_fight_fixture.h"
 
 namespace zorvak::testing {

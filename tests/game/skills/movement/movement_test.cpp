@@ -2,7 +2,7 @@
 // the dust finds its way back to the pool; the flame run lets its holder go once; a sprint is put back.
 
 #include "../area/skill_fight_fixture.h"
-#include "game/skills/area/skill_effects.h"
+#include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/player_super_skills.h"
 #include "game/skills/movement/back_throw.h"
 #include "game/skills/movement/charges.h"
@@ -10,6 +10,7 @@
 #include "game/skills/movement/flame_run.h"
 #include "game/skills/movement/sprint.h"
 #include "game/skills/movement/vanishing_strikes.h"
+#include "game/units/projectile/bullet_pool.h"
 
 namespace zorvak::testing {
 namespace {
@@ -104,6 +105,8 @@ TEST_F(MovementTest, SuperChargeFromTheSecondLevelGlowsAndShrugsOffControlUntilI
         freshField();
         PlainUnit& holder = unit("P1", {0, 0, 0}, false, kBrute);
         PlainUnit& far = unit("P2", {9, 0, 0});
+        constexpr Color kOwnTint{0.7f, 0.9f, 1, 1};
+        lookOf(holder).setColor(kOwnTint);
         auto& charge = give<Skill_YeManChongZhuang>(holder, "Prefabs/Skill/Skill_野蛮冲撞", level);
         registry.isCanFight = false;
         ASSERT_TRUE(charge.useSkill(holder.obj, far.obj));
@@ -116,6 +119,7 @@ TEST_F(MovementTest, SuperChargeFromTheSecondLevelGlowsAndShrugsOffControlUntilI
         EXPECT_EQ(far.TotalBeRealDamage, level >= 2 ? 200 : 0);
         EXPECT_FALSE(holder.is控制免疫);
         EXPECT_FLOAT_EQ(lookOf(holder).tint.b, 1) << "the gold tint is taken off";
+        EXPECT_FLOAT_EQ(lookOf(holder).tint.r, kOwnTint.r) << "and the holder's own colour comes back";
     }
 }
 

@@ -49,9 +49,10 @@ TEST_F(CardDrawTest, EachCardThrowsRaisesAndStunsAsItSays)
             const bool stuns = drawn == PokerCard::J || drawn == PokerCard::Joker;
             EXPECT_EQ(draw.子弹附带debuff().size(), stuns ? 1u : 0u);
             const int before = enemy.Hp;
-            stepFor(2.6f);
+            stepFor(1.1f);
+            EXPECT_EQ(copiesOf(kDrawn), 0) << "gone once it has faded, a second after the draw";
+            stepFor(1.5f);
             EXPECT_EQ(copiesOf(kCard), 0);
-            EXPECT_EQ(copiesOf(kDrawn), 0);
             EXPECT_EQ(before - enemy.Hp, drawn == PokerCard::Three ? 0 : draw.伤害量) << "the middle card strikes";
         }
         EXPECT_GE(seen.size(), 4u);

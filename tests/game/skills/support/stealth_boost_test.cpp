@@ -191,6 +191,38 @@ TEST_F(StealthBoostTest, HotBloodSpeedsAttacksForItsTimeAndARecastOnlyRestartsIt
     EXPECT_FLOAT_EQ(lookOf(holder).tint.g, 1);
 }
 
+struct BoostCase {
+    const char* name;
+    const char* path;
+    float seconds;
+};
+
+class BoostLookTest : public StealthBoostTest, public ::testing::WithParamInterface<BoostCase> {};
+
+TEST_P(BoostLookTest, ABoostGivesTheHolderBackItsOwnColour)
+{
+    constexpr Color kOwnTint{0.6f, 0.8f, 1, 1};
+    PlainUnit& holder = place("P1", {0, 0, 0});
+    PlainUnit& enemy = place("P2", {2, 0, 0});
+    hold(holder);
+    hold(enemy);
+    auto& skill = give<SkillBase>(holder, GetParam().path, 1);
+    // Tinted after its cards were attached, as a side's colour or a drag warning may be.
+    lookOf(holder).setColor(kOwnTint);
+    skill.cdCur = 0;
+    ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj));
+    EXPECT_GT(lookOf(holder).tint.r, 1) << "red while it runs";
+    stepFor(GetParam().seconds + 0.2f);
+    EXPECT_FLOAT_EQ(lookOf(holder).tint.r, kOwnTint.r);
+    EXPECT_FLOAT_EQ(lookOf(holder).tint.g, kOwnTint.g);
+    EXPECT_FLOAT_EQ(lookOf(holder).tint.b, kOwnTint.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosts, BoostLookTest,
+                         ::testing::Values(BoostCase{"HotBlood", "Prefabs/Skill/Skill_热血", 5},
+                                           BoostCase{"BlinkDance", "Prefabs/Skill/SkillRH_ChuanS_ReX", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StealthBoostTest, TheMiddleShieldCarriesAnEnemyBackAndHurtsItWhenItStops)
 {
     PlainUnit& holder = place("P1", {0, 0, 0});

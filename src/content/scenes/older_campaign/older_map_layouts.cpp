@@ -1,0 +1,167 @@
+#include "content/scenes/older_campaign/older_map_layouts.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace zorvak {
+
+namespace {
+
+// The places match the roads drawn on the grounds (tools/art/older_campaign/make_older_campaign.py).
+const std::array<OlderMapLayout, 3> kLayouts{
+    OlderMapLayout{
+        .sceneName = "3ZhanYi1",
+        .title = "鬼怪森林",
+        .ground = "maps/older/1/ground",
+        .bossLook = "figures/ghost_mask/head",
+        .start = {-8.2f, -2.2f},
+        .boss = {8.4f, 0.6f},
+        .markers =
+            {
+                {.objectName = "宝箱_林间",
+                 .id = "c1",
+                 .next = "s1|c2",
+                 .nickname = "林间宝箱",
+                 .info = "树根下藏着一只旧箱子。",
+                 .chestText = "|苹果X2=100几率|可乐X1=50几率",
+                 .presetFightable = true,
+                 .position = {-6.0f, -0.6f}},
+                {.objectName = "关卡_迷雾小径",
+                 .id = "s1",
+                 .nickname = "迷雾小径",
+                 .info = "雾气里有小鬼在树后张望，先把它们赶走。",
+                 .position = {-3.6f, 1.8f}},
+                {.objectName = "宝箱_古树",
+                 .id = "c2",
+                 .next = "s2|c3",
+                 .nickname = "古树宝箱",
+                 .info = "古树的树洞里闪着光。",
+                 .chestText = "|橙子X2=100几率|咖啡X1=30几率",
+                 .position = {-1.0f, 0.0f}},
+                {.objectName = "关卡_鬼火沼泽",
+                 .id = "s2",
+                 .nickname = "鬼火沼泽",
+                 .info = "沼泽上飘着鬼火，脚下要当心。",
+                 .position = {1.6f, -1.8f}},
+                {.objectName = "宝箱_祭坛",
+                 .id = "c3",
+                 .next = "s3",
+                 .nickname = "祭坛宝箱",
+                 .info = "石台上放着供品。",
+                 .chestText = "|榴莲X1=100几率|苹果X1=50几率",
+                 .position = {4.0f, 0.2f}},
+                {.objectName = "关卡_鬼王树屋",
+                 .id = "s3",
+                 .nickname = "鬼王树屋",
+                 .info = "森林的主人就在树屋里等着你。",
+                 .position = {6.6f, 2.2f}},
+            },
+    },
+    OlderMapLayout{
+        .sceneName = "3ZhanYi2",
+        .title = "枯木小亭",
+        .ground = "maps/older/2/ground",
+        .bossLook = "figures/treant/head",
+        .start = {-8.2f, 2.4f},
+        .boss = {8.2f, -0.2f},
+        .markers =
+            {
+                {.objectName = "宝箱_枯井",
+                 .id = "c1",
+                 .next = "s1|c2",
+                 .nickname = "枯井宝箱",
+                 .info = "干涸的井边有只箱子。",
+                 .chestText = "|橙子X2=100几率|可乐X1=50几率",
+                 .presetFightable = true,
+                 .position = {-6.2f, 0.6f}},
+                {.objectName = "关卡_落叶坡",
+                 .id = "s1",
+                 .nickname = "落叶坡",
+                 .info = "满地落叶下藏着不速之客。",
+                 .position = {-4.0f, -1.8f}},
+                {.objectName = "宝箱_石桌",
+                 .id = "c2",
+                 .next = "s2|c3",
+                 .nickname = "石桌宝箱",
+                 .info = "石桌下压着一个小包袱。",
+                 .chestText = "|苹果X2=100几率|咖啡X1=30几率",
+                 .position = {-1.4f, -0.4f}},
+                {.objectName = "关卡_断桥",
+                 .id = "s2",
+                 .nickname = "断桥",
+                 .info = "桥断了一半，对岸有人拦路。",
+                 .position = {0.8f, 2.0f}},
+                {.objectName = "宝箱_亭角",
+                 .id = "c3",
+                 .next = "s3",
+                 .nickname = "亭角宝箱",
+                 .info = "小亭的角落里放着点心。",
+                 .chestText = "|榴莲X1=100几率|橙子X1=50几率",
+                 .position = {3.4f, 0.8f}},
+                {.objectName = "关卡_枯木小亭",
+                 .id = "s3",
+                 .nickname = "枯木小亭",
+                 .info = "老树精守着小亭，不肯让路。",
+                 .position = {6.0f, -1.6f}},
+            },
+    },
+    OlderMapLayout{
+        .sceneName = "3ZhanYi3",
+        .title = "地牢",
+        .ground = "maps/older/3/ground",
+        .bossLook = "figures/skeleton_king/head",
+        .start = {-8.2f, 0.0f},
+        .boss = {8.4f, 1.4f},
+        .markers =
+            {
+                {.objectName = "宝箱_牢门",
+                 .id = "c1",
+                 .next = "s1|c2",
+                 .nickname = "牢门宝箱",
+                 .info = "牢门旁边丢着一只箱子。",
+                 .chestText = "|可乐X2=100几率|苹果X1=50几率",
+                 .presetFightable = true,
+                 .position = {-5.8f, 1.8f}},
+                {.objectName = "关卡_骨头走廊",
+                 .id = "s1",
+                 .nickname = "骨头走廊",
+                 .info = "走廊里的骷髅兵在巡逻。",
+                 .position = {-3.2f, 0.2f}},
+                {.objectName = "宝箱_刑房",
+                 .id = "c2",
+                 .next = "s2|c3",
+                 .nickname = "刑房宝箱",
+                 .info = "铁架下压着一只箱子。",
+                 .chestText = "|咖啡X2=100几率|橙子X1=30几率",
+                 .position = {-0.8f, -2.0f}},
+                {.objectName = "关卡_地下水道",
+                 .id = "s2",
+                 .nickname = "地下水道",
+                 .info = "水道又湿又滑，怪物从水里冒出来。",
+                 .position = {1.8f, -0.4f}},
+                {.objectName = "宝箱_宝库",
+                 .id = "c3",
+                 .next = "s3",
+                 .nickname = "宝库宝箱",
+                 .info = "宝库里只剩下一点吃的。",
+                 .chestText = "|榴莲X1=100几率|可乐X1=50几率",
+                 .position = {4.2f, 1.8f}},
+                {.objectName = "关卡_骷髅王座",
+                 .id = "s3",
+                 .nickname = "骷髅王座",
+                 .info = "骷髅王坐在地牢最深处。",
+                 .position = {6.6f, -0.6f}},
+            },
+    },
+};
+
+} // namespace
+
+const OlderMapLayout& olderMapLayout(int mapNo)
+{
+    if (mapNo < 1 || mapNo > static_cast<int>(kLayouts.size()))
+        throw std::out_of_range("no older map " + std::to_string(mapNo));
+    return kLayouts[static_cast<std::size_t>(mapNo - 1)];
+}
+
+} // namespace zorvak

@@ -1,0 +1,26 @@
+#include "game/menu/levels/unlock_cell_refs.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace zorvak {
+
+void UnlockCellRefs::fill(const LVUnlockItem& unlock) const
+{
+    const auto shown = levelUnlockCell(unlock);
+    if (!shown)
+        return;
+    if (cell)
+        cell->setActive(true);
+    if (frame)
+        frame->picture = shown->framePath;
+    if (icon) {
+        icon->picture = shown->iconPath;
+        icon->object().setActive(!shown->iconPath.empty());
+    }
+    if (name)
+        name->text = shown->name;
+}
+
+} // namespace zorvak
