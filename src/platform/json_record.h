@@ -200,9 +200,8 @@ bool decodeNumber(const JsonValue& json, Number& into, JsonFault& fault)
         }
         into = static_cast<Number>(real);
     } else {
-        using Integer =
-            typename std::conditional_t<std::is_enum_v<Number>, std::underlying_type<Number>,
-                                        std::type_identity<Number>>::type;
+        using Integer = typename std::conditional_t<std::is_enum_v<Number>, std::underlying_type<Number>,
+                                                    std::type_identity<Number>>::type;
         std::int64_t whole = 0;
         constexpr auto minimum = static_cast<std::int64_t>(std::numeric_limits<Integer>::min());
         constexpr auto maximum = static_cast<std::int64_t>(std::numeric_limits<Integer>::max());

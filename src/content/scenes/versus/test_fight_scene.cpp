@@ -1,8 +1,8 @@
 // "TestFight": the fight test bench, across the screen. Two units of each side stand on a meadow and fight at once;
 // a button adds one more fighter on the left. No flow leads here.
 
+#include "content/battlefield/battlefield_grid.h"
 #include "content/builder/scene_builder.h"
-#include "content/scenes/campaign/battlefield_grid.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
