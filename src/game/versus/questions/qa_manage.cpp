@@ -15,6 +15,7 @@ namespace zorvak {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kNoAnswer = "(还没有回答)";
 
 std::string_view trimmed(std::string_view text)
 {
@@ -41,8 +42,9 @@ void QAItem::Pub_SetItem(const QandA& qa)
 {
     if (问题)
         问题->text = qa.Questions;
+    // A question nobody has answered yet says so rather than leaving a blank line.
     if (回答)
-        回答->text = qa.Answers;
+        回答->text = qa.Answers.empty() ? std::string(kNoAnswer) : qa.Answers;
 }
 
 void QAManage::onCreate()
