@@ -2,6 +2,7 @@
 
 #include "app/drive/autoplay_campaign.h"
 #include "app/drive/flow_commands.h"
+#include "app/drive/ladder_commands.h"
 #include "app/drive/record_commands.h"
 #include "app/drive/screen.h"
 #include "app/drive/screen_commands.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         zorvak::addScreenCommands(driver, screen);
         zorvak::addFlowCommands(driver);
         zorvak::addAutoplayCampaign(driver);
+        zorvak::addLadderCommands(driver);
         zorvak::addRecordCommands(driver, *host, clock);
         zorvak::addShopCommands(driver);
         code = driver.run(zorvak::parseScript(script));

@@ -1,5 +1,6 @@
 #include "app/drive/autoplay_campaign.h"
 
+#include "app/drive/autoplay_ladder.h"
 #include "app/drive/script_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -152,8 +153,13 @@ void autoplayCampaign(ScriptDriver& driver)
 void addAutoplayCampaign(ScriptDriver& driver)
 {
     driver.addCommand("autoplay", [&driver](const ScriptCommand& command) {
-        if (command.arguments.empty() || command.arguments[0] != "campaign")
-            ScriptDriver::fail("autoplay knows only \"campaign\"");
+        const std::string what = command.arguments.empty() ? std::string() : command.arguments[0];
+        if (what == "ladder") {
+            autoplayLadder(driver);
+            return;
+        }
+        if (what != "campaign")
+            ScriptDriver::fail("autoplay knows \"campaign\" and \"ladder\"");
         autoplayCampaign(driver);
     });
 }

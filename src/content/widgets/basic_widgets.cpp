@@ -248,6 +248,7 @@ Widget dropdown(std::vector<std::string> options, float width, std::string name)
         box.caption = caption;
         box.listPicture = std::string(theme::picture::kParchment.picture);
         box.listSlice = theme::picture::kParchment.insets;
+        box.listPadding = {.left = 8, .right = 8, .top = 16, .bottom = 16};
         box.rowHeight = theme::kMinimumTarget;
         box.rowTextStyle = {.size = theme::text::kBody};
         box.rowTextColor = theme::color::kInk;

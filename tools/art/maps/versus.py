@@ -473,6 +473,15 @@ def doc_section(pictures):
                 f"{picture.width / PIXELS_PER_UNIT:.2f} × {picture.height / PIXELS_PER_UNIT:.2f} | {FOOT / picture.height:.3f} | "
                 f"{o.footprint[0]} × {o.footprint[1]} | {o.what} |"
             )
+    lines += ["", "### Deployment veils", ""]
+    lines += [
+        "While the player places heroes, the opponent's half lies under a veil in the map's colours: a hatched tint with a",
+        "row of stakes and a rope along the centre line, `maps/versus/<key>/deploy_block` over the right half and",
+        "`deploy_block_left` over the left, each 20.5 × 25 units. The template's `MapFightManage` names them",
+        "`布局障碍物_左` (shown while the player stands left, so it covers the right half) and `布局障碍物_右`; each carries",
+        "a box collider of its whole size on the default layer, which stops dragging but not the walking grid, and both hide",
+        "when the fight starts. `tools/art/maps/deploy_blocks.py` draws them.",
+    ]
     lines += ["", "### Layout", ""]
     lines += ["Foot points in world units, as the template places them.", "", "| key | picture at (x, y) |", "|---|---|"]
     for v in MAPS:

@@ -118,14 +118,15 @@ const TemplateRegistration kSelectCell{std::string(PrefSelectItem::kTemplate), b
 
 } // namespace
 
-Widget bagGrid(float width, std::string name)
+Widget bagGrid(float width, std::string name, float nameRoom)
 {
-    return Widget([width, name](GameObject& parent) -> GameObject& {
+    return Widget([width, name, nameRoom](GameObject& parent) -> GameObject& {
         GameObject& grid = world().createObject(name, &parent);
         rectTransformOf(grid).setSizeDelta({width, kBagCellSize.y});
         auto& layout = grid.add<GridLayout>();
         layout.cellSize = kBagCellSize;
-        layout.spacing = {kGridSpacing, kGridSpacing};
+        layout.spacing = {kGridSpacing, kGridSpacing + nameRoom};
+        layout.padding.bottom = nameRoom;
         layout.columns = kBagColumns;
         return grid;
     });

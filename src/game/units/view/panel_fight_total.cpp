@@ -1,7 +1,9 @@
 #include "game/units/view/panel_fight_total.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -28,15 +30,17 @@ void setValue(const Ref<Slider>& slider, float value)
 
 void Pref_TotalItem::Setup(const HeroBase& heroBase, const FightTotalMaxima& maxima)
 {
-    show(fightTotalRow(heroBase, maxima), heroBase.heroModel ? heroBase.heroModel->SkelUIPath : std::string());
+    const auto& model = heroBase.heroModel;
+    show(fightTotalRow(heroBase, maxima), model ? model->SkelUIPath : std::string(),
+         model ? model->IconPath : std::string());
 }
 
 void Pref_TotalItem::Setup(const FightTotals& totals, const std::string& skelUIPath, const FightTotalMaxima& maxima)
 {
-    show(fightTotalRow(totals, maxima), skelUIPath);
+    show(fightTotalRow(totals, maxima), skelUIPath, {});
 }
 
-void Pref_TotalItem::show(const FightTotalRow& row, const std::string& skelUIPath)
+void Pref_TotalItem::show(const FightTotalRow& row, const std::string& skelUIPath, const std::string& iconPath)
 {
     setText(text_输出, row.text_输出);
     setText(text_承伤, row.text_承伤);
@@ -45,22 +49,36 @@ void Pref_TotalItem::show(const FightTotalRow& row, const std::string& skelUIPat
     setValue(slider_输出, static_cast<float>(row.slider_输出));
     setValue(slider_承伤, static_cast<float>(row.slider_承伤));
     setValue(slider_控制, row.slider_控制);
-    showPortrait(skelUIPath);
+    showPortrait(skelUIPath, iconPath);
 }
 
-void Pref_TotalItem::showPortrait(const std::string& path)
+void Pref_TotalItem::showPortrait(const std::string& path, const std::string& iconPath)
 {
     GameObject* parent = skelUIparent.get();
     if (!parent)
         return;
     Common::DeleteAllChildren(*parent);
     logInfo("heroModel.SkelUIPath  {}", path);
-    if (path.empty())
+    // A portrait that has no animated template shows the hero's icon; squads and monsters have neither.
+    if (path.empty() || !findTemplate(path)) {
+        showIcon(*parent, iconPath);
         return;
+    }
     Ref<GameObject> portrait = world().instantiate(path, parent);
     if (portrait)
         if (RectTransform* rect = portrait->get<RectTransform>())
             rect->setAnchoredPosition({0, 0});
+}
+
+void Pref_TotalItem::showIcon(GameObject& parent, const std::string& iconPath)
+{
+    if (iconPath.empty())
+        return;
+    GameObject& icon = world().createObject("icon", &parent);
+    RectTransform& rect = rectTransformOf(icon);
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({-8, -8});
+    icon.add<Image>().picture = iconPath;
 }
 
 void Panel_FightTotal::onCreate()

@@ -38,8 +38,9 @@ public:
     std::string_view typeName() const override { return "Pref_TotalItem"; }
 
 private:
-    void show(const FightTotalRow& row, const std::string& skelUIPath);
-    void showPortrait(const std::string& path);
+    void show(const FightTotalRow& row, const std::string& skelUIPath, const std::string& iconPath);
+    void showPortrait(const std::string& path, const std::string& iconPath);
+    static void showIcon(GameObject& parent, const std::string& iconPath);
 };
 
 class Panel_FightTotal : public Behaviour {

@@ -21,10 +21,14 @@ void show(const Ref<GameObject>& object, bool shown)
         found->setActive(shown);
 }
 
+/// An image without a picture would show as a plain white square: it is hidden instead.
 void setPicture(const Ref<Image>& image, std::string picture)
 {
-    if (Image* shown = image.get())
-        shown->picture = std::move(picture);
+    Image* shown = image.get();
+    if (!shown)
+        return;
+    shown->object().setActive(!picture.empty());
+    shown->picture = std::move(picture);
 }
 
 } // namespace

@@ -73,6 +73,32 @@ std::optional<Ladder> GameServerClient::getLadderData(int score)
     return readAnswer<Ladder>(request.action(), fetch(request));
 }
 
+namespace {
+
+/// Reads only the side of a ladder record; the default survives when the key is absent.
+struct PlayPosProbe {
+    static constexpr std::string_view kAbsent = "(no side key)";
+    std::string PlayPos{kAbsent};
+
+    static constexpr auto fields() { return std::tuple{RECORD_FIELD(PlayPosProbe, PlayPos)}; }
+};
+
+} // namespace
+
+std::optional<FoundLadder> GameServerClient::findLadder(int score)
+{
+    const LadderRequest request("GetLadderData", {{"score", score}});
+    const std::optional<std::string> text = fetch(request);
+    std::optional<Ladder> ladder = readAnswer<Ladder>(request.action(), text);
+    if (!ladder)
+        return std::nullopt;
+    FoundLadder found{.ladder = std::move(*ladder)};
+    PlayPosProbe probe;
+    if (readWire(*text, probe) && probe.PlayPos != PlayPosProbe::kAbsent)
+        found.playPos = found.ladder.PlayPos;
+    return found;
+}
+
 std::optional<std::vector<Ladder>> GameServerClient::getJBSData(std::string_view map, int score)
 {
     const LadderRequest request("GetJBSData", {{"map", map}, {"score", score}});

@@ -53,6 +53,12 @@ struct TowerClimbUpload {
     std::vector<SamllTowerPlayerData> floors;
 };
 
+/// A found opponent record, and its side as stored: nothing when the record carries no `PlayPos` at all.
+struct FoundLadder {
+    Ladder ladder;
+    std::optional<std::string> playPos;
+};
+
 class GameServerClient {
 public:
     /// The server named by the setting "server.address".
@@ -64,6 +70,8 @@ public:
 
     /// `GetLadderData`: an opponent's line-up near the score.
     std::optional<Ladder> getLadderData(int score);
+    /// The same, telling a record without the key `PlayPos` (older records) from one whose side is empty.
+    std::optional<FoundLadder> findLadder(int score);
 
     /// `GetJBSData`: the tournament's other players, of "战场-石头广场", "战场-密林" or "新地图" first. A smaller field
     /// (even an empty one) is an answer: the tournament is then fought by fewer players.

@@ -1,0 +1,225 @@
+#include "app/drive/autoplay_ladder.h"
+
+#include "app/drive/script_driver.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
+#include "game/versus/ladder/find_battle_manage.h"
+#include "game/versus/ladder/scene_1v1_fight.h"
+
+#include <fmt/core.h>
+
+#include <string>
+
+namespace zorvak {
+namespace {
+
+/// Game time a whole match may take before the autoplay gives up.
+constexpr float kMatchSeconds = 7200;
+constexpr float kSceneWaitSeconds = 20;
+constexpr float kLookSeconds = 0.25f;
+constexpr float kGlideSeconds = 0.6f;
+constexpr int kOffers = 5;
+constexpr int kHeroPanels = 5;
+constexpr int kCardsPerHero = 3;
+constexpr int kHeroChoices = 3;
+constexpr std::string_view kMenuScene = "1Menu";
+constexpr std::string_view kHubScene = "1TabMain";
+constexpr std::string_view kShopScene = "3Shop";
+constexpr std::string_view kStorage = "Canvas_商店/storage/mySkillBG";
+
+ScriptCommand tapPath(std::string path)
+{
+    return ScriptCommand{.verb = "tap", .arguments = {std::move(path)}, .quoted = {false}};
+}
+
+ScriptCommand tapText(std::string text)
+{
+    return ScriptCommand{.verb = "tap", .arguments = {std::move(text)}, .quoted = {true}};
+}
+
+ScriptCommand dragPath(std::string from, std::string to)
+{
+    return ScriptCommand{.verb = "drag", .arguments = {std::move(from), std::move(to)}, .quoted = {false, false}};
+}
+
+GameObject* shown(const std::string& path)
+{
+    GameObject* object = world().find(path);
+    return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+bool pressable(const std::string& path)
+{
+    GameObject* object = shown(path);
+    if (!object)
+        return false;
+    const Selectable* control = object->get<Selectable>();
+    return !control || control->isInteractable();
+}
+
+/// Runs a step that may be refused (a covered button, a card that will not move); the match goes on either way.
+bool tryRun(ScriptDriver& driver, const ScriptCommand& command)
+{
+    try {
+        driver.run(command);
+        return true;
+    } catch (const ScriptDriver::StepFailure&) {
+        return false;
+    }
+}
+
+void waitForScene(ScriptDriver& driver, std::string_view name)
+{
+    if (!driver.stepUntil([name] { return world().scene().name() == name; }, kSceneWaitSeconds))
+        ScriptDriver::fail(fmt::format("scene \"{}\" did not come", name));
+}
+
+int childCount(const std::string& path)
+{
+    GameObject* object = world().find(path);
+    return object ? object->childCount() : 0;
+}
+
+std::string heroContainer(int panel)
+{
+    const std::string number = std::to_string(panel);
+    return "Canvas_商店/heroPanel" + number + "/cards" + number + "/heroBG" + number;
+}
+
+/// The matchmaking screen: search, then start as soon as an opponent shows.
+void findOpponent(ScriptDriver& driver)
+{
+    driver.stepSeconds(kLookSeconds);
+    for (int attempt = 0; attempt < 3 && world().scene().name() == FindBattleManage::kSceneName; ++attempt) {
+        driver.run(tapText("寻找对手"));
+        const bool found = driver.stepUntil(
+            [] { return FindBattleManage::instance() && FindBattleManage::instance()->isFindOpponent; },
+            kSceneWaitSeconds);
+        if (found) {
+            tryRun(driver, tapText("开始战斗"));
+            waitForScene(driver, kShopScene);
+            return;
+        }
+        // No opponent: the screen says so and offers the search again once its hint has gone.
+        driver.stepSeconds(FindBattleManage::kTipSeconds + 1);
+    }
+    ScriptDriver::fail("matchmaking found no opponent");
+}
+
+/// Buys what the coins allow, then moves the storage onto heroes with room; level-1 cards stay where they land.
+void shopRound(ScriptDriver& driver)
+{
+    for (int offer = 1; offer <= kOffers; ++offer) {
+        const std::string buy = fmt::format("Canvas_商店/SellCard{0}/btnBuy{0}", offer);
+        if (pressable(buy))
+            tryRun(driver, tapPath(buy));
+    }
+    driver.stepSeconds(kLookSeconds);
+    for (int panel = 1; panel <= kHeroPanels; ++panel) {
+        const std::string hero = heroContainer(panel);
+        if (!shown(hero))
+            continue;
+        while (childCount(hero) < kCardsPerHero && childCount(std::string(kStorage)) > 0) {
+            GameObject* storage = world().find(kStorage);
+            const std::string card = std::string(kStorage) + "/" + storage->children().front()->name();
+            const int before = childCount(hero);
+            tryRun(driver, dragPath(card, hero));
+            driver.stepSeconds(kGlideSeconds);
+            if (childCount(hero) <= before)
+                break;
+        }
+    }
+}
+
+/// One look at whatever the match shows; the verdict once the match-end panel is up.
+std::optional<std::string> matchStep(ScriptDriver& driver)
+{
+    const std::string scene = world().scene().name();
+    if (scene == Scene_1V1Fight::kSceneName) {
+        if (shown("canvas_end/endPanel")) {
+            GameObject* result = world().find("canvas_end/endPanel/panel/text_endResult");
+            const std::string text = result && result->get<Label>() ? result->get<Label>()->text : std::string();
+            if (text == "胜 利")
+                return std::string("won");
+            if (text == "失 败")
+                return std::string("lost");
+            if (text == "和 局")
+                return std::string("draw");
+        }
+        if (pressable("canvas_roundEnd/panel_roundEnd/btn_nextRound")) {
+            driver.stepSeconds(1);
+            driver.run(tapPath("canvas_roundEnd/panel_roundEnd/btn_nextRound"));
+            return std::nullopt;
+        }
+        if (pressable("canvas_bar/btn_go"))
+            driver.run(tapPath("canvas_bar/btn_go"));
+        driver.stepSeconds(1);
+        return std::nullopt;
+    }
+    if (scene == kShopScene) {
+        // Guides and help pages close with the same button.
+        if (driver.isShown("知道了")) {
+            tryRun(driver, tapText("知道了"));
+            driver.stepSeconds(kLookSeconds);
+            return std::nullopt;
+        }
+        for (int choice = 0; choice < kHeroChoices; ++choice) {
+            const std::string pick = fmt::format("Canvas_英雄选择/panel_HeroChoose/hero_{0}/btn_choose_{0}", choice);
+            if (pressable(pick)) {
+                driver.run(tapPath(pick));
+                return std::nullopt;
+            }
+        }
+        if (pressable("Canvas_商店/btn_开战")) {
+            shopRound(driver);
+            driver.run(tapPath("Canvas_商店/btn_开战"));
+            driver.stepSeconds(kLookSeconds);
+            return std::nullopt;
+        }
+    }
+    driver.stepSeconds(kLookSeconds);
+    return std::nullopt;
+}
+
+} // namespace
+
+void autoplayLadder(ScriptDriver& driver)
+{
+    if (world().scene().name() == kHubScene) {
+        // The hub shows its notices at its first frame.
+        driver.stepSeconds(kLookSeconds);
+        if (driver.isShown("知道了")) {
+            driver.run(tapText("知道了"));
+            driver.stepSeconds(kLookSeconds);
+        }
+        driver.run(tapText("对战"));
+        waitForScene(driver, kMenuScene);
+    }
+    if (world().scene().name() == kMenuScene) {
+        driver.stepSeconds(kLookSeconds);
+        driver.run(tapText("天梯对战"));
+        waitForScene(driver, FindBattleManage::kSceneName);
+    }
+    if (world().scene().name() != FindBattleManage::kSceneName)
+        ScriptDriver::fail("autoplay ladder starts in the hub, the older menu or on the matchmaking screen");
+    findOpponent(driver);
+    std::optional<std::string> verdict;
+    const bool ended = driver.stepUntil(
+        [&] {
+            verdict = matchStep(driver);
+            return verdict.has_value();
+        },
+        kMatchSeconds);
+    if (!ended)
+        ScriptDriver::fail("the ladder match reached no end");
+    driver.stepSeconds(1);
+    driver.run(tapPath("canvas_end/endPanel/panel/btn_end"));
+    if (findSceneRecipe(kMenuScene))
+        waitForScene(driver, kMenuScene);
+    fmt::print("ladder: {}\n", *verdict);
+}
+
+} // namespace zorvak

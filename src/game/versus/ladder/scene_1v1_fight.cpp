@@ -1,0 +1,345 @@
+#include "game/versus/ladder/scene_1v1_fight.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "game/core/services/tk_sdk.h"
+#include "game/core/state/game_man.h"
+#include "game/units/common/common.h"
+#include "game/units/hero/hero_base.h"
+#include "game/versus/fight/lineup_placement.h"
+#include "game/versus/fight/versus_sides.h"
+#include "game/versus/ladder/ladder_match_end.h"
+#include "game/versus/protocol/battle_oppo_data.h"
+#include "game/versus/protocol/game_server_client.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zorvak {
+
+namespace {
+
+constexpr int kNicknameDrawRange = 10000;
+constexpr std::size_t kUploadedRounds = 10;
+
+GameMan& game()
+{
+    return GameMan::Instance();
+}
+
+BattlePlayerData& sideRecord(std::shared_ptr<BattlePlayerData>& side)
+{
+    if (!side)
+        side = std::make_shared<BattlePlayerData>();
+    return *side;
+}
+
+/// The opponent's stored round being fought; its last round when it has fewer; null when it has none.
+SamllStagePlayerData* opponentRound()
+{
+    GameMan& state = game();
+    if (!state.battleRightData)
+        return nullptr;
+    auto& rounds = state.battleRightData->stagePlayerData.stageData;
+    if (rounds.empty())
+        return nullptr;
+    const auto index =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(state.curSmallStageIndex, 0)), rounds.size() - 1);
+    return &rounds[index];
+}
+
+/// Loads a scene of the ladder road; one that this build lacks leaves the player where they are, with a hint.
+bool loadIfPresent(std::string_view scene, VersusFightScene& fight)
+{
+    world().setTimeScale(1);
+    if (!findSceneRecipe(scene)) {
+        fight.Pub_ShowHint("这里还没有开放");
+        return false;
+    }
+    world().loadScene(scene);
+    return true;
+}
+
+} // namespace
+
+void Scene_1V1Fight::onCreate()
+{
+    VersusFightScene::onCreate();
+    ladder_ = this;
+    TKSDK::instance().bindReward(kDiceReward, *this, [this] { Pub_ADReward(); });
+}
+
+void Scene_1V1Fight::onDestroy()
+{
+    if (ladder_.get() == this)
+        ladder_ = nullptr;
+    VersusFightScene::onDestroy();
+}
+
+std::string Scene_1V1Fight::mapName() const
+{
+    return BattleOppoData::ladder.MapName;
+}
+
+std::string Scene_1V1Fight::choosePlayerSide() const
+{
+    return std::string(versus_side::isRight(game().curPlayerPos) ? versus_side::kRight : versus_side::kLeft);
+}
+
+int Scene_1V1Fight::roundNumber() const
+{
+    return std::clamp(game().curSmallStageIndex + 1, 1, kFinalRound);
+}
+
+std::string Scene_1V1Fight::roundTitle() const
+{
+    return stageNO == kFinalRound ? std::string("最终决战") : fmt::format("第{}轮", stageNO);
+}
+
+std::string Scene_1V1Fight::playerName() const
+{
+    return game().playData ? game().playData->name : std::string();
+}
+
+std::string Scene_1V1Fight::opponentName() const
+{
+    return game().play2Name;
+}
+
+void Scene_1V1Fight::placeLineups()
+{
+    placeOwn();
+    const PlayType type = game().playType;
+    if (type == PlayType::对战模式 || type == PlayType::测试模式)
+        placeOpponent();
+}
+
+void Scene_1V1Fight::placeOwn()
+{
+    const stage* points = game().GetCurStageHero();
+    const bool right = versus_side::isRight(playerSide());
+    PointList defaults = points ? (right ? points->p2PointList : points->p1PointList) : PointList{};
+    if (defaults.empty())
+        defaults = defaultPoints(playerSide());
+    auto& heroes = game().HeroList;
+    for (std::size_t i = 0; i < heroes.size() && i < static_cast<std::size_t>(kMaxSideHeroes); ++i) {
+        if (!heroes[i])
+            continue;
+        heroes[i]->pos = ownPoint(heroes[i]->pos, defaults, static_cast<int>(i));
+        spawnOwnHero(heroes[i], static_cast<int>(i), stageNO);
+    }
+}
+
+void Scene_1V1Fight::placeOpponent()
+{
+    SamllStagePlayerData* round = opponentRound();
+    if (!round)
+        return;
+    const std::string_view side = versus_side::opposite(playerSide());
+    const PointList defaults = defaultPoints(side);
+    // The round as it is fought: what this game cannot field leaves the record, the rest stands where it fights.
+    std::vector<StageHero> fielded;
+    for (StageHero& hero : round->curHeroList) {
+        if (static_cast<int>(fielded.size()) == kMaxSideHeroes) {
+            ++skippedOpponents_;
+            continue;
+        }
+        const int index = static_cast<int>(fielded.size());
+        const glm::vec2 at = opponentPoint(hero, pointAt(defaults, index), side);
+        hero.pos_x = at.x;
+        hero.pos_y = at.y;
+        Ref<GameObject> unit = spawnStoredHero(hero, {at.x, at.y, 0}, versus_side::kOpponentTag,
+                                               "敌人" + std::to_string(index + 1), stageNO, true);
+        if (!unit)
+            continue;
+        opponents_.push_back(unit);
+        fielded.push_back(fieldedRecord(hero));
+    }
+    round->curHeroList = fielded;
+    showPreview(round->curHeroList, game().play2Name);
+}
+
+void Scene_1V1Fight::addFieldUnits()
+{
+    GameMan& state = game();
+    const int left = sideRecord(state.battleLeftData).towerCount;
+    const int right = sideRecord(state.battleRightData).towerCount;
+    addAll(additionsOf(state.curBattleAddState, left, right, stageNO));
+}
+
+std::string Scene_1V1Fight::sideStatus(bool leftSide) const
+{
+    const auto& side = leftSide ? game().battleLeftData : game().battleRightData;
+    if (!side)
+        return {};
+    return fmt::format("血 {}/{}   巨人 {}", std::max(side->heartCount, 0), side->heartCountMax, side->towerCount);
+}
+
+// --- Go
+
+void Scene_1V1Fight::onGo()
+{
+    recordLineup();
+    logInfo("StageNO:{}", stageNO);
+    if (stageNO == kFinalRound && game().playType == PlayType::对战模式)
+        uploadMatch();
+}
+
+void Scene_1V1Fight::recordLineup()
+{
+    for (GameObject* object : teamManager().getP1LiveList()) {
+        HeroBase* unit = teamManager().GetHeroBase(object);
+        if (unit && unit->heroModel)
+            unit->heroModel->pos = object->transform().position();
+    }
+    SamllStagePlayerData round;
+    for (const auto& hero : game().HeroList) {
+        if (!hero)
+            continue;
+        StageHero stored{.heroName = hero->HeroName, .pos_x = hero->pos.x, .pos_y = hero->pos.y};
+        stored.HasE1 = hero->HasE1;
+        stored.HasE2 = hero->HasE2;
+        for (const auto& card : hero->HeroSkillList)
+            if (card)
+                stored.skillList.push_back(
+                    {.CardName = card->SkillName, .CardLv = card->CardLv, .isSuper = card->isSuper});
+        round.curHeroList.push_back(std::move(stored));
+    }
+    game().stagePlayData.push_back(std::move(round));
+}
+
+void Scene_1V1Fight::uploadMatch()
+{
+    GameMan& state = game();
+    const std::string name = playerName();
+    LadderLineupUpload upload;
+    upload.userName = uploadsUnderNickname(name, rng().range(0, kNicknameDrawRange)) ? Common::GetRandomName() : name;
+    upload.score = state.playData ? state.playData->score : 0;
+    upload.playPos = playerSide();
+    upload.mapName = BattleOppoData::ladder.MapName;
+    const auto& rounds = state.stagePlayData;
+    const std::size_t first = rounds.size() > kUploadedRounds ? rounds.size() - kUploadedRounds : 0;
+    upload.rounds.assign(rounds.begin() + static_cast<std::ptrdiff_t>(first), rounds.end());
+    const std::optional<int> id = GameServerClient().addData(upload);
+    if (id)
+        lastUploadId_ = *id;
+    logInfo("result:{}", id ? std::to_string(*id) : std::string("none"));
+}
+
+// --- Verdicts
+
+void Scene_1V1Fight::onVerdict(FightVerdict verdict)
+{
+    if (endsMatch(verdict)) {
+        closeField(verdict != FightVerdict::Draw);
+        ShowEndPanel();
+        return;
+    }
+    GameMan& state = game();
+    const bool right = versus_side::isRight(playerSide());
+    BattlePlayerData& mine = sideRecord(right ? state.battleRightData : state.battleLeftData);
+    BattlePlayerData& theirs = sideRecord(right ? state.battleLeftData : state.battleRightData);
+    endRound(verdict, mine.heartCount, theirs.heartCount, mine.towerCount, theirs.towerCount);
+}
+
+void Scene_1V1Fight::ShowEndPanel()
+{
+    if (isEndShow)
+        return;
+    isEndShow = true;
+    isFightEnd = true;
+    setShown(endPanel, true);
+    GameMan& state = game();
+    PlayerData& record = state.record();
+    showStatistics(true);
+    showEndTalk(state.lastFightRoundWinPos, 60, 1);
+    const MatchEndTexts texts = payMatchEnd(record, fightRoundResult);
+    if (fightRoundResult == match_result::kLost)
+        setShown(line_tower, false);
+    GameServerClient().reportLadderResult(fightRoundResult, BattleOppoData::ladder.ID);
+    setLabel(text_endResult, texts.result);
+    setLabel(text_endInfo, texts.info);
+    setLabel(text_gold, std::to_string(record.gold));
+    state.UpdatePlayer();
+    Roll();
+    saveHistory();
+}
+
+void Scene_1V1Fight::saveHistory()
+{
+    GameMan& state = game();
+    LadderResult result;
+    result.round = stageNO;
+    result.mapName = BattleOppoData::ladder.MapName;
+    result.curBattleAddState = state.curBattleAddState;
+    result.myPos = playerSide();
+    result.myName = playerName();
+    if (!state.stagePlayData.empty())
+        result.myData = state.stagePlayData.back();
+    result.leftTownCount = sideRecord(state.battleLeftData).towerCount;
+    result.rightTownCount = sideRecord(state.battleRightData).towerCount;
+    result.enemyName = state.play2Name;
+    if (const SamllStagePlayerData* round = opponentRound())
+        result.enemyData = *round;
+    result.gameResult = fightRoundResult;
+    addToHistory(state.EnsureLadderHis(), std::move(result));
+    state.SaveLadderHis();
+}
+
+void Scene_1V1Fight::Roll()
+{
+    PlayerData& record = game().record();
+    const DiceRoll roll = diceRoll(Common::Rand(1, 100));
+    setLabel(text_骰子info, payDice(record, roll, rng()));
+    game().UpdatePlayer();
+    setLabel(text_gold, std::to_string(record.gold));
+}
+
+void Scene_1V1Fight::Pub_ADReward()
+{
+    Roll();
+    setShown(line_AD, false);
+}
+
+// --- Buttons
+
+void Scene_1V1Fight::Btn_NextRound()
+{
+    if (!loadIfPresent(kShopScene, *this))
+        return;
+    ++game().curSmallStageIndex;
+}
+
+void Scene_1V1Fight::Btn_End()
+{
+    loadIfPresent(kMenuScene, *this);
+}
+
+void Scene_1V1Fight::Btn_GoTower()
+{
+    GameMan& state = game();
+    if (state.curSmallStageIndex == kFinalRound - 1) {
+        if (!findSceneRecipe(kTowerShopScene)) {
+            Pub_ShowHint("这里还没有开放");
+            return;
+        }
+        if (!state.InitTowerFight()) {
+            Pub_ShowHint(kTowerFailHint);
+            return;
+        }
+        loadIfPresent(kTowerShopScene, *this);
+        return;
+    }
+    if (!findSceneRecipe(kShopScene)) {
+        Pub_ShowHint("这里还没有开放");
+        return;
+    }
+    state.isNeedShopTo10 = true;
+    ++state.curSmallStageIndex;
+    loadIfPresent(kShopScene, *this);
+}
+
+} // namespace zorvak

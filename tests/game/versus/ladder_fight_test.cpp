@@ -1,0 +1,156 @@
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/core/core_fixture.h"
+#include "game/core/state/constant.h"
+#include "game/core/state/game_man.h"
+#include "game/core/state/player_record_loader.h"
+#include "game/units/hero/hero_base.h"
+#include "game/versus/fight/game_speed_controller.h"
+#include "game/versus/ladder/scene_1v1_fight.h"
+#include "game/versus/protocol/battle_oppo_data.h"
+#include "platform/json_record.h"
+#include "platform/preference_store.h"
+
+#include <gmock/gmock.h>
+
+namespace zorvak {
+namespace {
+
+StageHero stored(std::string name, float x, float y)
+{
+    return StageHero{.heroName = std::move(name), .pos_x = x, .pos_y = y};
+}
+
+/// The real ladder fight scene over a prepared match: the player's heroes from the catalogue, an opponent record
+/// of ten rounds.
+class LadderFightTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        GameMan& game = GameMan::Instance();
+        game.playData = std::make_shared<PlayerData>(newStartRecord());
+        game.Init();
+        game.playType = PlayType::对战模式;
+        BattleOppoData::ladder = Ladder{.ID = 5, .UserName = "对手", .PlayPos = "P1", .MapName = "战场-密林"};
+        StagePlayerData opponent{.playName = "对手"};
+        for (int round = 0; round < 10; ++round)
+            opponent.stageData.push_back({.curHeroList = {stored("Hero_002", -6, 1), stored("Hero_003", -7, -2)}});
+        game.InitBattleData(opponent);
+        game.play2Name = "对手";
+        game.curBattleAddState.clear();
+    }
+
+    void TearDown() override
+    {
+        world().setTimeScale(1);
+        Constant::isFightStart = false;
+        CoreTest::TearDown();
+    }
+
+    void pick(std::initializer_list<const char*> names)
+    {
+        GameMan& game = GameMan::Instance();
+        // Cards are the skills' business; these tests place and judge units without them.
+        for (const char* name : names)
+            game.ChooseHero(game.heroModel_dic.find(name)->Clone())->HeroSkillList.clear();
+    }
+
+    Scene_1V1Fight& open()
+    {
+
+        EXPECT_TRUE(world().loadSceneNow(Scene_1V1Fight::kSceneName));
+        world().step();
+        Scene_1V1Fight* fight = Scene_1V1Fight::Instance();
+        EXPECT_NE(fight, nullptr);
+        return *fight;
+    }
+
+    static std::vector<float> xsOf(const TeamMap& team)
+    {
+        std::vector<float> xs;
+        team.forEach([&xs](GameObject& object, HeroBase& unit) {
+            if (unit.heroModel)
+                xs.push_back(object.transform().position().x);
+        });
+        return xs;
+    }
+};
+
+TEST_F(LadderFightTest, TheOpponentStandsOppositeThePlayerWhateverItsRecordSays)
+{
+    GameMan::Instance().curPlayerPos = "左";
+    pick({"Hero_001"});
+    Scene_1V1Fight& fight = open();
+    EXPECT_THAT(xsOf(fight.teamManager().teamP1HeroMap), ::testing::Each(::testing::Lt(0.0f)));
+    const std::vector<float> theirs = xsOf(fight.teamManager().teamP2HeroMap);
+    ASSERT_EQ(theirs.size(), 2u);
+    EXPECT_THAT(theirs, ::testing::Each(::testing::Gt(0.0f)));
+    // Placement edits the stored round, so that the history and replays see where the units stood.
+    EXPECT_FLOAT_EQ(GameMan::Instance().GetCurStageplayData()->curHeroList[0].pos_x, 6);
+}
+
+TEST_F(LadderFightTest, WithThePlayerOnTheRightTheLeftBaseIsTheOpponentsCastle)
+{
+    GameMan& game = GameMan::Instance();
+    game.curPlayerPos = "右";
+    game.curBattleAddState = "P1基地";
+    game.battleLeftData->towerCount = 1;
+    pick({"Hero_001"});
+    Scene_1V1Fight& fight = open();
+    ASSERT_TRUE(fight.P2城堡);
+    EXPECT_FALSE(fight.P1城堡);
+    EXPECT_EQ(fight.P2城堡->tag(), "P2");
+    EXPECT_FLOAT_EQ(fight.P2城堡->transform().position().x, -10);
+    GameObject* giant = world().find("P2巨人");
+    ASSERT_NE(giant, nullptr);
+    EXPECT_EQ(giant->get<HeroBase>()->HeroLv, 1);
+    EXPECT_THAT(xsOf(fight.teamManager().teamP1HeroMap), ::testing::Each(::testing::Gt(0.0f)));
+}
+
+TEST_F(LadderFightTest, GoRecordsEachHeroWhereItStoodOnceAndOnThePlayersHalf)
+{
+    GameMan& game = GameMan::Instance();
+    game.curPlayerPos = "左";
+    pick({"Hero_001"});
+    game.HeroList.push_back(game.heroModel_dic.find("Hero_001")->Clone());
+    game.HeroList[0]->pos = {-6, 2, 0};
+    game.HeroList[1]->pos = {3, -2, 0};
+    open();
+    GameSpeedController* speed = GameSpeedController::Instance();
+    ASSERT_NE(speed, nullptr);
+    speed->Btn_Go();
+    speed->Btn_Go();
+    ASSERT_EQ(game.stagePlayData.size(), 1u);
+    const auto& heroes = game.stagePlayData.front().curHeroList;
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(glm::vec2(heroes[0].pos_x, heroes[0].pos_y), glm::vec2(-6, 2));
+    EXPECT_EQ(glm::vec2(heroes[1].pos_x, heroes[1].pos_y), glm::vec2(-3, -2));
+}
+
+TEST_F(LadderFightTest, TheMatchEndKeepsTheHistoryStoredBefore)
+{
+    LadderHis before;
+    before.list.push_back(LadderResult{.enemyName = "早先的对手", .round = 4});
+    preferences().setString(Constant::PlayerLadderHisKey, writeRecord(before));
+    GameMan& game = GameMan::Instance();
+    game.ladderHis = nullptr;
+    game.curPlayerPos = "左";
+    game.curSmallStageIndex = 9;
+    pick({"Hero_001"});
+    Scene_1V1Fight& fight = open();
+    fight.fightRoundResult = match_result::kWon;
+    fight.ShowEndPanel();
+    fight.ShowEndPanel();
+    LadderHis after;
+    ASSERT_TRUE(readRecord(preferences().getString(Constant::PlayerLadderHisKey), after));
+    ASSERT_EQ(after.list.size(), 2u);
+    EXPECT_EQ(after.list[0].round, 10);
+    EXPECT_EQ(after.list[0].gameResult, match_result::kWon);
+    EXPECT_EQ(after.list[1].enemyName, "早先的对手");
+    EXPECT_EQ(game.record().ladderWin, 1);
+    EXPECT_EQ(game.record().ladderCount, 1);
+}
+
+} // namespace
+} // namespace zorvak
