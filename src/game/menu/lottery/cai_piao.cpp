@@ -102,9 +102,15 @@ void CaiPiao::buy(int side)
     guessWiner = side;
 }
 
+void CaiPiao::showButtonList(bool shown)
+{
+    holdsList_ = !shown;
+    setShown(Btn_List, shown);
+}
+
 void CaiPiao::Btn_Back()
 {
-    setShown(Btn_List, true);
+    showButtonList(true);
     GameMan& game = GameMan::Instance();
     PlayerData& record = game.record();
     if (当前奖池 > 0) {
@@ -141,7 +147,7 @@ void CaiPiao::RandomFight(bool isTureFight)
 {
     closePanel();
     if (isTureFight)
-        setShown(Btn_List, false);
+        showButtonList(false);
     isFight = true;
     timer = 0;
     if (heroList)
@@ -229,7 +235,7 @@ void CaiPiao::settle(int winner)
     } else {
         当前奖池 = 0;
         StartMenu::Pub_ShowHint("输了!!");
-        setShown(Btn_List, true);
+        showButtonList(true);
     }
     if (teamManager_)
         teamManager_->isCanFight = false;

@@ -58,6 +58,9 @@ public:
     /// The judgement's outcome once a side has won: the pot doubles or is lost, and the fight closes.
     void settle(int winner);
 
+    /// Whether a bet holds `Btn_List` hidden: from the bet until a loss or a cash-out.
+    bool holdsButtonList() const { return holdsList_; }
+
     /// The registry of the fight on show, or null before the first.
     MapTeamManager* teamManager() const { return teamManager_.get(); }
     /// The units of the fight on show, left side first.
@@ -75,6 +78,7 @@ private:
     void judge();
     void closePanel();
     void spawn(const glm::vec3& place, std::string_view tag);
+    void showButtonList(bool shown);
 
     static inline Ref<CaiPiao> instance_;
 
@@ -82,6 +86,7 @@ private:
     /// Registries of earlier fights: a unit about to go may still read its own in the frame it is destroyed.
     std::vector<std::unique_ptr<MapTeamManager>> pastRegistries_;
     std::vector<Ref<GameObject>> units_;
+    bool holdsList_ = false;
 };
 
 } // namespace zorvak
