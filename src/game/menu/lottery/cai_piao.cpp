@@ -85,6 +85,7 @@ void CaiPiao::buy(int side)
     if (当前奖池 > 0) {
         guessWiner = side;
         RandomFight(true);
+        showBetNote(true);
         return;
     }
     GameMan& game = GameMan::Instance();
@@ -100,6 +101,14 @@ void CaiPiao::buy(int side)
     game.UpdatePlayer();
     refreshNameLine();
     guessWiner = side;
+    showBetNote(true);
+}
+
+void CaiPiao::showBetNote(bool shown)
+{
+    if (shown && text_betNote)
+        text_betNote(fmt::format("押注: {} · 奖池 {}", guessWiner == kGreen ? "左边 绿方" : "右边 红方", 当前奖池));
+    setShown(betNote, shown);
 }
 
 void CaiPiao::showButtonList(bool shown)
@@ -229,6 +238,7 @@ void CaiPiao::settle(int winner)
 {
     winer = winner;
     isFight = false;
+    showBetNote(false);
     if (winer == guessWiner) {
         当前奖池 = doubled(当前奖池);
         Pub_ShowPanel();

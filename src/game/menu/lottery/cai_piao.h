@@ -40,6 +40,9 @@ public:
     TextSink text_content;
     Ref<GameObject> heroList;
     Ref<GameObject> Btn_List;
+    /// The line over the arena that says, while a bet fight runs, which side the player backs and for what pot.
+    Ref<GameObject> betNote;
+    TextSink text_betNote;
 
     int 当前奖池 = 0;
     bool isFight = false;
@@ -79,6 +82,7 @@ private:
     void closePanel();
     void spawn(const glm::vec3& place, std::string_view tag);
     void showButtonList(bool shown);
+    void showBetNote(bool shown);
 
     static inline Ref<CaiPiao> instance_;
 
