@@ -59,6 +59,18 @@ void addLottery(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
     auto& lottery = canvas.add<CaiPiao>();
     lottery.heroList = scene.object("heroList");
     lottery.Btn_List = menu.btnList;
+    // Over the arena, below the menu's title: which side the running bet backs.
+    GameObject& note =
+        scene.place(canvas, Anchor::Top, {-200, -208}, panel(theme::picture::kWood, {560, 72}, "betNote"));
+    note.get<Image>()->raycastTarget = false;
+    GameObject& noteText =
+        scene.place(note, Anchor::Stretch, {16, 8},
+                    text("", {528, 56}, {.color = theme::color::kGold, .bold = true, .wrap = false, .bestFit = true},
+                         "text_betNote"));
+    noteText.get<Label>()->raycastTarget = false;
+    lottery.text_betNote = labelSinkOf(noteText);
+    lottery.betNote = note;
+    note.setActive(false);
 
     GameObject& betCanvas = scene.canvas("Canvas_CaiPiao", kBetCanvasOrder);
     GameObject& veil = scene.place(betCanvas, Anchor::Stretch, {0, 0}, shade("canvas_CaiPiao"));

@@ -20,8 +20,8 @@ namespace {
 using theme::ButtonRole;
 
 constexpr int kProfileCanvasOrder = 6;
-constexpr glm::vec2 kSheetSize{680, 760};
-constexpr glm::vec2 kRowSize{600, 136};
+constexpr glm::vec2 kSheetSize{680, 800};
+constexpr glm::vec2 kRowSize{600, 184};
 constexpr glm::vec2 kRowButton{120, 80};
 
 void addRows(SceneBuilder& scene, GameObject& list, UsersUI& users)
@@ -33,8 +33,8 @@ void addRows(SceneBuilder& scene, GameObject& list, UsersUI& users)
         GameObject& row = scene.place(list, Anchor::Top, {0, -136 - static_cast<float>(i) * (kRowSize.y + 16)},
                                       panel(theme::picture::kWood, kRowSize, "user" + std::to_string(i + 1) + "Panel"));
         names[i] = scene
-                       .place(row, Anchor::Left, {32, 0},
-                              text("", {200, 56},
+                       .place(row, Anchor::TopLeft, {32, -20},
+                              text("", {kRowSize.x - 64, 56},
                                    {.color = theme::color::kLight,
                                     .bold = true,
                                     .alignment = Alignment::Left,
@@ -42,15 +42,15 @@ void addRows(SceneBuilder& scene, GameObject& list, UsersUI& users)
                                     .bestFit = true},
                                    "name"))
                        .get<Label>();
-        scene.place(row, Anchor::Right, {-296, 0},
+        scene.place(row, Anchor::BottomRight, {-296, 24},
                     button(
                         "选择", ButtonRole::Main, [handle, index] { handle->Btn_Choose_User(index); }, kRowButton,
                         "btn_choose"));
         scene.place(
-            row, Anchor::Right, {-160, 0},
+            row, Anchor::BottomRight, {-160, 24},
             button(
                 "改名", ButtonRole::Other, [handle, index] { handle->Btn_Edit_User(index); }, kRowButton, "btn_edit"));
-        scene.place(row, Anchor::Right, {-24, 0},
+        scene.place(row, Anchor::BottomRight, {-24, 24},
                     button(
                         "删除", ButtonRole::Danger, [handle, index] { handle->Btn_Del_User(index); }, kRowButton,
                         "btn_delete"));

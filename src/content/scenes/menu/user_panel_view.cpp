@@ -30,6 +30,7 @@ constexpr glm::vec2 kHistorySize{1360, 900};
 constexpr glm::vec2 kPageButton{240, 96};
 const Color kWinColor = Color::hex("#DC143C");
 const Color kLossColor = Color::hex("#8E8E8E");
+const Color kOpponentColor = Color::hex("#8C8C8C");
 
 GameObject& sheet(SceneBuilder& scene, GameObject& root, const char* name, glm::vec2 size, const char* heading)
 {
@@ -60,7 +61,7 @@ ItemLadderHis::NameSink sideOf(SceneBuilder& scene, GameObject& row, Anchor anch
     return [nameLabel, resultLabel](std::string_view shown, bool opponent, bool won) {
         // Names come from players: they are shown plain, never read as rich text.
         nameLabel->text = std::string(shown);
-        nameLabel->color = opponent ? kLossColor : theme::color::kInk;
+        nameLabel->color = opponent ? kOpponentColor : theme::color::kInk;
         resultLabel->text = won ? "(胜)" : "(败)";
         resultLabel->color = won ? kWinColor : kLossColor;
     };

@@ -26,6 +26,13 @@ AccountOutcome payGold(PlayerData& record, const std::string& code, int gold)
     return {.changed = true, .toast = fmt::format("获得金币 {}", gold), .clearField = true, .refreshName = true};
 }
 
+/// A developer's code of the settings; a setting left empty turns its code off, so a blank field never pays.
+bool isDeveloperCode(const std::string& typed, const char* setting)
+{
+    const std::string code = gameSetting(setting);
+    return !code.empty() && typed == code;
+}
+
 } // namespace
 
 int serverCodeGold(std::string_view code)
@@ -40,7 +47,7 @@ int serverCodeGold(std::string_view code)
 AccountOutcome renamePlayer(PlayerData& record, std::string_view typed, const NameScreen& screen)
 {
     const std::string name = trimTyped(typed);
-    if (name == gameSetting(setting_key::kRenameGoldCode)) {
+    if (isDeveloperCode(name, setting_key::kRenameGoldCode)) {
         record.gold += account::kRenameCodeGold;
         return {.changed = true, .refreshName = true};
     }
@@ -72,7 +79,7 @@ AccountOutcome redeemCode(PlayerData& record, std::string_view typed, const Code
     const std::string code = trimTyped(typed);
     if (isUsed(record, code))
         return {.toast = std::string(account::kCodeUsed)};
-    if (code == gameSetting(setting_key::kScoreCode)) {
+    if (isDeveloperCode(code, setting_key::kScoreCode)) {
         record.score += account::kScoreCodePoints;
         return {.changed = true, .clearField = true, .refreshName = true};
     }

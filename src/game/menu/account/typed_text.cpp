@@ -5,7 +5,7 @@
 namespace zorvak {
 namespace {
 
-constexpr std::array<std::string_view, 7> kBlanks{" ", "\t", "\n", "\r", "\v", "\f", "\u3000"};
+constexpr std::array<std::string_view, 8> kBlanks{" ", "\t", "\n", "\r", "\v", "\f", "\u00a0", "\u3000"};
 
 bool startsWithBlank(std::string_view text, std::size_t& length)
 {

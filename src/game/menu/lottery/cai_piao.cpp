@@ -85,6 +85,7 @@ void CaiPiao::buy(int side)
     if (当前奖池 > 0) {
         guessWiner = side;
         RandomFight(true);
+        showBetNote(true);
         return;
     }
     GameMan& game = GameMan::Instance();
@@ -100,11 +101,25 @@ void CaiPiao::buy(int side)
     game.UpdatePlayer();
     refreshNameLine();
     guessWiner = side;
+    showBetNote(true);
+}
+
+void CaiPiao::showBetNote(bool shown)
+{
+    if (shown && text_betNote)
+        text_betNote(fmt::format("押注: {} · 奖池 {}", guessWiner == kGreen ? "左边 绿方" : "右边 红方", 当前奖池));
+    setShown(betNote, shown);
+}
+
+void CaiPiao::showButtonList(bool shown)
+{
+    holdsList_ = !shown;
+    setShown(Btn_List, shown);
 }
 
 void CaiPiao::Btn_Back()
 {
-    setShown(Btn_List, true);
+    showButtonList(true);
     GameMan& game = GameMan::Instance();
     PlayerData& record = game.record();
     if (当前奖池 > 0) {
@@ -141,7 +156,7 @@ void CaiPiao::RandomFight(bool isTureFight)
 {
     closePanel();
     if (isTureFight)
-        setShown(Btn_List, false);
+        showButtonList(false);
     isFight = true;
     timer = 0;
     if (heroList)
@@ -223,13 +238,14 @@ void CaiPiao::settle(int winner)
 {
     winer = winner;
     isFight = false;
+    showBetNote(false);
     if (winer == guessWiner) {
         当前奖池 = doubled(当前奖池);
         Pub_ShowPanel();
     } else {
         当前奖池 = 0;
         StartMenu::Pub_ShowHint("输了!!");
-        setShown(Btn_List, true);
+        showButtonList(true);
     }
     if (teamManager_)
         teamManager_->isCanFight = false;

@@ -40,6 +40,9 @@ public:
     TextSink text_content;
     Ref<GameObject> heroList;
     Ref<GameObject> Btn_List;
+    /// The line over the arena that says, while a bet fight runs, which side the player backs and for what pot.
+    Ref<GameObject> betNote;
+    TextSink text_betNote;
 
     int 当前奖池 = 0;
     bool isFight = false;
@@ -58,6 +61,9 @@ public:
     /// The judgement's outcome once a side has won: the pot doubles or is lost, and the fight closes.
     void settle(int winner);
 
+    /// Whether a bet holds `Btn_List` hidden: from the bet until a loss or a cash-out.
+    bool holdsButtonList() const { return holdsList_; }
+
     /// The registry of the fight on show, or null before the first.
     MapTeamManager* teamManager() const { return teamManager_.get(); }
     /// The units of the fight on show, left side first.
@@ -75,6 +81,8 @@ private:
     void judge();
     void closePanel();
     void spawn(const glm::vec3& place, std::string_view tag);
+    void showButtonList(bool shown);
+    void showBetNote(bool shown);
 
     static inline Ref<CaiPiao> instance_;
 
@@ -82,6 +90,7 @@ private:
     /// Registries of earlier fights: a unit about to go may still read its own in the frame it is destroyed.
     std::vector<std::unique_ptr<MapTeamManager>> pastRegistries_;
     std::vector<Ref<GameObject>> units_;
+    bool holdsList_ = false;
 };
 
 } // namespace zorvak

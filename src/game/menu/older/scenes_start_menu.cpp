@@ -8,6 +8,7 @@
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/core/state/record_backup.h"
+#include "game/menu/lottery/cai_piao.h"
 #include "game/menu/older/older_menu_rules.h"
 #include "game/menu/scene_gate.h"
 #include "game/units/common/common.h"
@@ -72,17 +73,21 @@ void Scenes_StartMenu::loadRecord()
 {
     P2(fmt::format("Constant.appType:{}", appTypeName(Constant::appType())));
     const std::string text = preferences().getString(Constant::PlayerRecordKey);
+    P2(fmt::format("PlayInfo{}", text));
     GameMan& game = GameMan::Instance();
     auto record = std::make_shared<PlayerData>();
     if (text.empty()) {
         P2("没有用户");
         *record = newOlderMenuRecord();
-    } else if (const JsonStatus status = readRecord(text, *record); !status.ok()) {
-        // The text is kept aside before anything can overwrite it; play goes on with the record in memory.
-        keepUnreadableText(Constant::PlayerRecordKey, text, status.error());
-        if (game.playData)
-            return Pub_ShowPlayerName();
-        *record = newOlderMenuRecord();
+    } else {
+        P2("222");
+        if (const JsonStatus status = readRecord(text, *record); !status.ok()) {
+            // The text is kept aside before anything can overwrite it; play goes on with the record in memory.
+            keepUnreadableText(Constant::PlayerRecordKey, text, status.error());
+            if (game.playData)
+                return Pub_ShowPlayerName();
+            *record = newOlderMenuRecord();
+        }
     }
     // Absent sub-records were given empty ones when the text was read; the save writes them in at once.
     game.playData = record;
@@ -98,9 +103,14 @@ void Scenes_StartMenu::loadLadderHistory()
     GameMan& game = GameMan::Instance();
     // Read afresh: an unreadable text is kept aside and the history in memory starts empty.
     game.ladderHis.reset();
+    const std::string text = preferences().getString(Constant::PlayerLadderHisKey);
+    P2(fmt::format("dataJson: {}", text));
+    if (text.empty())
+        P2("创建数据");
     const LadderHis& history = game.EnsureLadderHis();
     P2(fmt::format("列表计数: {}", history.list.size()));
     game.SaveLadderHis();
+    P2(fmt::format(" json {}", preferences().getString(Constant::PlayerLadderHisKey)));
 }
 
 void Scenes_StartMenu::repairGold()
@@ -184,7 +194,10 @@ void Scenes_StartMenu::Btn_Setting()
 void Scenes_StartMenu::CloseSettingPanel()
 {
     setShown(panel_setting, false);
-    setShown(btnList, true);
+    // The destinations stay away while a bet of the lottery runs: leaving would lose the stake unseen.
+    const CaiPiao* lottery = CaiPiao::instance();
+    if (!lottery || !lottery->holdsButtonList())
+        setShown(btnList, true);
 }
 
 void Scenes_StartMenu::Btn_ShowVerInfo()

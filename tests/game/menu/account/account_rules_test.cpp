@@ -141,5 +141,16 @@ TEST_F(AccountRulesTest, TheDeveloperCodesAreSettings)
     EXPECT_EQ(record.score, 1200);
 }
 
+TEST_F(AccountRulesTest, AnEmptiedDeveloperCodeSettingPaysNothingForABlankField)
+{
+    testSettings.set(setting_key::kScoreCode, "");
+    testSettings.set(setting_key::kRenameGoldCode, "");
+    const CodeCheck never = [](std::string_view) { return std::optional<bool>(); };
+    EXPECT_EQ(redeemCode(record, "  ", never).toast, "无效兑换码");
+    EXPECT_FALSE(renamePlayer(record, " ", screenSaying(CensorVerdict::Passed)).changed);
+    EXPECT_EQ(record.score, 1000);
+    EXPECT_EQ(record.gold, 20);
+}
+
 } // namespace
 } // namespace zorvak

@@ -5,6 +5,7 @@
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/menu/lottery/cai_piao.h"
+#include "game/menu/older/scenes_start_menu.h"
 #include "game/units/hero/hero_base.h"
 #include "platform/json_record.h"
 
@@ -60,6 +61,27 @@ TEST_F(LotteryTest, ThreeRightGuessesFromTheStakeCashOutEightyAndTheHostOnce)
     EXPECT_EQ(savedGold(), 80);
     EXPECT_TRUE(GameMan::Instance().record().hasHeros.hasGuiMianJu);
     EXPECT_EQ(toasts, std::vector<std::string>{"获得新英雄: 鬼面"});
+    EXPECT_TRUE(lottery.Btn_List->activeSelf());
+    world().step();
+}
+
+TEST_F(LotteryTest, ClosingTheSettingsDuringABetKeepsTheDestinationsAway)
+{
+    CaiPiao& lottery = openLottery(10);
+    auto& menu = world().createObject("menu").add<Scenes_StartMenu>();
+    menu.btnList = lottery.Btn_List;
+    menu.panel_setting = world().createObject("settings");
+    lottery.Btn_BuyGreen();
+    menu.Btn_Setting();
+    menu.CloseSettingPanel();
+    EXPECT_FALSE(lottery.Btn_List->activeSelf());
+    lottery.settle(CaiPiao::kGreen);
+    menu.Btn_Setting();
+    menu.CloseSettingPanel();
+    EXPECT_FALSE(lottery.Btn_List->activeSelf());
+    lottery.Btn_Back();
+    menu.Btn_Setting();
+    menu.CloseSettingPanel();
     EXPECT_TRUE(lottery.Btn_List->activeSelf());
     world().step();
 }
