@@ -22,6 +22,8 @@ enum class DrawRule {
     FinalRound,
     /// The replay: whenever both castles stand on the field.
     BothCastles,
+    /// The tower's top floor: both castles stand alone, and castles never attack.
+    CastlesAlone,
 };
 
 /// What the judge sees of the field.
