@@ -264,6 +264,9 @@ void Scene_Tower1V1Fight::ShowEndPanel()
     const bool won = fightRoundResult == match_result::kWon;
     const tower::ClimbEndTexts texts = tower::payTop(record, won);
     state.UpdatePlayer();
+    // The top floor's own fight: every floor had another opponent, and the panels have room for one line-up.
+    state.dictPlayerTotal_HeroName_HeroBase.clear();
+    state.dictOppoTotal_HeroName_HeroBase.clear();
     showStatistics(true);
     showEndTalk(state.lastFightRoundWinPos, kTalkChance, kTalkStep);
     if (!won && BattleOppoData::ladder.ID != 0)
@@ -281,6 +284,8 @@ void Scene_Tower1V1Fight::upload(int endFloorIndex, bool towerMaster)
     const PlayerData& record = game().record();
     const auto id = GameServerClient().addTowerData(
         tower::climbUpload(record, endFloorIndex, towerMaster, game().towerPlayerData.towerRoundData));
+    if (id)
+        ++uploadedClimbs_;
     logInfo("tower: climb uploaded {}", id ? std::to_string(*id) : std::string("without an answer"));
 }
 

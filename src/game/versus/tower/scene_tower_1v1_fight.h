@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view kMenuScene = "1Menu";
 
     static Scene_Tower1V1Fight* Instance() { return tower_.get(); }
+    /// How many climbs the server took from this process.
+    static int uploadedClimbs() { return uploadedClimbs_; }
 
     /// The map this floor is fought on.
     std::string curMapName;
@@ -61,6 +63,7 @@ private:
     void upload(int endFloorIndex, bool towerMaster);
 
     static inline Ref<Scene_Tower1V1Fight> tower_;
+    static inline int uploadedClimbs_ = 0;
     bool floorWon_ = false;
     bool uploaded_ = false;
 };
