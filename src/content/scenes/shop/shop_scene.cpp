@@ -32,7 +32,7 @@ namespace {
 
 using theme::ButtonRole;
 
-constexpr glm::vec2 kOfferSlot{184, 272};
+constexpr glm::vec2 kOfferSlot{184, 280};
 constexpr glm::vec2 kHeroPanel{368, 236};
 constexpr float kCardGap = 8;
 constexpr int kOverlayOrder = 20;
@@ -121,12 +121,23 @@ void addOffers(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
         item.cardIndex = k;
         item.Bg = Ref<Image>(slot.get<Image>());
         item.SkillIcon =
-            Ref<Image>(scene.place(slot, Anchor::Top, {0, -20}, picture("", {88, 88}, "SkillIcon")).get<Image>());
+            Ref<Image>(scene.place(slot, Anchor::Top, {0, -16}, picture("", {80, 80}, "SkillIcon")).get<Image>());
+        item.text_name = Ref<Label>(scene
+                                        .place(slot, Anchor::Top, {0, -100},
+                                               text("", {168, 36},
+                                                    {.size = theme::text::kSmall,
+                                                     .color = theme::color::kInk,
+                                                     .bold = true,
+                                                     .wrap = false,
+                                                     .bestFit = true},
+                                                    "text_name"))
+                                        .get<Label>());
+        item.text_name->raycastTarget = false;
         GameObject& price =
-            scene.place(slot, Anchor::Top, {20, -128},
+            scene.place(slot, Anchor::Top, {20, -140},
                         text("", {96, 40}, {.color = theme::color::kInk, .bold = true, .wrap = false}, "text_price"));
         item.text_price = Ref<Label>(price.get<Label>());
-        scene.place(slot, Anchor::Top, {-36, -130}, picture("ui/icon/coin", {36, 36}, "coin"));
+        scene.place(slot, Anchor::Top, {-36, -142}, picture("ui/icon/coin", {36, 36}, "coin"));
         GameObject& badge = scene.place(slot, Anchor::TopRight, {0, 0},
                                         picture(std::string(ShopItem::kHalfPriceBadge), {64, 64}, "Image_off50"));
         badge.setActive(false);
@@ -157,7 +168,7 @@ void addOffers(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
         text("(1)", {56, 40}, {.size = theme::text::kSmall, .color = theme::color::kLight, .bold = true, .wrap = false},
              "Text_刷新价格")));
     GameObject& lockHint =
-        scene.place(canvas, Anchor::Top, {0, -444}, panel(theme::picture::kOverlay, {560, 48}, "lockHint"));
+        scene.place(canvas, Anchor::Top, {0, -448}, panel(theme::picture::kOverlay, {560, 48}, "lockHint"));
     lockHint.get<Image>()->raycastTarget = false;
     scene.place(lockHint, Anchor::Center, {0, 0},
                 text("点击商品看详情, 长按锁定", {520, 40},
@@ -226,7 +237,7 @@ void addButtons(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
                     "配方表", ButtonRole::Other, [&shop] { shop.Pub_Btn_ShowRongHeTable(); }, {200, 88}, "btn_配方表"));
     scene.place(canvas, Anchor::BottomRight, {-360, 48},
                 button(
-                    "小提示", ButtonRole::Other, [&shop] { shop.ShowTip(randomShopTip()); }, {200, 88}, "btn_tip"));
+                    "小提示", ButtonRole::Other, [&shop] { shop.shopTip->Btn_RandomTip(); }, {200, 88}, "btn_tip"));
     scene.place(canvas, Anchor::TopRight, {-24, -24},
                 button(
                     "说明", ButtonRole::Other, [&shop] { shop.Btn_ShopHelp(); }, {160, 88}, "btn_help"));
@@ -234,7 +245,6 @@ void addButtons(SceneBuilder& scene, GameObject& canvas, ShopManageV0& shop)
         canvas, Anchor::TopRight, {-24, -120},
         button(
             "升级说明", ButtonRole::Other, [&shop] { shop.Pub_Btn_ShowCardUpTip(); }, {160, 88}, "Btn_Show升级")));
-    scene.place(canvas, Anchor::TopLeft, {24, -24}, backButton(scene, "1Menu"));
 }
 
 constexpr const char* kTutorial =
@@ -273,6 +283,10 @@ void buildShopScene(SceneBuilder& scene)
     shop.Canvas_英雄选择 = Ref<GameObject>(&choice);
     shop.panelChooseHero =
         Ref<PanelChooseHero>(&placeHeroChoice(scene, choice, [&shop](int index) { shop.Btn_ChooseHero(index); }));
+
+    // The way out stays on screen during the hero choice too, above its veil and below the pop-ups.
+    GameObject& exit = scene.canvas("exitCanvas", kOverlayOrder + 1);
+    scene.place(exit, Anchor::TopLeft, {24, -24}, backButton(scene, "1Menu"));
 
     GameObject& overlay = scene.canvas("Canvas_弹窗", kOverlayOrder + 10);
     placeInfoPanel(scene, overlay);
