@@ -67,6 +67,8 @@ void buildTowerFightScene(SceneBuilder& scene)
     addTopBar(scene, canvas, fight);
     addFightControls(scene, canvas, fight, speed);
     addRoundEnd(scene, fight, [&fight] { fight.Btn_NextRound(); });
+    if (GameObject* next = fight.panel_roundEnd->find("btn_nextRound"))
+        fight.text_nextRound = next->getInChildren<Label>(true);
     addEndPanel(scene, fight);
 }
 

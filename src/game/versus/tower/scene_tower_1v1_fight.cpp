@@ -247,6 +247,7 @@ void Scene_Tower1V1Fight::showRoundEnd(bool won)
     const tower::FloorEndTexts texts = tower::payFloor(state.record(), floorIndex(), won);
     setLabel(text_roundPingJia, texts.rating);
     setLabel(text_roundEndInfo, texts.info);
+    setLabel(text_nextRound, won ? "下一层" : "返回");
     state.UpdatePlayer();
     setShown(canvas_roundEnd, true);
     setShown(panel_roundEnd, true);

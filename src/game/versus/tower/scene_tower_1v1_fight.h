@@ -21,6 +21,8 @@ public:
     /// How many climbs the server took from this process.
     static int uploadedClimbs() { return uploadedClimbs_; }
 
+    /// The round-end button's caption: on to the next floor, or home after a lost one.
+    Ref<Label> text_nextRound;
     /// The map this floor is fought on.
     std::string curMapName;
 
