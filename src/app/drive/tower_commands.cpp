@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace zorvak {
@@ -28,7 +29,7 @@ const X3Tower* offerOf(const TowerData& data, int floor)
     return offers.empty() ? nullptr : &offers.front();
 }
 
-void prepareFloor(int floor, int heroes)
+void prepareFloor(int floor, std::optional<int> heroes)
 {
     GameMan& game = GameMan::Instance();
     floor = std::clamp(floor, 1, tower::kFloors);
@@ -46,9 +47,12 @@ void prepareFloor(int floor, int heroes)
     game.curTowerStageIndex = floor - 1;
     if (floor == 1)
         game.towerPlayerData = TowerPlayerData{};
+    if (heroes)
+        game.HeroList.clear();
     if (game.HeroList.empty()) {
+        const int wanted = heroes.value_or(kDefaultHeroes);
         for (const std::string& name : game.InitwaitChooseHeros()) {
-            if (static_cast<int>(game.HeroList.size()) == heroes)
+            if (static_cast<int>(game.HeroList.size()) == wanted)
                 break;
             if (const auto model = game.heroModel_dic.find(name))
                 game.ChooseHero(model->Clone());
@@ -71,7 +75,8 @@ void addTowerCommands(ScriptDriver& driver)
 {
     driver.addCommand("tower-floor", [](const ScriptCommand& command) {
         const auto& given = command.arguments;
-        prepareFloor(given.empty() ? 1 : std::stoi(given[0]), given.size() > 1 ? std::stoi(given[1]) : kDefaultHeroes);
+        prepareFloor(given.empty() ? 1 : std::stoi(given[0]),
+                     given.size() > 1 ? std::optional<int>(std::stoi(given[1])) : std::nullopt);
     });
     driver.addCommand("tower-state", [](const ScriptCommand&) { fmt::print("{}\n", towerState()); });
     driver.addCommand("expect-tower", [](const ScriptCommand& command) {
