@@ -176,6 +176,33 @@ TEST_F(VersusSceneTest, ATowerFloorStoredOnTheLeftPutsThePlayerRightAndGoRecords
     EXPECT_EQ(glm::vec2(floor.curHeroList[1].pos_x, floor.curHeroList[1].pos_y), glm::vec2(6, 0));
 }
 
+TEST_F(VersusSceneTest, TheTopFloorHasBothCastlesAndItsEndPaysOnce)
+{
+    GameMan& game = GameMan::Instance();
+    game.playType = PlayType::天梯加赛模式;
+    game.curPlayerPos = "右";
+    game.curTowerStageIndex = 4;
+    // A climb stored with fewer floors fights its last one; a floor without a side leaves the player where they are.
+    game.towerOppoDataList = {{.mapName = "战场-海岛", .curHeroList = {stored("Hero_002", -6, 1)}}};
+    pick({"Hero_001"});
+    ASSERT_TRUE(world().loadSceneNow(Scene_Tower1V1Fight::kSceneName));
+    world().step();
+    Scene_Tower1V1Fight* fight = Scene_Tower1V1Fight::Instance();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->text_round->text, "挑战传奇塔主");
+    ASSERT_TRUE(fight->P1城堡 && fight->P2城堡);
+    EXPECT_FLOAT_EQ(fight->P1城堡->transform().position().x, 11);
+    EXPECT_FLOAT_EQ(fight->P2城堡->transform().position().x, -11);
+    EXPECT_THAT(xsOf(fight->teamManager().teamP2HeroMap), Each(Lt(0.0f)));
+    const int score = game.record().score;
+    fight->fightRoundResult = match_result::kLost;
+    fight->ShowEndPanel();
+    fight->ShowEndPanel();
+    EXPECT_EQ(fight->text_endResult->text, "失 败");
+    EXPECT_EQ(game.record().score, score + 3);
+    EXPECT_EQ(game.record().ladderCount, 1);
+}
+
 TEST_F(VersusSceneTest, AReplayFightsOnTheStoredSidesAndChangesNothingStored)
 {
     GameMan& game = GameMan::Instance();
