@@ -1,6 +1,7 @@
 #include "app/drive/autoplay_campaign.h"
 
 #include "app/drive/autoplay_ladder.h"
+#include "app/drive/autoplay_tower.h"
 #include "app/drive/script_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -158,8 +159,12 @@ void addAutoplayCampaign(ScriptDriver& driver)
             autoplayLadder(driver);
             return;
         }
+        if (what == "tower") {
+            autoplayTower(driver);
+            return;
+        }
         if (what != "campaign")
-            ScriptDriver::fail("autoplay knows \"campaign\" and \"ladder\"");
+            ScriptDriver::fail("autoplay knows \"campaign\", \"ladder\" and \"tower\"");
         autoplayCampaign(driver);
     });
 }

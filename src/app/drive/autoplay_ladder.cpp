@@ -160,25 +160,8 @@ std::optional<std::string> matchStep(ScriptDriver& driver)
         return std::nullopt;
     }
     if (scene == kShopScene) {
-        // Guides and help pages close with the same button.
-        if (driver.isShown("知道了")) {
-            tryRun(driver, tapText("知道了"));
-            driver.stepSeconds(kLookSeconds);
-            return std::nullopt;
-        }
-        for (int choice = 0; choice < kHeroChoices; ++choice) {
-            const std::string pick = fmt::format("Canvas_英雄选择/panel_HeroChoose/hero_{0}/btn_choose_{0}", choice);
-            if (pressable(pick)) {
-                driver.run(tapPath(pick));
-                return std::nullopt;
-            }
-        }
-        if (pressable("Canvas_商店/btn_开战")) {
-            shopRound(driver);
-            driver.run(tapPath("Canvas_商店/btn_开战"));
-            driver.stepSeconds(kLookSeconds);
-            return std::nullopt;
-        }
+        shopStep(driver);
+        return std::nullopt;
     }
     driver.stepSeconds(kLookSeconds);
     return std::nullopt;
@@ -186,7 +169,31 @@ std::optional<std::string> matchStep(ScriptDriver& driver)
 
 } // namespace
 
-void autoplayLadder(ScriptDriver& driver)
+void shopStep(ScriptDriver& driver)
+{
+    // Guides and help pages close with the same button.
+    if (driver.isShown("知道了")) {
+        tryRun(driver, tapText("知道了"));
+        driver.stepSeconds(kLookSeconds);
+        return;
+    }
+    for (int choice = 0; choice < kHeroChoices; ++choice) {
+        const std::string pick = fmt::format("Canvas_英雄选择/panel_HeroChoose/hero_{0}/btn_choose_{0}", choice);
+        if (pressable(pick)) {
+            driver.run(tapPath(pick));
+            return;
+        }
+    }
+    if (pressable("Canvas_商店/btn_开战")) {
+        shopRound(driver);
+        driver.run(tapPath("Canvas_商店/btn_开战"));
+        driver.stepSeconds(kLookSeconds);
+        return;
+    }
+    driver.stepSeconds(kLookSeconds);
+}
+
+std::string playLadderMatch(ScriptDriver& driver)
 {
     if (world().scene().name() == kHubScene) {
         // The hub shows its notices at its first frame.
@@ -216,10 +223,16 @@ void autoplayLadder(ScriptDriver& driver)
     if (!ended)
         ScriptDriver::fail("the ladder match reached no end");
     driver.stepSeconds(1);
+    return *verdict;
+}
+
+void autoplayLadder(ScriptDriver& driver)
+{
+    const std::string verdict = playLadderMatch(driver);
     driver.run(tapPath("canvas_end/endPanel/panel/btn_end"));
     if (findSceneRecipe(kMenuScene))
         waitForScene(driver, kMenuScene);
-    fmt::print("ladder: {}\n", *verdict);
+    fmt::print("ladder: {}\n", verdict);
 }
 
 } // namespace zorvak

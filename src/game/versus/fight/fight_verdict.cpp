@@ -18,6 +18,9 @@ bool standOff(const FieldCount& field, DrawRule rule)
         return field.finalRound && oneEach;
     case DrawRule::BothCastles:
         return field.playerCastle && field.opponentCastle && oneEach;
+    case DrawRule::CastlesAlone:
+        return field.playerCastle && !field.playerCastleDown && field.opponentCastle && !field.opponentCastleDown &&
+               oneEach;
     }
     return false;
 }

@@ -3,7 +3,8 @@
 // How a versus fight is judged twice a second of game time, and what a decided round costs. The fight scene reads
 // the field into a `FieldCount` and asks `judgeField`; the first rule that applies decides:
 //   1. the stand-off draw of the mode (ladder: the final round; replay: both castles stand), when each team is down
-//      to one live unit, even if a castle fell in the same half second;
+//      to one live unit, even if a castle fell in the same half second; the tower's top floor calls two castles
+//      standing alone a stand-off too, and scores it as lost;
 //   2. the player's castle has fallen: the match is lost; 3. the opponent's castle has fallen: the match is won;
 //   4. a wiped team ends the round; both wiped at once is a won round.
 
@@ -22,6 +23,8 @@ enum class DrawRule {
     FinalRound,
     /// The replay: whenever both castles stand on the field.
     BothCastles,
+    /// The tower's top floor: both castles stand alone, and castles never attack.
+    CastlesAlone,
 };
 
 /// What the judge sees of the field.

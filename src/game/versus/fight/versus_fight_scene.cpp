@@ -141,8 +141,14 @@ void VersusFightScene::buildMap()
 void VersusFightScene::refreshTopBar()
 {
     setLabel(text_round, roundTitle());
-    setLabel(text_leftStatus, sideStatus(true));
-    setLabel(text_rightStatus, sideStatus(false));
+    // A mode without hearts and giants shows no empty line for them.
+    const auto status = [this](const Ref<Label>& label, std::string text) {
+        if (label && label->object().parent())
+            label->object().parent()->setActive(!text.empty());
+        setLabel(label, std::move(text));
+    };
+    status(text_leftStatus, sideStatus(true));
+    status(text_rightStatus, sideStatus(false));
 }
 
 void VersusFightScene::setShown(const Ref<GameObject>& object, bool shown) const

@@ -122,8 +122,8 @@ public:
     void Pub_ShowOppo();
     /// The tip of this round for new players, five seconds into the fight.
     void Pub_ShowNoobTip();
-    /// Ends a drag in progress.
-    void Pub_Go();
+    /// Ends a drag in progress; a mode may record the line-up here, where the player left it.
+    virtual void Pub_Go();
     void Pub_ShowHint(std::string_view text);
     void Pub_StageSave() {}
     /// What the mode does when the fight starts, after the field is open; the Go button calls it once.
