@@ -86,6 +86,9 @@ void VersusFightScene::onDestroy()
     if (instance_.get() == this)
         instance_ = nullptr;
     fightContext().isFightStart = false;
+    // A fight left while paused or sped up (the way back, a round end after a pause) must not carry its speed into
+    // the menus and shops that follow.
+    world().setTimeScale(1);
 }
 
 void VersusFightScene::onStart()
