@@ -6,6 +6,7 @@
 #include "game/core/state/player_record_loader.h"
 #include "game/units/hero/hero_base.h"
 #include "game/versus/fight/game_speed_controller.h"
+#include "game/versus/ladder/find_battle_manage.h"
 #include "game/versus/ladder/scene_1v1_fight.h"
 #include "game/versus/protocol/battle_oppo_data.h"
 #include "platform/json_record.h"
@@ -126,6 +127,22 @@ TEST_F(LadderFightTest, GoRecordsEachHeroWhereItStoodOnceAndOnThePlayersHalf)
     ASSERT_EQ(heroes.size(), 2u);
     EXPECT_EQ(glm::vec2(heroes[0].pos_x, heroes[0].pos_y), glm::vec2(-6, 2));
     EXPECT_EQ(glm::vec2(heroes[1].pos_x, heroes[1].pos_y), glm::vec2(-3, -2));
+}
+
+TEST_F(LadderFightTest, AFightLeftWhilePausedLeavesTheGameAtNormalSpeed)
+{
+    GameMan::Instance().curPlayerPos = "左";
+    pick({"Hero_001"});
+    open();
+    GameSpeedController* speed = GameSpeedController::Instance();
+    ASSERT_NE(speed, nullptr);
+    speed->Btn_Go();
+    speed->Btn_Speed_Stop();
+    ASSERT_EQ(world().timeScale(), 0.0f);
+    // The way back loads the older menu straight from the paused fight.
+    ASSERT_TRUE(world().loadSceneNow(FindBattleManage::kSceneName));
+    world().step();
+    EXPECT_EQ(world().timeScale(), 1.0f);
 }
 
 TEST_F(LadderFightTest, TheMatchEndKeepsTheHistoryStoredBefore)

@@ -15,6 +15,7 @@
 #include "game/core/widgets/panel_hint_text.h"
 #include "game/units/view/panel_start_info.h"
 #include "game/versus/ladder/find_battle_manage.h"
+#include "game/versus/ladder/panel_glide.h"
 
 namespace zorvak {
 namespace {
@@ -26,6 +27,7 @@ constexpr glm::vec2 kFindButton{400, 120};
 constexpr float kButtonY = 160;
 constexpr float kSunkY = 64;
 constexpr float kSlide = 600;
+constexpr float kGlideSeconds = 2;
 constexpr glm::vec2 kBoardRow{1160, 80};
 constexpr float kBoardIcon = 56;
 constexpr glm::vec2 kHistoryRow{840, 80};
@@ -175,13 +177,10 @@ void buildFindBattleScene(SceneBuilder& scene)
     find.text_p2Info = labelOf(scene.place(theirs, Anchor::Bottom, {0, 64}, text("", {400, 56}, kInfo, "text_p2Info")));
     find.p2Info = theirs;
     Ref<GameObject> theirsRef(&theirs);
-    find.slideOpponentIn = [theirsRef] {
-        if (!theirsRef)
-            return;
-        RectTransform& rect = rectTransformOf(*theirsRef);
-        const glm::vec2 home = rect.anchoredPosition();
-        rect.setAnchoredPosition({home.x + kSlide, home.y});
-        rect.setAnchoredPosition(home);
+    auto& theirsGlide = theirs.add<PanelGlide>();
+    const glm::vec2 theirsHome = rectTransformOf(theirs).anchoredPosition();
+    find.slideOpponentIn = [&theirsGlide, theirsHome] {
+        theirsGlide.glide({theirsHome.x + kSlide, theirsHome.y}, theirsHome, kGlideSeconds);
     };
 
     GameObject& findButton = scene.place(canvas, Anchor::Bottom, {0, kButtonY},
@@ -190,10 +189,12 @@ void buildFindBattleScene(SceneBuilder& scene)
     findButton.setName("btn_find");
     find.btn_find = findButton;
     find.text_startBtn = findButton.getInChildren<Label>();
+    auto& buttonGlide = findButton.add<PanelGlide>();
     Ref<GameObject> buttonRef(&findButton);
-    find.moveFindButton = [buttonRef](bool searching) {
+    find.moveFindButton = [buttonRef, &buttonGlide](bool searching) {
         if (buttonRef)
-            rectTransformOf(*buttonRef).setAnchoredPosition({0, searching ? kSunkY : kButtonY});
+            buttonGlide.glide(rectTransformOf(*buttonRef).anchoredPosition(), {0, searching ? kSunkY : kButtonY},
+                              kGlideSeconds);
     };
     scene.place(
         canvas, Anchor::BottomRight, {-32, 32},

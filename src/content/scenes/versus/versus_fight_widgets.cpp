@@ -33,6 +33,8 @@ constexpr float kGridNode = 0.5f;
 constexpr glm::vec2 kSpeedButton{144, 88};
 constexpr glm::vec2 kNamePlate{400, 80};
 constexpr float kPanelScale = 0.6f;
+/// The match's statistics beside the end sheet: as large as the room beside a 600-wide sheet allows.
+constexpr float kEndStatisticsScale = 0.7f;
 constexpr std::string_view kRing = "Prefabs/UI/光圈";
 
 const TextLook kLight{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false, .bestFit = true};
@@ -173,7 +175,7 @@ void addEndStatistics(SceneBuilder& scene, GameObject& endPanel, VersusFightScen
     GameObject& left = scene.place(endPanel, Anchor::TopLeft, {16, -16}, fightTotalPanel("panel_fightTotal_left"));
     GameObject& right = scene.place(endPanel, Anchor::TopRight, {-16, -16}, fightTotalPanel("panel_fightTotal_right"));
     for (GameObject* side : {&left, &right})
-        side->transform().setLocalScale({kPanelScale, kPanelScale, 1});
+        side->transform().setLocalScale({kEndStatisticsScale, kEndStatisticsScale, 1});
     fight.panel_matchTotal_left = left.get<Panel_FightTotal>();
     fight.panel_matchTotal_right = right.get<Panel_FightTotal>();
     GameObject& talkLeft = scene.place(endPanel, Anchor::BottomLeft, {40, 24}, fightEndTalkPanel("战后聊天左List"));

@@ -86,6 +86,9 @@ void VersusFightScene::onDestroy()
     if (instance_.get() == this)
         instance_ = nullptr;
     fightContext().isFightStart = false;
+    // A fight left while paused or sped up (the way back, a round end after a pause) must not carry its speed into
+    // the menus and shops that follow.
+    world().setTimeScale(1);
 }
 
 void VersusFightScene::onStart()
@@ -546,9 +549,8 @@ void VersusFightScene::showStatistics(bool wholeMatch)
 
 void VersusFightScene::showEndTalk(std::string_view winnerSide, int chance, float step)
 {
-    const auto talk = [&](const TeamMap& team, bool winners) {
+    const auto talk = [&](const std::vector<HeroBase*>& units, bool winners) {
         std::vector<std::optional<FightEndTalkInfo>> lines;
-        const std::vector<HeroBase*> units = modelledUnits(team);
         float delay = 1;
         for (std::size_t i = 0; i < units.size() && i < static_cast<std::size_t>(kTalkers); ++i) {
             if (!Common::百分比概率(chance)) {
@@ -565,8 +567,12 @@ void VersusFightScene::showEndTalk(std::string_view winnerSide, int chance, floa
     };
     const bool right = versus_side::isRight(playerSide_);
     const bool playerWins = winnerSide == playerSide_;
-    auto mine = talk(teamManager_->teamP1HeroMap, playerWins);
-    auto theirs = talk(teamManager_->teamP2HeroMap, !playerWins);
+    // The speakers are the heroes of the whole match, in the order they first fought, as the statistics list them.
+    GameMan& game = GameMan::Instance();
+    const std::vector<std::unique_ptr<HeroBase>> myCarriers = totalsCarriers(game.dictPlayerTotal_HeroName_HeroBase);
+    const std::vector<std::unique_ptr<HeroBase>> theirCarriers = totalsCarriers(game.dictOppoTotal_HeroName_HeroBase);
+    auto mine = talk(pointersTo(myCarriers), playerWins);
+    auto theirs = talk(pointersTo(theirCarriers), !playerWins);
     if (战后聊天左List)
         战后聊天左List->Setup(right ? theirs : mine);
     if (战后聊天右List)

@@ -192,7 +192,8 @@ protected:
     void endRound(FightVerdict verdict, int& playerHearts, int& opponentHearts, int& playerGiants, int& opponentGiants);
     /// Adds this fight's units to the match totals and shows the two panels (the round's units, or the match's).
     void showStatistics(bool wholeMatch);
-    /// The end talk of both sides: a `chance` percent of each of the first five units speak, `step` seconds apart.
+    /// The end talk of both sides: of the first five heroes of each side's match totals, each speaks with a `chance`
+    /// percent, `step` seconds after the one before.
     void showEndTalk(std::string_view winnerSide, int chance, float step);
     /// Fight time scale back to normal and the field closed.
     void closeField(bool stopUnits);
