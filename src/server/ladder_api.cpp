@@ -104,6 +104,16 @@ struct Request {
         return given;
     }
 
+    /// A player's name as stored: a name longer than names are shown is cut short, since the game limits few of
+    /// the ways a name is made and the line-up is worth more than the end of its name.
+    std::string userName() const
+    {
+        const std::string& given = value("username");
+        if (given.find_first_not_of(" \t\r\n") == std::string::npos)
+            throw Refusal{400, "username is empty"};
+        return std::string(utf8Prefix(given, longestUserName));
+    }
+
     std::string lineup(LineupKind kind, LineupCheck& check) const
     {
         const std::string& given = value("datajson");
@@ -359,7 +369,7 @@ Answer addQandA(const Request& request)
 Answer addData(const Request& request)
 {
     LineupCheck check;
-    LadderUpload upload{.userName = request.text("username", longestUserName, false),
+    LadderUpload upload{.userName = request.userName(),
                         .score = request.number("score"),
                         .playPos = request.value("playpos"),
                         .mapName = request.text("mapname", longestMapName),
@@ -373,7 +383,7 @@ Answer addData(const Request& request)
 Answer addTowerData(const Request& request)
 {
     LineupCheck check;
-    ClimbUpload upload{.userName = request.text("username", longestUserName, false),
+    ClimbUpload upload{.userName = request.userName(),
                        .score = request.number("score"),
                        .roundCount = request.number("roundcount", lostFirstFloorRoundCount, climbedRoundCount),
                        .isMaster = request.number("istowermaster", 0, 1) == 1,

@@ -15,14 +15,22 @@ constexpr int heroesOnFloor = 5;
 constexpr int cardsOfHero = 3;
 constexpr float coinsOfRound = 10.0f;
 
-// Scores between which computer players grow from beginners to experts.
-constexpr float beginnerScore = 600.0f;
-constexpr float expertScore = 3600.0f;
+/// How a computer player shops, from a beginner's habits to an expert's.
+struct Habits {
+    /// Coins worth of cards a round, as a share of the round's coins: a beginner wastes half on refreshes, on cards
+    /// that find no free slot and on pairs that never become three; an expert gets more than their worth from merges
+    /// and fusions.
+    float thrift;
+    /// How often a shop visit raises a card that could be raised, rather than buying a new one. A beginner places
+    /// what it buys and seldom gathers three equal cards.
+    float raising;
+};
 
-// A beginner wastes some of a round's coins on refreshes and cards that do not fit; an expert gets more than the
-// coins' worth from merges and fusions.
-constexpr float beginnerThrift = 0.7f;
-constexpr float expertThrift = 1.15f;
+// Computer players at the score where new players start are beginners; they grow into experts on the way up.
+constexpr float beginnerScore = 1000.0f;
+constexpr float expertScore = 3600.0f;
+constexpr Habits beginner{.thrift = 0.5f, .raising = 0.1f};
+constexpr Habits expert{.thrift = 1.15f, .raising = 0.6f};
 
 // The half of the map where a side's heroes stand, measured from the middle line.
 constexpr double nearestX = 5.5;
@@ -130,13 +138,15 @@ public:
     {
         while (static_cast<int>(heroes_.size()) < heroCount)
             recruit();
-        coins_ += coinsOfRound * (beginnerThrift + (expertThrift - beginnerThrift) * skill_);
+        coins_ += coinsOfRound * habit(&Habits::thrift);
         shop();
         for (GrowingHero& hero : heroes_)
             fuse(hero);
     }
 
 private:
+    float habit(float Habits::*trait) const { return beginner.*trait + (expert.*trait - beginner.*trait) * skill_; }
+
     void recruit()
     {
         const RosterHero* hero = &heroOrder_[heroes_.size()];
@@ -174,7 +184,7 @@ private:
         for (stageHeroSkill& card : hero.cards)
             if (card.CardLv < highestLevel(card.CardName) && upgradeCost(card) <= coins_)
                 upgradable.push_back(&card);
-        if (upgradable.empty() || random_.value() < 0.4f)
+        if (upgradable.empty() || random_.value() >= habit(&Habits::raising))
             return false;
         stageHeroSkill& card = *random_.pick(upgradable);
         coins_ -= upgradeCost(card);

@@ -140,4 +140,17 @@ std::u16string utf16Prefix(std::string_view text, std::size_t units)
     return prefix;
 }
 
+std::string_view utf8Prefix(std::string_view text, std::size_t units)
+{
+    std::size_t index = 0;
+    for (std::size_t taken = 0; index < text.size();) {
+        auto [length, value] = character(text, index);
+        taken += value >= 0x10000 ? 2 : 1;
+        if (taken > units)
+            break;
+        index += std::max<std::size_t>(length, 1);
+    }
+    return text.substr(0, index);
+}
+
 } // namespace zorvak::server

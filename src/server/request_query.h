@@ -32,4 +32,7 @@ std::size_t utf16Length(std::string_view text);
 /// in half.
 std::u16string utf16Prefix(std::string_view text, std::size_t units);
 
+/// The longest start of a UTF-8 text that takes at most `units` UTF-16 units and ends between two characters.
+std::string_view utf8Prefix(std::string_view text, std::size_t units);
+
 } // namespace zorvak::server

@@ -33,6 +33,37 @@ TEST_F(ActionTest, OneUploadedLineUpIsServedToAnotherPlayer)
     EXPECT_TRUE(std::regex_match(served->CreateTime, isoTime));
 }
 
+TEST_F(ActionTest, ALongNameCostsNoUploadButIsCutBetweenCharacters)
+{
+    // 40 units of name; the profile screen limits no name, so honest uploads carry such names.
+    const std::string longName = std::string(30, 'a') + "龙龙" + std::string(6, 'b') + "😀";
+    struct Case {
+        std::string name;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {.name = longName, .stored = std::string(30, 'a') + "龙龙"},
+        {.name = std::string(31, 'a') + "😀", .stored = std::string(31, 'a')},
+        {.name = std::string(30, 'a') + "😀", .stored = std::string(30, 'a') + "😀"},
+    };
+    int score = 700000;
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.name);
+        score += 10000;
+        ASSERT_TRUE(client().addData(matchUpload(given.name, score)));
+        std::optional<Ladder> served = client().getLadderData(score);
+        ASSERT_TRUE(served);
+        EXPECT_EQ(served->UserName, given.stored);
+    }
+    EXPECT_EQ(call("AddData", {{"username", "   "},
+                               {"score", "1"},
+                               {"playpos", "左"},
+                               {"mapname", "战场-密林"},
+                               {"datajson", writeRecord(matchUpload("x", 1).rounds)}})
+                  .status,
+              400);
+}
+
 TEST_F(ActionTest, LadderResultsAreCountedOnTheStoredLineUp)
 {
     int id = client().addData(matchUpload("对手", 1234)).value();

@@ -124,6 +124,24 @@ TEST(LineupGenerator, OpponentsAreStrongerAsTheScoreRisesAndDiffer)
     EXPECT_LT(practised, expert);
 }
 
+TEST(LineupGenerator, PlayersAtTheStartingScoreMeetBeginners)
+{
+    // A new player starts at 1000 and shops without raising what its heroes hold; the computer players it meets must
+    // be no stronger than those who have fallen below that score.
+    LineupGenerator generator(7);
+    constexpr int samples = 200;
+    auto strength = [&](int score) {
+        double sum = 0;
+        for (int sample = 0; sample < samples; ++sample)
+            sum += cardLevels(generator.ladder(score).player.stageData.back());
+        return sum / samples;
+    };
+    double fallen = strength(500);
+    double starting = strength(1000);
+    EXPECT_NEAR(starting, fallen, fallen * 0.05);
+    EXPECT_LT(starting * 1.1, strength(1600));
+}
+
 TEST(LineupGenerator, ExpertsFuseCards)
 {
     LineupGenerator generator(5);

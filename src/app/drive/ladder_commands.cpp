@@ -64,6 +64,12 @@ void addLadderCommands(ScriptDriver& driver)
             if (line.find(part) == std::string::npos)
                 ScriptDriver::fail(fmt::format("the ladder state \"{}\" holds no \"{}\"", line, part));
     });
+    driver.addCommand("ladder-score", [](const ScriptCommand& command) {
+        // A player further up the ladder: matchmaking looks for opponents near this score.
+        if (command.arguments.size() != 1)
+            ScriptDriver::fail("ladder-score takes one score");
+        GameMan::Instance().record().score = std::stoi(command.arguments[0]);
+    });
     driver.addCommand("ladder-lineup", [&driver](const ScriptCommand& command) {
         // A shop that has just loaded sets up its round at its first frame; let it, so that it does not undo this.
         driver.stepFrames(2);

@@ -8,6 +8,8 @@
 #include "game/versus/ladder/find_battle_manage.h"
 #include "game/versus/ladder/ladder_match_end.h"
 #include "game/versus/ladder/match_making.h"
+#include "game/versus/protocol/game_server_client.h"
+#include "game/versus/protocol/server_link.h"
 #include "platform/random.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +19,38 @@
 
 namespace zorvak::testing {
 namespace {
+
+/// A server that answers every fetch with one text.
+class FixedAnswerLink : public ServerLink {
+public:
+    explicit FixedAnswerLink(std::string answer) : answer_(std::move(answer)) {}
+    std::optional<std::string> fetch(const std::string&) override { return answer_; }
+    HttpCall start(const std::string&) override { return HttpCall(nullptr); }
+    void send(const std::string&) override {}
+
+private:
+    std::string answer_;
+};
+
+TEST(MatchMaking, AFoundRecordWithoutASideKeyIsToldFromOneWithAnEmptySide)
+{
+    struct Case {
+        const char* answer;
+        std::optional<std::string> side;
+    };
+    const Case cases[] = {
+        {R"({"ID":1,"Json":"[]"})", std::nullopt},
+        {R"({"ID":1,"Json":"[]","playpos":""})", std::string()},
+        {R"({"ID":1,"Json":"[]","PlayPos":"右"})", std::string("右")},
+        {R"({"ID":1,"Json":"[]","PlayPos":"P1"})", std::string("P1")},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.answer);
+        auto found = GameServerClient(std::make_shared<FixedAnswerLink>(given.answer)).findLadder(1000);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->playPos, given.side);
+    }
+}
 
 struct JudgeCase {
     const char* what;
