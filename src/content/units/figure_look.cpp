@@ -5,6 +5,7 @@
 #include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/view/overhead_bar.h"
 
 #include <array>
 #include <utility>
@@ -65,7 +66,7 @@ void FigureLook::onCreate()
         if (auto* renderer = figure->get<SkeletonRenderer>(); renderer && renderer->hasFigure())
             figure_ = renderer;
     }
-    hpBar_ = object().find(kHpBar);
+    bar_ = OverheadBar::of(object());
     if (drawing_ == Drawing::Animator)
         playState();
     else if (SkeletonRenderer* renderer = figure_.get(); renderer && !resolve(kIdle).empty())
@@ -77,9 +78,14 @@ void FigureLook::onCreate()
 void FigureLook::onLateFrame()
 {
     SpriteRenderer* tint = tint_.get();
-    if (tint && (tint->color.r != tinted_.r || tint->color.g != tinted_.g || tint->color.b != tinted_.b ||
-                 tint->color.a != tinted_.a))
+    if (!tint)
+        return;
+    if (tint->color.r != tinted_.r || tint->color.g != tinted_.g || tint->color.b != tinted_.b ||
+        tint->color.a != tinted_.a)
         tintFigure();
+    // A sprite-drawn unit faces where its own renderer's flip says, also when a scene flips that renderer itself.
+    if (drawing_ == Drawing::Animator && tint->flipX != flipped_)
+        setFlipX(tint->flipX);
 }
 
 SpriteRenderer* FigureLook::spriteOf(std::string_view path) const
@@ -259,44 +265,44 @@ void FigureLook::showShadow(bool shown)
 
 void FigureLook::showHpBar(bool shown)
 {
-    if (GameObject* bar = hpBar_.get())
-        bar->setActive(shown);
+    if (OverheadBar* bar = bar_.get())
+        bar->show(shown);
 }
 
 float FigureLook::hpBackgroundWidth() const
 {
-    return kBarPixels;
+    const OverheadBar* bar = bar_.get();
+    return bar ? bar->backgroundWidth() : 0;
 }
 
 void FigureLook::setHpFillWidth(float width)
 {
-    if (SpriteRenderer* fill = spriteOf(kHpFill))
-        fill->size.x = width / kBarPixels * kBarWorldWidth;
+    if (OverheadBar* bar = bar_.get())
+        bar->setFillWidth(width);
 }
 
 void FigureLook::setHpFillSprite(std::string_view path)
 {
-    if (SpriteRenderer* fill = spriteOf(kHpFill))
-        fill->setPicture(std::string(path));
+    if (OverheadBar* bar = bar_.get())
+        bar->setFillSprite(path);
 }
 
 void FigureLook::showShieldBar(bool shown, int value)
 {
-    showPart(kShield, shown);
-    if (SpriteRenderer* shield = spriteOf(kShield))
-        shield->size.x = static_cast<float>(value) / kBarPixels * kBarWorldWidth;
+    if (OverheadBar* bar = bar_.get())
+        bar->showShield(shown, value);
 }
 
 void FigureLook::showStunBar(bool shown, int value)
 {
-    showPart(kStun, shown);
-    if (SpriteRenderer* stun = spriteOf(kStun))
-        stun->size.x = static_cast<float>(value) / kBarPixels * kBarWorldWidth;
+    if (OverheadBar* bar = bar_.get())
+        bar->showStun(shown, value);
 }
 
 void FigureLook::showStunIcon(bool shown)
 {
-    showPart(kStunIcon, shown);
+    if (OverheadBar* bar = bar_.get())
+        bar->showStunIcon(shown);
 }
 
 void FigureLook::setSideBarColor(Color color)

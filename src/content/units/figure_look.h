@@ -16,6 +16,7 @@ namespace zorvak {
 class SkeletonRenderer;
 class SpriteRenderer;
 class GameObject;
+class OverheadBar;
 
 class FigureLook : public UnitLook {
 public:
@@ -50,7 +51,7 @@ public:
     void setShadowColor(Color color) override;
     void showShadow(bool shown) override;
 
-    bool hasHpBar() const override { return hpBar_.get() != nullptr; }
+    bool hasHpBar() const override { return bar_.get() != nullptr; }
     void showHpBar(bool shown) override;
     float hpBackgroundWidth() const override;
     void setHpFillWidth(float width) override;
@@ -67,7 +68,8 @@ public:
 
 protected:
     void onCreate() override;
-    /// Whoever set the root's colour directly (a drag, a mirrored side), the figure follows it.
+    /// Whoever set the root's colour or, for a sprite-drawn unit, its flip directly (a drag, a mirrored side), the
+    /// figure follows it.
     void onLateFrame() override;
 
 private:
@@ -85,7 +87,7 @@ private:
     Ref<SpriteRenderer> tint_;
     Ref<SkeletonRenderer> figure_;
     Ref<GameObject> figureObject_;
-    Ref<GameObject> hpBar_;
+    Ref<OverheadBar> bar_;
 };
 
 } // namespace zorvak

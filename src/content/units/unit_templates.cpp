@@ -4,6 +4,7 @@
 // and last the unit class, so that the class finds its parts when it is created.
 
 #include "content/units/unit_templates.h"
+#include "content/battlefield/battlefield_objects.h"
 #include "content/units/figure_look.h"
 #include "content/units/unit_figure.h"
 #include "content/units/unit_parts.h"
@@ -215,34 +216,12 @@ void addShadow(GameObject& root, bool large)
     sprite.sortingOrder = -1;
 }
 
-SpriteRenderer& addBarPiece(GameObject& bar, std::string_view name, glm::vec2 size, Color color, bool shown)
-{
-    GameObject& piece = world().createObject(std::string(name), &bar);
-    auto& sprite = piece.add<SpriteRenderer>();
-    sprite.setPicture(std::string(kBarPicture));
-    sprite.size = size;
-    sprite.color = color;
-    sprite.sortingOrder = 1;
-    piece.setActive(shown);
-    return sprite;
-}
-
+/// The bar every hero shows over its head, as the battlefield draws it: hit points, with thin shield and stun bars
+/// and the stun stars; hidden until the unit's rules show it.
 void addHpBar(GameObject& root, bool large)
 {
-    GameObject& bar = world().createObject(std::string(kHpBar), &root);
+    GameObject& bar = addOverheadBar(root);
     bar.transform().setLocalPosition({0, large ? kBarHeight * kLargeScale : kBarHeight, 0});
-    addBarPiece(bar, "hpbg", kBarSize, Color::hex("#2A1E2E"), true);
-    const float fillWidth = (kBarPixels - 4) / kBarPixels * kBarWorldWidth;
-    const std::array<std::pair<std::string_view, Color>, 3> fills{
-        {{"hp", Color::hex("#5FD35B")}, {"shield", Color::hex("#DDE3EA")}, {"stun", Color::hex("#F5B83D")}}};
-    for (const auto& [name, color] : fills) {
-        SpriteRenderer& fill = addBarPiece(bar, name, {fillWidth, kFillHeight}, color, name == "hp");
-        fill.pivot = {0, 0.5f};
-        fill.transform().setLocalPosition({-fillWidth / 2, 0, 0});
-    }
-    addBarPiece(bar, "stunIcon", {0.2f, 0.2f}, Color::hex("#F5B83D"), false)
-        .transform()
-        .setLocalPosition({kBarWorldWidth / 2 + 0.15f, 0, 0});
     bar.setActive(false);
 }
 

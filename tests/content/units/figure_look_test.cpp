@@ -88,6 +88,19 @@ TEST_F(FigureLookTest, TheRootColourAndTheSkeletonAlphaTintTheFigureTogether)
     EXPECT_FLOAT_EQ(figure().color().a, 0.25f);
 }
 
+TEST_F(FigureLookTest, ASpriteDrawnUnitFacesWhereItsOwnRendererIsFlipped)
+{
+    // The figure's art faces left at scale 1; a scene that flips the unit's renderer itself turns the figure too.
+    for (bool flipped : {true, false}) {
+        lookOf("Prefabs/Hero/Hero_ShiShiGui");
+        object_->get<SpriteRenderer>()->flipX = flipped;
+        world().step();
+        EXPECT_EQ(figureObject().transform().localScale().x > 0, flipped);
+        object_->destroy();
+        world().step();
+    }
+}
+
 TEST_F(FigureLookTest, TheBarFillFollowsItsWidthAndTheBarShowsOnlyWhenAsked)
 {
     FigureLook& look = lookOf("Prefabs/Hero2/Hero_001");
@@ -96,7 +109,8 @@ TEST_F(FigureLookTest, TheBarFillFollowsItsWidthAndTheBarShowsOnlyWhenAsked)
     look.showHpBar(true);
     EXPECT_TRUE(object_->find("HPBarV2")->activeSelf());
     look.setHpFillWidth(48);
-    EXPECT_FLOAT_EQ(object_->find("HPBarV2/hp")->get<SpriteRenderer>()->size.x, 0.48f);
+    const GameObject& fill = *object_->find("HPBarV2/hp");
+    EXPECT_FLOAT_EQ(fill.get<SpriteRenderer>()->size.x * fill.transform().lossyScale().x, 0.48f);
 }
 
 } // namespace

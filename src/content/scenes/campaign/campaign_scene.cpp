@@ -2,8 +2,8 @@
 // canvas per phase: the three-card offers, deployment with its start button, the fight with its speed and pause
 // buttons, and the result with its ways out.
 
+#include "content/battlefield/battlefield_grid.h"
 #include "content/builder/scene_builder.h"
-#include "content/scenes/campaign/battlefield_grid.h"
 #include "content/scenes/campaign/campaign_scenery.h"
 #include "content/scenes/campaign/campaign_view.h"
 #include "content/scenes/campaign/fight_hud.h"

@@ -2,8 +2,8 @@
 // picture and title plate, a world-chat line and the start button, over the ground of that map. The tab bar at the
 // bottom holds the five tabs; the others register their panels in files of their own (hub_tabs.h).
 
+#include "content/battlefield/battlefield_grid.h"
 #include "content/builder/scene_builder.h"
-#include "content/scenes/campaign/battlefield_grid.h"
 #include "content/scenes/hub/hub_chests.h"
 #include "content/scenes/hub/hub_tabs.h"
 #include "content/widgets/basic_widgets.h"

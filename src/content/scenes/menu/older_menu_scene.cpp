@@ -3,7 +3,7 @@
 // the top left with the user button, the column of destinations on the right, and the way back to the hub, the
 // settings, the version notes and the exit along the top right.
 
-#include "content/scenes/campaign/battlefield_grid.h"
+#include "content/battlefield/battlefield_grid.h"
 #include "content/scenes/menu/menu_views.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"

@@ -3,8 +3,8 @@
 // top strip (the way out, the storage row, the coins and the shop button), the hero rows along the bottom, and the
 // panels that open on the map: the hero choice, the shop, a marker's stage panel, a chest's drops and the hint strip.
 
+#include "content/battlefield/battlefield_grid.h"
 #include "content/builder/scene_builder.h"
-#include "content/scenes/campaign/battlefield_grid.h"
 #include "content/scenes/older_campaign/older_map_layouts.h"
 #include "content/scenes/shop/shop_panels.h"
 #include "content/scenes/shop/shop_templates.h"

@@ -13,7 +13,7 @@
 
 namespace zorvak {
 
-class BuffBase;
+struct BuffBase;
 
 /// The cards a draw can give, with their chance out of 100.
 enum class PokerCard { Joker, K, Q, J, Three };

@@ -14,7 +14,7 @@
 
 namespace zorvak {
 
-class BuffBase;
+struct BuffBase;
 
 class Skill_HuoYanChongJi : public SkillBase {
 public:

@@ -13,7 +13,7 @@
 
 namespace zorvak {
 
-class BuffBase;
+struct BuffBase;
 
 class Skill_DuBaoPenShe : public SkillBase {
 public:

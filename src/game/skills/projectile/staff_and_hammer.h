@@ -13,7 +13,7 @@
 
 namespace zorvak {
 
-class BuffBase;
+struct BuffBase;
 
 class Skill_TanTanLe : public SkillBase {
 public:

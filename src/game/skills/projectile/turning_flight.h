@@ -11,7 +11,7 @@
 
 namespace zorvak {
 
-class BuffBase;
+struct BuffBase;
 
 class TurningFlight : public SkillObject {
 protected:

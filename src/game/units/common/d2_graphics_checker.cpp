@@ -8,6 +8,8 @@ bool D2GraphicsChecker::AreGameObjectsInRectangle(glm::vec2 pointA, glm::vec2 po
                                                   const std::vector<GameObject*>& objects)
 {
     const Corridor lane{.from = pointA, .to = pointB, .width = width};
+    const glm::vec2 center = (pointA + pointB) / 2.0f;
+    logInfo("center -> ({}, {})", center.x, center.y);
     for (GameObject* object : objects) {
         if (!object)
             continue;

@@ -105,7 +105,8 @@ void HeroBase::AttackRaising()
     const int killsBefore = TotalKillCount;
     if (backstabPer > 0 && isBehind(*target)) {
         for (float angle : kSlashAngles)
-            fightShow().follower(kSlash, *attackTargetObj, target->position(), angle, kSlashSeconds);
+            fightShow().follower(kSlash, *attackTargetObj, target->position() + fightContext().offset, angle,
+                                 kSlashSeconds);
         target->BeAttack(obj, obj, damage + percentOf(damage, backstabPer), DemageType::基本攻击,
                          DemageShow朝向::反向攻击者, false);
         if (TotalKillCount > killsBefore)

@@ -166,7 +166,8 @@ void HeroBase::UpdateBuff()
         if (buff->buffType == BuffType::Damage中毒 && buff->buffShowType == BuffShowType::EndShow)
             fightShow().poisonSkin(*this);
         if (buff->IsHaveBuffShow && buff->buffShowType == BuffShowType::EndShow && hasObject())
-            fightShow().follower(buff->buffShowObj, object(), position(), 0, buff->buffShowTime);
+            fightShow().follower(buff->buffShowObj, object(), position() + fightContext().offset, 0,
+                                 buff->buffShowTime);
         expired.push_back(buff);
         logInfo("  removeBuff 2  ");
     }

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/projectile/shots.h"
 #include "game/units/view/damage_show_controller.h"
 #include "game/units/view/fight_chat.h"
 #include "game/units/view/hit_effect_follower.h"
@@ -55,6 +56,12 @@ void BattlefieldShow::chat(GameObject& speaker, std::string_view text, float del
     auto& follower = bubble->add<HitEffectFollower>();
     follower.delayTime = delay;
     follower.Init(kChatSeconds, speaker, kChatOffset);
+}
+
+void BattlefieldShow::shoot(HeroBase& shooter, Ref<GameObject> target, std::string_view templatePath, glm::vec3 from,
+                            int damage, bool critical)
+{
+    shots::homing(shooter, templatePath, from, std::move(target), damage, critical);
 }
 
 BattlefieldShow& battlefieldShow()

@@ -24,6 +24,8 @@ public:
                   float seconds) override;
     void effectAt(std::string_view templatePath, glm::vec3 position) override;
     void chat(GameObject& speaker, std::string_view text, float delay) override;
+    void shoot(HeroBase& shooter, Ref<GameObject> target, std::string_view templatePath, glm::vec3 from, int damage,
+               bool critical) override;
 };
 
 /// The one battlefield show of the game, for fight scenes to hand to the fight context.

@@ -1,6 +1,7 @@
 #include "engine/scene/registry.h"
 #include "game/units/roster/roster_links.h"
 #include "game/units/roster/unit_roster.h"
+#include "game/units/skill/skill_base.h"
 #include "game/units/unit_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,20 @@ constexpr std::string_view kShotTemplate = "Tests/RosterShot";
 const TemplateRegistration kShot{std::string(kShotTemplate), [](GameObject&) {}};
 
 constexpr std::string_view kLightning = "Prefabs/Skill/Skill_雷击";
+/// A skill that only carries its name; it never fires.
+class NamedSkill : public SkillBase {
+public:
+    bool useSkill(Ref<GameObject>, Ref<GameObject>) override { return false; }
+};
+
+/// Registers, once, a skill template whose skill goes by the name given.
+void registerNamedSkill(std::string_view path, std::string_view name)
+{
+    if (!findTemplate(path))
+        TemplateRegistration{std::string(path),
+                             [name](GameObject& root) { root.add<NamedSkill>().SkillName = std::string(name); }};
+}
+
 constexpr UnitRecipe kDummy{.name = "木桩", .maxHp = 100000, .damage = 0, .attackCD = 1000, .attackType = 1};
 
 class RosterTest : public UnitFixture {
@@ -234,6 +249,37 @@ TEST_F(RosterTest, OnlyAUnitThatBuiltItsBarAtCreationShowsItsStuns)
         unit.UpdateBuff();
         EXPECT_EQ(lookOf(unit).stunBarShown, c.barBuilt) << c.className;
         object.destroy();
+        world().step();
+    }
+}
+
+TEST_F(RosterTest, TheMaskStealsTheSkillItsOpponentHoldsEvenWhenNoCardCarriesIt)
+{
+    struct Case {
+        std::string_view templatePath;
+        std::string_view skillName;
+    };
+    const Case cases[] = {
+        {"Prefabs/Skill/Skill_火焰冲击", "火焰冲击"},
+        // The sprint of the white-haired archer has no card: the mask takes it from the same template.
+        {"Prefabs/Skill/Skill_JiPao", "疾跑"},
+        {"Prefabs/Skill/Skill_背摔", "背摔"},
+    };
+    for (const Case& c : cases)
+        registerNamedSkill(c.templatePath, c.skillName);
+    for (const Case& c : cases) {
+        PlainUnit& holder = spawn("P2", {4, 0, 0}, kDummy);
+        holder.AddPrefabsSkill(c.templatePath, 1, false);
+        RosterUnit& mask = field("Hero_GuiMianJu", "P1", {-4, 0, 0});
+        world().step();
+        ASSERT_EQ(mask.skillList.size(), 1u) << c.skillName;
+        EXPECT_EQ(mask.skillList[0]->SkillName, c.skillName);
+        EXPECT_EQ(mask.skillList[0]->skillLv, 1);
+        for (std::size_t i = 0; i < holder.skillList.size(); ++i)
+            holder.skillList[i]->object().destroy();
+        mask.skillList[0]->object().destroy();
+        holder.object().destroy();
+        mask.object().destroy();
         world().step();
     }
 }
