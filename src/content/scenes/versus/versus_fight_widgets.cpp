@@ -1,7 +1,7 @@
 #include "content/scenes/versus/versus_fight_widgets.h"
 
+#include "content/battlefield/battlefield_grid.h"
 #include "content/battlefield/fight_panels.h"
-#include "content/scenes/campaign/battlefield_grid.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/registry.h"
