@@ -99,7 +99,7 @@ void Scene_MapListManage::InitMapList()
             pointCamera(0);
             state.meData->roundDatas.push_back(HeroListToSSPD());
         }
-        fight.Setup(pairing.left(), pairing.right(), static_cast<int>(index), state);
+        fight.Setup(pairing, static_cast<int>(index), state);
         CameraBtnInit(index);
     }
 }

@@ -45,14 +45,15 @@ std::vector<StageHero>* lineupOf(JBSPlayerData& record, int round)
 
 } // namespace
 
-void TournamentMapFight::Setup(std::shared_ptr<JBSPlayerData> left, std::shared_ptr<JBSPlayerData> right, int mapIndex,
-                               JBSManager& state)
+void TournamentMapFight::Setup(MapJudge& judge, int mapIndex, JBSManager& state)
 {
+    const std::shared_ptr<JBSPlayerData>& left = judge.left();
+    const std::shared_ptr<JBSPlayerData>& right = judge.right();
     mapIndex_ = mapIndex;
     mapPos_ = state.mapPosList.at(static_cast<std::size_t>(mapIndex));
     teamManager_.mapPoint = mapPos_;
     round_ = state.curRoundNo;
-    judge_.emplace(left, right, round_);
+    judge_ = &judge;
     DebugBase::Log(fmt::format("第{}地图  curRoundNo:{}   p1:{}  p2{}", mapIndex + 1, round_, left->ladder.UserName,
                                right->ladder.UserName));
     MapFightManage* veils = object().get<MapFightManage>();
@@ -69,7 +70,7 @@ void TournamentMapFight::Setup(std::shared_ptr<JBSPlayerData> left, std::shared_
         if (veils && veil)
             veil->setActive(true);
     }
-    if (judge_->decideBye() && left->isLunKong)
+    if (left->isLunKong)
         return;
     spawnSide(*left, true, state);
     if (right->isLunKong)

@@ -36,8 +36,8 @@ public:
     /// Told when the map is decided by its own judge: map index, result, winner's short name.
     std::function<void(int, int, const std::string&)> report;
 
-    void Setup(std::shared_ptr<JBSPlayerData> left, std::shared_ptr<JBSPlayerData> right, int mapIndex,
-               JBSManager& state);
+    /// Places the map's two records, which `judge` holds; the judge belongs to the round and outlives the map.
+    void Setup(MapJudge& judge, int mapIndex, JBSManager& state);
     /// Opens the field: obstacles hidden, the registry open, every unit of the player's map shown.
     void Pub_Go();
 
@@ -65,7 +65,7 @@ private:
     MapFieldView look() const;
 
     MapTeamManager teamManager_;
-    std::optional<MapJudge> judge_;
+    MapJudge* judge_ = nullptr;
     std::vector<Ref<GameObject>> hidden_;
     Ref<HeroBase> leftCastle_;
     Ref<HeroBase> rightCastle_;
