@@ -6,6 +6,7 @@
 #include "game/skills/frame/card_text_source.h"
 #include "game/skills/frame/player_super_skills.h"
 #include "game/units/roster/roster_links.h"
+#include "game/versus/tower/tower_state.h"
 
 namespace zorvak {
 
@@ -13,6 +14,8 @@ void linkGameState()
 {
     // The game state fills the card catalogue from the skill classes when it is made.
     registerCardTextSource(skillCardTexts);
+    // The ladder fetches the tower data in the game state; the tower's own folder keeps what it read.
+    GameMan::setTowerAnswerReader(takeTowerAnswer);
     rosterLinks().heroRecord = [](std::string_view heroCode) -> const HeroData* {
         const GameMan* game = GameMan::Existing();
         const auto& record = game ? game->playData : nullptr;

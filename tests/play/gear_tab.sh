@@ -1,7 +1,8 @@
 #!/bin/sh
 # A player with the developer's test chest opens it on the gear tab, wears a weapon, strengthens its slot until the
-# stones run out, inscribes a totem and dismantles a piece, pressing the dismantle button twice; the next start of
-# the game finds all of it, and pays the dismantling once.
+# stones run out, inscribes a totem and dismantles a piece, pressing the dismantle button twice; the chest the test
+# chest claims cannot be claimed again on the camp home; the next start of the game finds all of it, and pays the
+# dismantling once.
 # usage: gear_tab.sh DRIVER
 driver=$1
 work=$(mktemp -d)
@@ -21,7 +22,9 @@ first=$(printf '%s\n' \
     'tap btn_close_Panel_streng' 'wait 0.2' 'expect "+3"' \
     'tap btn_魔石' 'wait 0.2' 'tap 120,640' 'wait 0.2' 'tap btn_铭刻' 'wait 0.2' \
     'tap btn_分解' 'wait 0.2' 'tap 120,1030' 'wait 0.1' 'expect "50"' \
-    'tap btn_Break' 'tap 375,225' 'wait 0.5' |
+    'tap btn_Break' 'tap 375,225' 'wait 0.5' \
+    '# the test chest claimed the first chest of map 1 behind the camp home: tapping it there opens nothing' \
+    'tap tab_营地' 'wait 0.3' 'tap chest_1' 'wait 0.3' |
     "$driver" --set developer=true --seed 1 --data-dir "$work/data" 2>&1) || {
     echo "the first run failed:"
     echo "$first"
@@ -39,6 +42,7 @@ fail() {
     exit 1
 }
 echo "$saved" | grep -q '"gold":5900,' || fail "the purse is not 5000 + 1000 from the chest - 150 for strengthening + 50 once:"
+echo "$saved" | grep -q '"useChestsID":\["Chest1-1"\]' || fail "the first chest of map 1 was claimed twice:"
 echo "$saved" | grep -q '"Gear武器StrengLv":3,' || fail "the weapon slot is not at level 3:"
 echo "$saved" | grep -q '"Gear武器_宝石list":\["[^"]' || fail "no totem is inscribed into the weapon's list:"
 echo "$saved" | grep -q '"强化石"' && fail "strengthening stones are left:"

@@ -1,11 +1,15 @@
 #include "app/drive/shop_commands.h"
 
 #include "app/drive/script_driver.h"
+#include "app/server_launch.h"
 #include "engine/scene/game_object.h"
 #include "game/core/records/lineup.h"
 #include "game/core/state/game_man.h"
 #include "game/shop/card/card_shop.h"
+#include "game/versus/tournament/jbs_manager.h"
+#include "platform/machine.h"
 #include "platform/number_text.h"
+#include "platform/random.h"
 
 #include <fmt/format.h>
 
@@ -54,7 +58,12 @@ std::string cardsText(const std::vector<std::shared_ptr<SkillCard>>& cards)
 std::string stateLine()
 {
     GameMan& game = GameMan::Instance();
-    std::string line = fmt::format("round {} coins {} heroes", game.curSmallStageIndex + 1, plainText(game.shopCoin()));
+    int round = game.curSmallStageIndex + 1;
+    if (game.playType == PlayType::天梯加赛模式)
+        round = game.curTowerStageIndex + 1;
+    else if (game.playType == PlayType::锦标赛模式)
+        round = JBSManager::Instance().curRoundNo;
+    std::string line = fmt::format("round {} coins {} heroes", round, plainText(game.shopCoin()));
     for (const auto& hero : game.HeroList)
         line += fmt::format(" {}[{}]", hero->HeroName, cardsText(hero->HeroSkillList));
     line += fmt::format(" box[{}] locks", cardsText(game.skillBoxCards));
@@ -62,6 +71,11 @@ std::string stateLine()
         line += game.cardsLock[i] && i < game.lockSCMList.size() && game.lockSCMList[i]
                     ? " " + game.lockSCMList[i]->SkillName + "@" + plainText(game.lockSCMList[i]->CardPrice)
                     : std::string(" -");
+    if (game.playType == PlayType::天梯加赛模式) {
+        const auto floor = static_cast<std::size_t>(game.curTowerStageIndex);
+        line += fmt::format(" side {} map {}", game.curPlayerPos,
+                            floor < game.towerOppoDataList.size() ? game.towerOppoDataList[floor].mapName : "-");
+    }
     // The shop on screen holds the line-up in its containers until its fight button writes it back.
     if (auto* shop = dynamic_cast<CardShop*>(CardHost::current())) {
         line += " | shop";
@@ -76,19 +90,17 @@ std::string stateLine()
     return line;
 }
 
-/// `ladder-match round=4 coins=20 heroes=Hero_001,Hero_002 hero1=火焰冲击:2 box=刚毅:1,刚毅:1 reinforce`
-void setUpMatch(const ScriptCommand& command)
+/// The run's arguments, shared by the set-ups of the three shops: `coins=20 heroes=Hero_001,Hero_002
+/// hero1=火焰冲击:2 box=刚毅:1,刚毅:1`; `round=N` is the ladder round, the tower floor or the tournament round.
+void setUpRun(const ScriptCommand& command, const std::function<void(int)>& round)
 {
     GameMan& game = GameMan::Instance();
-    game.InitNewFight();
-    game.InitBattleData(StagePlayerData{});
-    game.playType = PlayType::对战模式;
     for (const std::string& argument : command.arguments) {
         const auto equals = argument.find('=');
         const std::string key = argument.substr(0, equals);
         const std::string value = equals == std::string::npos ? std::string() : argument.substr(equals + 1);
         if (key == "round") {
-            game.curSmallStageIndex = parseInt(value).value_or(1) - 1;
+            round(parseInt(value).value_or(1));
         } else if (key == "coins") {
             game.setShopCoin(parseFloat(value).value_or(0));
         } else if (key == "heroes") {
@@ -108,9 +120,42 @@ void setUpMatch(const ScriptCommand& command)
         } else if (key == "reinforce") {
             game.isNeedShopTo10 = true;
         } else {
-            ScriptDriver::fail("ladder-match does not know \"" + argument + "\"");
+            ScriptDriver::fail(command.verb + " does not know \"" + argument + "\"");
         }
     }
+}
+
+/// `ladder-match round=4 coins=20 heroes=Hero_001,Hero_002 hero1=火焰冲击:2 box=刚毅:1,刚毅:1 reinforce`
+void setUpMatch(const ScriptCommand& command)
+{
+    GameMan& game = GameMan::Instance();
+    game.InitNewFight();
+    game.InitBattleData(StagePlayerData{});
+    game.playType = PlayType::对战模式;
+    setUpRun(command, [&game](int round) { game.curSmallStageIndex = round - 1; });
+}
+
+/// `tower-climb round=3 coins=12 heroes=...`: a climb after a ladder match, with the tower data of the real server.
+void setUpClimb(const ScriptCommand& command)
+{
+    GameMan& game = GameMan::Instance();
+    game.InitNewFight();
+    game.InitBattleData(StagePlayerData{});
+    if (!game.InitTowerFight())
+        ScriptDriver::fail("the game server gave no tower data");
+    setUpRun(command, [&game](int floor) { game.curTowerStageIndex = floor - 1; });
+}
+
+/// `tournament round=11 coins=5 heroes=...`: a tournament whose shop opens round N next (1 when none is named, which
+/// resets the run).
+void setUpTournament(const ScriptCommand& command)
+{
+    GameMan& game = GameMan::Instance();
+    game.InitNewFight();
+    game.playType = PlayType::锦标赛模式;
+    JBSManager& tournament = JBSManager::Instance();
+    tournament.InitJBS();
+    setUpRun(command, [&tournament](int round) { tournament.curRoundNo = round - 1; });
 }
 
 } // namespace
@@ -118,6 +163,25 @@ void setUpMatch(const ScriptCommand& command)
 void addShopCommands(ScriptDriver& driver)
 {
     driver.addCommand("ladder-match", [](const ScriptCommand& command) { setUpMatch(command); });
+    driver.addCommand("tower-climb", [](const ScriptCommand& command) { setUpClimb(command); });
+    driver.addCommand("tournament", [](const ScriptCommand& command) { setUpTournament(command); });
+    // The game's own server stopped and started again, so that a script can meet a server that does not answer.
+    driver.addCommand("server", [](const ScriptCommand& command) {
+        const std::string state = command.arguments.empty() ? std::string() : command.arguments.front();
+        if (state == "off")
+            stopLocalServer(settings());
+        else if (state == "on" && !startLocalServer(settings()))
+            ScriptDriver::fail("the game's own server does not start");
+        else if (state != "on")
+            ScriptDriver::fail("server takes on or off");
+    });
+    // The game's own server answers with data of its own choosing; a script that must repeat reseeds after it.
+    driver.addCommand("reseed", [](const ScriptCommand& command) {
+        const std::optional<int> seed = command.arguments.empty() ? std::nullopt : parseInt(command.arguments.front());
+        if (!seed)
+            ScriptDriver::fail("reseed needs a number");
+        rng().seed(static_cast<std::uint64_t>(*seed));
+    });
     driver.addCommand("shop-state", [](const ScriptCommand&) { fmt::print("{}\n", stateLine()); });
     driver.addCommand("expect-state", [](const ScriptCommand& command) {
         const std::string line = stateLine();

@@ -30,13 +30,6 @@ constexpr float kTalkIcon = 72;
 
 const TextLook kValueInk{.size = theme::text::kSmall, .bold = true, .wrap = false};
 
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    Scene& scene = world().scene();
-    SceneBuilder builder(scene);
-    return builder.place(parent, anchor, offset, widget);
-}
-
 /// One statistic: its name and value on a line above its bar.
 void statColumn(GameObject& row, float x, std::string caption, Ref<Slider>& slider, Ref<Label>& value)
 {

@@ -48,4 +48,10 @@ SceneEntry::SceneEntry(std::string name, Orientation orientation, void (*build)(
 {
 }
 
+GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
+{
+    SceneBuilder builder(world().scene());
+    return builder.place(parent, anchor, offset, widget);
+}
+
 } // namespace zorvak

@@ -43,6 +43,10 @@ private:
     Scene& scene_;
 };
 
+/// Places a widget as `SceneBuilder::place` does, from code that has no builder at hand: a template, or a row that
+/// a screen makes while it runs.
+GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget);
+
 /// A scene registered by name, built through the builder.
 struct SceneEntry {
     SceneEntry(std::string name, Orientation orientation, void (*build)(SceneBuilder&));

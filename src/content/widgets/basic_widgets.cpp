@@ -96,6 +96,11 @@ Widget picture(std::string path, glm::vec2 size, std::string name)
     });
 }
 
+Widget holder(glm::vec2 size, std::string name)
+{
+    return Widget([size, name](GameObject& parent) -> GameObject& { return widgetObject(parent, name, size); });
+}
+
 Widget shade(std::string name)
 {
     return Widget([name](GameObject& parent) -> GameObject& {
@@ -248,6 +253,7 @@ Widget dropdown(std::vector<std::string> options, float width, std::string name)
         box.caption = caption;
         box.listPicture = std::string(theme::picture::kParchment.picture);
         box.listSlice = theme::picture::kParchment.insets;
+        box.listPadding = {.left = 8, .right = 8, .top = 16, .bottom = 16};
         box.rowHeight = theme::kMinimumTarget;
         box.rowTextStyle = {.size = theme::text::kBody};
         box.rowTextColor = theme::color::kInk;

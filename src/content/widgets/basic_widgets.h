@@ -30,6 +30,8 @@ struct TextLook {
 /// can find it by.
 Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name = "panel");
 Widget picture(std::string path, glm::vec2 size, std::string name = "image");
+/// An empty rectangle that holds what code puts into it: a portrait, a row of cells.
+Widget holder(glm::vec2 size, std::string name);
 /// A dark veil over the whole screen behind a dialog, which takes the presses that miss the dialog.
 Widget shade(std::string name);
 Widget text(std::string content, glm::vec2 size, TextLook look = {}, std::string name = "text");

@@ -77,7 +77,7 @@ GameObject& Dropdown::buildBlocker(GameObject& root)
 GameObject& Dropdown::buildList(GameObject& root)
 {
     const Rect box = rectTransformOf(object()).canvasBounds();
-    const float height = rowHeight * static_cast<float>(options_.size());
+    const float height = rowHeight * static_cast<float>(options_.size()) + listPadding.top + listPadding.bottom;
     const bool roomBelow = box.y - height >= 0;
     GameObject& list = world().createObject("Dropdown List", &root);
     RectTransform& listRect = rectTransformOf(list);
@@ -92,6 +92,7 @@ GameObject& Dropdown::buildList(GameObject& root)
     background.color = listColor;
     auto& column = list.add<ColumnLayout>();
     column.controlChildWidth = true;
+    column.padding = listPadding;
     for (int i = 0; i < static_cast<int>(options_.size()); ++i)
         buildRow(list, i);
     column.layoutNow();

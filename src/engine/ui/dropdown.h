@@ -27,6 +27,8 @@ public:
     // The open list's look; the widget theme sets it.
     std::string listPicture;
     Insets listSlice;
+    /// Room between the list's frame and its rows, so that no row sits under the frame's border.
+    Insets listPadding;
     Color listColor;
     Color rowHighlight{1, 1, 1, 0.35f};
     float rowHeight = 72;

@@ -240,11 +240,13 @@ void CampFightManage::ShowFightEnd(bool isWin)
         InitRougou();
         return;
     }
-    show(Canvas_FightEnd, true);
+    // The win result is filled while its canvas is still hidden, the loss result once it is up.
     if (isWin)
         payStage();
-    else if (FightEndMan* result = FightEndMan::instance())
-        result->Setup(FightEndMan::kLoss, {});
+    show(Canvas_FightEnd, true);
+    if (!isWin)
+        if (FightEndMan* result = FightEndMan::instance())
+            result->Setup(FightEndMan::kLoss, {});
 }
 
 void CampFightManage::payStage()

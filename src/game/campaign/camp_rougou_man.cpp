@@ -5,6 +5,8 @@
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/reward_man.h"
 #include "game/campaign/skill_up_man.h"
+#include "game/core/log/mono_base.h"
+#include "game/core/progress/hero_data_manage.h"
 #include "game/core/services/ad_limit_manager.h"
 #include "game/core/services/tag_manager.h"
 #include "game/core/services/tk_sdk.h"
@@ -15,6 +17,7 @@
 #include "game/data/pick_pools.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zorvak {
 
@@ -60,6 +63,7 @@ void CampRougouMan::onFrame()
 
 void CampRougouMan::setup(const StageMonsterData& stageData)
 {
+    rerolledHidden_ = false;
     stageData_ = stageData;
     chooFootman = stageData.chooFootmanCount;
     chooHero = stageData.chooHeroCount;
@@ -175,8 +179,10 @@ void CampRougouMan::Btn_ChooseFootman(int index)
     auto squad = cloneOf(chooseFMList, index);
     if (!squad)
         return;
-    // Squads keep no progress record: their cards are those of level 1, and nothing is saved.
-    loadHeroSkills(*squad, std::nullopt);
+    // A squad's cards follow its progress record; a squad without one (the usual case) has those of level 1, and
+    // nothing is saved for it.
+    const HeroData* progress = GameMan::Instance().playData ? HeroDataManage::FindHeroData(*squad) : nullptr;
+    loadHeroSkills(*squad, progress ? std::optional<int>(progress->Lv) : std::nullopt);
     GameMan::Instance().FootmanList.push_back(std::move(squad));
     --chooFootman;
     ShowNextPanel();
@@ -270,8 +276,13 @@ void CampRougouMan::Pub_SkillToHeroEnd()
         return;
     }
     showing_ = Showing::Skills;
-    if (panels)
-        panels->showSkillPanel(true);
+    if (!panels)
+        return;
+    if (std::exchange(rerolledHidden_, false)) {
+        panels->showSkillOffer(chooseRewardList, chooSkillCount);
+        panels->showButton(RefreshButton::Reward, false);
+    }
+    panels->showSkillPanel(true);
 }
 
 bool CampRougouMan::noHeroHasRoom()
@@ -341,7 +352,9 @@ void CampRougouMan::ShowAD()
         rerollSkills();
         return;
     }
-    if (!TKSDK::instance().isReadyAD()) {
+    const bool ready = TKSDK::instance().isReadyAD();
+    MonoBase::ServerLog(*this, "btn_ShowAD");
+    if (!ready) {
         showToast("广告还没准备好");
         return;
     }
@@ -352,6 +365,7 @@ void CampRougouMan::ShowAD()
         return;
     }
     isClickAD = true;
+    MonoBase::ServerLog(*this, "Zorvak2-点击广告-刷新英雄");
     TKSDK::instance().ShowAD(std::string{kAdReward});
 }
 
@@ -367,6 +381,7 @@ void CampRougouMan::rerollSkills()
 void CampRougouMan::Pub_ADReward()
 {
     isClickAD = false;
+    MonoBase::ServerLog("Zorvak2-刷新英雄 - 实装奖励");
     GameMan& game = GameMan::Instance();
     if (game.playData) {
         ++game.playData->ADSeeCount;
@@ -374,9 +389,13 @@ void CampRougouMan::Pub_ADReward()
     }
     ++CampStageMan::广告刷新次数;
     // A reward that arrives once the free-skill offer has given way to a relic offer is counted, and the relic
-    // offer stays as it is.
+    // offer stays as it is. Under the hero picker the hidden offer is rerolled and comes back new.
     if (showing_ == Showing::Skills)
         rerollSkills();
+    else if (showing_ == Showing::SkillToHero) {
+        chooseRewardList = RewardMan::Random自由技能(RewardMan::kOfferSize, true);
+        rerolledHidden_ = true;
+    }
 }
 
 } // namespace zorvak

@@ -81,6 +81,8 @@ private:
     std::optional<StageMonsterData> stageData_;
     Showing showing_ = Showing::Nothing;
     std::optional<RewardItem> pendingSkill_;
+    /// An ad reward rerolled the free-skill offer while the hero picker hid it.
+    bool rerolledHidden_ = false;
     float timer_ = 0;
 };
 

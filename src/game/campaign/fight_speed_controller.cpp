@@ -10,6 +10,7 @@
 #include "game/core/state/game_man.h"
 #include "game/core/ui/button_click_util.h"
 #include "game/units/common/fight_context.h"
+#include "game/units/view/sprite_scene_dragger.h"
 
 namespace zorvak {
 
@@ -57,6 +58,8 @@ void CompFight_GSController::SetGameSpeed(float speed)
 {
     currentTimeScale = speed;
     world().setTimeScale(speed);
+    if (SpriteSceneDragger::instance)
+        SpriteSceneDragger::instance->curTimeScale = speed;
 }
 
 void CompFight_GSController::setSpeed(float speed, bool fast)

@@ -48,7 +48,9 @@ bool launchStage(std::string_view campaign, int stageNo)
         return false;
     GameMan& game = GameMan::Instance();
     if (game.playData) {
-        game.playData->actionCount -= kStageActionCost;
+        // Only the hub's stages cost action points; the forest tables replay for free.
+        if (campaign != forestCampaign)
+            game.playData->actionCount -= kStageActionCost;
         game.UpdatePlayer();
     }
     world().loadScene(kCampaignScene);

@@ -25,6 +25,8 @@ const std::vector<SettingInfo>& gameSettingInfos()
         {.key = setting_key::kAdAppKey, .defaultValue = "f81e09b4c7d26a3e5b90f14d72c8e6a01", .description = "Application key of the rewarded video service.", .secret = true},
         {.key = setting_key::kAdPlacementId, .defaultValue = "b20d7e4f9c13a8", .description = "Placement id of the rewarded videos.", .secret = true},
         {.key = setting_key::kAccountPassPhrase, .defaultValue = "Rv2Hn8Lq3Bz91!640", .description = "Pass phrase of the local profile files; files written under another phrase cannot be read.", .secret = true},
+        {.key = setting_key::kGoldCode1, .defaultValue = "拾取352铜环", .description = "A text that, typed as a question on the question board, gives 100 gold instead of being sent.", .secret = true},
+        {.key = setting_key::kGoldCode2, .defaultValue = "725银叶", .description = "A second such text.", .secret = true},
         {.key = setting_key::kRedeemDeveloperCode, .defaultValue = "demo31724", .description = "The redeem code of the hub that sets the campaign progress to 40, as often as it is typed. Empty: no such code.", .secret = true},
         {.key = setting_key::kRenameGoldCode, .defaultValue = "725银叶", .description = "A developer's code: typed as a new name it gives 100 gold, every time.", .secret = true},
         {.key = setting_key::kScoreCode, .defaultValue = "晨光积木517", .description = "A developer's redeem code that gives 200 points, every time.", .secret = true},

@@ -17,6 +17,7 @@
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/core/ui/button_click_util.h"
+#include "game/data/fixed_stage.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/common/path_ticker.h"
@@ -266,6 +267,25 @@ TEST_F(CampaignRunTest, NextStageAndPlayAgainStartAtTheFirstWaveAndPayOnlyTheirO
     CampStageMan::CampStageNo = CampStageMan::kLastStage;
     result->Btn_NextStage();
     EXPECT_EQ(CampStageMan::CampStageNo, CampStageMan::kLastStage) << "no stage after the last";
+}
+
+TEST_F(CampaignRunTest, OnlyAHubStageCostsActionPointsWhenItIsPlayedAgain)
+{
+    struct Case {
+        std::string_view campaign;
+        int cost;
+    };
+    openScene({wave(0)}, 2);
+    for (const Case& c : {Case{"", kStageActionCost}, Case{forestCampaign, 0}}) {
+        SCOPED_TRACE(c.campaign.empty() ? "hub stage" : "forest stage");
+        CampStageMan::CampName = std::string{c.campaign};
+        CampStageMan::CampStageNo = 2;
+        const int actions = record().actionCount;
+        result->Btn_PlayAgain();
+        EXPECT_EQ(CampStageMan::CampStageNo, 2);
+        EXPECT_EQ(CampStageMan::CampName, c.campaign);
+        EXPECT_EQ(record().actionCount, actions - c.cost);
+    }
 }
 
 /// One pick of whatever offer is open; false when no pick was open.

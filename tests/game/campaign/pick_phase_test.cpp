@@ -130,6 +130,21 @@ TEST_F(PickPhaseTest, ALateAdRewardIsCountedAndLeavesAnOpenRelicOfferAlone)
         EXPECT_EQ(pick->chooseRewardList[i].skillUpCode, relics[i].skillUpCode);
 }
 
+TEST_F(PickPhaseTest, AnAdRewardUnderTheHeroPickerBringsTheOfferBackNew)
+{
+    addRunHero("Hero_001");
+    pick->setup({.chooSkillCount = 2});
+    pick->Btn_ChooseReward(0);
+    pick->Pub_ADReward();
+    EXPECT_EQ(panels.skillOffers.size(), 1u) << "the hidden offer is not drawn while the picker is open";
+    pick->Pub_GiveSkill("Hero_001");
+    ASSERT_EQ(panels.skillOffers.size(), 2u) << "the rerolled offer comes back with all its cards";
+    EXPECT_EQ(panels.skillOffers.back(), 3u);
+    EXPECT_EQ(panels.titles.back(), 1) << "one pick is left";
+    EXPECT_FALSE(panels.rerollShown);
+    EXPECT_EQ(CampStageMan::广告刷新次数, 1);
+}
+
 TEST_F(PickPhaseTest, AFreeRerollIsSpentFirstAndANewRunForgetsAdRerolls)
 {
     addRunHero("Hero_001");

@@ -214,6 +214,12 @@ TEST_F(ShopTest, TheTipTypesInHoldsAndClosesOnTheFirstHoldsEnd)
     tip.ShowTip("1级技能无法转移(2级可以)");
     stepSeconds(2.1f);
     EXPECT_FALSE(tip.tipPanel->activeSelf()) << "the first tip's hold ends the second tip too";
+    // The cut tip leaves no hold behind: the next tip, well after, types in and stays.
+    stepSeconds(8);
+    tip.ShowTip("技能仓库已满");
+    stepSeconds(1);
+    EXPECT_TRUE(tip.tipPanel->activeSelf());
+    EXPECT_EQ(tip.shownText(), "技能");
 }
 
 TEST_F(ShopTest, ACardTapKeepsTheInfoPanelFiveSecondsFromTheLastTap)

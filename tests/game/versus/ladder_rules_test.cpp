@@ -5,6 +5,7 @@
 #include "game/versus/fight/fight_verdict.h"
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/versus_sides.h"
+#include "game/versus/ladder/find_battle_manage.h"
 #include "game/versus/ladder/ladder_match_end.h"
 #include "game/versus/ladder/match_making.h"
 #include "platform/random.h"
@@ -106,6 +107,15 @@ TEST(LadderMatchMaking, SideAndMap)
     EXPECT_EQ(matchMapName("战场-密林", 0, {}), "新地图");
     EXPECT_EQ(matchMapName("战场-密林", 3, {.beginner = true}), "战场-密林");
     EXPECT_EQ(matchMapName("战场-密林", 2, {.beginner = true}), "新地图");
+}
+
+TEST(LadderMatchMaking, TowerTiersBeyondTheNinthHaveNoTitle)
+{
+    EXPECT_EQ(towerTierTitle(1), "青铜塔(500~1000)");
+    EXPECT_EQ(towerTierTitle(9), "神塔(4000+)");
+    EXPECT_EQ(towerTierTitle(10), "");
+    EXPECT_EQ(towerTierTitle(0), "");
+    EXPECT_EQ(searchTips().size(), 11u);
 }
 
 TEST(LadderMatchEnd, ScoreGoldAndCounters)

@@ -35,7 +35,7 @@ std::vector<Ask> everyAsk()
              return waitFor(board) && board.answer().has_value();
          }},
         {"GetQandAList", [](auto& c) { return c.getQandAList().has_value(); }},
-        {"AddQandA", [](auto& c) { return c.addQandA("问").has_value(); }},
+        {"AddQandA", [](auto& c) { return c.addQandA("问"); }},
         {"AddData",
          [](auto& c) {
              return c
@@ -140,12 +140,14 @@ TEST(NoAnswer, FromAServerThatAnswersRubbish)
         for (const Ask& ask : everyAsk()) {
             if (ask.action == "Addlog")
                 continue; // its answer is only logged
-            EXPECT_FALSE(ask.answered(client)) << ask.action << " took " << reply.status << " " << reply.body;
+            // A question is taken when the server answers it with nothing.
+            const bool taken = ask.action == "AddQandA" && reply.status == 200 && reply.body.empty();
+            EXPECT_EQ(ask.answered(client), taken) << ask.action << " took " << reply.status << " " << reply.body;
         }
     }
 }
 
-TEST(NoAnswer, FromAFieldOrATowerTooShortToPlay)
+TEST(NoAnswer, FromATowerTooShortToPlayButAFieldOfSixIsOne)
 {
     const std::string climb = R"({"ID":1,"Json":"[]"})";
     const std::string twoEach = "[" + climb + "," + climb + "]";
@@ -161,7 +163,9 @@ TEST(NoAnswer, FromAFieldOrATowerTooShortToPlay)
     GameServerClient client = clientOf(server.url(""));
 
     EXPECT_FALSE(client.getTowerData(1000)) << "floor 4 offers one climb";
-    EXPECT_FALSE(client.getJBSData("新地图", 1000)) << "six players";
+    const auto field = client.getJBSData("新地图", 1000);
+    ASSERT_TRUE(field) << "six players are a smaller field";
+    EXPECT_EQ(field->size(), 6U);
 }
 
 TEST(NoAnswer, AnswerKeysIgnoreCaseAndUnknownKeysAreSkipped)

@@ -56,19 +56,13 @@ const TextLook kCount{.size = theme::text::kSmall,
                       .wrap = false};
 const TextLook kHeader{.bold = true, .wrap = false};
 
-GameObject& placeUnder(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
-
 /// A drop: its icon on the frame of its rarity, the count in the corner.
 void buildDropCell(GameObject& root)
 {
     rectTransformOf(root).setSizeDelta({kDropCell, kDropCell});
-    placeUnder(root, Anchor::Stretch, {0, 0}, picture(kPlainFrame, {kDropCell, kDropCell}, "frame"));
-    placeUnder(root, Anchor::Center, {0, 0}, picture("", {kDropCell - 20, kDropCell - 20}, "icon"));
-    placeUnder(root, Anchor::BottomRight, {-6, 4}, text("", {kDropCell - 8, 32}, kCount, "text_count"));
+    placeIn(root, Anchor::Stretch, {0, 0}, picture(kPlainFrame, {kDropCell, kDropCell}, "frame"));
+    placeIn(root, Anchor::Center, {0, 0}, picture("", {kDropCell - 20, kDropCell - 20}, "icon"));
+    placeIn(root, Anchor::BottomRight, {-6, 4}, text("", {kDropCell - 8, 32}, kCount, "text_count"));
 }
 
 /// One comment: the speaker's portrait with its line on a dark strip.
@@ -79,17 +73,17 @@ void buildBubble(GameObject& root)
     rect.setSizeDelta(kBubble);
     rect.setAnchor({0, 0});
     rect.setPivot({0, 0});
-    placeUnder(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kOverlay, kBubble, "bg"));
+    placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kOverlay, kBubble, "bg"));
     auto& talk = root.add<DanMu_FightEndTalk>();
-    talk.skelUI父节点 = placeUnder(root, Anchor::Left, {8, 0}, picture("", {72, 80}, "skelUI父节点"));
-    talk.text = placeUnder(root, Anchor::Left, {92, 0},
-                           text("", {316, 72},
-                                {.size = theme::text::kSmall,
-                                 .color = theme::color::kLight,
-                                 .alignment = Alignment::Left,
-                                 .bestFit = true,
-                                 .minSize = 16},
-                                "text"))
+    talk.skelUI父节点 = placeIn(root, Anchor::Left, {8, 0}, picture("", {72, 80}, "skelUI父节点"));
+    talk.text = placeIn(root, Anchor::Left, {92, 0},
+                        text("", {316, 72},
+                             {.size = theme::text::kSmall,
+                              .color = theme::color::kLight,
+                              .alignment = Alignment::Left,
+                              .bestFit = true,
+                              .minSize = 16},
+                             "text"))
                     .get<Label>();
 }
 

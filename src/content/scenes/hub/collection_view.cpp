@@ -1,6 +1,7 @@
 #include "content/scenes/hub/collection_view.h"
 
 #include "content/builder/scene_builder.h"
+#include "content/scenes/shop/shop_templates.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
@@ -17,6 +18,7 @@
 #include "game/menu/heroes/panel_tu_jian_hero_show.h"
 #include "game/menu/heroes/tu_jian_manage.h"
 #include "game/shop/common/panel_tujian_skill_show.h"
+#include "game/shop/fusion/recipe_widgets.h"
 #include "game/units/view/pref_skill_tip.h"
 
 #include <string>
@@ -31,6 +33,11 @@ constexpr glm::vec2 kRowSize{656, 120};
 constexpr float kFigureBox = 104;
 constexpr glm::vec2 kShardFrame{108, 28};
 constexpr glm::vec2 kLevelRowSize{600, 104};
+/// The level text keeps clear of the row's inner frame, above and below.
+constexpr float kLevelTextInset = 40;
+constexpr glm::vec2 kRecipeSheetSize{680, 1000};
+constexpr glm::vec2 kFirstLevelText{576, 232};
+constexpr glm::vec2 kLevelText{576, 144};
 constexpr float kSkillIcon = 96;
 constexpr std::string_view kFeedingScene = "2MyHeros";
 const Color kUnownedGround = Color::hex("#B9AE9C");
@@ -38,12 +45,6 @@ const Color kUnownedGround = Color::hex("#B9AE9C");
 const TextLook kNameLook{.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false};
 const TextLook kSmallLeft{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false};
 const TextLook kStatLook{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
-
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
 
 Ref<Label> labelOf(GameObject& object)
 {
@@ -53,16 +54,6 @@ Ref<Label> labelOf(GameObject& object)
 Ref<Image> imageOf(GameObject& object)
 {
     return object.get<Image>();
-}
-
-/// An empty holder that a figure is put into.
-Widget holder(glm::vec2 size, std::string name)
-{
-    return Widget([size, name](GameObject& parent) -> GameObject& {
-        GameObject& made = world().createObject(name, &parent);
-        rectTransformOf(made).setSizeDelta(size);
-        return made;
-    });
 }
 
 void buildHeroRow(GameObject& root)
@@ -120,7 +111,7 @@ void buildLevelRow(GameObject& root)
         labelOf(placeIn(root, Anchor::Left, {16, 0},
                         text("", {96, 40}, {.size = theme::text::kBody, .bold = true, .wrap = false}, "text_lv")));
     GameObject& info = placeIn(root, Anchor::Left, {120, 0},
-                               text("", {kLevelRowSize.x - 200, kLevelRowSize.y - 16},
+                               text("", {kLevelRowSize.x - 200, kLevelRowSize.y - kLevelTextInset},
                                     {.size = theme::text::kSmall, .alignment = Alignment::TopLeft}, "text_info"));
     info.get<Label>()->rich = true;
     info.get<Label>()->raycastTarget = true;
@@ -269,12 +260,42 @@ GameObject& addHeroDetail(GameObject& canvas, TuJianManage& collection)
     return veil;
 }
 
+/// The fusion recipes over the collection, one to a line; a card of a recipe opens the skill detail.
+GameObject& addRecipeTable(GameObject& canvas, TuJianManage& collection)
+{
+    GameObject& veil = placeIn(canvas, Anchor::Stretch, {0, 0}, hidden(shade("panel_融合表")));
+    GameObject& sheet =
+        placeIn(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kRecipeSheetSize, "sheet"));
+    Ref<GameObject> shown = veil;
+    placeIn(sheet, Anchor::TopRight, {8, 8},
+            roundButton(
+                theme::picture::kClose,
+                [shown] {
+                    shown->setActive(false);
+                    showTabBar(true);
+                },
+                "btn_closeRecipes"));
+    placeIn(sheet, Anchor::Top, {0, -32},
+            text("融合配方", {400, 56}, {.size = theme::text::kTitle, .bold = true, .wrap = false}, "title"));
+    placeIn(sheet, Anchor::Top, {0, -96},
+            text("两张2级技能放在同一个英雄身上即可融合", {kRecipeSheetSize.x - 64, 40},
+                 {.size = theme::text::kSmall, .wrap = false}, "hint"));
+    GameObject& list = placeIn(sheet, Anchor::Top, {0, -152},
+                               scrollList({kRecipeSheetSize.x - 48, kRecipeSheetSize.y - 184}, {}, "itemList"));
+    auto& table = veil.add<Ma_Panel_RongHeBiao>();
+    table.itemList = list.find("content");
+    table.perfRHTableItem = std::string(kRecipeRowPath);
+    table.perfRHTableItem3Skill = std::string(kRecipeRow3Path);
+    collection.rongHeBiao = &table;
+    return veil;
+}
+
 /// The squad page's companion: the skill detail, which the card shops open as well.
 GameObject& addSkillDetail(GameObject& canvas, TuJianManage& collection)
 {
     GameObject& veil = placeIn(canvas, Anchor::Stretch, {0, 0}, hidden(shade("panel_groupShow")));
     auto& detail = veil.add<Panel_TuJianSkillShow>();
-    GameObject& sheet = placeIn(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {640, 640}, "sheet"));
+    GameObject& sheet = placeIn(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {640, 768}, "sheet"));
     Ref<GameObject> shown = veil;
     placeIn(sheet, Anchor::TopRight, {8, 8},
             roundButton(
@@ -287,13 +308,15 @@ GameObject& addSkillDetail(GameObject& canvas, TuJianManage& collection)
     detail.image_icon = imageOf(placeIn(sheet, Anchor::TopLeft, {32, -32}, picture("", {96, 96}, "img_skillIcon")));
     detail.text_name =
         labelOf(placeIn(sheet, Anchor::TopLeft, {144, -56}, text("", {400, 48}, kNameLook, "text_Skill昵称")));
-    GameObject& keywords = placeIn(sheet, Anchor::TopLeft, {32, -152}, text("", {576, 40}, kSmallLeft, "text_KeyWord"));
+    GameObject& keywords = placeIn(sheet, Anchor::TopLeft, {32, -136}, text("", {576, 40}, kSmallLeft, "text_KeyWord"));
     keywords.get<Label>()->rich = true;
     detail.text_keyword = labelOf(keywords);
-    const TextLook body{.size = theme::text::kSmall, .alignment = Alignment::TopLeft};
-    detail.text_lv1 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -208}, text("", {576, 120}, body, "text_lv1")));
-    detail.text_lv2 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -336}, text("", {576, 120}, body, "text_lv2")));
-    detail.text_lv3 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -464}, text("", {576, 120}, body, "text_lv3")));
+    // A fused skill's first level can run to six lines, the later levels to three; longer texts shrink rather than
+    // run into the next level.
+    const TextLook body{.size = theme::text::kSmall, .alignment = Alignment::TopLeft, .bestFit = true};
+    detail.text_lv1 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -184}, text("", kFirstLevelText, body, "text_lv1")));
+    detail.text_lv2 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -424}, text("", kLevelText, body, "text_lv2")));
+    detail.text_lv3 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -576}, text("", kLevelText, body, "text_lv3")));
     collection.skillShow = &detail;
     return veil;
 }
@@ -348,7 +371,7 @@ GameObject& buildCollection(SceneBuilder& scene, GameObject& canvas, const Colle
              {.size = theme::text::kSmall, .color = theme::color::kGold, .bold = true, .wrap = false, .bestFit = true},
              "text_全局加成")));
     const float listTop = 296;
-    const float bottomRoom = look.backButton || gameFlag(setting_key::kDeveloper) ? 128 : 32;
+    const float bottomRoom = 128;
     const glm::vec2 listSize{kRowSize.x + 16, look.height - listTop - bottomRoom};
     GameObject& heroes = scene.place(root, Anchor::Top, {0, -listTop}, scrollList(listSize, {}, "panel_hero"));
     collection.panel_hero = heroes;
@@ -358,11 +381,16 @@ GameObject& buildCollection(SceneBuilder& scene, GameObject& canvas, const Colle
     collection.panel_group_itemList = squads.find("content");
     if (look.backButton)
         scene.place(root, Anchor::BottomLeft, {32, 24}, backButton(scene, "2ZhanYiList"));
+    scene.place(
+        root, Anchor::Bottom, {0, 16},
+        button(
+            "融合表", ButtonRole::Other, [&collection] { collection.Btn_ShowRongHeTable(); }, {200, 88}, "btn_融合表"));
     if (gameFlag(setting_key::kDeveloper))
         scene.place(root, Anchor::BottomRight, {-32, 16},
                     button(
                         "喂养", ButtonRole::Other, [] { world().loadScene(kFeedingScene); }, {200, 88}, "btn_feeding"));
     collection.panel_heroShow = addHeroDetail(canvas, collection);
+    collection.panel_融合表 = addRecipeTable(canvas, collection);
     collection.panel_groupShow = addSkillDetail(canvas, collection);
     // The toast in front of everything of the collection.
     GameObject& messages = scene.place(canvas, Anchor::Top, {0, -160}, toast());

@@ -57,6 +57,9 @@ const TextLook kLevelCaption{.size = theme::text::kSmall,
                              .outlined = true,
                              .alignment = Alignment::Right,
                              .wrap = false};
+constexpr std::size_t kMaterialBag = 2;
+constexpr float kMaterialNameRoom = 32;
+const TextLook kMaterialName{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = 16};
 const TextLook kEmptyLook{.color = theme::color::kLight, .bold = true, .wrap = false, .bestFit = true};
 const TextLook kBonusLine{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
 
@@ -181,8 +184,11 @@ void addBags(SceneBuilder& scene, GameObject& tab, GearListManage& gear)
             sheet, Anchor::TopLeft, {x, kSubTab.y - 8},
             subTab(
                 kCaptions[bag], false, [switcher, index] { switcher->Btn_ChangeTab(index); }, "btn_" + key));
-        GameObject& view = scene.place(sheet, Anchor::Top, {0, -32},
-                                       scrollList(kBagView, {bagGrid(kBagView.x, key + "itemList")}, "TabPanel" + key));
+        // Materials carry their names: the class scrolls share one picture.
+        const float nameRoom = bag == kMaterialBag ? kMaterialNameRoom : 0;
+        GameObject& view =
+            scene.place(sheet, Anchor::Top, {0, -32},
+                        scrollList(kBagView, {bagGrid(kBagView.x, key + "itemList", nameRoom)}, "TabPanel" + key));
         bags.tabPanels[bag] = view;
         *containers[bag] = view.findDeep(key + "itemList");
         // Over the empty cells of an empty bag, a word on how to fill it.
@@ -192,6 +198,11 @@ void addBags(SceneBuilder& scene, GameObject& tab, GearListManage& gear)
         note.setActive(false);
         gear.emptyNotes[bag] = note;
     }
+    gear.nameMaterial = [](GameObject& cell, const std::string& name) {
+        SceneBuilder builder(world().scene());
+        builder.place(cell, Anchor::Bottom, {0, -kMaterialNameRoom},
+                      text(name, {kBagCellSize.x + 16, kMaterialNameRoom}, kMaterialName, "text_name"));
+    };
     gear.perf_item = cellTemplates[0];
     gear.perf_item魔石 = cellTemplates[1];
     gear.perf_item材料 = cellTemplates[2];

@@ -31,12 +31,6 @@ constexpr Color kPassedGround{0.72f, 0.95f, 0.6f, 1};
 
 const TextLook kCellName{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = 18};
 
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
-
 /// An unlock cell: its frame pressed as a button, the icon on it, the name under it.
 UnlockCellRefs unlockCell(GameObject& parent, Anchor anchor, glm::vec2 offset, std::string name,
                           std::function<void()> onTap)

@@ -56,12 +56,6 @@ const TextLook kSectionNote{.size = theme::text::kSmall,
                             .bestFit = true,
                             .minSize = 18};
 
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
-
 Ref<Label> labelOf(GameObject& object)
 {
     return object.get<Label>();
@@ -70,16 +64,6 @@ Ref<Label> labelOf(GameObject& object)
 Ref<Image> imageOf(GameObject& object)
 {
     return object.get<Image>();
-}
-
-/// An empty rectangle that holds a portrait.
-Widget blankHolder(glm::vec2 size, std::string name)
-{
-    return Widget([size, name](GameObject& parent) -> GameObject& {
-        GameObject& made = world().createObject(name, &parent);
-        rectTransformOf(made).setSizeDelta(size);
-        return made;
-    });
 }
 
 /// The parts both offer cells share: ground, title, picture, count, price with its currency, sold-out mark.
@@ -97,7 +81,7 @@ void buildCell(GameObject& root, SellItemCell& cell)
     GameObject& icon = placeIn(root, Anchor::Center, {0, 8}, picture("", {kCellPicture, kCellPicture}, "imageIcon"));
     cell.imageIcon = imageOf(icon);
     cell.skelUI父节点 =
-        &placeIn(root, Anchor::Center, {0, 8}, hidden(blankHolder({kCellPicture, kCellPicture}, "skelUI父节点")));
+        &placeIn(root, Anchor::Center, {0, 8}, hidden(holder({kCellPicture, kCellPicture}, "skelUI父节点")));
     cell.text_count = labelOf(placeIn(root, Anchor::Center, {28, -28}, text("", {120, 32}, kCellCount, "text_count")));
     GameObject& price = placeIn(root, Anchor::Bottom, {0, 14}, panel(theme::picture::kParchment, {176, 48}, "price"));
     price.get<Image>()->raycastTarget = false;
@@ -199,7 +183,7 @@ void addBuyDialog(SceneBuilder& scene, GameObject& tab, TabShopUIManage& shop)
     GameObject& frame = scene.place(sheet, Anchor::Top, {0, -120}, picture("", {176, 176}, "image_bg"));
     dialog.image_bg = imageOf(frame);
     dialog.image_Icon = imageOf(scene.place(frame, Anchor::Center, {0, 0}, picture("", {128, 128}, "image_Icon")));
-    dialog.skelUI父节点 = &scene.place(frame, Anchor::Center, {0, 0}, hidden(blankHolder({136, 136}, "skelUI父节点")));
+    dialog.skelUI父节点 = &scene.place(frame, Anchor::Center, {0, 0}, hidden(holder({136, 136}, "skelUI父节点")));
     dialog.text_count =
         labelOf(scene.place(frame, Anchor::BottomRight, {-12, 8}, text("", {140, 40}, kCellCount, "text_count")));
     dialog.text_type = labelOf(

@@ -27,12 +27,6 @@ constexpr glm::vec2 kListSize{1680, 696};
 constexpr float kOfferImage = 112;
 constexpr glm::vec2 kPriceButton{240, 96};
 
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
-
 void buildOfferRow(GameObject& root)
 {
     rectTransformOf(root).setSizeDelta(kRowSize);

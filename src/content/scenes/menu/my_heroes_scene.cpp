@@ -32,12 +32,6 @@ constexpr float kIcon = 88;
 const TextLook kRowName{.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false};
 const TextLook kStat{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false};
 
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
-
 void buildHeroRow(GameObject& root)
 {
     rectTransformOf(root).setSizeDelta(kHeroRow);

@@ -25,7 +25,7 @@ using theme::ButtonRole;
 
 constexpr glm::vec2 kInfoSize{720, 500};
 constexpr glm::vec2 kInfoButton{200, 80};
-constexpr glm::vec2 kTableSize{1360, 900};
+constexpr glm::vec2 kTableSize{1360, 1024};
 constexpr glm::vec2 kDetailSize{840, 640};
 constexpr glm::vec2 kHeroCard{360, 600};
 constexpr glm::vec2 kChoiceSheet{1240, 800};
@@ -98,11 +98,11 @@ void placeRecipeTable(SceneBuilder& scene, GameObject& canvas, CardShop& shop)
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kTableSize));
     scene.place(sheet, Anchor::Top, {0, -40}, text("融合配方", {480, 64}, kHeading));
     scene.place(sheet, Anchor::Top, {0, -96},
-                text("两张2级技能放在同一个英雄身上, 点击技能即可融合", {1100, 40},
+                text("配方里的2级技能在同一个英雄身上或都在仓库里时, 点击技能再点「融合」", {1100, 40},
                      {.size = theme::text::kSmall, .color = theme::color::kMuted}));
     GameObject& list = scene.place(sheet, Anchor::Top, {0, -144}, Widget([](GameObject& parent) -> GameObject& {
                                        GameObject& made = world().createObject("itemList", &parent);
-                                       rectTransformOf(made).setSizeDelta({1296, 720});
+                                       rectTransformOf(made).setSizeDelta({1296, 864});
                                        auto& grid = made.add<GridLayout>();
                                        grid.cellSize = {424, kRecipeRowHeight};
                                        grid.spacing = {12, 12};

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/linear_layout.h"
 #include "game/shop/card/card.h"
 #include "game/shop/fusion/recipe_widgets.h"
@@ -17,13 +18,43 @@
 namespace zorvak {
 namespace {
 
-constexpr float kIcon = 80;
-constexpr float kRowIcon = 72;
+constexpr float kIcon = 64;
+constexpr float kCaption = 30;
+constexpr float kBadge = 32;
+constexpr float kRowIcon = 64;
+constexpr float kRowIconRise = 14;
+constexpr float kRowName = 28;
+constexpr float kRowNameY = -36;
 constexpr float kSign = 24;
 constexpr float kGap = 4;
 constexpr int kPopupCanvasOrder = 45;
 
+const TextLook kCaptionLook{.size = theme::text::kSmall,
+                            .color = theme::color::kLight,
+                            .bold = true,
+                            .wrap = false,
+                            .bestFit = true,
+                            .minSize = 18};
+const TextLook kRowNameLook{.size = theme::text::kSmall,
+                            .color = theme::color::kInk,
+                            .bold = true,
+                            .wrap = false,
+                            .bestFit = true,
+                            .minSize = 18};
 const TextLook kSignLook{.size = theme::text::kTitle, .color = theme::color::kInk, .bold = true, .wrap = false};
+
+/// A dark patch that lets light letters read over any icon or frame; it takes no presses.
+Widget shadeStrip(glm::vec2 size, std::string name)
+{
+    return Widget([size, name = std::move(name)](GameObject& parent) -> GameObject& {
+        GameObject& made = world().createObject(name, &parent);
+        rectTransformOf(made).setSizeDelta(size);
+        auto& back = made.add<Image>();
+        back.color = Color::hex("#2A1E2ED9");
+        back.raycastTarget = false;
+        return made;
+    });
+}
 
 void buildCard(GameObject& root)
 {
@@ -35,25 +66,45 @@ void buildCard(GameObject& root)
     tile.picture = std::string(theme::picture::kParchment.picture);
     tile.type = ImageType::Sliced;
     tile.slice = {16, 16, 16, 18};
-    scene.place(root, Anchor::Center, {0, 0}, picture("", {kIcon, kIcon}, "icon"));
+    scene.place(root, Anchor::Top, {0, -8}, picture("", {kIcon, kIcon}, "icon"));
     scene.place(root, Anchor::Stretch, {0, 0}, picture(std::string(Card::levelFrame(1)), kCardSize, "frame"));
-    root.add<Card>();
+    auto& card = root.add<Card>();
+    // The name on a dark strip across the bottom edge, and the level in a corner: the frame's colour alone does not
+    // say which card it is or how far it has risen.
+    GameObject& strip = scene.place(root, Anchor::Bottom, {0, 0}, shadeStrip({kCardSize.x, kCaption}, "caption"));
+    card.nameText = Ref<Label>(
+        scene.place(strip, Anchor::Center, {0, 0}, text("", {kCardSize.x - 4, kCaption}, kCaptionLook, "name"))
+            .get<Label>());
+    GameObject& badge = scene.place(root, Anchor::TopLeft, {-6, 6}, shadeStrip({kBadge, kBadge}, "level"));
+    card.levelBadge = Ref<GameObject>(&badge);
+    card.levelText = Ref<Label>(
+        scene.place(badge, Anchor::Center, {0, 0}, text("1", {kBadge, kBadge}, kCaptionLook, "number")).get<Label>());
+    GameObject& lock = scene.place(root, Anchor::TopLeft, {-6, 6}, picture("ui/lock", {kBadge, kBadge}, "locked"));
+    lock.setActive(false);
+    card.lockMark = Ref<GameObject>(&lock);
+    for (Label* label : {card.nameText.get(), card.levelText.get()})
+        label->raycastTarget = false;
 }
 
-/// One icon of a recipe row: a button that opens the skill's detail.
-GameObject& rowIcon(SceneBuilder& scene, GameObject& row, float x, ItemRHTable& table, int index, std::string name)
+/// One icon of a recipe row: a button that opens the skill's detail, with the skill's name under it.
+GameObject& rowIcon(SceneBuilder& scene, GameObject& row, float x, ItemRHTable& table, int index, std::string name,
+                    Ref<Label>& caption)
 {
-    GameObject& icon = scene.place(row, Anchor::Left, {x, 0}, picture("", {kRowIcon, kRowIcon}, std::move(name)));
+    GameObject& icon =
+        scene.place(row, Anchor::Left, {x, kRowIconRise}, picture("", {kRowIcon, kRowIcon}, std::move(name)));
     icon.get<Image>()->raycastTarget = true;
     icon.add<Button>().onClick.add([&table, index] { table.Btn_ClickSkill(index); });
+    GameObject& label = scene.place(row, Anchor::Left, {x - kGap, kRowNameY},
+                                    text("", {kRowIcon + 2 * kGap, kRowName}, kRowNameLook, "name"));
+    label.get<Label>()->raycastTarget = false;
+    caption = Ref<Label>(label.get<Label>());
     return icon;
 }
 
 void buildRow(GameObject& root, int ingredients)
 {
     SceneBuilder scene(world().scene());
-    const float width =
-        16 + static_cast<float>(ingredients + 1) * kRowIcon + static_cast<float>(ingredients) * (kSign + 2 * kGap);
+    const float width = 32 + kGap + kRowIcon + static_cast<float>(ingredients) * (kRowIcon + kSign + 2 * kGap);
     rectTransformOf(root).setSizeDelta({width, kRecipeRowHeight});
     auto& back = root.add<Image>();
     back.picture = std::string(theme::picture::kParchment.picture);
@@ -61,21 +112,24 @@ void buildRow(GameObject& root, int ingredients)
     back.slice = {16, 16, 16, 18};
     auto& table = root.add<ItemRHTable>();
     Ref<Image>* slots[] = {&table.Image1, &table.Image2, &table.Image3};
-    float x = 8;
+    Ref<Label>* names[] = {&table.Name1, &table.Name2, &table.Name3};
+    float x = 16;
     for (int i = 0; i < ingredients; ++i) {
-        GameObject& icon = rowIcon(scene, root, x, table, i, "Image" + std::to_string(i + 1));
+        GameObject& icon = rowIcon(scene, root, x, table, i, "Image" + std::to_string(i + 1), *names[i]);
         *slots[i] = Ref<Image>(icon.get<Image>());
         x += kRowIcon + kGap;
         const bool last = i == ingredients - 1;
-        scene.place(root, Anchor::Left, {x, 0}, text(last ? "=" : "+", {kSign, kRowIcon}, kSignLook, "sign"));
+        scene.place(root, Anchor::Left, {x, kRowIconRise},
+                    text(last ? "=" : "+", {kSign, kRowIcon}, kSignLook, "sign"));
         x += kSign + kGap;
     }
-    GameObject& glow = scene.place(root, Anchor::Left, {x - 4, 0},
+    x += kGap;
+    GameObject& glow = scene.place(root, Anchor::Left, {x - 4, kRowIconRise},
                                    panel(theme::picture::kParchment, {kRowIcon + 8, kRowIcon + 8}, "ImageRecBG"));
     glow.get<Image>()->color = theme::color::kGold;
     glow.get<Image>()->raycastTarget = false;
     table.ImageRecBG = Ref<Image>(glow.get<Image>());
-    GameObject& product = rowIcon(scene, root, x, table, ItemRHTable::kProduct, "ImageRec");
+    GameObject& product = rowIcon(scene, root, x, table, ItemRHTable::kProduct, "ImageRec", table.NameRec);
     table.ImageRec = Ref<Image>(product.get<Image>());
 }
 
@@ -83,7 +137,7 @@ void buildTip(GameObject& root)
 {
     SceneBuilder scene(world().scene());
     RectTransform& rect = rectTransformOf(root);
-    rect.setSizeDelta({560, 176});
+    rect.setSizeDelta({560, 192});
     rect.setAnchoredPosition({0, 120});
     auto& sheet = root.add<Image>();
     sheet.picture = std::string(theme::picture::kWood.picture);

@@ -26,8 +26,10 @@ constexpr glm::vec2 kFindButton{400, 120};
 constexpr float kButtonY = 160;
 constexpr float kSunkY = 64;
 constexpr float kSlide = 600;
-constexpr glm::vec2 kBoardRow{1040, 80};
+constexpr glm::vec2 kBoardRow{1160, 80};
 constexpr float kBoardIcon = 56;
+constexpr glm::vec2 kHistoryRow{840, 80};
+constexpr int kHistoryRows = 9;
 
 const TextLook kName{.size = theme::text::kTitle,
                      .color = theme::color::kLight,
@@ -47,11 +49,53 @@ GameObject& sidePanel(SceneBuilder& scene, GameObject& canvas, Anchor anchor, fl
     return scene.place(canvas, anchor, {x, 40}, panel(theme::picture::kWood, kPlayerPanel, name));
 }
 
+/// The earlier masters of one tier, over the board.
+void addHistory(SceneBuilder& scene, FindBattleManage& find)
+{
+    GameObject& canvas = scene.canvas("canvas_history", 25);
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_历史塔主Info"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {880, 960}));
+    scene.place(sheet, Anchor::Top, {0, -32}, title("历任塔主", {400, 64}));
+    GameObject& rows = scene.place(sheet, Anchor::Top, {0, -112}, Widget([](GameObject& under) -> GameObject& {
+                                       GameObject& made = world().createObject("itemList_历史塔主", &under);
+                                       rectTransformOf(made).setSizeDelta({kHistoryRow.x, 800});
+                                       made.add<ColumnLayout>().spacing = theme::kStep;
+                                       return made;
+                                   }));
+    find.itemList_历史塔主 = rows;
+    Ref<GameObject> rowsRef(&rows);
+    find.addHistoryRow = [rowsRef](std::string_view master, std::string_view date,
+                                   const std::vector<std::string>& icons, std::function<void()> show) {
+        if (!rowsRef || rowsRef->childCount() >= kHistoryRows)
+            return;
+        SceneBuilder builder(world().scene());
+        GameObject& row =
+            builder.place(*rowsRef, Anchor::Top, {0, 0}, panel(theme::picture::kWood, kHistoryRow, "row"));
+        builder.place(row, Anchor::Left, {24, 0}, text(std::string(master), {200, 56}, kInfo, "text_UserName"));
+        builder.place(row, Anchor::Left, {232, 0},
+                      text(std::string(date), {168, 48},
+                           {.size = theme::text::kSmall, .color = theme::color::kLight, .wrap = false}, "text_date"));
+        float x = 392;
+        for (const std::string& icon : icons) {
+            builder.place(row, Anchor::Left, {x, 0}, picture(icon, {kBoardIcon, kBoardIcon}, "hero"));
+            x += kBoardIcon + theme::kStep / 2;
+        }
+        if (show)
+            builder.place(row, Anchor::Right, {-16, 0},
+                          button("阵容", ButtonRole::Other, std::move(show), {120, 72}, "btn_lineup"));
+    };
+    scene.place(sheet, Anchor::TopRight, {8, 8},
+                roundButton(
+                    theme::picture::kClose, [&veil] { veil.setActive(false); }, "btn_close"));
+    find.panel_历史塔主Info = veil;
+    veil.setActive(false);
+}
+
 void addBoard(SceneBuilder& scene, FindBattleManage& find)
 {
     GameObject& canvas = scene.canvas("canvas_board", 20);
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_塔主Info"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {1080, 960}));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {1200, 960}));
     scene.place(sheet, Anchor::Top, {0, -32}, title("塔主榜", {400, 64}));
     GameObject& rows = scene.place(sheet, Anchor::Top, {0, -112}, Widget([](GameObject& under) -> GameObject& {
                                        GameObject& made = world().createObject("itemList_塔主", &under);
@@ -62,7 +106,7 @@ void addBoard(SceneBuilder& scene, FindBattleManage& find)
     find.itemList_塔主 = rows;
     Ref<GameObject> rowsRef(&rows);
     find.addBoardRow = [rowsRef](std::string_view tier, std::string_view master, const std::vector<std::string>& icons,
-                                 std::function<void()> show) {
+                                 std::function<void()> show, std::function<void()> history) {
         if (!rowsRef)
             return;
         SceneBuilder builder(world().scene());
@@ -82,14 +126,18 @@ void addBoard(SceneBuilder& scene, FindBattleManage& find)
             x += kBoardIcon + theme::kStep / 2;
         }
         if (show)
-            builder.place(row, Anchor::Right, {-16, 0},
+            builder.place(row, Anchor::Right, {-144, 0},
                           button("阵容", ButtonRole::Other, std::move(show), {120, 72}, "btn_lineup"));
+        if (history)
+            builder.place(row, Anchor::Right, {-16, 0},
+                          button("历任", ButtonRole::Other, std::move(history), {120, 72}, "btn_history"));
     };
     scene.place(sheet, Anchor::TopRight, {8, 8},
                 roundButton(
                     theme::picture::kClose, [&veil] { veil.setActive(false); }, "btn_close"));
     find.panel_塔主Info = veil;
     veil.setActive(false);
+    addHistory(scene, find);
     GameObject& lineupCanvas = scene.canvas("canvas_lineup", 30);
     GameObject& lineup = scene.place(lineupCanvas, Anchor::Center, {0, 0}, startInfoPanel("panel_阵容Info"));
     scene.place(lineup, Anchor::TopRight, {8, 8},

@@ -41,9 +41,6 @@ const TemplateRegistration kHotBlood{"Prefabs/Skill/Skill_热血", skillOnly<Ski
 
 const TemplateRegistration kHealSign{"Prefabs/SkillObj/治疗特效",
                                      effect({.picture = "effects/support/heal_sign", .size = {0.5f, 0.5f}})};
-// The sign over a unit that bandages itself after a retreat.
-const TemplateRegistration kBandageSign{"Prefabs/SkillObj/治疗1",
-                                        effect({.picture = "effects/support/heal_sign", .size = {0.5f, 0.5f}})};
 const TemplateRegistration kRaise{"Prefabs/SkillObj/skel_复活特效",
                                   effect({.picture = "effects/support/raise", .size = {2, 2.5f}})};
 const TemplateRegistration kDrink{"Prefabs/SkillObj/魔药特效",
@@ -65,12 +62,6 @@ const TemplateRegistration kStormBlades{"Prefabs/SkillObj/旋风斩",
                                         effect({.picture = "effects/support/blade_storm", .size = {6, 6}})};
 const TemplateRegistration kStormCut{"Prefabs/SkillObj/旋风斩击中",
                                      effect({.picture = "effects/support/blade_cut", .size = {0.8f, 0.8f}})};
-// The crown over a unit whose skill went off twice.
-const TemplateRegistration kDoubleCastCrown{"Prefabs/SkillObj/skel_向上王冠",
-                                            effect({.picture = "ui/icon/star", .size = {0.6f, 0.6f}})};
-// The two crossing cuts of a backstab.
-const TemplateRegistration kBackstabCut{"Prefabs/SkillObj/动画_刀光",
-                                        effect({.picture = "effects/support/blade_cut", .size = {0.8f, 0.8f}})};
 
 // The shield points to +x and is turned to its heading; it catches within 0.5.
 const TemplateRegistration kWarShield{"Prefabs/SkillObj/战神盾牌",

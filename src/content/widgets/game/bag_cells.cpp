@@ -32,12 +32,6 @@ const TextLook kCaption{.size = theme::text::kSmall,
                         .wrap = false,
                         .bestFit = true};
 
-GameObject& placeIn(GameObject& parent, Anchor anchor, glm::vec2 offset, const Widget& widget)
-{
-    SceneBuilder builder(world().scene());
-    return builder.place(parent, anchor, offset, widget);
-}
-
 /// The parts every cell has: the frame on the root (which takes the tap), the icon and the caption.
 struct CellParts {
     Image* frame;
@@ -118,14 +112,15 @@ const TemplateRegistration kSelectCell{std::string(PrefSelectItem::kTemplate), b
 
 } // namespace
 
-Widget bagGrid(float width, std::string name)
+Widget bagGrid(float width, std::string name, float nameRoom)
 {
-    return Widget([width, name](GameObject& parent) -> GameObject& {
+    return Widget([width, name, nameRoom](GameObject& parent) -> GameObject& {
         GameObject& grid = world().createObject(name, &parent);
         rectTransformOf(grid).setSizeDelta({width, kBagCellSize.y});
         auto& layout = grid.add<GridLayout>();
         layout.cellSize = kBagCellSize;
-        layout.spacing = {kGridSpacing, kGridSpacing};
+        layout.spacing = {kGridSpacing, kGridSpacing + nameRoom};
+        layout.padding.bottom = nameRoom;
         layout.columns = kBagColumns;
         return grid;
     });

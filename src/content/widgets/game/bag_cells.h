@@ -12,7 +12,8 @@ namespace zorvak {
 
 inline constexpr glm::vec2 kBagCellSize{112, 112};
 
-/// A grid of bag cells that code fills, five to a row.
-Widget bagGrid(float width, std::string name);
+/// A grid of bag cells that code fills, five to a row. A bag whose cells carry a name underneath asks for that much
+/// more room between its rows.
+Widget bagGrid(float width, std::string name, float nameRoom = 0);
 
 } // namespace zorvak

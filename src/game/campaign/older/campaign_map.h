@@ -125,6 +125,7 @@ public:
     void UpdateShopCoin(float cion);
     /// The cards' questions: the map only raises cards, three equal ones into one.
     bool isVersusShop() const override { return false; }
+    bool offersOnlyLevelUp() const override { return true; }
     bool IsCanCardLvUp(const SkillCard& card) override;
     void Pub_CardUp(const std::string& cardID) override;
 

@@ -39,6 +39,14 @@ void ChapterChests::onCreate()
     instance_ = this;
 }
 
+void ChapterChests::onFrame()
+{
+    // Other tabs claim too (the gear tab's test chest claims the first chest of map 1): the row follows the record.
+    const GameMan* game = GameMan::Existing();
+    if (!shownMapId_.empty() && game && game->playData && game->playData->useChestsID.size() != claimsDrawn_)
+        updateRow();
+}
+
 void ChapterChests::onDestroy()
 {
     if (instance_.get() == this)
@@ -57,9 +65,13 @@ void ChapterChests::updateRow()
     const MapChests* chests = findChests(shownMapId_);
     const GameMan* game = GameMan::Existing();
     const bool shown = chests && !chests->empty() && game && game->playData;
+    if (game && game->playData)
+        claimsDrawn_ = game->playData->useChestsID.size();
     for (const Ref<Panel_ChestMan>& cell : 章节宝箱List)
         if (cell)
             cell->object().setActive(shown);
+    // The row's own frame goes with its cells: an empty strip would look like chests still to come.
+    object().setActive(shown);
     if (!shown) {
         logInfo("Chests == null");
         return;

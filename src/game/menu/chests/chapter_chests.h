@@ -52,6 +52,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onFrame() override;
     void onDestroy() override;
 
 private:
@@ -60,6 +61,8 @@ private:
 
     static inline Ref<ChapterChests> instance_;
     std::string shownMapId_;
+    /// How many claims the record held when the row was last drawn.
+    std::size_t claimsDrawn_ = 0;
 };
 
 } // namespace zorvak

@@ -2,9 +2,12 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "game/core/state/game_man.h"
 #include "game/menu/chests/chapter_chests.h"
 #include "game/menu/chests/chest_rules.h"
 #include "platform/log.h"
+
+#include <algorithm>
 
 namespace zorvak {
 
@@ -47,6 +50,15 @@ void Panel_ChestMan::Btn_Click()
     ChapterChests* row = ChapterChests::instance();
     if (!chest || !row)
         return;
+    // The record decides, not the cell: the gear tab's test chest claims the first chest of map 1 behind the row.
+    const GameMan* game = GameMan::Existing();
+    const auto claimed = [&](const PlayerData& record) {
+        return std::ranges::find(record.useChestsID, chest->Id) != record.useChestsID.end();
+    };
+    if (game && game->playData && claimed(*game->playData)) {
+        Setup(chest, chest_state::kClaimed);
+        return;
+    }
     if (type == chest_state::kClaimable) {
         // The row redraws the gear tab when there is one; without it there is nothing to redraw.
         row->Pub_ChestClick(*chest);

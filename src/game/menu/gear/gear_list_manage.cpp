@@ -148,8 +148,11 @@ void GearListManage::ShowItemList()
     for (const auto& [item, count] : player->itemInventory.GetAllItems()) {
         if (item->id == "金币" || item->id == "钻石")
             continue;
-        if (auto* cell = addCell<PrefItem>(*cells, perf_item材料))
+        if (auto* cell = addCell<PrefItem>(*cells, perf_item材料)) {
             cell->Setup(item, count, false);
+            if (nameMaterial)
+                nameMaterial(cell->object(), item->name);
+        }
         ++listed;
     }
     for (int pad = listed; pad < bagCellCount(listed); ++pad)

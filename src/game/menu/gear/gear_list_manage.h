@@ -52,6 +52,8 @@ public:
     Ref<Panel_PlayerDiamond> panel_玩家钻石金币;
     /// Per bag (equipment, totems, materials): the note that says the bag is empty.
     std::array<Ref<GameObject>, 3> emptyNotes;
+    /// Writes a material's name under its cell: several materials share one icon.
+    std::function<void(GameObject& cell, const std::string& name)> nameMaterial;
     /// Shows the gear bonus after each recomputation.
     std::function<void(const GloGearBuff&)> showGearBonus;
     /// The developer's test chest has been opened: the scene shows what it gave.

@@ -14,6 +14,7 @@
 #include "game/menu/heroes/hero_collection.h"
 #include "game/menu/heroes/panel_tu_jian_hero_show.h"
 #include "game/shop/common/panel_tujian_skill_show.h"
+#include "game/shop/fusion/recipe_widgets.h"
 #include "game/units/common/common.h"
 #include "game/units/common/fight_context.h"
 
@@ -161,11 +162,12 @@ void TuJianManage::onCreate()
     takeMessages();
     Constant::isFightStart = false;
     ShowIndexPanel();
-    GameMan::Instance().playType = PlayType::图鉴;
+    takeMode();
     Pub_RefAllHero();
     setText(text_英雄数量, 英雄数量str);
     setShown(panel_heroShow, false);
     setShown(panel_groupShow, false);
+    setShown(panel_融合表, false);
     builtAtCreation_ = true;
 }
 
@@ -177,14 +179,21 @@ void TuJianManage::onEnable()
         return;
     // The hub keeps the tab's panel between showings; levels may have changed in a fight since.
     instance_ = this;
-    GameMan::Instance().playType = PlayType::图鉴;
+    takeMode();
     Pub_RefAllHero();
     if (panel_hero && panel_hero->activeSelf())
         setText(text_英雄数量, 英雄数量str);
 }
 
+void TuJianManage::takeMode()
+{
+    GameMan::Instance().playType = PlayType::图鉴;
+    CardHost::add(PlayType::图鉴, this);
+}
+
 void TuJianManage::onDestroy()
 {
+    CardHost::remove(this);
     if (instance_.get() == this)
         instance_ = nullptr;
 }
@@ -295,6 +304,14 @@ void TuJianManage::Btn_ShangYiYe()
 void TuJianManage::Btn_Back()
 {
     world().loadScene(kOlderCampaignList);
+}
+
+void TuJianManage::Btn_ShowRongHeTable()
+{
+    setShown(panel_融合表, true);
+    if (Ma_Panel_RongHeBiao* table = rongHeBiao.get())
+        table->ShowList();
+    showTabBar(false);
 }
 
 } // namespace zorvak

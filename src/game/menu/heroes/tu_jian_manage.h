@@ -3,10 +3,12 @@
 // The hero collection: every hero of the collection catalogue and every squad, owned ones first, each a row with its
 // figure, name, level, career icon and shard bar. A row opens the hero detail, where levels are bought. Rebuilding
 // the hero rows also recomputes the global bonus that owned heroes give the player's units in later fights. It runs
-// as tab 3 of the hub and as the scene "2TuJian".
+// as tab 3 of the hub and as the scene "2TuJian". It also shows the fusion recipes, whose cards open the skill detail
+// here: the collection answers the cards of its play mode.
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/shop/card/card_host.h"
 
 #include <memory>
 #include <string>
@@ -56,8 +58,9 @@ private:
 class Panel_TuJianHeroShow;
 class PanelToast;
 class Panel_TuJianSkillShow;
+class Ma_Panel_RongHeBiao;
 
-class TuJianManage : public Behaviour {
+class TuJianManage : public Behaviour, public CardHost {
 public:
     static constexpr std::string_view kHeroRowTemplate = "Prefabs/UI/TuJian/pref_heroItem";
     static constexpr int kHeroPage = 1;
@@ -75,6 +78,8 @@ public:
     Ref<GameObject> panel_group_itemList;
     Ref<GameObject> panel_groupShow;
     Ref<Panel_TuJianSkillShow> skillShow;
+    Ref<GameObject> panel_融合表;
+    Ref<Ma_Panel_RongHeBiao> rongHeBiao;
     Ref<GameObject> btn_英雄;
     Ref<GameObject> btn_小队;
     Ref<GameObject> tab英雄;
@@ -97,6 +102,14 @@ public:
     void Btn_XiaYiYe();
     void Btn_ShangYiYe();
     void Btn_Back();
+    void Btn_ShowRongHeTable();
+
+    /// The cards of the recipe table only open their skill's detail here.
+    bool isVersusShop() const override { return false; }
+    bool offersOnlyLevelUp() const override { return true; }
+    bool IsCanCardLvUp(const SkillCard& /*card*/) override { return false; }
+    void Pub_CardUp(const std::string& /*cardID*/) override {}
+    void Pub_ShowSkillInfo(const SkillCardModel& model) override { Pub_SkillHero(model); }
 
     std::string_view typeName() const override { return "TuJianManage"; }
 
@@ -108,6 +121,8 @@ protected:
 private:
     void ShowIndexPanel();
     void takeMessages();
+    /// Takes the play mode of the collection and answers its cards.
+    void takeMode();
     Ref<GameObject> addRow(GameObject& list);
 
     static inline Ref<TuJianManage> instance_;

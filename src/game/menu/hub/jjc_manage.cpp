@@ -26,14 +26,19 @@ void scaleBy(GameObject& object, float factor)
     object.transform().setLocalScale(object.transform().localScale() * factor);
 }
 
-void sweepLeftovers()
+/// Leftover skill objects, shots and summoned animals at the scene root. A new battle spares the chat bubbles; the
+/// next wave does not.
+void sweepLeftovers(bool spareChat)
 {
-    for (const auto& root : world().scene().roots())
+    for (const auto& root : world().scene().roots()) {
+        if (spareChat && root->name().find("chat") != std::string::npos)
+            continue;
         for (std::string_view mark : kLeftoverMarks)
-            if (root->name().find(mark) != std::string::npos && root->name().find("chat") == std::string::npos) {
+            if (root->name().find(mark) != std::string::npos) {
                 root->destroy();
                 break;
             }
+    }
 }
 
 } // namespace
@@ -65,7 +70,7 @@ void JJCManage::RandomFight(const MapInfo& mapInfo, int curStageNo)
     teamManager_ = std::make_unique<MapTeamManager>();
     teamManager_->isCanFight = true;
     destroyAll(p1英雄objList);
-    sweepLeftovers();
+    sweepLeftovers(true);
     GameMan& game = GameMan::Instance();
     const std::vector<std::string> owned = game.InitwaitChooseHeros();
     const auto names = Common::GetRandomUniqueElements(owned, kHeroes);
@@ -169,7 +174,7 @@ void JJCManage::ShowFightEnd(bool isWin)
     if (!isWin || CampStageMan::isFinalWave())
         return;
     ++CampStageMan::curRoundIndex;
-    sweepLeftovers();
+    sweepLeftovers(false);
     LoadP2();
 }
 

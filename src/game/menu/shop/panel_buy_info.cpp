@@ -9,6 +9,7 @@
 #include "game/core/state/game_man.h"
 #include "game/data/item_catalogue.h"
 #include "game/data/rarity_frame.h"
+#include "game/menu/heroes/tu_jian_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
 #include "game/menu/hub/unlock_notice.h"
 #include "game/menu/shop/sell_item_cell.h"
@@ -112,6 +113,9 @@ void Panel_BuyInfo::Btn_BuySure()
     game.UpdatePlayer();
     if (shop)
         shop->Pub_Ref();
+    // Shards and a hero won by them show in the collection at once.
+    if (TuJianManage* collection = TuJianManage::instance())
+        collection->Pub_RefAllHero();
 }
 
 void Panel_BuyInfo::Btn_Close()

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/state/game_man.h"
 #include "game/shop/card/card_host.h"
@@ -93,6 +94,28 @@ RectTransform& Card::rect() const
 void Card::onStart()
 {
     rectTransformOf(object());
+    showFace();
+}
+
+void Card::onLateFrame()
+{
+    showFace();
+}
+
+void Card::showFace() const
+{
+    if (!skillCard)
+        return;
+    if (nameText && nameText->text != skillCard->CardNickName)
+        nameText->text = skillCard->CardNickName;
+    const bool unlocked = skillCard->CardLv >= 1;
+    if (levelBadge)
+        levelBadge->setActive(unlocked);
+    if (lockMark)
+        lockMark->setActive(!unlocked);
+    const std::string level = std::to_string(skillCard->CardLv);
+    if (unlocked && levelText && levelText->text != level)
+        levelText->text = level;
 }
 
 void Card::Pub_StartBreathing()

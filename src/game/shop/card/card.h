@@ -24,6 +24,7 @@
 namespace zorvak {
 
 class GameObject;
+class Label;
 class RectTransform;
 
 class Card final : public MonoBase, public ClickHandler, public DragHandler {
@@ -44,6 +45,12 @@ public:
     float maxScale = 1.1f;
     float duration = 1;
     bool isBreat = false;
+    /// The tile's caption and level mark, kept to what `skillCard` holds whoever changes it; a card below level 1
+    /// (an innate card the hero has not unlocked) shows a lock instead of a number. Set by the template.
+    Ref<Label> nameText;
+    Ref<GameObject> levelBadge;
+    Ref<Label> levelText;
+    Ref<GameObject> lockMark;
 
     void Pub_StartBreathing();
     void Pub_StopBreathing();
@@ -73,6 +80,7 @@ public:
 protected:
     void onStart() override;
     void onFrame() override;
+    void onLateFrame() override;
 
 private:
     struct Glide {
@@ -89,6 +97,7 @@ private:
     void dropOnHeroPanel(GameObject& panel);
     void dropInStorage(GameObject& storage);
     RectTransform& rect() const;
+    void showFace() const;
 
     Glide glide_;
     bool lifted_ = false;

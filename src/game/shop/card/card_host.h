@@ -30,6 +30,8 @@ public:
     /// The shops of the versus modes speak through a tip strip, refuse to take a level-1 card off a hero, re-mark
     /// fusions after a drag and merge cards dropped into storage; the older campaign map does none of this.
     virtual bool isVersusShop() const { return true; }
+    /// A screen whose cards can only be raised: their info panel offers the level-up alone.
+    virtual bool offersOnlyLevelUp() const { return false; }
 
     virtual bool IsCanCardLvUp(const SkillCard& card) = 0;
     virtual bool Pub_IsCanRongHe(GameObject& /*cardObj*/, const SkillCard& /*card*/) { return false; }

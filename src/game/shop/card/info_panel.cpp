@@ -51,11 +51,14 @@ void InfoPanel::ShowInfo(GameObject& card, std::shared_ptr<SkillCard> shown, std
     curSkillName = skillCard->SkillName;
     setLabel(text_title, std::move(title));
     setLabel(text_content, skillCard->CardDescription);
+    const CardHost* host = CardHost::current();
+    const bool more = !host || !host->offersOnlyLevelUp();
     showIf(curPanel, true);
     showIf(btn_up, isShowUp);
-    showIf(btn_del, isShowDel);
-    showIf(btn_ronghe, isShowRongHe);
-    showIf(btn_showRHTable, RongHeRecMan::CheckSkill(skillCard->SkillName, skillCard->CardLv));
+    showIf(btn_del, isShowDel && more);
+    showIf(btn_ronghe, isShowRongHe && more);
+    showIf(btn_showRHTable, more && RongHeRecMan::CheckSkill(skillCard->SkillName, skillCard->CardLv));
+    showIf(btn_showSkillInfo, more);
     timerRunning_ = true;
     hideAt_ = world().time().gameTime + static_cast<double>(time);
     curCardID = skillCard->CardID;

@@ -3,19 +3,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
-#include "platform/random.h"
+#include "game/units/common/common.h"
 #include "platform/utf8.h"
 
-#include <array>
+#include <vector>
 
 namespace zorvak {
 namespace {
-
-constexpr std::array<std::string_view, 7> kTips = {
-    "三张同名同级技能会自动合成更高一级", "2级技能才能在英雄之间转移",        "长按商品可以锁定，刷新后也不会变",
-    "两张2级技能按配方可以融合成新技能",  "点击技能可以查看详情、升级或销毁", "每个英雄最多携带3个技能",
-    "技能仓库最多存放10个技能",
-};
 
 /// The byte length of the text up to and with each of its characters.
 std::vector<std::size_t> characterEnds(std::string_view text)
@@ -32,7 +26,7 @@ std::vector<std::size_t> characterEnds(std::string_view text)
 
 std::string randomShopTip()
 {
-    return std::string(kTips[static_cast<std::size_t>(rng().range(0, static_cast<int>(kTips.size())))]);
+    return Common::GetRandomTip();
 }
 
 void ShopTip::onStart()
@@ -68,6 +62,7 @@ void ShopTip::Btn_RandomTip()
 
 void ShopTip::HideTip()
 {
+    typing_ = false;
     if (tipPanel)
         tipPanel->setActive(false);
     isClosingDelayed = false;
@@ -75,6 +70,9 @@ void ShopTip::HideTip()
 
 void ShopTip::StartFadeOut()
 {
+    // A tip cut short by an earlier hold stops typing too: finishing unseen, it would start a hold of its own that
+    // closes the next tip the moment it opens.
+    typing_ = false;
     show({});
     if (tipPanel)
         tipPanel->setActive(false);

@@ -5,6 +5,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/state/game_man.h"
 #include "game/shop/card/card_host.h"
@@ -14,12 +15,15 @@ namespace {
 
 constexpr std::size_t kThreeIngredients = 3;
 
-void showIconOf(const Ref<Image>& image, std::string_view cardName)
+void showIconOf(const Ref<Image>& image, const Ref<Label>& name, std::string_view cardName)
 {
-    if (!image)
+    auto model = GameMan::Instance().GetValue_cardModel_dic(cardName);
+    if (!model)
         return;
-    if (auto model = GameMan::Instance().GetValue_cardModel_dic(cardName))
+    if (image)
         image->picture = model->IconPath;
+    if (name)
+        name->text = model->CardNickName;
 }
 
 void showIcon(const Ref<Image>& image, const std::string& path)
@@ -34,9 +38,10 @@ void ItemRHTable::Setup(const RongHeRec& recipe)
 {
     rongHeRec = recipe;
     const Ref<Image>* images[] = {&Image1, &Image2, &Image3};
+    const Ref<Label>* names[] = {&Name1, &Name2, &Name3};
     for (std::size_t i = 0; i < recipe.recipeItems.size() && i < std::size(images); ++i)
-        showIconOf(*images[i], recipe.recipeItems[i].skillName);
-    showIconOf(ImageRec, recipe.yieldItem.skillName);
+        showIconOf(*images[i], *names[i], recipe.recipeItems[i].skillName);
+    showIconOf(ImageRec, NameRec, recipe.yieldItem.skillName);
 }
 
 void ItemRHTable::Btn_ClickSkill(int index)

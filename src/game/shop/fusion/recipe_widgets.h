@@ -20,6 +20,7 @@ namespace zorvak {
 class CanvasGroup;
 class GameObject;
 class Image;
+class Label;
 
 class ItemRHTable final : public MonoBase {
 public:
@@ -31,6 +32,11 @@ public:
     Ref<Image> Image3;
     Ref<Image> ImageRec;
     Ref<Image> ImageRecBG;
+    /// The names under the ingredient icons and under the product, so that a row reads without a tap.
+    Ref<Label> Name1;
+    Ref<Label> Name2;
+    Ref<Label> Name3;
+    Ref<Label> NameRec;
     RongHeRec rongHeRec;
 
     void Setup(const RongHeRec& recipe);

@@ -77,6 +77,10 @@ void ShopItem::Setup(const CardModel& t_scm, bool isHaveSameCard)
         SkillIcon->object().setActive(true);
         SkillIcon->picture = model->IconPath;
     }
+    if (text_name) {
+        text_name->object().setActive(true);
+        text_name->text = model->CardNickName;
+    }
     if (Bg)
         Bg->color = isHaveSameCard ? kOwnedTint : kPlainTint;
     if (text_price)
@@ -120,6 +124,8 @@ void ShopItem::Btn_Buy()
         return;
     if (SkillIcon)
         SkillIcon->object().setActive(false);
+    if (text_name)
+        text_name->object().setActive(false);
     if (btnBuy)
         btnBuy->setInteractable(false);
     isBuged = true;

@@ -33,6 +33,8 @@ public:
     Ref<GameObject> image_lock;
     Ref<GameObject> Image_off50;
     Ref<Label> text_price;
+    /// The offered card's name, so that an offer reads without opening its info.
+    Ref<Label> text_name;
     Ref<Button> btnBuy;
     bool isBuged = false;
     bool isLock = false;

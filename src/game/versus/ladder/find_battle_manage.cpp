@@ -253,6 +253,24 @@ Routine FindBattleManage::board()
     buildBoard();
 }
 
+std::pair<std::vector<std::string>, std::function<void()>> FindBattleManage::masterRow(const X3Tower& master)
+{
+    std::vector<std::string> icons;
+    std::function<void()> show;
+    const std::optional<std::vector<SamllTowerPlayerData>> floors = towerFloors(master);
+    // A record of fewer than five floors has no master's line-up to show.
+    if (!floors || floors->size() < static_cast<std::size_t>(kFloorOfMaster))
+        return {icons, show};
+    show = [this, lineup = *floors, name = master.UserName] { Pub_ShowMasterInfo(lineup, name); };
+    for (const StageHero& hero : (*floors)[kFloorOfMaster - 1].curHeroList) {
+        if (icons.size() == kBoardIcons)
+            break;
+        if (const auto model = GameMan::Instance().heroModel_dic.find(hero.heroName))
+            icons.push_back(model->IconPath);
+    }
+    return {icons, show};
+}
+
 void FindBattleManage::buildBoard()
 {
     if (itemList_塔主)
@@ -264,23 +282,26 @@ void FindBattleManage::buildBoard()
         ++place;
         const std::string_view title = towerTierTitle(place);
         if (group.list.empty()) {
-            addBoardRow(title, "", {}, {});
+            addBoardRow(title, "", {}, {}, {});
             continue;
         }
-        const X3Tower& master = group.list.front();
-        const std::optional<std::vector<SamllTowerPlayerData>> floors = towerFloors(master);
-        std::function<void()> show;
-        std::vector<std::string> icons;
-        if (floors && floors->size() >= static_cast<std::size_t>(kFloorOfMaster)) {
-            show = [this, lineup = *floors, name = master.UserName] { Pub_ShowMasterInfo(lineup, name); };
-            for (const StageHero& hero : (*floors)[kFloorOfMaster - 1].curHeroList) {
-                if (icons.size() == kBoardIcons)
-                    break;
-                if (const auto model = GameMan::Instance().heroModel_dic.find(hero.heroName))
-                    icons.push_back(model->IconPath);
-            }
-        }
-        addBoardRow(title, master.UserName, icons, show);
+        const auto [icons, show] = masterRow(group.list.front());
+        addBoardRow(title, group.list.front().UserName, icons, show, [this, group] { Pub_ShowTowerMasterHis(group); });
+    }
+}
+
+void FindBattleManage::Pub_ShowTowerMasterHis(const TowerMasterGroup& group)
+{
+    if (panel_历史塔主Info)
+        panel_历史塔主Info->setActive(true);
+    if (itemList_历史塔主)
+        Common::DeleteAllChildren(*itemList_历史塔主);
+    if (!addHistoryRow)
+        return;
+    constexpr std::size_t kDateLength = 10;
+    for (const X3Tower& master : group.list) {
+        const auto [icons, show] = masterRow(master);
+        addHistoryRow(master.UserName, std::string_view(master.CreateTime).substr(0, kDateLength), icons, show);
     }
 }
 

@@ -70,8 +70,14 @@ public:
     /// One row of the tower-master board: its title, the master's name, the icons of the master's heroes (at most
     /// five), and the press that shows the line-up (none for a tier without a full climb).
     std::function<void(std::string_view title, std::string_view master, const std::vector<std::string>& icons,
-                       std::function<void()> showLineup)>
+                       std::function<void()> showLineup, std::function<void()> showHistory)>
         addBoardRow;
+    /// The earlier masters of a tier: its panel, the parent of its rows, and one row (name, date, icons, line-up).
+    Ref<GameObject> panel_历史塔主Info;
+    Ref<GameObject> itemList_历史塔主;
+    std::function<void(std::string_view master, std::string_view date, const std::vector<std::string>& icons,
+                       std::function<void()> showLineup)>
+        addHistoryRow;
     static constexpr std::size_t kBoardIcons = 5;
 
     StagePlayerData stagePlayerData;
@@ -83,6 +89,8 @@ public:
     void Btn_Quit();
     void Btn_ShowTowerMaster();
     void Pub_ShowMasterInfo(const std::vector<SamllTowerPlayerData>& floors, std::string_view userName);
+    /// Every master of a tier, the current one first.
+    void Pub_ShowTowerMasterHis(const TowerMasterGroup& group);
     std::string RandomText() const;
 
     std::string_view typeName() const override { return "FindBattleManage"; }
@@ -101,6 +109,8 @@ private:
     void StartMatch();
     void SendLog();
     void buildBoard();
+    /// What a row shows of one master: the icons of the fifth floor's heroes and the press that shows that line-up.
+    std::pair<std::vector<std::string>, std::function<void()>> masterRow(const X3Tower& master);
     void setCaption(std::string_view caption);
     void setText(const Ref<Label>& label, std::string text);
 

@@ -102,23 +102,13 @@ std::optional<FoundLadder> GameServerClient::findLadder(int score)
 std::optional<std::vector<Ladder>> GameServerClient::getJBSData(std::string_view map, int score)
 {
     const LadderRequest request("GetJBSData", {{"map", map}, {"score", score}});
-    auto field = readAnswer<std::vector<Ladder>>(request.action(), fetch(request));
-    if (field && field->size() < kTournamentOpponents) {
-        logWarning("game server: a tournament field of {} players", field->size());
-        return std::nullopt;
-    }
-    return field;
+    return readAnswer<std::vector<Ladder>>(request.action(), fetch(request));
 }
 
 std::optional<TowerData> GameServerClient::getTowerData(int score)
 {
     const LadderRequest request("GetTowerData", {{"score", score}});
-    auto tower = readAnswer<TowerData>(request.action(), fetch(request));
-    if (tower && !offersEveryFloor(*tower)) {
-        logWarning("game server: tower data without two climbs on every floor");
-        return std::nullopt;
-    }
-    return tower;
+    return readTowerData(fetch(request));
 }
 
 PendingAnswer<std::vector<TowerMasterGroup>> GameServerClient::getTowerMaster()
@@ -133,13 +123,17 @@ std::optional<std::vector<QandA>> GameServerClient::getQandAList(int startIndex,
     return readAnswer<std::vector<QandA>>(request.action(), fetch(request));
 }
 
-std::optional<int> GameServerClient::addQandA(std::string_view question)
+bool GameServerClient::addQandA(std::string_view question)
 {
     const std::string_view text = trimmed(question);
     if (text.empty())
-        return std::nullopt;
+        return false;
     const LadderRequest request("AddQandA", {{"Q", text}});
-    return readIdAnswer(request.action(), fetch(request));
+    const std::optional<std::string> answer = fetch(request);
+    // An empty answer under a good status is a question taken by a server that tells no id.
+    if (answer && answer->empty())
+        return true;
+    return readIdAnswer(request.action(), answer).has_value();
 }
 
 std::optional<int> GameServerClient::addData(const LadderLineupUpload& upload)
@@ -187,6 +181,16 @@ std::optional<bool> GameServerClient::checkRedeemCode(std::string_view code)
 HttpCall GameServerClient::addLog(const LadderRequest& logRequest)
 {
     return link_->start(logRequest.target());
+}
+
+std::optional<TowerData> readTowerData(const std::optional<std::string>& answer)
+{
+    auto tower = readAnswer<TowerData>("GetTowerData", answer);
+    if (tower && !offersEveryFloor(*tower)) {
+        logWarning("game server: tower data without two climbs on every floor");
+        return std::nullopt;
+    }
+    return tower;
 }
 
 bool uploadsUnderNickname(std::string_view playerName, int draw)

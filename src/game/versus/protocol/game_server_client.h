@@ -73,8 +73,8 @@ public:
     /// The same, telling a record without the key `PlayPos` (older records) from one whose side is empty.
     std::optional<FoundLadder> findLadder(int score);
 
-    /// `GetJBSData`: the tournament's other players, of "战场-石头广场", "战场-密林" or "新地图" first. A field of
-    /// fewer than seven is no answer, since the tournament fills seven places from it.
+    /// `GetJBSData`: the tournament's other players, of "战场-石头广场", "战场-密林" or "新地图" first. A smaller field
+    /// (even an empty one) is an answer: the tournament is then fought by fewer players.
     std::optional<std::vector<Ladder>> getJBSData(std::string_view map, int score);
 
     /// `GetTowerData`: the opponents of one climb. Fewer than two climbs for a floor is no answer, since the tower
@@ -87,8 +87,9 @@ public:
     /// `GetQandAList`: questions `startIndex` to `endIndex`, counting from 1 for the newest.
     std::optional<std::vector<QandA>> getQandAList(int startIndex = 1, int endIndex = 10);
 
-    /// `AddQandA` with the question trimmed; a blank question is not sent. The new question's id.
-    std::optional<int> addQandA(std::string_view question);
+    /// `AddQandA` with the question trimmed; a blank question is not sent. True when the server took it: it answered
+    /// with the new question's id or with nothing at all.
+    bool addQandA(std::string_view question);
 
     /// `AddData`: the new record's id.
     std::optional<int> addData(const LadderLineupUpload& upload);
@@ -115,6 +116,9 @@ private:
 
     std::shared_ptr<ServerLink> link_;
 };
+
+/// A `GetTowerData` answer under the same limits as `getTowerData`: two climbs on every floor, or nothing.
+std::optional<TowerData> readTowerData(const std::optional<std::string>& answer);
 
 /// Whether an upload goes under a random nickname instead of the player's name: always for "player" in any case and
 /// for "玩家", and when `draw` (0 to 9999) has its three lowest bits clear.

@@ -18,6 +18,7 @@
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/shop/card/card.h"
+#include "game/shop/card/info_panel.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +100,12 @@ protected:
                 GameObject& buy = world().createObject("buy", map->panel_Shop.get());
                 map->sellPriceTextList.emplace_back(&world().createObject("price", &buy).add<Label>());
             }
+            GameObject& infoRoot = world().createObject("panel_Info", &canvas);
+            info = &infoRoot.add<InfoPanel>();
+            info->curPanel = &infoRoot;
+            for (Ref<GameObject>* button :
+                 {&info->btn_up, &info->btn_ronghe, &info->btn_del, &info->btn_showRHTable, &info->btn_showSkillInfo})
+                *button = &world().createObject("button", &infoRoot);
             for (const MarkerSpec& spec : markers) {
                 GameObject& marker = world().createObject(spec.objectName);
                 marker.transform().setPosition({spec.position, 0});
@@ -141,6 +148,7 @@ protected:
 
     CampaignMap* map = nullptr;
     panel_BossDropManage* drops = nullptr;
+    InfoPanel* info = nullptr;
     std::vector<PlayerItemInfo> shownDrops;
 };
 
@@ -253,6 +261,22 @@ TEST_F(CampaignMapTest, ThreeEqualCardsMergeIntoOneOfTheNextLevel)
     EXPECT_FALSE(map->IsCanCardLvUp(top));
     // A card no longer in a row cannot be raised.
     map->Pub_CardUp("no such card");
+}
+
+TEST_F(CampaignMapTest, ACardTappedOnTheMapOffersTheLevelUpAlone)
+{
+    openMap();
+    pickThreeHeroes();
+    GameObject& storage = *map->mySkillBG;
+    for (int i = 0; i < 3; ++i)
+        addCard(storage);
+    storage.child(0).get<Card>()->onPointerClick({});
+    ASSERT_TRUE(info->isShown());
+    EXPECT_TRUE(info->btn_up->activeSelf());
+    // Deleting, fusing, recipes and the skill's detail belong to the versus shops; on the map they would do nothing.
+    for (const Ref<GameObject>* button :
+         {&info->btn_del, &info->btn_ronghe, &info->btn_showRHTable, &info->btn_showSkillInfo})
+        EXPECT_FALSE((*button)->activeSelf());
 }
 
 TEST_F(CampaignMapTest, AChestPaysOpensTheMarkersItNamesAndMovesTheFigure)
