@@ -83,6 +83,17 @@ void addTournamentCommands(ScriptDriver& driver)
         prepareField(number(0, kMaxOpponents), number(1, 1), number(2, JBSPlayerData::kHearts));
         driver.stepFrames(2);
     });
+    driver.addCommand("tournament-out", [](const ScriptCommand& command) {
+        const int count = command.arguments.empty() ? 1 : std::stoi(command.arguments.front());
+        JBSManager& state = JBSManager::Instance();
+        int out = 0;
+        for (const auto& record : state.playerDataList)
+            if (out < count && record->battleHeartCount > 0) {
+                record->battleHeartCount = 0;
+                state.dealDataList.push_back(record);
+                ++out;
+            }
+    });
     driver.addCommand("tournament-state", [](const ScriptCommand&) { fmt::print("{}\n", tournamentState()); });
     driver.addCommand("expect-tournament", [](const ScriptCommand& command) {
         const std::string line = tournamentState();
