@@ -1,6 +1,7 @@
 #include "app/drive/autoplay_campaign.h"
 
 #include "app/drive/autoplay_ladder.h"
+#include "app/drive/autoplay_tournament.h"
 #include "app/drive/script_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -158,8 +159,12 @@ void addAutoplayCampaign(ScriptDriver& driver)
             autoplayLadder(driver);
             return;
         }
+        if (what == "tournament") {
+            autoplayTournament(driver);
+            return;
+        }
         if (what != "campaign")
-            ScriptDriver::fail("autoplay knows \"campaign\" and \"ladder\"");
+            ScriptDriver::fail("autoplay knows \"campaign\", \"ladder\" and \"tournament\"");
         autoplayCampaign(driver);
     });
 }
