@@ -220,5 +220,20 @@ TEST_F(PathSeekerTest, ASeekerThatGoesTakesItsRequestWithIt)
     pathfinder.frame();
 }
 
+TEST(PathSeekerLifeTest, ASeekerThatOutlivesItsPathfinderAsksAndCancelsNothing)
+{
+    // As when a scene is replaced: the ground that owns the grids goes before the units that walk them.
+    ShapeWorld world;
+    auto pathfinder = std::make_unique<Pathfinder>(world);
+    pathfinder->addGrid({.name = "P1Grid", .width = 22, .depth = 14, .nodeSize = 1});
+    PathSeeker seeker(*pathfinder);
+    seeker.request("P1Grid", {-5.5f, 0.5f, 0}, {5.5f, 0.5f, 0});
+    EXPECT_TRUE(seeker.isWaiting());
+    pathfinder.reset();
+    seeker.request("P1Grid", {-5.5f, 0.5f, 0}, {-1.5f, 0.5f, 0});
+    EXPECT_FALSE(seeker.isWaiting());
+    seeker.cancel();
+}
+
 } // namespace
 } // namespace zorvak

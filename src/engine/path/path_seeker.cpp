@@ -4,7 +4,7 @@
 
 namespace zorvak {
 
-PathSeeker::PathSeeker(Pathfinder& pathfinder) : pathfinder_(pathfinder) {}
+PathSeeker::PathSeeker(Pathfinder& pathfinder) : pathfinder_(pathfinder.lifeHandle()) {}
 
 PathSeeker::~PathSeeker()
 {
@@ -13,8 +13,8 @@ PathSeeker::~PathSeeker()
 
 void PathSeeker::cancel()
 {
-    if (waiting_ != 0)
-        pathfinder_.cancel(waiting_);
+    if (waiting_ != 0 && *pathfinder_)
+        (*pathfinder_)->cancel(waiting_);
     waiting_ = 0;
 }
 
@@ -23,7 +23,10 @@ void PathSeeker::request(std::string_view grid, glm::vec3 from, glm::vec3 to, An
     cancel();
     onAnswer_ = std::move(onAnswer);
     // Capturing only the seeker keeps the callback small enough to be stored without allocating.
-    waiting_ = pathfinder_.requestPath(grid, from, to, [this](const PathAnswer& answer) { receive(answer); });
+    Pathfinder* pathfinder = *pathfinder_;
+    if (!pathfinder)
+        return;
+    waiting_ = pathfinder->requestPath(grid, from, to, [this](const PathAnswer& answer) { receive(answer); });
 }
 
 void PathSeeker::receive(const PathAnswer& answer)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace zorvak {
 
 /// A unit's way of asking for paths: it keeps at most one request open, replacing an older one that is still
 /// waiting, keeps the last answer for the unit to walk and to poll, and cancels what is still open when it goes.
-/// The old path stays until the new answer arrives. The pathfinder must outlive its seekers.
+/// The old path stays until the new answer arrives. A seeker whose pathfinder is gone asks nothing and cancels
+/// nothing.
 class PathSeeker {
 public:
     using AnswerHandler = std::function<void(const PathSeeker&)>;
@@ -35,7 +37,7 @@ public:
 private:
     void receive(const PathAnswer& answer);
 
-    Pathfinder& pathfinder_;
+    std::shared_ptr<Pathfinder* const> pathfinder_;
     AnswerHandler onAnswer_;
     PathRequestId waiting_ = 0;
     std::vector<glm::vec3> points_;

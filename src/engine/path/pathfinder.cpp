@@ -23,7 +23,15 @@ bool movedApart(const Rect& a, const Rect& b)
 
 } // namespace
 
-Pathfinder::Pathfinder(const ShapeWorld& world) : world_(world) {}
+Pathfinder::Pathfinder(const ShapeWorld& world) : world_(world)
+{
+    life_ = std::make_shared<Pathfinder*>(this);
+}
+
+Pathfinder::~Pathfinder()
+{
+    *life_ = nullptr;
+}
 
 GridGraph& Pathfinder::addGrid(GridSettings settings)
 {

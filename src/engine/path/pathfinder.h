@@ -45,6 +45,13 @@ struct NearestNode {
 class Pathfinder {
 public:
     explicit Pathfinder(const ShapeWorld& world);
+    ~Pathfinder();
+    Pathfinder(const Pathfinder&) = delete;
+    Pathfinder& operator=(const Pathfinder&) = delete;
+
+    /// Reads as this pathfinder while it lives and as null once it is gone: a scene's objects are destroyed in
+    /// its order, so a unit may outlive the ground that owns the grids it walks.
+    std::shared_ptr<Pathfinder* const> lifeHandle() const { return life_; }
 
     /// Throws std::invalid_argument when a grid of that name exists already.
     GridGraph& addGrid(GridSettings settings);
@@ -82,6 +89,8 @@ public:
     PathStatus findPath(const GridGraph& grid, glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& points);
 
 private:
+    std::shared_ptr<Pathfinder*> life_;
+
     struct Request {
         PathRequestId id = 0;
         std::string grid;

@@ -54,10 +54,13 @@ void destroyChildren(GameObject* parent)
 void CampFightManage::onCreate()
 {
     instance_ = this;
+    fightContext().campaignRegistry = teamManager_.get();
 }
 
 void CampFightManage::onDestroy()
 {
+    if (fightContext().campaignRegistry == teamManager_.get())
+        fightContext().campaignRegistry = nullptr;
     if (instance_.get() == this)
         instance_ = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "game/skills/counter/taunt.h"
 #include "game/skills/frame/level_rows.h"
 #include "game/units/common/common.h"
+#include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
 
@@ -87,6 +88,9 @@ bool Skill_FanJi::useSkill(Ref<GameObject>, Ref<GameObject>)
 
 void Skill_FanJi::FanJi(Ref<GameObject> hit, Ref<GameObject> attacker)
 {
+    // A counter attached without a registry takes the running campaign fight's.
+    if (!teamManager)
+        teamManager = fightContext().campaignRegistry;
     if (!Common::百分比概率(几率) || !teamManager || !heroBase || !hit)
         return;
     const HeroBase* source = teamManager->GetHeroBase(attacker.get());

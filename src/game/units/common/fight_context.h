@@ -12,6 +12,7 @@ namespace zorvak {
 class Pathfinder;
 class ShapeWorld;
 class FightShow;
+class MapTeamManager;
 
 /// The side-wide bonuses of the player's worn gear.
 struct GloGearBuff {
@@ -46,6 +47,9 @@ struct FightContext {
     Pathfinder* pathfinder = nullptr;
     /// What the fight shows: numbers, effects, shots. None: nothing is shown.
     FightShow* show = nullptr;
+    /// The team registry of the running campaign fight, which a skill attached without one falls back to; none
+    /// outside a campaign fight.
+    MapTeamManager* campaignRegistry = nullptr;
 };
 
 FightContext& fightContext();

@@ -1,6 +1,7 @@
 #include "game/skills/counter/skill_chao_feng.h"
 #include "game/skills/counter/skill_fan_ji.h"
 #include "game/skills/support/skill_fight_fixture.h"
+#include "game/units/common/fight_context.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,24 @@ TEST_F(TauntCounterTest, CounterStrikesTheFirstEnemiesInReachUpToItsLimit)
     EXPECT_EQ(struck, 4);
     EXPECT_TRUE(units()[1]->Hp < 1000 && units()[4]->Hp < 1000) << "registry order";
     EXPECT_EQ(far.Hp, 1000);
+}
+
+TEST_F(TauntCounterTest, ACounterWithoutARegistryTakesTheCampaignFights)
+{
+    PlainUnit& holder = place("P1", {0, 0, 0});
+    PlainUnit& attacker = place("P2", {0.5f, 0, 0});
+    hold(holder);
+    hold(attacker);
+    auto& skill = give<Skill_FanJi>(holder, kCounter, 2);
+    skill.几率 = 100;
+    skill.teamManager = nullptr;
+    holder.BeAttack(attacker.obj, 10, DemageType::物理, DemageShow朝向::反向攻击者, true);
+    EXPECT_EQ(attacker.Hp, attacker.HpMax) << "outside a campaign fight there is nothing to fall back to";
+    fightContext().campaignRegistry = &registry;
+    holder.BeAttack(attacker.obj, 10, DemageType::物理, DemageShow朝向::反向攻击者, true);
+    fightContext().campaignRegistry = nullptr;
+    EXPECT_LT(attacker.Hp, attacker.HpMax);
+    EXPECT_EQ(skill.teamManager, &registry) << "the skill keeps the registry it took";
 }
 
 TEST_F(TauntCounterTest, ARangedAttackerNeverSetsOffTheCounter)
