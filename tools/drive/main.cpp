@@ -9,6 +9,7 @@
 #include "app/drive/script.h"
 #include "app/drive/script_driver.h"
 #include "app/drive/shop_commands.h"
+#include "app/drive/tournament_commands.h"
 #include "app/drive/tower_commands.h"
 #include "app/game_host.h"
 #include "app/launch_options.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
         zorvak::addRecordCommands(driver, *host, clock);
         zorvak::addShopCommands(driver);
         zorvak::addTowerCommands(driver);
+        zorvak::addTournamentCommands(driver);
         code = driver.run(zorvak::parseScript(script));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

@@ -1,6 +1,7 @@
 #include "app/drive/autoplay_campaign.h"
 
 #include "app/drive/autoplay_ladder.h"
+#include "app/drive/autoplay_tournament.h"
 #include "app/drive/autoplay_tower.h"
 #include "app/drive/script_driver.h"
 #include "engine/scene/game_object.h"
@@ -163,8 +164,12 @@ void addAutoplayCampaign(ScriptDriver& driver)
             autoplayTower(driver);
             return;
         }
+        if (what == "tournament") {
+            autoplayTournament(driver);
+            return;
+        }
         if (what != "campaign")
-            ScriptDriver::fail("autoplay knows \"campaign\", \"ladder\" and \"tower\"");
+            ScriptDriver::fail("autoplay knows \"campaign\", \"ladder\", \"tower\" and \"tournament\"");
         autoplayCampaign(driver);
     });
 }

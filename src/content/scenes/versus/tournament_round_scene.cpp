@@ -1,0 +1,263 @@
+// "4Map_JBS": one round of the tournament. The player's copy of the map fills the screen; the other maps lie beside
+// it, reached by the camera buttons once the fight runs. Over the field: the round and the countdown at the top, the
+// camera buttons under them, the opponent's preview, the Go button with the deployment tip and the speed strip.
+// When every map is decided the round's results (hearts, giants and the winner of each map) lead back to the shop,
+// or the final ranking with the prize leads to the older menu. There is no way out before the end.
+
+#include "content/battlefield/battlefield_grid.h"
+#include "content/battlefield/fight_panels.h"
+#include "content/builder/scene_builder.h"
+#include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/view/scene_camera.h"
+#include "game/core/widgets/panel_hint_text.h"
+#include "game/units/view/panel_start_info.h"
+#include "game/versus/tournament/bg_list_dragger.h"
+#include "game/versus/tournament/countdown_singleton.h"
+#include "game/versus/tournament/game_speed_controller_jbs.h"
+#include "game/versus/tournament/round_result_widgets.h"
+#include "game/versus/tournament/scene_map_list_manage.h"
+
+namespace zorvak {
+namespace {
+
+using theme::ButtonRole;
+
+constexpr int kGridWidth = 82;
+constexpr int kGridDepth = 50;
+constexpr float kGridNode = 0.5f;
+constexpr glm::vec2 kSpeedButton{144, 88};
+constexpr glm::vec2 kCameraButton{288, 80};
+constexpr glm::vec2 kResultSheet{1280, 760};
+constexpr glm::vec2 kResultRow{1200, 120};
+constexpr glm::vec2 kRankSheet{720, 920};
+constexpr glm::vec2 kRankRow{560, 64};
+constexpr glm::vec2 kIcon{40, 40};
+constexpr float kPanelScale = 0.6f;
+constexpr int kHearts = 5;
+constexpr int kGiants = 2;
+
+const TextLook kLight{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false, .bestFit = true};
+const TextLook kName{.bold = true, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
+const TextLook kRowName{.color = theme::color::kLight,
+                        .bold = true,
+                        .outlined = true,
+                        .alignment = Alignment::Left,
+                        .wrap = false,
+                        .bestFit = true};
+
+Ref<Label> labelOf(GameObject& object)
+{
+    return object.get<Label>();
+}
+
+void addCamera(SceneBuilder& scene)
+{
+    // Made first: the round controller points it at the player's map while it builds the maps.
+    GameObject& camera = scene.object("Main Camera");
+    auto& view = camera.add<SceneCamera>();
+    view.size = MapCameraRules::kMapViewSize;
+    view.background = theme::color::kWood;
+    camera.transform().setPosition({0, 0, -10});
+    camera.add<BGListDragger>();
+    scene.object("Astar").add<BattlefieldGrid>(BattlefieldGrid::tournamentGrids(kGridWidth, kGridDepth, kGridNode));
+}
+
+void addTop(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round)
+{
+    GameObject& bar = scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {560, 88}, "topBar"));
+    round.text_当前回合 =
+        labelOf(scene.place(bar, Anchor::Left, {24, 0}, text("", {296, 64}, kLight, "text_当前回合")));
+    GameObject& clockObject = scene.place(bar, Anchor::Right, {-24, 0}, text("01:00", {200, 64}, kLight, "countdown"));
+    auto& countdown = clockObject.add<CountdownSingleton>();
+    countdown.countdownText = clockObject.get<Label>();
+    round.countdownObject = clockObject;
+
+    GameObject& cameras =
+        scene.place(canvas, Anchor::Top, {0, -120}, panel(theme::picture::kOverlay, {1232, 96}, "panel_map镜头切换"));
+    round.panel_map镜头切换 = cameras;
+    std::vector<Ref<Button>> buttons;
+    std::vector<Ref<Label>> captions;
+    for (int index = 0; index < JBSManager::kMaps; ++index) {
+        const float x = (static_cast<float>(index) - 1.5f) * (kCameraButton.x + theme::kStep);
+        GameObject& made = scene.place(cameras, Anchor::Center, {x, 0},
+                                       button(
+                                           "", ButtonRole::Other, [&round, index] { round.Btn_CameraChange(index); },
+                                           kCameraButton, "btn_map" + std::to_string(index)));
+        buttons.emplace_back(made.get<Button>());
+        captions.emplace_back(made.childCount() > 0 ? made.child(0).getInChildren<Label>(true) : nullptr);
+    }
+    round.captionButton = [buttons, captions](std::size_t index, bool shown, const std::string& caption) {
+        if (index >= buttons.size() || !buttons[index])
+            return;
+        buttons[index]->object().setActive(shown);
+        if (captions[index])
+            captions[index]->text = caption;
+    };
+    round.pressButton = [buttons](std::size_t pressed) {
+        for (std::size_t index = 0; index < buttons.size(); ++index)
+            if (buttons[index])
+                buttons[index]->setInteractable(index != pressed);
+    };
+}
+
+void addControls(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round, GameSpeedController_JBS& speed)
+{
+    speed.btn_go = scene.place(canvas, Anchor::Bottom, {0, 32}, primaryButton("开战", [&speed] { speed.Btn_Go(); }));
+    speed.btn_go->setName("btn_go");
+    GameObject& tip =
+        scene.place(canvas, Anchor::BottomLeft, {24, 32}, panel(theme::picture::kOverlay, {520, 96}, "panel_P1Info"));
+    scene.place(tip, Anchor::Center, {0, 0}, text("拖动英雄布阵, 然后开战", {480, 64}, kLight, "text_tip"));
+    speed.panel_P1Info = tip;
+    GameObject& preview = scene.place(canvas, Anchor::Right, {-24, -24}, startInfoPanel("panel_开局介绍2"));
+    preview.transform().setLocalScale({kPanelScale, kPanelScale, 1});
+    preview.setActive(false);
+    round.panel_开局介绍2 = preview;
+    speed.panel_P2Info = preview;
+    Ref<Panel_StartInfo> info = preview.get<Panel_StartInfo>();
+    round.showPreview = [info](const std::vector<StageHero>& heroes, std::string_view name) {
+        if (info)
+            info->Setup(heroes, name);
+    };
+    Ref<GameObject> previewRef(&preview);
+    // Beside a player who stands right, the preview goes over the other half: the left edge of the screen.
+    round.movePreview = [previewRef](float) {
+        if (!previewRef)
+            return;
+        RectTransform& rect = rectTransformOf(*previewRef);
+        const float y = rect.anchoredPosition().y;
+        rect.setAnchor({0, 0.5f});
+        rect.setPivot({0, 0.5f});
+        rect.setAnchoredPosition({24, y});
+    };
+    struct SpeedButton {
+        const char* caption;
+        const char* name;
+        void (GameSpeedController_JBS::*press)();
+        Ref<Button> GameSpeedController_JBS::*slot;
+    };
+    const SpeedButton buttons[] = {
+        {"0.5倍", "btnSpeed50", &GameSpeedController_JBS::Btn_Speed_05, &GameSpeedController_JBS::btnSpeed50},
+        {"1倍", "btnSpeed100", &GameSpeedController_JBS::Btn_Speed_1, &GameSpeedController_JBS::btnSpeed100},
+        {"1.5倍", "btnSpeed150", &GameSpeedController_JBS::Btn_Speed_15, &GameSpeedController_JBS::btnSpeed150},
+        {"暂停", "btnSpeed0", &GameSpeedController_JBS::Btn_Speed_Stop, &GameSpeedController_JBS::btnSpeed0},
+    };
+    float x = -24;
+    for (auto it = std::rbegin(buttons); it != std::rend(buttons); ++it) {
+        const auto press = it->press;
+        GameObject& made = scene.place(
+            canvas, Anchor::BottomRight, {x, 24},
+            button(
+                it->caption, ButtonRole::Other, [&speed, press] { (speed.*press)(); }, kSpeedButton, it->name));
+        speed.*(it->slot) = made.get<Button>();
+        x -= kSpeedButton.x + theme::kStep;
+    }
+}
+
+/// One half of a result row: name, hearts, giants and the win mark, mirrored for the right player.
+void addResultHalf(SceneBuilder& scene, GameObject& row, Item_1v1Result& item, bool left)
+{
+    const float side = left ? 1.0f : -1.0f;
+    const Anchor anchor = left ? Anchor::Left : Anchor::Right;
+    GameObject& name =
+        scene.place(row, anchor, {side * 24, 24}, text("", {320, 48}, kRowName, left ? "p1name" : "p2name"));
+    (left ? item.p1UserName : item.p2UserName) = labelOf(name);
+    auto& hearts = left ? item.p1HeartList : item.p2HeartList;
+    for (int each = 0; each < kHearts; ++each)
+        hearts.emplace_back(&scene.place(row, anchor, {side * (24 + 48.0f * static_cast<float>(each)), -28},
+                                         picture("ui/icon/heart", kIcon, "heart" + std::to_string(each))));
+    auto& giants = left ? item.p1TownList : item.p2TownList;
+    for (int each = 0; each < kGiants; ++each)
+        giants.emplace_back(&scene.place(row, anchor, {side * (280 + 48.0f * static_cast<float>(each)), -28},
+                                         picture("ui/icon/shield", kIcon, "giant" + std::to_string(each))));
+    GameObject& mark = scene.place(row, anchor, {side * 400, 0}, picture("ui/icon/star", {64, 64}, "win"));
+    (left ? item.p1_win : item.p2_win) = Ref<GameObject>(&mark);
+}
+
+void addRoundEnd(SceneBuilder& scene, Scene_MapListManage& round)
+{
+    GameObject& canvas = scene.canvas("canvas_roundEnd", 20);
+    // The veil covers the speed strip: the shop does not reset the speed.
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_roundEnd"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kResultSheet));
+    scene.place(sheet, Anchor::Top, {0, -24}, title("本轮战况", {480, 72}));
+    std::vector<Ref<Item_1v1Result>> rows;
+    for (int index = 0; index < JBSManager::kMaps; ++index) {
+        GameObject& row = scene.place(sheet, Anchor::Top, {0, -112 - 136.0f * static_cast<float>(index)},
+                                      panel(theme::picture::kOverlay, kResultRow, "row" + std::to_string(index)));
+        scene.place(row, Anchor::Center, {0, 0}, text("VS", {96, 64}, kLight, "vs"));
+        auto& item = row.add<Item_1v1Result>();
+        addResultHalf(scene, row, item, true);
+        addResultHalf(scene, row, item, false);
+        rows.emplace_back(item);
+        row.setActive(false);
+    }
+    round.showResults = [rows](const std::vector<const MapJudge*>& maps) {
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (!rows[index])
+                continue;
+            rows[index]->object().setActive(index < maps.size());
+            if (index < maps.size())
+                rows[index]->Setup(*maps[index]);
+        }
+    };
+    scene.place(sheet, Anchor::Bottom, {0, 24}, primaryButton("继续", [&round] { round.Btn_RoundEnd_OK(); }))
+        .setName("btn_roundEndOK");
+    round.panel_roundEnd = veil;
+}
+
+void addRanking(SceneBuilder& scene, Scene_MapListManage& round)
+{
+    GameObject& canvas = scene.canvas("canvas_rank", 30);
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_结束排行版"));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kRankSheet));
+    scene.place(sheet, Anchor::Top, {0, -24}, title("最终排名", {480, 72}));
+    auto& rank = sheet.add<panel_JBSRank>();
+    for (std::size_t place = 0; place < Scene_MapListManage::kRankingRows; ++place) {
+        const float y = -112 - 64.0f * static_cast<float>(place);
+        scene.place(sheet, Anchor::Top, {-240, y},
+                    text(std::to_string(place + 1), {64, 56}, {.bold = true}, "place" + std::to_string(place)));
+        GameObject& name = scene.place(sheet, Anchor::Top, {48, y},
+                                       text("", kRankRow - glm::vec2(96, 8), kName, "rank" + std::to_string(place)));
+        rank.userNameList.emplace_back(name.get<Label>());
+    }
+    rank.text_prize =
+        labelOf(scene.place(sheet, Anchor::Bottom, {0, 144},
+                            text("", {640, 120}, {.color = theme::color::kInk, .bestFit = true}, "text_prize")));
+    Ref<panel_JBSRank> rankRef(rank);
+    round.showRanking = [rankRef](const JBSRecords& ranking, const TournamentPrize& prize) {
+        if (rankRef)
+            rankRef->Setup(ranking, prize);
+    };
+    scene.place(sheet, Anchor::Bottom, {0, 24}, primaryButton("返回", [&round] { round.Btn_GameEnd_OK(); }))
+        .setName("btn_gameEndOK");
+    round.panel_结束排行版 = veil;
+}
+
+void buildTournamentRoundScene(SceneBuilder& scene)
+{
+    addCamera(scene);
+    GameObject& canvas = scene.canvas("canvas_bar", 10);
+    GameObject& controls = scene.object("GameSpeedController_JBS");
+    auto& speed = controls.add<GameSpeedController_JBS>();
+    GameObject& controller = scene.object("Scene_MapListManage");
+    auto& round = controller.add<Scene_MapListManage>();
+    round.canvas_bar = canvas;
+    round.showHint = topHint(Panel_HintText::kTopHint);
+    addTop(scene, canvas, round);
+    addControls(scene, canvas, round, speed);
+    scene.place(canvas, Anchor::Bottom, {0, 0}, toast());
+    addRoundEnd(scene, round);
+    addRanking(scene, round);
+}
+
+const SceneEntry kTournamentRoundEntry{std::string(Scene_MapListManage::kSceneName), Orientation::Landscape,
+                                       buildTournamentRoundScene};
+
+} // namespace
+} // namespace zorvak

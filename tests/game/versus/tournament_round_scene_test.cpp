@@ -1,0 +1,87 @@
+#include "engine/scene/world.h"
+#include "game/core/core_fixture.h"
+#include "game/core/state/constant.h"
+#include "game/core/state/game_man.h"
+#include "game/core/state/player_record_loader.h"
+#include "game/units/common/fight_context.h"
+#include "game/units/hero/hero_base.h"
+#include "game/versus/tournament/scene_map_list_manage.h"
+#include "game/versus/tournament/tournament_map_fight.h"
+
+#include <gmock/gmock.h>
+
+namespace zorvak {
+namespace {
+
+/// The real round scene over a prepared field: the player and three stored players of one hero each, all of the
+/// same catalogue hero, so that their units differ only by what the round gives them.
+class TournamentRoundSceneTest : public CoreTest {
+protected:
+    static constexpr const char* kHero = "Hero_002";
+    static constexpr int kGearLife = 5000;
+
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        GameMan& game = GameMan::Instance();
+        game.playData = std::make_shared<PlayerData>(newStartRecord());
+        game.Init();
+        game.playType = PlayType::锦标赛模式;
+        game.ChooseHero(game.heroModel_dic.find(kHero)->Clone())->HeroSkillList.clear();
+        JBSManager& state = JBSManager::Instance();
+        state.InitJBS();
+        state.curMapName = "密林";
+        state.curRoundNo = 3;
+        for (int index = 0; index < 3; ++index) {
+            auto record = std::make_shared<JBSPlayerData>();
+            record->ladder.UserName = "对手" + std::to_string(index);
+            record->shortName = record->ladder.UserName;
+            // Recorded on the left: the player stands right, tagged "P2".
+            record->ladder.PlayPos = "左";
+            record->roundDatas.assign(10, SamllStagePlayerData{.curHeroList = {{.heroName = kHero}}});
+            state.playerDataList.push_back(record);
+        }
+        fightContext().gloGearBuff.团队生命 = kGearLife;
+    }
+
+    void TearDown() override
+    {
+        world().setTimeScale(1);
+        Constant::isFightStart = false;
+        CoreTest::TearDown();
+    }
+
+    static std::vector<int> heroLives(const TeamMap& team)
+    {
+        std::vector<int> lives;
+        team.forEach([&lives](GameObject&, HeroBase& unit) {
+            if (unit.heroModel)
+                lives.push_back(unit.HpMax);
+        });
+        return lives;
+    }
+};
+
+TEST_F(TournamentRoundSceneTest, OnlyThePlayersOwnHeroesTakeTheGearBonus)
+{
+    ASSERT_TRUE(world().loadSceneNow(Scene_MapListManage::kSceneName));
+    world().step();
+    Scene_MapListManage* round = Scene_MapListManage::Instance();
+    ASSERT_NE(round, nullptr);
+    ASSERT_EQ(round->MapCount(), 2u);
+    EXPECT_EQ(JBSManager::Instance().curMePos, "右");
+    TournamentMapFight* mine = round->mapFight(0);
+    TournamentMapFight* others = round->mapFight(1);
+    ASSERT_TRUE(mine && others);
+    const std::vector<int> player = heroLives(mine->teamManager().teamP2HeroMap);
+    const std::vector<int> enemy = heroLives(mine->teamManager().teamP1HeroMap);
+    ASSERT_EQ(player.size(), 1u);
+    ASSERT_EQ(enemy.size(), 1u);
+    EXPECT_EQ(player[0] - enemy[0], kGearLife);
+    // The left halves of the other maps are nobody's own heroes either.
+    for (int life : heroLives(others->teamManager().teamP1HeroMap))
+        EXPECT_EQ(life, enemy[0]);
+}
+
+} // namespace
+} // namespace zorvak
