@@ -45,7 +45,8 @@ TEST_F(CampTotalsTest, EveryUnitsWaveIsLoggedAndAFoldedNameLogsItsTotals)
     TotalsMap totals;
     const std::vector<std::string> lines = logWave(totals);
     ASSERT_EQ(lines.size(), 3U);
-    EXPECT_NE(lines[0].find("步兵: 伤害->30/40  承伤->0/0 治疗-> 0  击杀->1  控制->0.5"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("步兵: 伤害->30/40  承伤->0/0 治疗-> 0  击杀->1  控制->0.5"), std::string::npos)
+        << lines[0];
     EXPECT_NE(lines[1].find("步兵: 伤害->20/25"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("总统计: 步兵: 总伤害->50  承伤->0  治疗-> 0  击杀->3  控制->1.0"), std::string::npos)
         << lines[2];

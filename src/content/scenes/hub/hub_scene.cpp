@@ -145,7 +145,7 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp, st
     Ref<GameObject> figure =
         &scene.place(sheet, Anchor::Top, {0, -104}, hidden(holder({kPicture, kPicture}, "skelUI父节点")));
     Ref<Label> content =
-        scene.place(sheet, Anchor::Center, {0, -72}, text("", {520, 144}, {.bestFit = true}, "text_content"))
+        scene.place(sheet, Anchor::Center, {0, -32}, text("", {520, 144}, {.bestFit = true}, "text_content"))
             .get<Label>();
     Ref<GameObject> shown = &veil;
     auto notice = std::make_shared<UnlockNotice>();
