@@ -11,11 +11,6 @@ namespace zorvak {
 namespace {
 
 /// The totals are sums of whole points; the console shows them so.
-long long points(float value)
-{
-    return static_cast<long long>(value);
-}
-
 void logWave(const HeroBase& unit)
 {
     logInfo("{}: 伤害->{}/{}  承伤->{}/{} 治疗-> {}  击杀->{}  控制->{:.1f}", unit.heroModel->HeroName,
@@ -25,16 +20,15 @@ void logWave(const HeroBase& unit)
 
 void logTotal(const FightTotals& entry)
 {
-    logInfo("总统计: {}: 总伤害->{}  承伤->{}  治疗-> {}  击杀->{}  控制->{:.1f}", entry.heroName,
-            points(entry.damageDealt), points(entry.damageTaken), points(entry.healing), entry.kills,
-            entry.controlTime);
+    logInfo("总统计: {}: 总伤害->{}  承伤->{}  治疗-> {}  击杀->{}  控制->{:.1f}", entry.heroName, entry.damageDealt,
+            entry.damageTaken, entry.healing, entry.kills, entry.controlTime);
 }
 
 void addInto(FightTotals& entry, const HeroBase& unit)
 {
-    entry.damageDealt += static_cast<float>(unit.TotalRealDamage);
-    entry.damageTaken += static_cast<float>(unit.TotalBeRealDamage);
-    entry.healing += static_cast<float>(unit.TotalHealing);
+    entry.damageDealt += unit.TotalRealDamage;
+    entry.damageTaken += unit.TotalBeRealDamage;
+    entry.healing += unit.TotalHealing;
     entry.controlTime += unit.TotalStunTime;
     entry.kills += unit.TotalKillCount;
 }

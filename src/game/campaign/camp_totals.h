@@ -19,8 +19,8 @@ using TotalsMap = OrderedMap<std::string, std::shared_ptr<FightTotals>>;
 
 /// The best damage dealt, damage taken and control time of the rows; 0 where no row has any.
 struct TotalsMaxima {
-    float damageDealt = 0;
-    float damageTaken = 0;
+    int damageDealt = 0;
+    int damageTaken = 0;
     float controlTime = 0;
 };
 

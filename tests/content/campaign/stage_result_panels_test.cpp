@@ -41,7 +41,7 @@ protected:
             heroes.push_back(hero);
             game.HeroList.push_back(hero);
             game.dictPlayerTotal_HeroName_HeroBase[hero->HeroName] =
-                std::make_shared<FightTotals>(FightTotals{.heroName = hero->HeroName, .damageDealt = 100.0f * i});
+                std::make_shared<FightTotals>(FightTotals{.heroName = hero->HeroName, .damageDealt = 100 * i});
         }
         return heroes;
     }

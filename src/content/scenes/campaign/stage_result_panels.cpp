@@ -199,9 +199,7 @@ void showStatistics(GameObject& list)
     Common::DeleteAllChildren(list);
     const TotalsMap& totals = GameMan::Instance().dictPlayerTotal_HeroName_HeroBase;
     const TotalsMaxima best = totalsMaxima(totals);
-    const FightTotalMaxima maxima{.输出 = static_cast<int>(best.damageDealt),
-                                  .承伤 = static_cast<int>(best.damageTaken),
-                                  .控制 = best.controlTime};
+    const FightTotalMaxima maxima{.输出 = best.damageDealt, .承伤 = best.damageTaken, .控制 = best.controlTime};
     for (const auto& [name, entry] : totals) {
         if (!entry)
             continue;

@@ -9,9 +9,10 @@ namespace zorvak {
 
 struct FightTotals {
     std::string heroName;
-    float damageDealt = 0;
-    float damageTaken = 0;
-    float healing = 0;
+    /// Real damage dealt and taken and healing, as whole points (32-bit, as the units count them).
+    int damageDealt = 0;
+    int damageTaken = 0;
+    int healing = 0;
     int kills = 0;
     float controlTime = 0;
 };

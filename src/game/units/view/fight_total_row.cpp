@@ -34,8 +34,7 @@ FightTotalRow fightTotalRow(const HeroBaseState& unit, const FightTotalMaxima& m
 
 FightTotalRow fightTotalRow(const FightTotals& totals, const FightTotalMaxima& maxima)
 {
-    return rowOf(static_cast<int>(totals.damageDealt), static_cast<int>(totals.damageTaken), totals.controlTime,
-                 totals.kills, maxima);
+    return rowOf(totals.damageDealt, totals.damageTaken, totals.controlTime, totals.kills, maxima);
 }
 
 } // namespace zorvak

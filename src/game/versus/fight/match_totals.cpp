@@ -25,9 +25,9 @@ void addToTotals(const std::vector<HeroBase*>& units, MatchTotals& totals)
         std::shared_ptr<FightTotals>& slot = totals[name];
         if (!slot)
             slot = std::make_shared<FightTotals>(FightTotals{.heroName = name});
-        slot->damageDealt += static_cast<float>(unit->TotalRealDamage);
-        slot->damageTaken += static_cast<float>(unit->TotalBeRealDamage);
-        slot->healing += static_cast<float>(unit->TotalHealing);
+        slot->damageDealt += unit->TotalRealDamage;
+        slot->damageTaken += unit->TotalBeRealDamage;
+        slot->healing += unit->TotalHealing;
         slot->controlTime += unit->TotalStunTime;
         slot->kills += unit->TotalKillCount;
     }
@@ -61,9 +61,9 @@ std::vector<std::unique_ptr<HeroBase>> totalsCarriers(const MatchTotals& totals)
             carrier->heroModel = std::make_shared<HeroModel>();
             carrier->heroModel->HeroName = name;
         }
-        carrier->TotalRealDamage = static_cast<int>(std::lround(entry->damageDealt));
-        carrier->TotalBeRealDamage = static_cast<int>(std::lround(entry->damageTaken));
-        carrier->TotalHealing = static_cast<int>(std::lround(entry->healing));
+        carrier->TotalRealDamage = entry->damageDealt;
+        carrier->TotalBeRealDamage = entry->damageTaken;
+        carrier->TotalHealing = entry->healing;
         carrier->TotalStunTime = entry->controlTime;
         carrier->TotalKillCount = entry->kills;
         carriers.push_back(std::move(carrier));
