@@ -5,6 +5,7 @@
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/json_record.h"
+#include "platform/log.h"
 
 namespace zorvak {
 namespace {
@@ -118,6 +119,26 @@ TEST_F(AccountsTest, AnUnreadableRecordIsCopiedAsideAndLoadsAsDefault)
     testSettings.set(setting_key::kAccountPassPhrase, "Rv2Hn8Lq3Bz91!640");
     EXPECT_EQ(storage.LoadPlayerData("b"), PlayerData{}) << "another pass phrase does not decipher";
     EXPECT_EQ(storage.LoadPlayerData("nobody"), PlayerData{});
+}
+
+// The store's own failures go to standard output, only its refusals and deletions to the console: a missing
+// account must not read as a fault in the error log.
+TEST_F(AccountsTest, MissingAccountsArePrintedAndOnlyDeletionsReachTheConsole)
+{
+    std::vector<std::string> console;
+    setLogLevel(LogLevel::Info);
+    setLogSink([&](LogLevel, std::string_view line) { console.emplace_back(line); });
+    const BinaryFileDataStorage storage(folder.path());
+    testing::internal::CaptureStdout();
+    storage.LoadPlayerData("nobody");
+    storage.UpdateAccount("nobody", named("nobody"));
+    storage.DeletePlayerData("nobody");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    setLogSink({});
+    setLogLevel(LogLevel::Warning);
+    EXPECT_EQ(printed, "No saved data found for user: nobody.\n未找到名为 nobody 的玩家对应的文件。\n");
+    EXPECT_EQ(console, (std::vector<std::string>{" <color=##00BFFF>DeletePlayerData userFileName</color>",
+                                                 " <color=##00BFFF>No saved data found for user: nobody.</color>"}));
 }
 
 TEST_F(AccountsTest, ThePcBuildSavesPlayIntoTheCurrentProfileByAccountName)

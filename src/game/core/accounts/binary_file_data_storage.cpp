@@ -157,14 +157,14 @@ bool BinaryFileDataStorage::SavePlayerData(const PlayerData& data) const
     }
     const std::string fileName = newGuidText() + std::string(kRecordExtension);
     if (!writeRecordFile(fileName, data)) {
-        writeConsoleError("Error saving data: cannot write " + recordPath(fileName).string());
+        writeStandardOutput("Error saving data: cannot write " + recordPath(fileName).string());
         return false;
     }
     std::vector<ListLine> lines = readList();
     const std::string line = data.name + kFieldSeparator + fileName;
     lines.push_back({.text = line, .account = accountOf(line)});
     if (!writeList(lines, "\n", true)) {
-        writeConsoleError("Error saving data: cannot write " + listPath_.string());
+        writeStandardOutput("Error saving data: cannot write " + listPath_.string());
         return false;
     }
     return true;
@@ -174,13 +174,13 @@ PlayerData BinaryFileDataStorage::LoadPlayerData(const std::string& userName) co
 {
     const std::optional<std::string> fileName = GetFileNameFromUserList(userName);
     if (!fileName) {
-        writeConsoleLine("No saved data found for user: " + userName + ".");
+        writeStandardOutput("No saved data found for user: " + userName + ".");
         return PlayerData{};
     }
     const std::filesystem::path path = recordPath(*fileName);
     const std::optional<std::string> cipher = readFile(path);
     if (!cipher) {
-        writeConsoleError("Error loading data: cannot read " + path.string());
+        writeStandardOutput("Error loading data: cannot read " + path.string());
         return PlayerData{};
     }
     const std::optional<Bytes> plain = aesDecrypt(toBytes(*cipher), key());
@@ -188,7 +188,7 @@ PlayerData BinaryFileDataStorage::LoadPlayerData(const std::string& userName) co
     const JsonStatus status = plain ? readRecord(toText(*plain), data) : JsonStatus::failure("it does not decipher");
     if (status.ok())
         return data;
-    writeConsoleError("Error loading data: " + path.string() + ": " + status.error());
+    writeStandardOutput("Error loading data: " + path.string() + ": " + status.error());
     copyAside(path);
     addStartupNotice(startup_notice::kAccountUnreadable);
     return PlayerData{};
@@ -203,11 +203,11 @@ bool BinaryFileDataStorage::UpdateAccount(const std::string& userName, const Pla
 {
     const std::optional<std::string> fileName = GetFileNameFromUserList(userName);
     if (!fileName) {
-        writeConsoleLine("未找到名为 " + userName + " 的玩家对应的文件。");
+        writeStandardOutput("未找到名为 " + userName + " 的玩家对应的文件。");
         return false;
     }
     if (!writeRecordFile(*fileName, data)) {
-        writeConsoleError("更新玩家数据时出现错误: cannot write " + recordPath(*fileName).string());
+        writeStandardOutput("更新玩家数据时出现错误: cannot write " + recordPath(*fileName).string());
         return false;
     }
     return true;
@@ -227,7 +227,7 @@ bool BinaryFileDataStorage::ChangeUserName(const std::string& oldUserName, const
         line.account->first = newUserName;
     }
     if (!writeList(lines, "\r\n", false)) {
-        writeConsoleError("在更新用户列表文件时出现错误: cannot write " + listPath_.string());
+        writeStandardOutput("在更新用户列表文件时出现错误: cannot write " + listPath_.string());
         return false;
     }
     return true;

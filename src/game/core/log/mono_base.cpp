@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+
 namespace zorvak {
 
 namespace {
@@ -46,6 +48,12 @@ void writeConsoleLine(std::string_view line)
 void writeConsoleError(std::string_view line)
 {
     logError("{}", line);
+}
+
+void writeStandardOutput(std::string_view line)
+{
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
 }
 
 void MonoBase::P(std::string_view text) const

@@ -66,5 +66,8 @@ std::string bigBlue(std::string_view className, std::string_view text);
 /// Writes one console line. The game's console is the info log, which costs nothing while it is off.
 void writeConsoleLine(std::string_view line);
 void writeConsoleError(std::string_view line);
+/// Prints one line on the process's standard output, not on the console: the account store and the blocking
+/// requests report their failures there.
+void writeStandardOutput(std::string_view line);
 
 } // namespace zorvak

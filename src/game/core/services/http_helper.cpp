@@ -50,7 +50,7 @@ std::optional<std::string> HttpHelper::Get(const std::string& url)
     MonoBase::P2("HttpHelper-Get:" + url);
     const HttpResponse response = hasAddress(url) ? client().get(url) : noServer();
     if (!response.ok()) {
-        writeConsoleError("GET 请求出错: " + response.error);
+        writeStandardOutput("GET 请求出错: " + response.error);
         return std::nullopt;
     }
     return response.body;
@@ -60,7 +60,7 @@ std::optional<std::string> HttpHelper::Post(const std::string& url, std::string_
 {
     const HttpResponse response = hasAddress(url) ? client().post(url, form) : noServer();
     if (!response.ok()) {
-        writeConsoleError("POST 请求出错: " + response.error);
+        writeStandardOutput("POST 请求出错: " + response.error);
         return std::nullopt;
     }
     return response.body;

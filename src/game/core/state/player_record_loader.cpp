@@ -62,6 +62,9 @@ std::string LoadCurUser()
     MonoBase::P2("当前帐号:" + account);
     GameMan& game = GameMan::Instance();
     game.playData = std::make_shared<PlayerData>(storage.LoadPlayerData(account));
+    MonoBase::P2(writeRecord(*game.playData));
+    // Every sub-record is a value of the record, so the repair of a profile has nothing to add; only its line stays.
+    MonoBase::P2("playData:" + writeRecord(*game.playData));
     game.currentAccountName = account;
     game.UpdatePlayer();
     return account;

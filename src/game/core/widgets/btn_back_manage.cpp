@@ -26,7 +26,7 @@ void BtnBackManage::Btn_BackClick()
 void BtnBackManage::Btn_Panel_BackOK()
 {
     if (backSenceName.empty()) {
-        PRed("no scene to go back to");
+        writeConsoleError("back button: no scene to go back to");
         return;
     }
     world().setTimeScale(1);
