@@ -1,6 +1,7 @@
 // What a late tournament round costs: one logic step of the round scene with all four maps fighting, each with both
 // castles, the giants, the soldiers and three heroes a side. The counters give the mean and the 99th percentile of
 // the steps over the first ten seconds of the fight.
+#include "app/game_links.h"
 #include "engine/scene/world.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
@@ -29,6 +30,9 @@ constexpr int kWarmUpSteps = 30;
 
 void prepareField()
 {
+    // The card catalogue learns from the skill classes which cards are passive; without it a passive card is taken
+    // for one made from a template and looked up by an empty name.
+    linkGameState();
     GameMan& game = GameMan::Instance();
     game.playData = std::make_shared<PlayerData>(newStartRecord());
     game.Init();

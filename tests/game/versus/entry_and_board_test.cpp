@@ -194,12 +194,12 @@ TEST_F(BoardTest, AGoldCodeWithBlanksPaysAndSendsNothingButInsideAQuestionItIsSe
     const int before = player().gold;
     const int requests = asked;
     board.Btn_ShowPanelAdd();
-    board.input_发帖内容->setText("  725银叶\n");
+    board.input_发帖内容->setText("\u3000 725银叶\n\u3000");
     board.Btn_CreateQA();
     EXPECT_EQ(player().gold, before + QAManage::kCodeGold);
     EXPECT_EQ(asked, requests);
     EXPECT_TRUE(board.canvas_发帖->activeSelf());
-    board.input_发帖内容->setText("   ");
+    board.input_发帖内容->setText(" \u3000\t ");
     board.Btn_CreateQA();
     EXPECT_EQ(asked, requests);
     board.input_发帖内容->setText("725银叶是什么");

@@ -33,7 +33,9 @@ constexpr int kGridDepth = 50;
 constexpr float kGridNode = 0.5f;
 constexpr glm::vec2 kSpeedButton{144, 88};
 constexpr glm::vec2 kCameraButton{288, 80};
-constexpr glm::vec2 kResultSheet{1280, 760};
+constexpr glm::vec2 kResultSheet{1280, 744};
+// The result sheet sits between the camera strip and the speed strip, so that neither peeks out cut off.
+constexpr float kResultSheetDrop = 56;
 constexpr glm::vec2 kResultRow{1200, 120};
 constexpr glm::vec2 kRankSheet{720, 920};
 constexpr glm::vec2 kRankRow{560, 64};
@@ -184,11 +186,12 @@ void addRoundEnd(SceneBuilder& scene, Scene_MapListManage& round)
     GameObject& canvas = scene.canvas("canvas_roundEnd", 20);
     // The veil covers the speed strip: the shop does not reset the speed.
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_roundEnd"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kResultSheet));
+    GameObject& sheet =
+        scene.place(veil, Anchor::Center, {0, -kResultSheetDrop}, panel(theme::picture::kParchment, kResultSheet));
     scene.place(sheet, Anchor::Top, {0, -24}, title("本轮战况", {480, 72}));
     std::vector<Ref<Item_1v1Result>> rows;
     for (int index = 0; index < JBSManager::kMaps; ++index) {
-        GameObject& row = scene.place(sheet, Anchor::Top, {0, -112 - 136.0f * static_cast<float>(index)},
+        GameObject& row = scene.place(sheet, Anchor::Top, {0, -104 - 128.0f * static_cast<float>(index)},
                                       panel(theme::picture::kOverlay, kResultRow, "row" + std::to_string(index)));
         scene.place(row, Anchor::Center, {0, 0}, text("VS", {96, 64}, kLight, "vs"));
         auto& item = row.add<Item_1v1Result>();
@@ -206,7 +209,7 @@ void addRoundEnd(SceneBuilder& scene, Scene_MapListManage& round)
                 rows[index]->Setup(*maps[index]);
         }
     };
-    scene.place(sheet, Anchor::Bottom, {0, 24}, primaryButton("继续", [&round] { round.Btn_RoundEnd_OK(); }))
+    scene.place(sheet, Anchor::Bottom, {0, 16}, primaryButton("继续", [&round] { round.Btn_RoundEnd_OK(); }))
         .setName("btn_roundEndOK");
     round.panel_roundEnd = veil;
 }

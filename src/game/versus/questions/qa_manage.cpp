@@ -14,15 +14,31 @@
 namespace zorvak {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+// The full-width blank that a Chinese keyboard types.
+constexpr std::string_view kWideBlank = "\u3000";
 constexpr std::string_view kNoAnswer = "(还没有回答)";
 
 std::string_view trimmed(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    for (bool cut = true; cut;) {
+        cut = false;
+        if (text.starts_with(kWideBlank)) {
+            text.remove_prefix(kWideBlank.size());
+            cut = true;
+        } else if (!text.empty() && kBlanks.find(text.front()) != std::string_view::npos) {
+            text.remove_prefix(1);
+            cut = true;
+        }
+        if (text.ends_with(kWideBlank)) {
+            text.remove_suffix(kWideBlank.size());
+            cut = true;
+        } else if (!text.empty() && kBlanks.find(text.back()) != std::string_view::npos) {
+            text.remove_suffix(1);
+            cut = true;
+        }
+    }
+    return text;
 }
 
 GameServerClient client()

@@ -108,6 +108,8 @@ void Scene_LadderHis::ShowEndPanel()
     showStatistics(true);
     // The winners speak the win lines, whichever side the player stood on.
     showEndTalk(state.lastFightRoundWinPos, kTalkChance, kTalkStep);
+    // An outcome that is none of the three leaves the result word as it stands but no stale line below it.
+    setLabel(text_endInfo, "");
     std::string word;
     switch (fightRoundResult) {
     case match_result::kLost:
