@@ -20,6 +20,7 @@
 #include "game/versus/fight/battle_controller.h"
 #include "game/versus/fight/game_speed_controller.h"
 #include "game/versus/fight/versus_fight_scene.h"
+#include "game/versus/tournament/game_speed_controller_jbs.h"
 
 namespace zorvak {
 namespace {
@@ -95,7 +96,12 @@ void addTopBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight)
     fight.text_rightStatus = status(right, "rightStatus");
 }
 
-void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController& speed)
+namespace {
+
+/// The Go button and speed strip of either controller: the ladder's, or the tournament's in its ladder form.
+template <typename Speed>
+void addControlsOf(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, Speed& speed,
+                   const char* fastCaption)
 {
     speed.btn_go = scene.place(canvas, Anchor::Bottom, {0, 32}, primaryButton("开战", [&speed] { speed.Btn_Go(); }));
     speed.btn_go->setName("btn_go");
@@ -122,14 +128,14 @@ void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene&
     struct SpeedButton {
         const char* caption;
         const char* name;
-        void (GameSpeedController::*press)();
-        Ref<Button> GameSpeedController::*slot;
+        void (Speed::*press)();
+        Ref<Button> Speed::*slot;
     };
     const SpeedButton buttons[] = {
-        {"0.5倍", "btnSpeed50", &GameSpeedController::Btn_Speed_05, &GameSpeedController::btnSpeed50},
-        {"1倍", "btnSpeed100", &GameSpeedController::Btn_Speed_1, &GameSpeedController::btnSpeed100},
-        {"1.4倍", "btnSpeed150", &GameSpeedController::Btn_Speed_15, &GameSpeedController::btnSpeed150},
-        {"暂停", "btnSpeed0", &GameSpeedController::Btn_Speed_Stop, &GameSpeedController::btnSpeed0},
+        {"0.5倍", "btnSpeed50", &Speed::Btn_Speed_05, &Speed::btnSpeed50},
+        {"1倍", "btnSpeed100", &Speed::Btn_Speed_1, &Speed::btnSpeed100},
+        {fastCaption, "btnSpeed150", &Speed::Btn_Speed_15, &Speed::btnSpeed150},
+        {"暂停", "btnSpeed0", &Speed::Btn_Speed_Stop, &Speed::btnSpeed0},
     };
     float x = -24;
     for (auto it = std::rbegin(buttons); it != std::rend(buttons); ++it) {
@@ -141,6 +147,18 @@ void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene&
         speed.*(it->slot) = made.get<Button>();
         x -= kSpeedButton.x + theme::kStep;
     }
+}
+
+} // namespace
+
+void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController& speed)
+{
+    addControlsOf(scene, canvas, fight, speed, "1.4倍");
+}
+
+void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController_JBS& speed)
+{
+    addControlsOf(scene, canvas, fight, speed, "1.5倍");
 }
 
 void addRoundEnd(SceneBuilder& scene, VersusFightScene& fight, std::function<void()> nextRound)

@@ -10,6 +10,7 @@ namespace zorvak {
 
 class BattleController;
 class GameSpeedController;
+class GameSpeedController_JBS;
 class VersusFightScene;
 
 /// Camera, ground grid and the object that holds the fight controller.
@@ -18,6 +19,8 @@ void addVersusBattlefield(SceneBuilder& scene);
 void addTopBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight);
 /// The Go button, the deployment tip, the opponent preview and the speed strip.
 void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController& speed);
+/// The same with the tournament's strip, as the two-map ladder scenes have it.
+void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController_JBS& speed);
 /// The round-end panel with its rating, statistics and the next-round button.
 void addRoundEnd(SceneBuilder& scene, VersusFightScene& fight, std::function<void()> nextRound);
 /// The statistics and end-talk panels of the match end, on the end panel.

@@ -468,6 +468,7 @@ FieldCount VersusFightScene::countField() const
 
 void VersusFightScene::judge()
 {
+    onJudging();
     const std::optional<FightVerdict> verdict = judgeField(countField(), drawRule());
     if (!verdict)
         return;

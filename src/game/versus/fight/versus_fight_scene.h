@@ -170,6 +170,8 @@ protected:
     virtual std::string noobTipOf(int round) const;
     /// What the top bar says of one map side's hearts and giants; empty for modes without them.
     virtual std::string sideStatus(bool /*leftSide*/) const { return {}; }
+    /// Runs at every judging, before the verdict is taken.
+    virtual void onJudging() {}
 
     // --- What the modes build with
     /// One hero of the player's own line-up, standing at its model's position; `heroModel` stays the model itself,

@@ -6,6 +6,7 @@
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/units/common/fight_context.h"
+#include "game/versus/ladder/fight_manage.h"
 #include "game/versus/tournament/countdown_singleton.h"
 #include "game/versus/tournament/scene_map_list_manage.h"
 
@@ -23,9 +24,30 @@ void GameSpeedController_JBS::Btn_Go()
     for (const Ref<GameObject>& shown : {btn_go, panel_P1Info, panel_P2Info})
         if (shown)
             shown->setActive(false);
-    if (GameMan::Instance().playType == PlayType::锦标赛模式)
+    const PlayType type = GameMan::Instance().playType;
+    if (type == PlayType::锦标赛模式) {
         if (Scene_MapListManage* round = Scene_MapListManage::Instance())
             round->Pub_Go();
+        return;
+    }
+    goTwoMapLadder(type);
+}
+
+void GameSpeedController_JBS::goTwoMapLadder(PlayType type)
+{
+    FightManage* fight = FightManage::Instance();
+    // Only the two-map scene on show holds this strip; an older controller left behind is no fight to start.
+    if (!fight || !fight->object().activeInHierarchy())
+        return;
+    // The field opens here: without it the units stand and nobody fights.
+    fight->teamManager().isCanFight = true;
+    if (type == PlayType::对战模式) {
+        fight->Pub_ShowOppo();
+        fight->Pub_ShowNoobTip();
+        SetGameSpeed(1);
+        pressed(btnSpeed100);
+    }
+    fight->recordRound();
 }
 
 void GameSpeedController_JBS::SetGameSpeed(float speed)

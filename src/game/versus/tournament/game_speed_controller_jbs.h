@@ -6,6 +6,7 @@
 
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
+#include "game/core/state/play_type.h"
 
 namespace zorvak {
 
@@ -39,6 +40,8 @@ public:
     std::string_view typeName() const override { return "GameSpeedController_JBS"; }
 
 private:
+    /// The Go button of the two-map ladder scenes: the opponent shown, the field opened, the round recorded.
+    void goTwoMapLadder(PlayType type);
     void pressed(const Ref<Button>& button);
 };
 

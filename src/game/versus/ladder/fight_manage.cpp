@@ -1,0 +1,355 @@
+#include "game/versus/ladder/fight_manage.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "game/core/records/ladder_history.h"
+#include "game/core/state/game_man.h"
+#include "game/units/common/common.h"
+#include "game/units/hero/hero_base.h"
+#include "game/versus/fight/lineup_placement.h"
+#include "game/versus/fight/versus_sides.h"
+#include "game/versus/protocol/battle_oppo_data.h"
+#include "game/versus/protocol/game_server_client.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace zorvak {
+
+namespace {
+
+constexpr int kNicknameDrawRange = 10000;
+constexpr std::size_t kUploadedRounds = 10;
+constexpr std::array<float, 3> kSoldierRows{-1, 0, 1};
+
+GameMan& game()
+{
+    return GameMan::Instance();
+}
+
+BattlePlayerData& sideRecord(std::shared_ptr<BattlePlayerData>& side)
+{
+    if (!side)
+        side = std::make_shared<BattlePlayerData>();
+    return *side;
+}
+
+SamllStagePlayerData* opponentRound()
+{
+    GameMan& state = game();
+    if (!state.battleRightData)
+        return nullptr;
+    auto& rounds = state.battleRightData->stagePlayerData.stageData;
+    if (rounds.empty())
+        return nullptr;
+    const auto index =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(state.curSmallStageIndex, 0)), rounds.size() - 1);
+    return &rounds[index];
+}
+
+/// Loads a scene; one that this build lacks leaves the player where they are, with a hint.
+bool loadIfPresent(std::string_view scene, VersusFightScene& fight)
+{
+    world().setTimeScale(1);
+    if (!findSceneRecipe(scene)) {
+        fight.Pub_ShowHint("这里还没有开放");
+        return false;
+    }
+    world().loadScene(scene);
+    return true;
+}
+
+/// A stored point, sign and all; a zero coordinate takes the default point's, a point off the field the whole
+/// default point.
+glm::vec2 storedPoint(const StageHero& hero, const stageHeroPoint& fallback)
+{
+    if (!isOnField(hero.pos_x, hero.pos_y))
+        return {fallback.x, fallback.y};
+    return {hero.pos_x == 0 ? fallback.x : hero.pos_x, hero.pos_y == 0 ? fallback.y : hero.pos_y};
+}
+
+} // namespace
+
+std::string twoMapLabel(std::string_view sceneName)
+{
+    if (sceneName == "4Map1")
+        return "战场-密林";
+    if (sceneName == "4Map2")
+        return "战场-海岛";
+    if (sceneName == "4Map3")
+        return "战场-石头广场";
+    return {};
+}
+
+std::vector<FieldAddition> twoMapAdditions(std::vector<FieldAddition> ladder)
+{
+    std::vector<FieldAddition> adds;
+    bool soldiers = false;
+    for (FieldAddition& add : ladder) {
+        if (add.prefab == VersusFightScene::kSoldier) {
+            soldiers = true;
+            continue;
+        }
+        if (add.prefab == VersusFightScene::kLeftGiant)
+            add.at.x = -FightManage::kGiantX;
+        else if (add.prefab == VersusFightScene::kRightGiant)
+            add.at.x = FightManage::kGiantX;
+        adds.push_back(add);
+    }
+    if (!soldiers)
+        return adds;
+    for (float y : kSoldierRows)
+        adds.push_back({VersusFightScene::kSoldier, {-FightManage::kSoldierX, y, 0}, "P1", "", 1});
+    for (float y : kSoldierRows)
+        adds.push_back({VersusFightScene::kSoldier, {FightManage::kSoldierX, y, 0}, "P2", "", 1});
+    return adds;
+}
+
+void FightManage::onCreate()
+{
+    VersusFightScene::onCreate();
+    last_ = this;
+}
+
+std::string FightManage::choosePlayerSide() const
+{
+    return std::string(versus_side::isRight(game().curPlayerPos) ? versus_side::kRight : versus_side::kLeft);
+}
+
+int FightManage::roundNumber() const
+{
+    return std::clamp(game().curSmallStageIndex + 1, 1, kFinalRound);
+}
+
+std::string FightManage::roundTitle() const
+{
+    return stageNO == kFinalRound ? std::string("最终决战") : fmt::format("第{}轮", stageNO);
+}
+
+std::string FightManage::playerName() const
+{
+    return game().playData ? game().playData->name : std::string();
+}
+
+std::string FightManage::opponentName() const
+{
+    return game().play2Name;
+}
+
+std::string FightManage::sideStatus(bool leftSide) const
+{
+    const auto& side = leftSide ? game().battleLeftData : game().battleRightData;
+    if (!side)
+        return {};
+    return fmt::format("血 {}/{}   巨人 {}", std::max(side->heartCount, 0), side->heartCountMax, side->towerCount);
+}
+
+void FightManage::placeLineups()
+{
+    placeOwn();
+    const PlayType type = game().playType;
+    if (type == PlayType::对战模式 || type == PlayType::测试模式)
+        placeOpponent();
+}
+
+void FightManage::placeOwn()
+{
+    const stage* points = game().GetCurStageHero();
+    const bool right = versus_side::isRight(playerSide());
+    PointList defaults = points ? (right ? points->p2PointList : points->p1PointList) : PointList{};
+    if (defaults.empty())
+        defaults = defaultPoints(playerSide());
+    auto& heroes = game().HeroList;
+    for (std::size_t i = 0; i < heroes.size() && i < static_cast<std::size_t>(kMaxSideHeroes); ++i) {
+        if (!heroes[i])
+            continue;
+        heroes[i]->pos = ownPoint(heroes[i]->pos, defaults, static_cast<int>(i));
+        // This older fight leaves the hero's evolution flags as the shop set them.
+        const bool e1 = heroes[i]->HasE1;
+        const bool e2 = heroes[i]->HasE2;
+        spawnOwnHero(heroes[i], static_cast<int>(i), stageNO);
+        heroes[i]->HasE1 = e1;
+        heroes[i]->HasE2 = e2;
+    }
+}
+
+void FightManage::placeOpponent()
+{
+    SamllStagePlayerData* round = opponentRound();
+    if (!round)
+        return;
+    const PointList defaults = defaultPoints(versus_side::opposite(playerSide()));
+    std::vector<StageHero> fielded;
+    for (const StageHero& hero : round->curHeroList) {
+        if (static_cast<int>(fielded.size()) == kMaxSideHeroes) {
+            ++skippedOpponents_;
+            continue;
+        }
+        const int index = static_cast<int>(fielded.size());
+        const glm::vec2 at = storedPoint(hero, pointAt(defaults, index));
+        StageHero plain = hero;
+        plain.HasE1 = false;
+        plain.HasE2 = false;
+        Ref<GameObject> unit = spawnStoredHero(plain, {at.x, at.y, 0}, versus_side::kOpponentTag,
+                                               "敌人" + std::to_string(index + 1), stageNO, true);
+        if (!unit)
+            continue;
+        opponents_.push_back(unit);
+        fielded.push_back(fieldedRecord(hero));
+    }
+    showPreview(fielded, game().play2Name);
+}
+
+void FightManage::addFieldUnits()
+{
+    GameMan& state = game();
+    const int left = sideRecord(state.battleLeftData).towerCount;
+    const int right = sideRecord(state.battleRightData).towerCount;
+    addAll(twoMapAdditions(additionsOf(state.curBattleAddState, left, right, stageNO)));
+}
+
+// --- Go
+
+void FightManage::Pub_ShowOppo()
+{
+    for (const auto& entry : teamManager().teamP2HeroMap.entries())
+        if (entry.object)
+            entry.object->setActive(true);
+}
+
+void FightManage::recordRound()
+{
+    logInfo("StageNO:{}", stageNO);
+    for (GameObject* object : teamManager().getP1LiveList()) {
+        HeroBase* unit = teamManager().GetHeroBase(object);
+        if (unit && unit->heroModel)
+            unit->heroModel->pos = object->transform().position();
+    }
+    SamllStagePlayerData round;
+    for (const auto& hero : game().HeroList) {
+        if (!hero)
+            continue;
+        StageHero stored{.heroName = hero->HeroName, .pos_x = hero->pos.x, .pos_y = hero->pos.y};
+        stored.HasE1 = hero->HasE1;
+        stored.HasE2 = hero->HasE2;
+        for (const auto& card : hero->HeroSkillList)
+            if (card)
+                stored.skillList.push_back(
+                    {.CardName = card->SkillName, .CardLv = card->CardLv, .isSuper = card->isSuper});
+        round.curHeroList.push_back(std::move(stored));
+    }
+    game().stagePlayData.push_back(std::move(round));
+    if (stageNO == kFinalRound && game().playType == PlayType::对战模式)
+        uploadMatch();
+}
+
+void FightManage::uploadMatch()
+{
+    GameMan& state = game();
+    const std::string name = playerName();
+    LadderLineupUpload upload;
+    // One upload in two goes under a drawn name.
+    upload.userName = rng().range(0, 2) == 0 ? Common::GetRandomName() : name;
+    upload.score = state.playData ? state.playData->score : 0;
+    upload.playPos = playerSide();
+    upload.mapName = twoMapLabel(state.battleMapScenesName);
+    const auto& rounds = state.stagePlayData;
+    const std::size_t first = rounds.size() > kUploadedRounds ? rounds.size() - kUploadedRounds : 0;
+    upload.rounds.assign(rounds.begin() + static_cast<std::ptrdiff_t>(first), rounds.end());
+    const std::optional<int> id = GameServerClient().addData(upload);
+    logInfo("result:{}", id ? std::to_string(*id) : std::string("none"));
+}
+
+// --- Judging
+
+void FightManage::onJudging()
+{
+    logInfo("p1Count {}", liveCount(std::string(versus_side::kPlayerTag)));
+    logInfo("p2Count {}", liveCount(std::string(versus_side::kOpponentTag)));
+}
+
+void FightManage::onVerdict(FightVerdict verdict)
+{
+    if (endsMatch(verdict)) {
+        // The units fight on behind the end panel.
+        closeField(false);
+        ShowEndPanel();
+        return;
+    }
+    GameMan& state = game();
+    const bool right = versus_side::isRight(playerSide());
+    BattlePlayerData& mine = sideRecord(right ? state.battleRightData : state.battleLeftData);
+    BattlePlayerData& theirs = sideRecord(right ? state.battleLeftData : state.battleRightData);
+    endRound(verdict, mine.heartCount, theirs.heartCount, mine.towerCount, theirs.towerCount);
+}
+
+void FightManage::ShowEndPanel()
+{
+    if (isEndShow)
+        return;
+    isEndShow = true;
+    isFightEnd = true;
+    setShown(endPanel, true);
+    GameMan& state = game();
+    PlayerData& record = state.record();
+    ++record.ladderCount;
+    showStatistics(true);
+    const int score = record.score;
+    const int gold = record.gold;
+    const auto pay = [&](std::string result, int scoreChange, int goldChange) {
+        setLabel(text_endResult, std::move(result));
+        setLabel(text_endInfo, fmt::format("当前积分:  {} {} {}\r\n当前金币: {} +{}", score,
+                                           scoreChange < 0 ? '-' : '+', kScoreStep, gold, goldChange));
+        record.score += scoreChange;
+        record.gold += goldChange;
+        state.UpdatePlayer();
+    };
+    switch (fightRoundResult) {
+    case match_result::kLost:
+        isWin = false;
+        GameServerClient().reportLadderResult(fightRoundResult, BattleOppoData::ladder.ID);
+        pay("失 败", -kScoreStep, kLostGold);
+        break;
+    case match_result::kDraw:
+        pay("和 局", -kScoreStep, kDrawGold);
+        break;
+    case match_result::kWon:
+        isWin = true;
+        GameServerClient().reportLadderResult(fightRoundResult, BattleOppoData::ladder.ID);
+        pay("胜 利", kScoreStep, kWonGold);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Buttons
+
+void FightManage::Btn_End()
+{
+    loadIfPresent(kMenuScene, *this);
+}
+
+void FightManage::toShop()
+{
+    if (!loadIfPresent(kShopScene, *this))
+        return;
+    ++game().curSmallStageIndex;
+}
+
+void FightManage::Btn_WinOK()
+{
+    logInfo("Win");
+    toShop();
+}
+
+void FightManage::Btn_LoseOK()
+{
+    toShop();
+}
+
+} // namespace zorvak
