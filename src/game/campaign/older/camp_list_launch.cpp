@@ -2,6 +2,7 @@
 // run and logged on the game server, then the chapter's map scene or, for the shrine, its fight. No button of the
 // list offers it; the live list starts forest stages instead.
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/older/camp_list_manage.h"
@@ -11,6 +12,7 @@
 #include "game/core/services/http_helper.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
+#include "game/core/widgets/panel_hint_text.h"
 #include "game/data/fixed_stage.h"
 #include "platform/http_client.h"
 
@@ -78,6 +80,18 @@ CampListManage::ConvertDictToList(const OrderedMap<std::string, StageMonsterData
     for (auto& entry : entries)
         waves.push_back(std::move(entry.second));
     return waves;
+}
+
+void CampListManage::ShowHint(std::string_view text)
+{
+    // The list's controller lives on its main canvas, so the hint goes under that canvas.
+    const Ref<Panel_HintText> hint = Panel_HintText::Show(Panel_HintText::kTopHint, text, kHintHoldSeconds);
+    if (!hint)
+        return;
+    GameObject* banner = &hint->object();
+    while (banner->parent() != nullptr)
+        banner = banner->parent();
+    banner->setParent(&object(), false);
 }
 
 void CampListManage::SendLog(std::string_view n)

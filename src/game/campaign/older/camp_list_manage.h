@@ -41,6 +41,7 @@ public:
     /// The chapter whose stages follow the campaign progress; every other one starts at its first stage.
     static constexpr std::string_view kProgressChapter = "第一章";
     static constexpr int kEnergyGift = 100;
+    static constexpr float kHintHoldSeconds = 6;
 
     static CampListManage* instance() { return instance_.get(); }
 
@@ -76,6 +77,8 @@ public:
     // --- The older chapter launch, which no button offers (camp_list_launch.cpp)
     /// Keeps the chapter and its table for the run, logs it, and opens the chapter's map or, for the shrine, its fight.
     void Pub_ZhanYiClick(const ZhanYiData& data, int BtnLvIndex);
+    /// A top hint on the list's canvas, held for six seconds.
+    void ShowHint(std::string_view text);
     /// The chapter's event log on the game server.
     void SendLog(std::string_view n);
     /// The map scene of a chapter code, or nothing for a code with no map.

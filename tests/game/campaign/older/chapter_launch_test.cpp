@@ -3,6 +3,7 @@
 // form of the drop panel and the map's info panel.
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/campaign/camp_stage_man.h"
@@ -16,12 +17,16 @@
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
+#include "game/core/widgets/panel_hint_text.h"
 #include "game/data/chapter_record.h"
 #include "game/data/fixed_stage.h"
 #include "platform/http_client.h"
 
 namespace zorvak {
 namespace {
+
+const TemplateRegistration kTopHint{std::string(Panel_HintText::kTopHint),
+                                    [](GameObject& root) { root.add<Panel_HintText>(); }};
 
 class ChapterLaunchTest : public CoreTest {
 protected:
@@ -91,6 +96,15 @@ TEST_F(ChapterLaunchTest, TheShrineBecomesTheFightsWavesAndOtherCodesOpenNothing
     list->Pub_ZhanYiClick(chapter("无名之地"), 1);
     EXPECT_TRUE(GameMan::Instance().dic_stageName_stageMonsters.empty());
     EXPECT_EQ(campaignStageData().curScenesName, "kept");
+}
+
+TEST_F(ChapterLaunchTest, AHintStaysSixSecondsOnTheListsCanvas)
+{
+    list->ShowHint("能量不足");
+    auto* hint = list->object().getInChildren<Panel_HintText>(true);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->hintText, "能量不足");
+    EXPECT_EQ(hint->holdTime(), CampListManage::kHintHoldSeconds);
 }
 
 TEST(StageTable, WavesFollowTheNumbersOfTheirKeysAndOthersComeLast)
