@@ -24,6 +24,7 @@
 #include "game/campaign/older/panel_stage_info_manage.h"
 #include "game/campaign/older/zhan_yi_click_handler.h"
 #include "game/shop/card/card.h"
+#include "game/shop/card/info_panel.h"
 #include "game/units/common/box_collider.h"
 
 #include <array>
@@ -192,11 +193,14 @@ void addHeroRows(SceneBuilder& scene, GameObject& canvas, CampaignMap& map)
     }
 }
 
-/// The info panel of a tapped card, and the layer that a dragged card rides on above everything.
-void addCardLayers(SceneBuilder& scene)
+/// The info panel of a tapped card, which is also the map's own info panel, and the layer that a dragged card rides
+/// on above everything.
+void addCardLayers(SceneBuilder& scene, CampaignMap& map)
 {
     GameObject& overlay = scene.canvas("Canvas_弹窗", kInfoOrder);
     placeInfoPanel(scene, overlay);
+    if (auto* info = overlay.getInChildren<InfoPanel>(true))
+        map.panel_Info = info->curPanel;
     scene.canvas(std::string(Card::kDragLayer), kDragLayerOrder);
 }
 
@@ -359,7 +363,7 @@ void buildOlderMap(SceneBuilder& scene, int mapNo)
     addStagePanel(scene);
     addDropPanel(scene, map);
     addExit(scene, map);
-    addCardLayers(scene);
+    addCardLayers(scene, map);
 }
 
 void buildMap1(SceneBuilder& scene)

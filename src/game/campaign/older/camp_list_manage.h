@@ -6,9 +6,12 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/core/state/ordered_map.h"
 #include "game/data/chapter_record.h"
+#include "game/data/stage_monster_data.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +41,7 @@ public:
     /// The chapter whose stages follow the campaign progress; every other one starts at its first stage.
     static constexpr std::string_view kProgressChapter = "第一章";
     static constexpr int kEnergyGift = 100;
+    static constexpr float kHintHoldSeconds = 6;
 
     static CampListManage* instance() { return instance_.get(); }
 
@@ -70,6 +74,19 @@ public:
     void Btn_ZhanYi_2();
     void Btn_ZhanYi_3();
 
+    // --- The older chapter launch, which no button offers (camp_list_launch.cpp)
+    /// Keeps the chapter and its table for the run, logs it, and opens the chapter's map or, for the shrine, its fight.
+    void Pub_ZhanYiClick(const ZhanYiData& data, int BtnLvIndex);
+    /// A top hint on the list's canvas, held for six seconds.
+    void ShowHint(std::string_view text);
+    /// The chapter's event log on the game server.
+    void SendLog(std::string_view n);
+    /// The map scene of a chapter code, or nothing for a code with no map.
+    static std::optional<std::string_view> mapSceneOfChapter(std::string_view code);
+    /// The waves of a stage table in the integer order of their keys.
+    static std::vector<StageMonsterData>
+    ConvertDictToList(const OrderedMap<std::string, StageMonsterData>* monsterDict);
+
 protected:
     void onCreate() override;
     void onStart() override;
@@ -86,6 +103,9 @@ std::vector<StageButton> stageButtons(int stageCount, int passStageNo);
 /// Starts forest stage `curNo` in the fight scene: a new run, the stage with its map, no cost and no save. False (and
 /// nothing changed) for a stage the forest does not have.
 bool startForestStage(int curNo);
+
+/// The query of a chapter's event log: player "name-ladderCount", event "zy_" and the chapter code.
+std::string campaignLogQuery(std::string_view playerName, int ladderCount, std::string_view code);
 
 /// The older map scene of a map button (1 to 3): a new run whose map record names the scene, then the scene.
 void openOlderMap(int mapNo);

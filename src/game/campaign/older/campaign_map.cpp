@@ -82,6 +82,7 @@ void CampaignMap::onStart()
     world().setTimeScale(1);
     instance_ = this;
     campData = &campaignStageData();
+    curZhanYiData = GameMan::Instance().curZhanYiData;
     // The card widgets act on the map only in the campaign mode, and the ways in (the camp home's map buttons, the
     // collection's way back) do not all set it.
     GameMan::Instance().playType = PlayType::战役模式;
@@ -105,7 +106,7 @@ void CampaignMap::startByResult()
         setShown(panel_BossDrop, true);
         if (panel_BossDrop)
             if (auto* drops = panel_BossDrop->get<panel_BossDropManage>())
-                drops->Setup({});
+                drops->Setup(std::vector<PlayerItemInfo>{});
         return;
     }
     HeroBoxInit();
@@ -269,6 +270,28 @@ void CampaignMap::Pub_DropPanel_OK()
 void CampaignMap::Btn_Close_PanelStageInfo()
 {
     setShown(panel_Info, false);
+}
+
+void CampaignMap::ClikeStage(int stageNO)
+{
+    logInfo("ClikeStage {}", stageNO);
+    setShown(panel_Info, true);
+}
+
+void CampaignMap::ClikeStage(std::string_view stageInfo)
+{
+    logInfo("ClikeStage {}", stageInfo);
+    setShown(panel_Info, true);
+}
+
+void CampaignMap::InitShopCanvas()
+{
+    logInfo("InitShopCanvas");
+}
+
+void CampaignMap::Btn_Click(std::string_view buttonName)
+{
+    logInfo("Btn_Click {}", buttonName);
 }
 
 } // namespace zorvak

@@ -100,6 +100,12 @@ public:
     void Btn_WinEnd();
     void Pub_DropPanel_OK();
     void Btn_Close_PanelStageInfo();
+    /// The information panel for a stage by number or by its description; nothing on the map asks for it.
+    void ClikeStage(int stageNO);
+    void ClikeStage(std::string_view stageInfo);
+    /// Console lines only; no scene binds them.
+    void InitShopCanvas();
+    void Btn_Click(std::string_view buttonName);
 
     // --- Hero choice and rows (campaign_map_squad.cpp)
     void InitHeroChoose();

@@ -24,6 +24,13 @@ void panel_BossDropManage::Setup(const std::vector<PlayerItemInfo>& realDropItem
         showRows(realDropItems);
 }
 
+void panel_BossDropManage::Setup(const std::vector<BossDropItem>& /*bossDropItems*/)
+{
+    isBoosDrop = true;
+    if (稀有提示)
+        稀有提示->setActive(false);
+}
+
 void panel_BossDropManage::Btn_Ok()
 {
     if (isBoosDrop) {

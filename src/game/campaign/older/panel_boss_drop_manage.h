@@ -6,6 +6,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "game/core/progress/player_item_info.h"
+#include "game/data/boss_drop_item.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ public:
     bool isBoosDrop = false;
 
     void Setup(const std::vector<PlayerItemInfo>& realDropItems);
+    /// A chapter's boss drops: the panel becomes the way back to the chapter list. It lists no row and grants
+    /// nothing, as a passed chapter pays nothing on the map.
+    void Setup(const std::vector<BossDropItem>& bossDropItems);
     void Btn_Ok();
 
     /// The text of a row: "苹果 X 2".

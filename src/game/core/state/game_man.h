@@ -15,6 +15,7 @@
 #include "game/core/state/game_manager_base.h"
 #include "game/core/state/ordered_map.h"
 #include "game/core/state/play_type.h"
+#include "game/data/chapter_record.h"
 #include "game/data/stage_monster_data.h"
 #include "platform/random.h"
 
@@ -67,6 +68,8 @@ public:
     HeroModels FootmanList;
     std::vector<std::shared_ptr<SkillCard>> skillBoxCards;
     OrderedMap<std::string, StageMonsterData> dic_stageName_stageMonsters;
+    /// The chapter of an older chapter launch, whose boss talks on its map.
+    std::optional<ZhanYiData> curZhanYiData;
     std::vector<CardModel> camp_shopselllist;
     std::shared_ptr<LadderHis> ladderHis;
     std::optional<LadderResult> curLadderResult;
