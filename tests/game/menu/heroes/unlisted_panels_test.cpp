@@ -7,6 +7,7 @@
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/menu/heroes/hero_collection.h"
+#include "game/menu/heroes/keyword_colours.h"
 #include "game/menu/heroes/panel_hero_lv_up.h"
 #include "game/menu/heroes/panel_tu_jian_group_show.h"
 #include "game/menu/heroes/tu_jian_manage.h"
@@ -116,6 +117,13 @@ TEST_F(DetailPanelsTest, EveryCardTemplateGetsARowOnTheSquadPage)
     ASSERT_EQ(rows->children().size(), cards.size()) << "a second listing replaces the first";
     for (std::size_t i = 0; i < cards.size(); ++i)
         EXPECT_EQ(rows->children()[i]->get<TuJianSkillItem>()->skillModel, cards[i]);
+}
+
+TEST(KeywordColoursTest, KnownKeywordsAreColouredAndEveryKeywordEndsInABlank)
+{
+    EXPECT_EQ(KeyWordAutoColor({"持续", "冲撞"}), "<color=#4A885E>持续</color> <color=#9A6350>冲撞</color> ");
+    EXPECT_EQ(KeyWordAutoColor({"持续晕眩", "飞行"}), "<color=#4A885E>持续</color><color=#958883>晕眩</color> 飞行 ");
+    EXPECT_EQ(KeyWordAutoColor({}), "");
 }
 
 } // namespace
