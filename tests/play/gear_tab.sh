@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 record='{"gold":5000,"playerCampStageData":{"普通关卡通关进度":2},"itemInventory":{"itemList":[{"ItemId":"强化石","Count":3}]}}'
 first=$(printf '%s\n' \
     "pref PCPlayerData5 $record" \
-    'login' 'wait-scene "1TabMain"' 'wait 0.5' \
+    'login' 'wait-scene "1TabMain"' 'wait 0.5' 'tap "知道了"' \
     'tap tab_装备' 'wait 0.2' \
     'tap Btm_TestAdd' 'wait 0.2' 'expect "获得物品"' 'tap btn_chestOk' \
     '# the first cell of the bag is the weapon' \

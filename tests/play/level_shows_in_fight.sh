@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 record='{"playerCampStageData":{"普通关卡通关进度":2},"HeroNames":["Hero_001"],"heroDataList":[{"HeroCode":"Hero_001","Lv":1}],"itemInventory":{"itemList":[{"ItemId":"升级卷轴","Count":3}]}}'
 fight_script() {
-    printf 'login\nwait-scene "1TabMain"\nwait 0.5\n'
+    printf 'login\nwait-scene "1TabMain"\nwait 0.5\ntap "知道了"\n'
     printf '%s\n' "$1"
     printf 'tap "开始战斗"\nwait-scene "3_ZhanYiMap"\nwait 1\n'
     printf 'tap Canvas_三选一/panel/card_0/btn_choose_0\nwait 1\ntap "知道了"\nwait 1\ndump\n'

@@ -8,6 +8,8 @@ trap 'rm -rf "$work"' EXIT
 script='pref PCPlayerData5 {"playerCampStageData":{"普通关卡通关进度":4}}
 login
 wait-scene "1TabMain"
+wait-for "知道了"
+tap "知道了"
 tap Btn_ZhanYi_2
 wait-scene "3ZhanYi2"
 wait 0.2

@@ -95,50 +95,50 @@ def pillar(cx, cy, colour, trunk):
 PROPS = {"tree": tree, "dead": dead_tree, "pillar": pillar}
 
 
-def map_ground(number, spec):
+def map_ground(number, look):
     rng = random.Random(number * 31)
-    parts = [PEN.fill(f"M0 0 H{MAP_W} V{MAP_H} H0 Z", spec["base"])]
-    if spec["prop"] == "pillar":
+    parts = [PEN.fill(f"M0 0 H{MAP_W} V{MAP_H} H0 Z", look["base"])]
+    if look["prop"] == "pillar":
         # Flagstones, laid in rows with a staggered joint.
         for row in range(0, MAP_H // 96 + 1):
             for col in range(-1, MAP_W // 128 + 1):
                 x = col * 128 + (64 if row % 2 else 0)
-                tone = spec["patch"] if (row + col) % 3 == 0 else spec["base"]
+                tone = look["patch"] if (row + col) % 3 == 0 else look["base"]
                 parts.append(PEN.fill(rrect(x + 4, row * 96 + 4, 120, 88, 10), tone))
-                parts.append(PEN.line(rrect(x + 4, row * 96 + 4, 120, 88, 10), shade(spec["base"], 0.25), 3))
+                parts.append(PEN.line(rrect(x + 4, row * 96 + 4, 120, 88, 10), shade(look["base"], 0.25), 3))
     else:
         for _ in range(40):
             x, y = rng.uniform(0, MAP_W), rng.uniform(0, MAP_H)
             parts.append(PEN.fill(ellipse_d(x, y, rng.uniform(60, 160), rng.uniform(30, 70)),
-                                  rng.choice([spec["patch"], spec["light"]])))
-    points = [px(p) for p in spec["path"]]
+                                  rng.choice([look["patch"], look["light"]])))
+    points = [px(p) for p in look["path"]]
     road = "M" + " L".join(f"{x:.0f} {y:.0f}" for x, y in points)
-    parts.append(PEN.line(road, shade(spec["road"], 0.25), 64))
-    parts.append(PEN.line(road, spec["road"], 52))
+    parts.append(PEN.line(road, shade(look["road"], 0.25), 64))
+    parts.append(PEN.line(road, look["road"], 52))
     # Footsteps along the road, a dash every so often.
     for (ax, ay), (bx, by) in zip(points, points[1:]):
         steps = int(math.hypot(bx - ax, by - ay) // 40)
         for i in range(1, steps):
             t = i / steps
-            parts.append(PEN.fill(circle_d(ax + t * (bx - ax), ay + t * (by - ay), 5), shade(spec["road"], 0.35)))
+            parts.append(PEN.fill(circle_d(ax + t * (bx - ax), ay + t * (by - ay), 5), shade(look["road"], 0.35)))
     for x, y in points:
-        parts.append(PEN.fill(ellipse_d(x, y + 30, 70, 26), shade(spec["road"], 0.15)))
-    bx, by = px(spec["boss"])
-    parts.append(PEN.fill(ellipse_d(bx, by + 40, 90, 30), shade(spec["road"], 0.2)))
+        parts.append(PEN.fill(ellipse_d(x, y + 30, 70, 26), shade(look["road"], 0.15)))
+    bx, by = px(look["boss"])
+    parts.append(PEN.fill(ellipse_d(bx, by + 40, 90, 30), shade(look["road"], 0.2)))
     # Scenery keeps off the road and the markers, and off the middle band's edges least of all.
     props = []
     for _ in range(400):
         if len(props) >= 34:
             break
         x, y = rng.uniform(-9.6, 9.6), rng.uniform(-5.4, 5.4)
-        if near_path(x, y, spec["path"] + [spec["boss"]], 1.25):
+        if near_path(x, y, look["path"] + [look["boss"]], 1.25):
             continue
         if any(math.hypot(x - ox, y - oy) < 1.1 for ox, oy in props):
             continue
         props.append((x, y))
     for x, y in sorted(props, key=lambda p: -p[1]):
         cx, cy = px((x, y))
-        parts += PROPS[spec["prop"]](round(cx), round(cy), spec["tree"], spec["trunk"])
+        parts += PROPS[look["prop"]](round(cx), round(cy), look["tree"], look["trunk"])
     return document(MAP_W, MAP_H, parts)
 
 
@@ -251,8 +251,8 @@ FOODS = {"苹果": apple, "榴莲": durian, "橙子": orange, "可乐": cola, "�
 
 
 def main():
-    for number, spec in MAPS.items():
-        write(ROOT, f"maps/older/{number}/ground", map_ground(number, spec))
+    for number, look in MAPS.items():
+        write(ROOT, f"maps/older/{number}/ground", map_ground(number, look))
     write(ROOT, "UI/Campaign/stage", document(128, 128, stage_flag()))
     write(ROOT, "UI/Campaign/chest", document(128, 128, [draw.chest(PEN)]))
     write(ROOT, "UI/Campaign/FightBtn", document(128, 128, fight_badge()))

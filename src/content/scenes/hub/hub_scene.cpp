@@ -15,11 +15,13 @@
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/game_settings.h"
+#include "game/core/state/game_man.h"
 #include "game/data/map_info.h"
 #include "game/menu/chests/chapter_chests.h"
 #include "game/menu/hub/jjc_manage.h"
 #include "game/menu/hub/tab_camp_manage.h"
 #include "game/menu/hub/unlock_notice.h"
+#include "game/menu/shop/sell_item_cell.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +35,7 @@ using theme::ButtonRole;
 constexpr float kCameraSize = 10;
 constexpr float kGroundUnits = 40;
 constexpr int kCampTab = 2;
+constexpr int kHeroesTab = 3;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
 constexpr float kOtherTabCameraX = 10;
@@ -125,24 +128,67 @@ void addStageChoice(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
     };
 }
 
-/// The pop-up of unlock notices, hidden until one waits.
-void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp)
+/// The pop-up of unlock and tutorial notices, hidden until one waits. Its see-details button leads to the hero
+/// collection through `openHeroes`; a free skill's notice has only the OK button, in the middle.
+void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp, std::function<void()> openHeroes)
 {
+    constexpr float kButtonX = 136;
+    constexpr float kPicture = 144;
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("Panel_TagInfo"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {600, 520}));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, {600, 600}));
     Ref<Label> heading = scene
                              .place(sheet, Anchor::Top, {0, -48},
                                     text("", {480, 64}, {.size = theme::text::kTitle, .bold = true}, "text_title"))
                              .get<Label>();
+    Ref<Image> icon =
+        scene.place(sheet, Anchor::Top, {0, -104}, hidden(picture("", {kPicture, kPicture}, "imageIcon"))).get<Image>();
+    Ref<GameObject> figure =
+        &scene.place(sheet, Anchor::Top, {0, -104}, hidden(holder({kPicture, kPicture}, "skelUI父节点")));
     Ref<Label> content =
-        scene.place(sheet, Anchor::Center, {0, 8}, text("", {520, 200}, {.bestFit = true}, "text_content"))
+        scene.place(sheet, Anchor::Center, {0, -32}, text("", {520, 144}, {.bestFit = true}, "text_content"))
             .get<Label>();
     Ref<GameObject> shown = &veil;
-    scene.place(sheet, Anchor::Bottom, {0, 40}, primaryButton("知道了", [shown] { shown->setActive(false); }));
-    camp.showNotice = [shown, heading, content](const UnlockNotice& notice) {
+    auto notice = std::make_shared<UnlockNotice>();
+    GameObject& details = scene.place(sheet, Anchor::Bottom, {-kButtonX, 40},
+                                      button(
+                                          "查看详情", ButtonRole::Other,
+                                          [shown, notice, openHeroes] {
+                                              if (!noticeLeadsToHeroes(*notice))
+                                                  return;
+                                              shown->setActive(false);
+                                              openHeroes();
+                                          },
+                                          {240, 96}, "btn_查看详情"));
+    GameObject& ok =
+        scene.place(sheet, Anchor::Bottom, {kButtonX, 40},
+                    button(
+                        "知道了", ButtonRole::Main, [shown] { shown->setActive(false); }, {240, 96}, "btn_OK"));
+    Ref<GameObject> detailsButton = &details;
+    Ref<RectTransform> okRect = ok.get<RectTransform>();
+    camp.showNotice = [shown, heading, content, icon, figure, detailsButton, okRect, notice](const UnlockNotice& next) {
+        *notice = next;
         shown->setActive(true);
-        heading->text = notice.title;
-        content->text = notice.content;
+        heading->text = next.title;
+        content->text = next.content;
+        icon->object().setActive(false);
+        figure->setActive(false);
+        const bool freeSkill = next.type == "解锁自由技能";
+        detailsButton->setActive(!freeSkill);
+        okRect->setAnchoredPosition({freeSkill ? 0 : kButtonX, okRect->anchoredPosition().y});
+        std::string iconPath;
+        if (next.type == "功能")
+            iconPath = "0UI/Hero/Avatar/avatar@01";
+        else if (freeSkill) {
+            const GameMan* game = GameMan::Existing();
+            if (const auto card = game ? game->GetCardModel_dic().find(next.code) : nullptr)
+                iconPath = card->IconPath;
+        } else if (!showHeroFigure(figure, next.code)) {
+            const GameMan* game = GameMan::Existing();
+            if (const auto hero = game ? game->heroModel_dic.find(next.code) : nullptr)
+                iconPath = hero->IconPath;
+        }
+        icon->picture = iconPath;
+        icon->object().setActive(!iconPath.empty());
     };
     veil.setActive(false);
 }
@@ -258,25 +304,36 @@ void buildHubScene(SceneBuilder& scene)
             panels[i] = build ? &build(scene, canvas) : &comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
         }
 
-    addTagInfo(scene, notices, camp);
-    scene.place(notices, Anchor::Center, {0, -240}, toast());
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));
     Ref<GameObject> cameraObject = &camera;
     // The chosen tab wears the main colour; the tab bar repaints its buttons at every switch.
     auto faces = std::make_shared<std::array<TabFace, kTabNames.size()>>();
+    auto heroDot = std::make_shared<Ref<GameObject>>();
+    const auto openTab = [panels, cameraObject, faces, heroDot, &camp](std::size_t i) {
+        if (static_cast<int>(i) == kHeroesTab && *heroDot)
+            (*heroDot)->setActive(false);
+        switchTab(panels, *faces, *cameraObject, camp, i);
+    };
+    addTagInfo(scene, notices, camp, [openTab] { openTab(kHeroesTab); });
+    scene.place(notices, Anchor::Center, {0, -240}, toast());
     for (std::size_t i = 0; i < kTabNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 2) * (kTabButton.x + 4);
         const ButtonRole role = static_cast<int>(i) == kCampTab ? ButtonRole::Main : ButtonRole::Other;
         GameObject& tabButton = scene.place(
             tabs, Anchor::Center, {x, 0},
             button(
-                kTabNames[i], role,
-                [panels, cameraObject, faces, i, &camp] { switchTab(panels, *faces, *cameraObject, camp, i); },
-                kTabButton, std::string("tab_") + kTabNames[i]));
+                kTabNames[i], role, [openTab, i] { openTab(i); }, kTabButton, std::string("tab_") + kTabNames[i]));
         (*faces)[i] = TabFace{.face = tabButton.get<Image>(), .caption = tabButton.getInChildren<Label>()};
         if (const HubTabRules rules = hubTabRules(static_cast<int>(i)); rules.locked && rules.locked())
             scene.place(tabButton, Anchor::TopRight, {12, 14}, picture("ui/lock", {40, 40}, "icon_lock"));
+        if (static_cast<int>(i) == kHeroesTab)
+            *heroDot = &scene.place(tabButton, Anchor::TopRight, {8, 8},
+                                    hidden(picture("ui/badge_new", {36, 36}, "英雄tab红点")));
     }
+    camp.showHeroTabDot = [heroDot] {
+        if (*heroDot)
+            (*heroDot)->setActive(true);
+    };
     for (const Ref<GameObject>& shown : panels)
         if (shown)
             shown->setActive(false);

@@ -87,6 +87,13 @@ void TabCampManage::ShowCurStage()
     }
     ChangeBG();
     AutoTalk();
+    // Tutorials first: a waiting unlock replaces them in the one pop-up, and they stay seen all the same.
+    if (const auto tutorial = takeTutorialNotice(progress)) {
+        if (showHeroTabDot)
+            showHeroTabDot();
+        if (showNotice)
+            showNotice(*tutorial);
+    }
     if (const auto notice = takeUnlockNotice(); notice && showNotice)
         showNotice(*notice);
 }

@@ -43,6 +43,8 @@ public:
     std::function<void(const MapInfo&, int stageNo)> showMap;
     /// The pop-up of a waiting unlock notice.
     std::function<void(const UnlockNotice&)> showNotice;
+    /// The red dot of the hero collection's tab button, shown with a tutorial notice.
+    std::function<void()> showHeroTabDot;
 
     void Pub_RefrPlayerData();
     void Btn_StageUp();

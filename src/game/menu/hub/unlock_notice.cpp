@@ -1,7 +1,10 @@
 #include "game/menu/hub/unlock_notice.h"
 
 #include "game/campaign/wait_to_do_man.h"
+#include "game/core/services/tag_manager.h"
 #include "game/core/state/game_man.h"
+
+#include <array>
 
 namespace zorvak {
 
@@ -21,7 +24,39 @@ std::string skillName(const std::string& code)
     return model && !model->CardNickName.empty() ? model->CardNickName : code;
 }
 
+struct Tutorial {
+    int progress;
+    const char* tag;
+    const char* title;
+    const char* content;
+};
+
+constexpr std::array<Tutorial, 2> kTutorials{{
+    {.progress = 2, .tag = "教程-英雄升级", .title = "英雄", .content = "查看与升级您的英雄"},
+    {.progress = 6, .tag = "教程-英雄解锁", .title = "解锁英雄", .content = "10个碎片可以解锁英雄"},
+}};
+
 } // namespace
+
+std::optional<UnlockNotice> takeTutorialNotice(int progress)
+{
+    TagManager* tags = TagManager::Instance();
+    if (!tags)
+        return std::nullopt;
+    std::optional<UnlockNotice> notice;
+    for (const Tutorial& tutorial : kTutorials) {
+        if (progress < tutorial.progress || !tags->IsShowTag(TagType::TaskNew, tutorial.tag))
+            continue;
+        notice = UnlockNotice{.type = "功能", .code = "英雄", .title = tutorial.title, .content = tutorial.content};
+        tags->MarkAsViewed(TagType::TaskNew, tutorial.tag);
+    }
+    return notice;
+}
+
+bool noticeLeadsToHeroes(const UnlockNotice& notice)
+{
+    return (notice.type == "功能" && notice.code == "英雄") || notice.type == "解锁英雄";
+}
 
 std::optional<UnlockNotice> takeUnlockNotice()
 {

@@ -7,6 +7,7 @@
 #include "game/menu/older/scenes_start_menu.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/skill/skill_base.h"
 #include "game/units/view/battlefield_show.h"
 
 #include <fmt/format.h>
@@ -49,6 +50,19 @@ void CaiPiao::onCreate()
 
 void CaiPiao::onDestroy()
 {
+    // The fight's units go with the lottery that owns their registries, and let go of them first: the registries
+    // are freed with this behaviour, before the units are torn down.
+    for (const Ref<GameObject>& unitObject : units_) {
+        if (!unitObject)
+            continue;
+        if (HeroBase* unit = unitObject->get<HeroBase>()) {
+            unit->teamManager = nullptr;
+            for (const Ref<SkillBase>& skill : unit->skillList)
+                if (skill)
+                    skill->teamManager = nullptr;
+        }
+        unitObject->destroy();
+    }
     if (fightContext().show == &battlefieldShow())
         fightContext().show = nullptr;
     if (instance_.get() == this)

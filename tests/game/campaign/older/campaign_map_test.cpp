@@ -106,15 +106,15 @@ protected:
             for (Ref<GameObject>* button :
                  {&info->btn_up, &info->btn_ronghe, &info->btn_del, &info->btn_showRHTable, &info->btn_showSkillInfo})
                 *button = &world().createObject("button", &infoRoot);
-            for (const MarkerSpec& spec : markers) {
-                GameObject& marker = world().createObject(spec.objectName);
-                marker.transform().setPosition({spec.position, 0});
+            for (const MarkerSpec& row : markers) {
+                GameObject& marker = world().createObject(row.objectName);
+                marker.transform().setPosition({row.position, 0});
                 marker.add<SpriteRenderer>();
                 auto& handler = marker.add<ZhanYiClickHandler>();
-                handler.curStageName = spec.id;
-                handler.nextStageName = spec.next;
-                handler.stageDataStr = spec.chestText;
-                handler.isFighting = spec.fightable;
+                handler.curStageName = row.id;
+                handler.nextStageName = row.next;
+                handler.stageDataStr = row.chestText;
+                handler.isFighting = row.fightable;
                 map->stageObjList.emplace_back(&marker);
             }
         });

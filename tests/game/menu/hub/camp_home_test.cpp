@@ -2,6 +2,7 @@
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/wait_to_do_man.h"
 #include "game/core/core_fixture.h"
+#include "game/core/services/tag_manager.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/menu/hub/tab_camp_manage.h"
@@ -19,6 +20,8 @@ protected:
         game.playData->playerCampStageData.普通关卡通关进度 = progress;
         auto& home = world().createObject("camp").add<TabCampManage>();
         home.Text_curIndex = [this](std::string_view text) { stageLabel = std::string(text); };
+        home.showNotice = [this](const UnlockNotice& notice) { notices.push_back(notice.type + "|" + notice.content); };
+        home.showHeroTabDot = [this] { ++heroDots; };
         world().step();
         return home;
     }
@@ -30,7 +33,42 @@ protected:
     }
 
     std::string stageLabel;
+    std::vector<std::string> notices;
+    int heroDots = 0;
 };
+
+// The hero tab's tutorials come once per record, from progress 2 and 6, the later replacing the earlier; a waiting
+// unlock still shows at the next start.
+TEST_F(CampHomeTest, TheHeroTutorialsShowOncePerRecord)
+{
+    struct Case {
+        int progress;
+        const char* shown;
+    };
+    constexpr Case kCases[] = {
+        {.progress = 2, .shown = "功能|查看与升级您的英雄"},
+        {.progress = 5, .shown = "功能|查看与升级您的英雄"},
+        {.progress = 6, .shown = "功能|10个碎片可以解锁英雄"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.progress);
+        store = std::make_unique<PreferenceStore>(folder / ("record" + std::to_string(c.progress) + ".db"));
+        installPreferences(store.get());
+        for (int start = 0; start < 2; ++start) {
+            world().clear();
+            world().startEmptyScene();
+            world().createObject("TagManager").add<TagManager>();
+            notices.clear();
+            heroDots = 0;
+            if (start == 1)
+                WaitToDoMan::unlockHeroList = {"Hero_009"};
+            openHome(c.progress);
+            ASSERT_EQ(notices.size(), 1U);
+            EXPECT_EQ(notices[0].rfind(start == 0 ? c.shown : "解锁英雄|", 0), 0U) << notices[0];
+            EXPECT_EQ(heroDots, start == 0 ? 1 : 0);
+        }
+    }
+}
 
 TEST_F(CampHomeTest, ANewPlayerGoesStraightIntoTheFirstStage)
 {
