@@ -125,5 +125,24 @@ TEST(LocalModerationDeskTest, TheStandInAnswersTheRealRequestsOnLoopback)
     finishHttpRequests();
 }
 
+TEST(HttpTextModerationTest, TheDiagnosticsSendTheFixedSentenceAndNeverAskForAToken)
+{
+    ScriptedService service;
+    service.moderationAnswer = R"({"error_msg":"raw"})";
+    HttpTextModeration client({.address = "https://moderation.example", .clientId = "id1", .clientSecret = "s1"},
+                              service.post());
+    const std::string sentence = "text=" + percentEncode(HttpTextModeration::kDiagnosticText);
+    EXPECT_EQ(client.TextCensor(), service.moderationAnswer);
+    EXPECT_EQ(client.TextCensor2("这句不发"), service.moderationAnswer);
+    ASSERT_EQ(service.sent.size(), 2U) << "no token request";
+    EXPECT_NE(service.sent[0].url.find("access_token=placeholder-token"), std::string::npos);
+    EXPECT_TRUE(service.sent[1].url.ends_with("access_token="));
+    for (const auto& sent : service.sent)
+        EXPECT_EQ(sent.form, sentence);
+    verdictOf(client, "名");
+    client.TextCensor2("");
+    EXPECT_TRUE(service.sent.back().url.ends_with("access_token=tok.1")) << "the cached token once there is one";
+}
+
 } // namespace
 } // namespace zorvak

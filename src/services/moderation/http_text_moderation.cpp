@@ -77,4 +77,23 @@ std::shared_ptr<ModerationRequest> HttpTextModeration::screen(const std::string&
     return request;
 }
 
+std::string HttpTextModeration::TextCensor()
+{
+    return diagnose(kPlaceholderToken);
+}
+
+std::string HttpTextModeration::TextCensor2(std::string_view /*text*/)
+{
+    return diagnose(token_);
+}
+
+std::string HttpTextModeration::diagnose(std::string_view token)
+{
+    const HttpResponse answer = post_(account_.address + kModerationPath + "?access_token=" + percentEncode(token),
+                                      "text=" + percentEncode(kDiagnosticText));
+    // The answer says what the service made of the sentence; it never repeats the token.
+    logInfo("moderation diagnostic (status {}): {}", answer.status, answer.body);
+    return answer.ok() ? answer.body : std::string();
+}
+
 } // namespace zorvak

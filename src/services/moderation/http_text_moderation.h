@@ -42,6 +42,14 @@ public:
 
     /// The cached token; asks for one first when none is cached. Empty when the service gave none.
     const std::string& getToken();
+    /// A fixed sentence for checking the service by hand.
+    static constexpr std::string_view kDiagnosticText = "今天的晚霞像一碗橘子汽水";
+    static constexpr std::string_view kPlaceholderToken = "placeholder-token";
+    /// Diagnostics for a developer at the console: the fixed sentence with a placeholder token, and the fixed sentence
+    /// (never the argument) with the cached token. Each prints the service's raw answer and returns it; empty when no
+    /// answer came.
+    std::string TextCensor();
+    std::string TextCensor2(std::string_view text);
     /// Forgets the cached token.
     void forgetToken() { token_.clear(); }
 
@@ -50,6 +58,7 @@ public:
 
 private:
     std::string getAccessToken();
+    std::string diagnose(std::string_view token);
 
     ModerationAccount account_;
     Post post_;

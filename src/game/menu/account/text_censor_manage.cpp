@@ -1,5 +1,6 @@
 #include "game/menu/account/text_censor_manage.h"
 
+#include "services/moderation/http_text_moderation.h"
 #include "services/moderation/text_moderation_service.h"
 
 #include <string>
@@ -21,6 +22,27 @@ CensorVerdict TextCensorManage::TextCensor(std::string_view text)
         break;
     }
     return CensorVerdict::Failed;
+}
+
+namespace {
+
+HttpTextModeration* outsideService()
+{
+    return dynamic_cast<HttpTextModeration*>(&textModerationService());
+}
+
+} // namespace
+
+std::string TextCensorManage::TextCensor()
+{
+    HttpTextModeration* service = outsideService();
+    return service ? service->TextCensor() : std::string();
+}
+
+std::string TextCensorManage::TextCensor2(std::string_view text)
+{
+    HttpTextModeration* service = outsideService();
+    return service ? service->TextCensor2(text) : std::string();
 }
 
 } // namespace zorvak

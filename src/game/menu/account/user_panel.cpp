@@ -71,8 +71,9 @@ void Panel_Rename::Btn_Ok()
 {
     if (!input)
         return;
-    const AccountOutcome outcome =
-        renamePlayer(GameMan::Instance().record(), input->text(), TextCensorManage::TextCensor);
+    const AccountOutcome outcome = renamePlayer(GameMan::Instance().record(), input->text(), [](std::string_view name) {
+        return TextCensorManage::TextCensor(name);
+    });
     apply(outcome, input);
     if (outcome.renamed)
         object().setActive(false);

@@ -87,6 +87,8 @@ public:
     void Btn_Close_PanelLvUp();
     void Btn_ClickClose();
     void Btn_LvUpItemClick(int index);
+    /// The scene's level-info button is kept for its layout; the level list is always in view.
+    void Btn_ShowLvUpInfo() {}
     void Pub_ShowLvupKeyword(std::string_view keyword);
 
     std::string_view typeName() const override { return "Panel_TuJianHeroShow"; }

@@ -12,7 +12,9 @@
 #include "game/core/state/game_man.h"
 #include "game/core/widgets/panel_toast.h"
 #include "game/menu/heroes/hero_collection.h"
+#include "game/menu/heroes/panel_tu_jian_group_show.h"
 #include "game/menu/heroes/panel_tu_jian_hero_show.h"
+#include "game/menu/heroes/tu_jian_skill_item.h"
 #include "game/shop/common/panel_tujian_skill_show.h"
 #include "game/shop/fusion/recipe_widgets.h"
 #include "game/units/common/common.h"
@@ -249,9 +251,13 @@ void TuJianManage::Pub_ShowHero(const std::shared_ptr<HeroModel>& heroModel, Her
         return;
     // The owned heroes' records exist already; this makes the record of a listed hero that lacks one.
     HeroDataManage::FindHeroData(*heroModel);
-    // Squad rows never carry a record, so only heroes reach here; the squad detail has no way in.
-    if (heroModel->isGroup)
+    // Squad rows never carry a record today, so the squad detail has no way in yet; it is ready for one.
+    if (heroModel->isGroup) {
+        setShown(panel_groupShow, true);
+        if (Panel_TuJianGroupShow* detail = groupShow.get())
+            detail->Setup(heroModel, *hd);
         return;
+    }
     setShown(panel_heroShow, true);
     if (Panel_TuJianHeroShow* detail = heroShow.get())
         detail->Setup(heroModel, *hd);
@@ -312,6 +318,29 @@ void TuJianManage::Btn_ShowRongHeTable()
     if (Ma_Panel_RongHeBiao* table = rongHeBiao.get())
         table->ShowList();
     showTabBar(false);
+}
+
+void TuJianManage::ShowAllSkill()
+{
+    GameObject* list = panel_group_itemList.get();
+    if (!list)
+        return;
+    Common::DeleteAllChildren(*list);
+    for (const auto& card : GameMan::Instance().cardModel_dic.records()) {
+        Ref<GameObject> row = world().instantiate(pref_groupItem, list);
+        if (!row)
+            return;
+        if (auto* item = row->get<TuJianSkillItem>())
+            item->Setup(card);
+    }
+}
+
+void TuJianManage::ShowTip(std::string_view text)
+{
+    if (topHint)
+        topHint(text);
+    else
+        showToast(text);
 }
 
 } // namespace zorvak

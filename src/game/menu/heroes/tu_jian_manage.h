@@ -10,6 +10,7 @@
 #include "engine/scene/ref.h"
 #include "game/shop/card/card_host.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ private:
 };
 
 class Panel_TuJianHeroShow;
+class Panel_TuJianGroupShow;
 class PanelToast;
 class Panel_TuJianSkillShow;
 class Ma_Panel_RongHeBiao;
@@ -63,6 +65,7 @@ class Ma_Panel_RongHeBiao;
 class TuJianManage : public Behaviour, public CardHost {
 public:
     static constexpr std::string_view kHeroRowTemplate = "Prefabs/UI/TuJian/pref_heroItem";
+    static constexpr std::string_view kCardRowTemplate = "Prefabs/UI/TuJian/pref_groupItem";
     static constexpr int kHeroPage = 1;
     static constexpr int kSquadPage = 2;
 
@@ -76,7 +79,9 @@ public:
     Ref<Label> text_全局加成;
     Ref<GameObject> panel_group;
     Ref<GameObject> panel_group_itemList;
+    std::string pref_groupItem{kCardRowTemplate};
     Ref<GameObject> panel_groupShow;
+    Ref<Panel_TuJianGroupShow> groupShow;
     Ref<Panel_TuJianSkillShow> skillShow;
     Ref<GameObject> panel_融合表;
     Ref<Ma_Panel_RongHeBiao> rongHeBiao;
@@ -88,6 +93,8 @@ public:
     /// The collection's own toast, which takes the messages again whenever the collection shows: in the hub, other
     /// tabs bind theirs.
     Ref<PanelToast> toast;
+    /// The top hint under the main canvas, when the scene has one; otherwise the toast takes the text.
+    std::function<void(std::string_view)> topHint;
     std::string 英雄数量str;
     std::string 兵团数量str;
     int panelIndex = kHeroPage;
@@ -103,6 +110,9 @@ public:
     void Btn_ShangYiYe();
     void Btn_Back();
     void Btn_ShowRongHeTable();
+    /// Lists every card template on the squad page, one card row each, in catalogue order.
+    void ShowAllSkill();
+    void ShowTip(std::string_view text);
 
     /// The cards of the recipe table only open their skill's detail here.
     bool isVersusShop() const override { return false; }
