@@ -3,6 +3,7 @@
 // A catalogue entry for a hero, a monster or a squad, and an entry of a run's line-up. The catalogue's entries are
 // shared and unchanged; a run works on a `Clone`, which shares the cards of the entry but owns its card list.
 
+#include "game/core/catalogue/hero_talent.h"
 #include "game/core/catalogue/skill_card.h"
 
 #include <glm/vec3.hpp>
@@ -29,6 +30,8 @@ struct HeroModel {
     bool isGroup = false;
     int GroupSoldierCount = 0;
     std::vector<std::shared_ptr<SkillCard>> HeroSkillList;
+    /// The talent the unit is given when it spawns; the catalogue gives none, and a run's copy shares it.
+    std::shared_ptr<const HeroTalent> heroTalent;
 
     std::shared_ptr<HeroModel> Clone() const { return std::make_shared<HeroModel>(*this); }
 };

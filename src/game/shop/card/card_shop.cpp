@@ -214,7 +214,16 @@ void CardShop::UpdateShopCoin(float delta)
     game.setShopCoin(parseFloat(shown).value_or(game.shopCoin()));
 }
 
-void CardShop::UpdateCoinTalent() {}
+void CardShop::UpdateCoinTalent()
+{
+    // One coin for the whole team, however many of its heroes carry the talent.
+    GameMan& game = GameMan::Instance();
+    const bool boss = std::any_of(game.HeroList.begin(), game.HeroList.end(), [](const auto& hero) {
+        return hero && hero->heroTalent && hero->heroTalent->talentName == TalentName::老板发财;
+    });
+    if (boss)
+        game.setShopCoin(game.shopCoin() + kBossIncome);
+}
 
 // --- Laying out
 

@@ -44,6 +44,7 @@ public:
     static constexpr int kHeroPanels = 5;
     static constexpr int kOffers = 5;
     static constexpr float kBaseIncome = 10;
+    static constexpr float kBossIncome = 1;
     static constexpr std::string_view kGreed = "贪婪";
     static constexpr std::string_view kBear = "召唤小熊";
     static constexpr int kHeroOffers = 3;
@@ -101,7 +102,7 @@ public:
 
     // --- Coins
     void UpdateShopCoin(float delta);
-    /// The income of the talent 老板发财; the heroes of a run carry no talent in this game, so it is always nothing.
+    /// The income of the talent 老板发财: one coin when any hero of the run carries it.
     void UpdateCoinTalent();
 
     // --- Laying out the containers

@@ -18,6 +18,8 @@
 namespace zorvak {
 
 class GameObject;
+class Image;
+class Label;
 
 class ShopManageV0 final : public CardShop {
 public:
@@ -26,15 +28,31 @@ public:
     static constexpr std::string_view kTowerScene = "3TowerShop";
     static constexpr int kLastRound = 10;
     static constexpr int kRoundCost = 3;
+    static constexpr std::string_view kBigMapScene = "BigMap";
 
     static ShopManageV0* instance() { return instance_.get(); }
 
     Ref<GameObject> Btn_Show升级;
     Ref<GameObject> Panel_升级与说明;
+    /// The older buy buttons' card pictures and price texts, one per offer; no scene of this game shows them.
+    std::vector<Ref<Image>> sellImageList;
+    std::vector<Ref<Label>> sellPriceTextList;
 
     void AwakeInit();
     void Btn_GoFight();
     void Pub_Btn_ShowCardUpTip();
+    /// Leaves for the big map; no button of this shop leads there.
+    void Btn_BigMap();
+
+    // The older way of buying, one button per offer, from before the offer slots. It pays the whole number shown
+    // under the button and puts the card into storage with no regard to the storage limit.
+    using CardShop::BuyCard;
+    bool BuyCard(int index);
+    void Btn_Buy1() { BuyCard(0); }
+    void Btn_Buy2() { BuyCard(1); }
+    void Btn_Buy3() { BuyCard(2); }
+    void Btn_Buy4() { BuyCard(3); }
+    void Btn_Buy5() { BuyCard(4); }
 
     bool showsLockHints() const override { return true; }
 

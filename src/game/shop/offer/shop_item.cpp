@@ -113,6 +113,52 @@ void ShopItem::Setup(const CardModel& t_scm, bool isHaveSameCard)
     }
 }
 
+void ShopItem::showBadge(std::string_view picture)
+{
+    if (!Image_off50)
+        return;
+    Image_off50->setActive(true);
+    if (auto* badge = Image_off50->get<Image>())
+        badge->picture = std::string(picture);
+}
+
+void ShopItem::Setup(const CardModel& t_scm)
+{
+    if (!t_scm)
+        return;
+    GameMan& game = GameMan::Instance();
+    CardShop::ensureLockSlots(game);
+    const auto slot = static_cast<std::size_t>(cardIndex);
+    CardModel model = t_scm;
+    isLock = game.cardsLock[slot];
+    P(fmt::format("Setup - {}   锁->{}", t_scm->CardName, isLock));
+    if (isLock && game.lockSCMList[slot])
+        model = game.lockSCMList[slot];
+    isBuged = false;
+    if (btnBuy)
+        btnBuy->setInteractable(true);
+    if (SkillIcon) {
+        SkillIcon->object().setActive(true);
+        SkillIcon->picture = model->IconPath;
+    }
+    if (text_name) {
+        text_name->object().setActive(true);
+        text_name->text = model->CardNickName;
+    }
+    if (text_price)
+        text_price->text = plainText(model->CardPrice);
+    skillCardModel = model;
+    showLock(isLock);
+    if (Image_off50)
+        Image_off50->setActive(false);
+    // The badge halves what the slot shows, and so what a purchase pays, while the card keeps its catalogue price.
+    if (Common::百分比概率(kHalfPricePercent)) {
+        showBadge(kHalfPriceBadge);
+        if (text_price)
+            text_price->text = halfPriceText(model->CardPrice);
+    }
+}
+
 void ShopItem::Btn_Buy()
 {
     if (isBuged || !skillCardModel)

@@ -42,6 +42,9 @@ public:
 
     /// Offers a copy of the drawn card, or the card kept by the slot's lock; an unlocked slot rolls its price.
     void Setup(const CardModel& t_scm, bool isHaveSameCard);
+    /// The older set-up, from before free cards and tints: the drawn card itself, and a half-price badge that only
+    /// halves the shown price. No shop calls it.
+    void Setup(const CardModel& t_scm);
     void Btn_Buy();
     void Btn_LongPress();
     void UnLock();
@@ -56,6 +59,7 @@ protected:
 
 private:
     void showLock(bool locked);
+    void showBadge(std::string_view picture);
     void hint(std::string_view text) const;
 };
 

@@ -13,9 +13,9 @@
 // All damage enters through `BeAttack`, which may run again inside itself (counters, procs, thorns): lists are
 // walked by index or over a copy. A unit acts only while its registry's fight is open.
 
+#include "game/core/catalogue/hero_talent.h"
 #include "game/units/common/unit_look.h"
 #include "game/units/hero/hero_base_state.h"
-#include "game/units/hero/hero_talent.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -10,7 +10,7 @@
 // a campaign stage, gets a new one. List answers are snapshots that the caller may walk while units join, move or
 // die; the `forEach` walks allocate nothing, for the per-frame searches.
 
-#include "game/units/hero/hero_talent.h"
+#include "game/core/catalogue/hero_talent.h"
 #include "game/units/team/team_map.h"
 
 #include <glm/vec3.hpp>

@@ -102,6 +102,9 @@ void VersusFightScene::onStart()
     setShown(canvas_roundEnd, false);
     setShown(panel_roundEnd, false);
     setShown(endPanel, false);
+    for (const auto* rows : {&P1HeroInfoList, &P2HeroInfoList})
+        for (const Ref<GameObject>& row : *rows)
+            setShown(row, false);
     for (const Ref<Panel_FightTotal>& panel :
          {panel_fightTotal_left, panel_fightTotal_right, panel_matchTotal_left, panel_matchTotal_right})
         if (panel)

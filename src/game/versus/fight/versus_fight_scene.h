@@ -76,6 +76,10 @@ public:
     Ref<Label> text_endResult;
     Ref<Label> text_endInfo;
     Ref<GameObject> P1TeamInfo;
+    /// Info rows of both teams, hidden at start: the hero's picture as child 0, its first three cards as children 1
+    /// to 3, each a level frame with the card's picture as its first child.
+    std::vector<Ref<GameObject>> P1HeroInfoList;
+    std::vector<Ref<GameObject>> P2HeroInfoList;
     /// The name plates of the left and the right map side.
     Ref<Label> text_p1name;
     Ref<Label> text_p2name;
@@ -141,6 +145,14 @@ public:
     /// A card of a stored line-up: the catalogue's (or the fallback card) at the stored level and super flag.
     static std::shared_ptr<SkillCard> ToSkillCard(const stageHeroSkill& stored);
     static std::string getCardLVBGPath(int level);
+
+    // --- Info rows; no screen of the fight shows them yet
+    static constexpr int kInfoRowCards = 3;
+    /// A row for a hero of the run: its picture and its first three cards.
+    static void UpdateHeroInfoPanel(GameObject& panel, const HeroModel& hero);
+    /// A row for a hero of a stored line-up: the pictures of its cards come from the catalogue.
+    static void UpdateP2HeroInfoPanel(GameObject& panel, const HeroModel& hero,
+                                      const std::vector<stageHeroSkill>& skillList);
 
     std::string_view typeName() const override { return "VersusFightScene"; }
 

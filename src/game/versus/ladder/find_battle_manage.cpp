@@ -15,6 +15,7 @@
 #include "game/versus/protocol/battle_oppo_data.h"
 #include "game/versus/protocol/event_log_requests.h"
 #include "game/versus/protocol/game_server_client.h"
+#include "game/versus/tower/tower_state.h"
 
 #include <fmt/format.h>
 
@@ -219,6 +220,21 @@ void FindBattleManage::SendLog()
 void FindBattleManage::Btn_Quit()
 {
     world().loadScene(kMenuScene);
+}
+
+void FindBattleManage::TestTower()
+{
+    std::optional<TowerData> answer = GameServerClient::testHost().getTowerData(kTestTowerScore);
+    if (!answer) {
+        if (showHint)
+            showHint(kNoTowerData, kTipSeconds);
+        return;
+    }
+    TowerState::towerData = std::move(*answer);
+    GameMan& game = GameMan::Instance();
+    game.playType = PlayType::天梯加赛模式;
+    game.curTowerStageIndex = 0;
+    world().loadScene(kTowerScene);
 }
 
 // --- Tower-master board

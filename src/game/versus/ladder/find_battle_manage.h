@@ -37,6 +37,8 @@ public:
     static constexpr std::string_view kSceneName = "2FindBattle";
     static constexpr std::string_view kShopScene = "3Shop";
     static constexpr std::string_view kMenuScene = "1Menu";
+    static constexpr std::string_view kTowerScene = "3TowerShop";
+    static constexpr std::string_view kNoTowerData = "连接服务器失败,请稍后再试";
     static constexpr std::string_view kSearching = "寻找对手...";
     static constexpr std::string_view kStart = "开始战斗";
     static constexpr std::string_view kSearch = "寻找对手";
@@ -87,6 +89,9 @@ public:
     void Btn_Find();
     void Btn_Start();
     void Btn_Quit();
+    /// The developer's way into the tower: the test host's climb for a fixed score, then the tower shop. No button
+    /// of the game leads here. Without an answer nothing changes but a hint.
+    void TestTower();
     void Btn_ShowTowerMaster();
     void Pub_ShowMasterInfo(const std::vector<SamllTowerPlayerData>& floors, std::string_view userName);
     /// Every master of a tier, the current one first.
