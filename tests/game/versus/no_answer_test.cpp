@@ -88,18 +88,23 @@ TEST(NoAnswer, WritesTheRequestsConsoleLines)
                                    [&](const std::string& line) { return line.find(part) != std::string::npos; });
     };
 
+    // A failed fetch goes to the process's standard output, as the game's other blocking requests write it.
+    ::testing::internal::CaptureStdout();
     clientOf("127.0.0.1:1").getLadderData(1000);
     GameServerClient unset = clientOf("");
     unset.getQandAList();
     unset.reportLadderResult(match_result::kLost, 1);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
 
     setLogSink({});
     setLogLevel(before);
     EXPECT_TRUE(hasLine("HttpHelper-Get:http://127.0.0.1:1/API/LadderAPI.ashx?a=GetLadderData&score=1000"));
     EXPECT_TRUE(hasLine("HttpHelper-Get:/API/LadderAPI.ashx?a=GetQandAList"));
-    EXPECT_EQ(std::ranges::count_if(
-                  lines, [](const std::string& line) { return line.find("GET 请求出错: ") != std::string::npos; }),
-              2);
+    std::size_t failures = 0;
+    for (std::size_t at = printed.find("GET 请求出错: "); at != std::string::npos;
+         at = printed.find("GET 请求出错: ", at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 2u);
     EXPECT_TRUE(hasLine("发送失败: "));
 }
 

@@ -31,12 +31,12 @@ std::optional<std::string> HttpServerLink::fetch(const std::string& target)
     // The console lines of every blocking fetch, as the game's other requests write them.
     MonoBase::P2("HttpHelper-Get:" + baseUrl_ + target);
     if (baseUrl_.empty()) {
-        writeConsoleError(std::string("GET 请求出错: ") + kNoAddress);
+        writeStandardOutput(std::string("GET 请求出错: ") + kNoAddress);
         return std::nullopt;
     }
     HttpResponse response = client_.get(baseUrl_ + target);
     if (!response.ok()) {
-        writeConsoleError("GET 请求出错: " + response.error);
+        writeStandardOutput("GET 请求出错: " + response.error);
         return std::nullopt;
     }
     return std::move(response.body);
