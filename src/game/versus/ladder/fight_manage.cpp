@@ -9,6 +9,7 @@
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/versus/fight/lineup_placement.h"
+#include "game/versus/fight/match_state.h"
 #include "game/versus/fight/versus_sides.h"
 #include "game/versus/protocol/battle_oppo_data.h"
 #include "game/versus/protocol/game_server_client.h"
@@ -29,38 +30,6 @@ constexpr std::array<float, 3> kSoldierRows{-1, 0, 1};
 GameMan& game()
 {
     return GameMan::Instance();
-}
-
-BattlePlayerData& sideRecord(std::shared_ptr<BattlePlayerData>& side)
-{
-    if (!side)
-        side = std::make_shared<BattlePlayerData>();
-    return *side;
-}
-
-SamllStagePlayerData* opponentRound()
-{
-    GameMan& state = game();
-    if (!state.battleRightData)
-        return nullptr;
-    auto& rounds = state.battleRightData->stagePlayerData.stageData;
-    if (rounds.empty())
-        return nullptr;
-    const auto index =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(state.curSmallStageIndex, 0)), rounds.size() - 1);
-    return &rounds[index];
-}
-
-/// Loads a scene; one that this build lacks leaves the player where they are, with a hint.
-bool loadIfPresent(std::string_view scene, VersusFightScene& fight)
-{
-    world().setTimeScale(1);
-    if (!findSceneRecipe(scene)) {
-        fight.Pub_ShowHint("这里还没有开放");
-        return false;
-    }
-    world().loadScene(scene);
-    return true;
 }
 
 /// A stored point, sign and all; a zero coordinate takes the default point's, a point off the field the whole

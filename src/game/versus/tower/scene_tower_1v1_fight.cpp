@@ -7,6 +7,7 @@
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/versus/fight/lineup_placement.h"
+#include "game/versus/fight/match_state.h"
 #include "game/versus/fight/versus_sides.h"
 #include "game/versus/protocol/battle_oppo_data.h"
 #include "game/versus/protocol/game_server_client.h"
@@ -51,17 +52,6 @@ StageHero storedHero(const HeroModel& hero)
         if (card)
             stored.skillList.push_back({.CardName = card->SkillName, .CardLv = card->CardLv, .isSuper = card->isSuper});
     return stored;
-}
-
-bool loadIfPresent(std::string_view scene, VersusFightScene& fight)
-{
-    world().setTimeScale(1);
-    if (!findSceneRecipe(scene)) {
-        fight.Pub_ShowHint("这里还没有开放");
-        return false;
-    }
-    world().loadScene(scene);
-    return true;
 }
 
 } // namespace
