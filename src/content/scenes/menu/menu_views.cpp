@@ -1,11 +1,70 @@
 #include "content/scenes/menu/menu_views.h"
 
+#include "content/battlefield/battlefield_grid.h"
+#include "content/widgets/basic_widgets.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/scene_camera.h"
+#include "engine/view/sprite_renderer.h"
+#include "game/core/widgets/setting_panel.h"
 
 namespace zorvak {
+namespace {
+
+constexpr float kCameraSize = 5.4f;
+constexpr glm::vec2 kBackdropUnits{19.2f, 10.8f};
+constexpr int kGridWidth = 48;
+constexpr int kGridDepth = 28;
+constexpr float kGridNodeSize = 0.5f;
+
+/// Tells a menu when the settings panel goes, so that its destinations come back.
+class SettingsCloseWatch final : public Behaviour {
+public:
+    std::function<void()> closed;
+
+    std::string_view typeName() const override { return "SettingsCloseWatch"; }
+
+protected:
+    void onDisable() override
+    {
+        if (closed)
+            closed();
+    }
+};
+
+} // namespace
+
+void whenSettingsClose(SettingPanel& settings, std::function<void()> closed)
+{
+    if (GameObject* panel = settings.panel_setting.get())
+        panel->add<SettingsCloseWatch>().closed = std::move(closed);
+}
+
+void addMenuArena(SceneBuilder& scene)
+{
+    GameObject& camera = scene.object("Main Camera");
+    camera.add<SceneCamera>().size = kCameraSize;
+    camera.transform().setPosition({0, 0, -10});
+    auto& backdrop = scene.object("Background").add<SpriteRenderer>();
+    backdrop.setPicture("menu/older_menu_backdrop");
+    backdrop.size = kBackdropUnits;
+    backdrop.sortingLayer = -100;
+    scene.object("Astar").add<BattlefieldGrid>(kGridWidth, kGridDepth, kGridNodeSize);
+}
+
+Widget menuDestination(const char* caption, const char* icon, theme::ButtonRole role, std::function<void()> go,
+                       glm::vec2 size, std::string name)
+{
+    return button(caption, role, std::move(go), size, std::move(name)).then([icon](GameObject& made) {
+        SceneBuilder scene(world().scene());
+        GameObject& image = scene.place(made, Anchor::Left, {24, 4}, picture(icon, {72, 72}, "icon"));
+        image.get<Image>()->raycastTarget = false;
+    });
+}
 
 Widget menuGroup(std::string name, glm::vec2 size)
 {

@@ -6,6 +6,7 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/builder/widget.h"
+#include "content/theme/theme.h"
 
 #include <functional>
 #include <string>
@@ -15,9 +16,19 @@ namespace zorvak {
 
 class GameObject;
 class Scenes_StartMenu;
+class SettingPanel;
 
 /// An empty object that holds part of a panel, so that the part shows and hides as one.
 Widget menuGroup(std::string name, glm::vec2 size);
+/// The arena of the older menus: the camera, the festival backdrop and the walking grid of the lottery's fights.
+void addMenuArena(SceneBuilder& scene);
+/// A destination button of the older menus, its icon at the left.
+Widget menuDestination(const char* caption, const char* icon, theme::ButtonRole role, std::function<void()> go,
+                       glm::vec2 size, std::string name);
+/// The lottery's host 鬼面具 beside the arena; pressing it opens the bet panel when the scene has one.
+GameObject& addLotteryHost(SceneBuilder& scene);
+/// Calls `closed` whenever the settings panel goes, however it was closed.
+void whenSettingsClose(SettingPanel& settings, std::function<void()> closed);
 /// Writes into the label of an object.
 std::function<void(std::string_view)> labelSinkOf(GameObject& object);
 

@@ -3,17 +3,14 @@
 // the top left with the user button, the column of destinations on the right, and the way back to the hub, the
 // settings, the version notes and the exit along the top right.
 
-#include "content/battlefield/battlefield_grid.h"
 #include "content/scenes/menu/menu_views.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/view/scene_camera.h"
-#include "engine/view/sprite_renderer.h"
+#include "game/core/game_settings.h"
 #include "game/core/widgets/setting_panel.h"
 #include "game/menu/older/scenes_start_menu.h"
 
@@ -22,11 +19,6 @@ namespace {
 
 using theme::ButtonRole;
 
-constexpr float kCameraSize = 5.4f;
-constexpr glm::vec2 kBackdropUnits{19.2f, 10.8f};
-constexpr int kGridWidth = 48;
-constexpr int kGridDepth = 28;
-constexpr float kGridNodeSize = 0.5f;
 constexpr glm::vec2 kDestination{400, 104};
 constexpr glm::vec2 kSmallButton{176, 88};
 constexpr const char* kVersionText =
@@ -34,49 +26,12 @@ constexpr const char* kVersionText =
 constexpr const char* kVersionListText =
     "1.0.0  首个版本\n\n欢迎回到营地！\n从这里进入天梯、锦标赛和问答，\n也可以回到主城继续战役。";
 
-/// Tells the menu when the settings panel goes, however it was closed, so the destinations come back.
-class SettingsCloseWatch final : public Behaviour {
-public:
-    std::function<void()> closed;
-
-    std::string_view typeName() const override { return "SettingsCloseWatch"; }
-
-protected:
-    void onDisable() override
-    {
-        if (closed)
-            closed();
-    }
-};
-
 const TextLook kCorner{.color = theme::color::kLight,
                        .bold = true,
                        .outlined = true,
                        .alignment = Alignment::Left,
                        .wrap = false,
                        .bestFit = true};
-
-void addArena(SceneBuilder& scene)
-{
-    GameObject& camera = scene.object("Main Camera");
-    camera.add<SceneCamera>().size = kCameraSize;
-    camera.transform().setPosition({0, 0, -10});
-    auto& backdrop = scene.object("Background").add<SpriteRenderer>();
-    backdrop.setPicture("menu/older_menu_backdrop");
-    backdrop.size = kBackdropUnits;
-    backdrop.sortingLayer = -100;
-    scene.object("Astar").add<BattlefieldGrid>(kGridWidth, kGridDepth, kGridNodeSize);
-}
-
-/// A destination button of the theme with its icon at the left.
-Widget destination(const char* caption, const char* icon, ButtonRole role, std::function<void()> go, std::string name)
-{
-    return button(caption, role, std::move(go), kDestination, std::move(name)).then([icon](GameObject& made) {
-        SceneBuilder scene(world().scene());
-        GameObject& image = scene.place(made, Anchor::Left, {24, 4}, picture(icon, {72, 72}, "icon"));
-        image.get<Image>()->raycastTarget = false;
-    });
-}
 
 void addDestinations(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
 {
@@ -101,8 +56,8 @@ void addDestinations(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& 
     for (const Way& way : kWays) {
         const ButtonRole role = way.go == &Scenes_StartMenu::GoScene_Battle ? ButtonRole::Main : ButtonRole::Other;
         scene.place(column, Anchor::Top, {0, y},
-                    destination(
-                        way.caption, way.icon, role, [&menu, way] { (menu.*way.go)(); }, way.name));
+                    menuDestination(
+                        way.caption, way.icon, role, [&menu, way] { (menu.*way.go)(); }, kDestination, way.name));
         y -= kDestination.y + 16;
     }
     menu.btnList = column;
@@ -153,8 +108,7 @@ void addCornerButtons(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu&
                     },
                     "btn_setting"));
     menu.panel_setting = settings.panel_setting;
-    if (settings.panel_setting)
-        settings.panel_setting->add<SettingsCloseWatch>().closed = [&menu] { menu.CloseSettingPanel(); };
+    whenSettingsClose(settings, [&menu] { menu.CloseSettingPanel(); });
     scene.place(canvas, Anchor::TopRight, {-256, -32},
                 roundButton(
                     "menu/door", [&menu] { menu.Btn_ExitGame(); }, "btn_quit"));
@@ -168,11 +122,17 @@ void addCornerButtons(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu&
     scene.place(canvas, Anchor::BottomLeft, {224, 32},
                 button(
                     "公告", ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerList(); }, kSmallButton, "btn_notice"));
+    // The phone build's first menu, kept for those who test it.
+    if (gameFlag(setting_key::kDeveloper))
+        scene.place(
+            canvas, Anchor::BottomLeft, {416, 32},
+            button(
+                "旧版菜单", ButtonRole::Neutral, [] { world().loadScene("1AppMenu"); }, {208, 88}, "btn_appMenu"));
 }
 
 void buildOlderMenuScene(SceneBuilder& scene)
 {
-    addArena(scene);
+    addMenuArena(scene);
     GameObject& canvas = scene.canvas();
     auto& menu = canvas.add<Scenes_StartMenu>();
     scene.place(canvas, Anchor::Top, {-40, -40}, title("英雄乱斗 · 营地", {560, 88}));
