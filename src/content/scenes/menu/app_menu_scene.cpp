@@ -21,72 +21,31 @@ namespace {
 
 using theme::ButtonRole;
 
-constexpr glm::vec2 kDestination{400, 104};
 constexpr glm::vec2 kVersionPanel{760, 400};
 constexpr glm::vec2 kUserPanel{640, 264};
+constexpr float kPlateHeight = 112;
 constexpr const char* kVersionText =
     "版本 0.9.0\n\n手机版的第一版菜单。\n· 天梯：十回合对战\n· 英雄图鉴与金币商店\n· 点一点鬼面具，听听他说什么";
 constexpr const char* kUserText = "这是你在本机的记录。\n更换名字、兑换码和天梯记录\n请到新版菜单的用户面板。";
 
-const TextLook kCorner{.color = theme::color::kLight,
-                       .bold = true,
-                       .outlined = true,
-                       .alignment = Alignment::Left,
-                       .wrap = false,
-                       .bestFit = true};
-
 void addDestinations(SceneBuilder& scene, GameObject& canvas, App_StartMenu& menu)
 {
-    GameObject& column =
-        scene.place(canvas, Anchor::Right, {-48, -40}, panel(theme::picture::kWood, {480, 720}, "btnList"));
-    scene.place(column, Anchor::Top, {0, -32}, title("选择玩法", {400, 64}));
-    struct Way {
-        const char* caption;
-        const char* icon;
-        void (App_StartMenu::*go)();
-        const char* name;
-    };
-    constexpr Way kWays[] = {
-        {"天梯对战", "ui/icon/sword", &App_StartMenu::GoScene_Battle, "btn_battle"},
-        {"问答大厅", "ui/icon/scroll", &App_StartMenu::GoScene_QA, "btn_qa"},
-        {"金币商店", "ui/icon/coin", &App_StartMenu::GoScene_Shop, "btn_shop"},
-        {"英雄图鉴", "ui/icon/shield", &App_StartMenu::GoScene_TuJian, "btn_tujian"},
-        {"战役", "ui/icon/chest", &App_StartMenu::GoScene_ZhanYi, "btn_zhanyi"},
-    };
-    float y = -120;
-    for (const Way& way : kWays) {
-        const ButtonRole role = way.go == &App_StartMenu::GoScene_Battle ? ButtonRole::Main : ButtonRole::Other;
-        scene.place(column, Anchor::Top, {0, y},
-                    menuDestination(
-                        way.caption, way.icon, role, [&menu, way] { (menu.*way.go)(); }, kDestination, way.name));
-        y -= kDestination.y + 16;
-    }
-    menu.btnList = column;
-}
-
-/// A parchment note with a close button, hidden until its button shows it.
-GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const std::string& name, const char* content,
-                      glm::vec2 size, std::function<void()> close)
-{
-    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, size));
-    scene.place(sheet, Anchor::Stretch, {56, 56},
-                text(content, size, {.alignment = Alignment::TopLeft, .bestFit = true}));
-    scene.place(sheet, Anchor::TopRight, {16, 16},
-                roundButton(theme::picture::kClose, std::move(close), name + "_close"));
-    veil.setActive(false);
-    return veil;
+    menu.btnList =
+        addDestinationColumn(scene, canvas,
+                             {
+                                 {"天梯对战", "ui/icon/sword", [&menu] { menu.GoScene_Battle(); }, "btn_battle"},
+                                 {"问答大厅", "ui/icon/scroll", [&menu] { menu.GoScene_QA(); }, "btn_qa"},
+                                 {"金币商店", "ui/icon/coin", [&menu] { menu.GoScene_Shop(); }, "btn_shop"},
+                                 {"英雄图鉴", "ui/icon/shield", [&menu] { menu.GoScene_TuJian(); }, "btn_tujian"},
+                                 {"战役", "ui/icon/chest", [&menu] { menu.GoScene_ZhanYi(); }, "btn_zhanyi"},
+                             });
 }
 
 void addNameLine(SceneBuilder& scene, GameObject& canvas, App_StartMenu& menu)
 {
-    GameObject& plate =
-        scene.place(canvas, Anchor::TopLeft, {32, -32}, panel(theme::picture::kWood, {544, 112}, "namePlate"));
-    scene.place(plate, Anchor::Left, {20, 0},
-                roundButton(
-                    "menu/player", [&menu] { menu.Btn_ShowUserPanel(); }, "btn_user"));
+    GameObject& plate = addNamePlate(scene, canvas, kPlateHeight, [&menu] { menu.Btn_ShowUserPanel(); });
     menu.curUserName =
-        labelSinkOf(scene.place(plate, Anchor::Left, {120, 0}, text("", {400, 56}, kCorner, "curUserName")));
+        labelSinkOf(scene.place(plate, Anchor::Left, {120, 0}, text("", {400, 56}, kMenuCorner, "curUserName")));
 }
 
 void addCornerButtons(SceneBuilder& scene, GameObject& canvas, App_StartMenu& menu)

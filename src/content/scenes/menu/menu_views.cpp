@@ -20,6 +20,10 @@ constexpr glm::vec2 kBackdropUnits{19.2f, 10.8f};
 constexpr int kGridWidth = 48;
 constexpr int kGridDepth = 28;
 constexpr float kGridNodeSize = 0.5f;
+constexpr glm::vec2 kDestination{400, 104};
+constexpr float kDestinationGap = 16;
+/// Room above the first destination for the column's title.
+constexpr float kColumnTop = 120;
 
 /// Tells a menu when the settings panel goes, so that its destinations come back.
 class SettingsCloseWatch final : public Behaviour {
@@ -73,6 +77,43 @@ Widget menuGroup(std::string name, glm::vec2 size)
         rectTransformOf(made).setSizeDelta(size);
         return made;
     });
+}
+
+GameObject& addDestinationColumn(SceneBuilder& scene, GameObject& canvas, const std::vector<MenuWay>& ways)
+{
+    const float step = kDestination.y + kDestinationGap;
+    const float height = kColumnTop + static_cast<float>(ways.size()) * step;
+    GameObject& column =
+        scene.place(canvas, Anchor::Right, {-48, -40}, panel(theme::picture::kWood, {480, height}, "btnList"));
+    scene.place(column, Anchor::Top, {0, -32}, title("选择玩法", {400, 64}));
+    float y = -kColumnTop;
+    for (const MenuWay& way : ways) {
+        const auto role = &way == &ways.front() ? theme::ButtonRole::Main : theme::ButtonRole::Other;
+        scene.place(column, Anchor::Top, {0, y},
+                    menuDestination(way.caption, way.icon, role, way.go, kDestination, way.name));
+        y -= step;
+    }
+    return column;
+}
+
+GameObject& addNamePlate(SceneBuilder& scene, GameObject& canvas, float height, std::function<void()> openUser)
+{
+    GameObject& plate =
+        scene.place(canvas, Anchor::TopLeft, {32, -32}, panel(theme::picture::kWood, {544, height}, "namePlate"));
+    scene.place(plate, Anchor::Left, {20, 0}, roundButton("menu/player", std::move(openUser), "btn_user"));
+    return plate;
+}
+
+GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const std::string& name, const char* content,
+                      glm::vec2 size, std::function<void()> close)
+{
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, size));
+    scene.place(sheet, Anchor::Stretch, {56, 56},
+                text(content, size, {.alignment = Alignment::TopLeft, .bestFit = true}));
+    scene.place(sheet, Anchor::TopRight, {16, 16}, roundButton(theme::picture::kClose, std::move(close), "btn_close"));
+    veil.setActive(false);
+    return veil;
 }
 
 std::function<void(std::string_view)> labelSinkOf(GameObject& object)
