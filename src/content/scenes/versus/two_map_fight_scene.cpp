@@ -4,6 +4,7 @@
 // opens the round-end panel (back to the shop), the end of the match the end panel with its result and statistics.
 
 #include "content/builder/scene_builder.h"
+#include "content/scenes/versus/team_info_rows.h"
 #include "content/scenes/versus/versus_fight_widgets.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
@@ -68,6 +69,7 @@ void buildTwoMapFight(SceneBuilder& scene, std::string_view mapName)
     fight.canvas_bar = canvas;
     fight.showHint = topHint(Panel_HintText::kTopHint);
     addTopBar(scene, canvas, fight);
+    addTeamInfo(scene, canvas, fight);
     addFightControls(scene, canvas, fight, speed);
     addRoundEnd(scene, fight, [&fight] {
         if (fight.fightRoundResult == match_result::kWon)

@@ -66,9 +66,11 @@ void TournamentMapFight::Setup(MapJudge& judge, int mapIndex, JBSManager& state)
         mePosLeft_ = left->isMe;
         auto& dragger = object().add<SpriteDragger>();
         dragger.curMePos = mePosLeft_ ? "左" : "右";
-        const Ref<GameObject>& veil = mePosLeft_ ? veils->布局障碍物_左 : veils->布局障碍物_右;
-        if (veils && veil)
-            veil->setActive(true);
+        if (veils) {
+            const Ref<GameObject>& veil = mePosLeft_ ? veils->布局障碍物_左 : veils->布局障碍物_右;
+            if (veil)
+                veil->setActive(true);
+        }
     }
     if (left->isLunKong)
         return;
@@ -114,11 +116,10 @@ void TournamentMapFight::spawnHero(StageHero& stored, std::size_t index, bool le
     std::shared_ptr<HeroModel> model = entry->Clone();
     const std::string name = std::string(left ? kLeftTag : kRightTag) + model->HeroName;
     Ref<GameObject> made =
-        create(model->PrefabPath, {stored.pos_x, stored.pos_y, 0}, left, name, std::max(round_, 1), ownHalf);
+        create(model->PrefabPath, {stored.pos_x, stored.pos_y, 0}, left, name, std::max(round_, 1), ownHalf, model);
     HeroBase* unit = made ? made->get<HeroBase>() : nullptr;
     if (!unit)
         return;
-    unit->heroModel = model;
     for (const stageHeroSkill& card : stored.skillList)
         if (auto skill = VersusFightScene::ToSkillCard(card))
             unit->AddPrefabsSkill(*skill);
@@ -130,7 +131,7 @@ void TournamentMapFight::spawnHero(StageHero& stored, std::size_t index, bool le
 }
 
 Ref<GameObject> TournamentMapFight::create(std::string_view prefab, glm::vec3 at, bool left, std::string_view name,
-                                           int level, bool ownHero)
+                                           int level, bool ownHero, const std::shared_ptr<HeroModel>& model)
 {
     Ref<GameObject> made = world().instantiate(prefab, at + mapPos_);
     HeroBase* unit = made ? made->get<HeroBase>() : nullptr;
@@ -144,6 +145,11 @@ Ref<GameObject> TournamentMapFight::create(std::string_view prefab, glm::vec3 at
     unit->teamManager = &teamManager_;
     teamManager_.SwitchTeam(*made);
     unit->fightMapIndex = mapIndex_;
+    // A hero carries its model and talent before its level is set; giants, castles and soldiers have neither.
+    if (model) {
+        unit->heroModel = model;
+        unit->AddHeroTalent(model->heroTalent.get());
+    }
     unit->InitHpBar(*made);
     // The gear and collection bonus go to the player's own heroes alone: a unit takes it by the tag "P1" while its
     // level is set, and on a tournament map that tag is only the left half.

@@ -23,6 +23,7 @@ namespace zorvak {
 
 class GameObject;
 class HeroBase;
+struct HeroModel;
 class JBSManager;
 struct StageHero;
 
@@ -61,7 +62,7 @@ private:
     void spawnGuards(const JBSPlayerData& record, bool left);
     void spawnSoldiers();
     Ref<GameObject> create(std::string_view prefab, glm::vec3 at, bool left, std::string_view name, int level,
-                           bool ownHero);
+                           bool ownHero, const std::shared_ptr<HeroModel>& model = nullptr);
     MapFieldView look() const;
 
     MapTeamManager teamManager_;
