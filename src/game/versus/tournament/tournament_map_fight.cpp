@@ -33,13 +33,16 @@ constexpr float kGiantSpreadY = 1.5f;
 constexpr std::array<glm::vec2, 4> kLeftSoldiers{{{-5, 4.6f}, {-4, 4.6f}, {-5, -4.6f}, {-4, -4.6f}}};
 constexpr std::array<glm::vec2, 4> kRightSoldiers{{{4, -4.6f}, {5, -4.6f}, {4, 4.6f}, {5, 4.6f}}};
 
-/// The line-up of a record for a round; the last one present when the round is missing.
+/// The line-up of a record for a round: its own up to round 10, the last one after; the last one present when the
+/// round is missing.
 std::vector<StageHero>* lineupOf(JBSPlayerData& record, int round)
 {
     if (record.roundDatas.empty())
         return nullptr;
-    const std::size_t index =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(round - 1, 0)), record.roundDatas.size() - 1);
+    const std::size_t last = record.roundDatas.size() - 1;
+    const std::size_t index = round > MapJudge::kFinalRound
+                                  ? last
+                                  : std::min<std::size_t>(static_cast<std::size_t>(std::max(round - 1, 0)), last);
     return &record.roundDatas[index].curHeroList;
 }
 
@@ -72,11 +75,15 @@ void TournamentMapFight::Setup(MapJudge& judge, int mapIndex, JBSManager& state)
                 veil->setActive(true);
         }
     }
-    if (left->isLunKong)
+    if (left->isLunKong) {
+        DebugBase::Log(fmt::format("Map{}  P1轮空: ", mapIndex));
         return;
+    }
     spawnSide(*left, true, state);
-    if (right->isLunKong)
+    if (right->isLunKong) {
+        DebugBase::Log(fmt::format("Map{}  P2轮空: ", mapIndex));
         return;
+    }
     spawnSide(*right, false, state);
     if (isHaveJD_)
         spawnSoldiers();
@@ -238,8 +245,13 @@ void TournamentMapFight::onFrame()
         return;
     if (!judge_->advance(world().time().deltaTime, [this] { return look(); }))
         return;
-    if (judge_->fightRoundResult == MapJudge::kLeftWon && rightCastle_ && !rightCastle_->isLive)
+    if (judge_->rightCastleFell)
         world().setTimeScale(1);
+    // The late rounds' stand-off is told as the player's loss, as the ladder's final round is.
+    if (judge_->standOff) {
+        GameMan& game = GameMan::Instance();
+        game.lastFightRoundWinPos = game.curPlayerPos == "左" ? "右" : "左";
+    }
     if (!reported_ && report) {
         reported_ = true;
         report(mapIndex_, judge_->fightRoundResult, judge_->winnerUserName);
