@@ -283,7 +283,8 @@ void FightManage::ShowEndPanel()
     switch (fightRoundResult) {
     case match_result::kLost:
         isWin = false;
-        GameServerClient().reportLadderResult(fightRoundResult, BattleOppoData::ladder.ID);
+        // The report waits for its answer, which changes nothing here.
+        GameServerClient().updateLadderWin(fightRoundResult == match_result::kLost, BattleOppoData::ladder.ID);
         pay("失 败", -kScoreStep, kLostGold);
         break;
     case match_result::kDraw:
@@ -291,7 +292,8 @@ void FightManage::ShowEndPanel()
         break;
     case match_result::kWon:
         isWin = true;
-        GameServerClient().reportLadderResult(fightRoundResult, BattleOppoData::ladder.ID);
+        // The report waits for its answer, which changes nothing here.
+        GameServerClient().updateLadderWin(fightRoundResult == match_result::kLost, BattleOppoData::ladder.ID);
         pay("胜 利", kScoreStep, kWonGold);
         break;
     default:

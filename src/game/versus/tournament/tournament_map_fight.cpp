@@ -1,7 +1,9 @@
 #include "game/versus/tournament/tournament_map_fight.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "game/core/catalogue/hero_model.h"
 #include "game/core/log/debug_base.h"
 #include "game/core/stages/stage_save_system.h"
@@ -12,6 +14,8 @@
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/map_fight_manage.h"
 #include "game/versus/fight/versus_fight_scene.h"
+#include "game/versus/protocol/battle_oppo_data.h"
+#include "game/versus/protocol/game_server_client.h"
 #include "platform/random.h"
 
 #include <fmt/format.h>
@@ -32,6 +36,19 @@ constexpr float kGiantX = 4;
 constexpr float kGiantSpreadY = 1.5f;
 constexpr std::array<glm::vec2, 4> kLeftSoldiers{{{-5, 4.6f}, {-4, 4.6f}, {-5, -4.6f}, {-4, -4.6f}}};
 constexpr std::array<glm::vec2, 4> kRightSoldiers{{{4, -4.6f}, {5, -4.6f}, {4, 4.6f}, {5, 4.6f}}};
+constexpr int kOlderScoreStep = 20;
+constexpr int kOlderLostGold = 5;
+constexpr int kOlderDrawGold = 50;
+constexpr int kOlderWonGold = 10;
+constexpr std::string_view kMenuScene = "1Menu";
+constexpr std::string_view kLadderShop = "3Shop";
+
+void loadIfThere(std::string_view scene)
+{
+    world().setTimeScale(1);
+    if (findSceneRecipe(scene))
+        world().loadScene(scene);
+}
 
 /// The line-up of a record for a round: its own up to round 10, the last one after; the last one present when the
 /// round is missing.
@@ -256,6 +273,68 @@ void TournamentMapFight::onFrame()
         reported_ = true;
         report(mapIndex_, judge_->fightRoundResult, judge_->winnerUserName);
     }
+}
+
+// --- The map's own end
+
+void TournamentMapFight::ShowEndPanel(int result)
+{
+    if (isEndShow)
+        return;
+    isEndShow = true;
+    if (judge_)
+        judge_->close();
+    if (endPanel)
+        endPanel->setActive(true);
+    GameMan& game = GameMan::Instance();
+    PlayerData& record = game.record();
+    ++record.ladderCount;
+    const int score = record.score;
+    const int gold = record.gold;
+    const auto pay = [&](std::string_view caption, int scoreChange, int goldChange) {
+        if (text_endResult)
+            text_endResult->text = std::string(caption);
+        if (text_endInfo)
+            text_endInfo->text = fmt::format("当前积分:  {} {} {}\r\n当前金币: {} +{}", score,
+                                             scoreChange < 0 ? '-' : '+', kOlderScoreStep, gold, goldChange);
+        record.score += scoreChange;
+        record.gold += goldChange;
+        game.UpdatePlayer();
+    };
+    switch (result) {
+    case MapJudge::kLeftLost:
+        isWin = false;
+        GameServerClient().updateLadderWin(result == MapJudge::kLeftLost, BattleOppoData::ladder.ID);
+        pay("失 败", -kOlderScoreStep, kOlderLostGold);
+        break;
+    case MapJudge::kDraw:
+        pay("和 局", -kOlderScoreStep, kOlderDrawGold);
+        break;
+    case MapJudge::kLeftWon:
+        isWin = true;
+        GameServerClient().updateLadderWin(result == MapJudge::kLeftLost, BattleOppoData::ladder.ID);
+        pay("胜 利", kOlderScoreStep, kOlderWonGold);
+        break;
+    default:
+        break;
+    }
+}
+
+void TournamentMapFight::Btn_End()
+{
+    loadIfThere(kMenuScene);
+}
+
+void TournamentMapFight::Btn_WinOK()
+{
+    DebugBase::Log("Win");
+    Btn_LoseOK();
+}
+
+void TournamentMapFight::Btn_LoseOK()
+{
+    ++GameMan::Instance().curSmallStageIndex;
+    loadIfThere(kLadderShop);
 }
 
 } // namespace zorvak

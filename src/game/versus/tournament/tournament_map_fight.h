@@ -23,6 +23,7 @@ namespace zorvak {
 
 class GameObject;
 class HeroBase;
+class Label;
 struct HeroModel;
 class JBSManager;
 struct StageHero;
@@ -41,6 +42,22 @@ public:
     void Setup(MapJudge& judge, int mapIndex, JBSManager& state);
     /// Opens the field: obstacles hidden, the registry open, every unit of the player's map shown.
     void Pub_Go();
+
+    // --- The map's own end, which the tournament never shows: an older ladder match end and its buttons.
+    Ref<GameObject> endPanel;
+    Ref<Label> text_endResult;
+    Ref<Label> text_endInfo;
+    /// Set by the older match end: true after a won match.
+    bool isWin = false;
+    bool isEndShow = false;
+    /// Pays the older match end once by `result` (-1, 1, 100): 20 points either way and gold by result, with the
+    /// ladder report of a loss or a win; saves.
+    void ShowEndPanel(int result);
+    /// Back to the older menu.
+    void Btn_End();
+    /// On to the ladder shop's next round, after a won or a lost round.
+    void Btn_WinOK();
+    void Btn_LoseOK();
 
     MapJudge& judge() { return *judge_; }
     const MapJudge& judge() const { return *judge_; }
