@@ -102,6 +102,7 @@ TEST_F(TwoMapSceneTest, TheLineupFillsTheTeamInfoRowsAndTheUnitsCarryTheirTalent
     first.HeroSkillList.clear();
     first.HeroSkillList.push_back(VersusFightScene::ToSkillCard({.CardName = "雷击", .CardLv = 2}));
     game.HeroList[1]->HeroSkillList.clear();
+    first.heroTalent = std::make_shared<HeroTalent>(HeroTalent::Create(TalentName::MAGA, 0));
     ASSERT_TRUE(world().loadSceneNow(FightManage::kForestScene));
     world().step();
     FightManage* fight = FightManage::Instance();
@@ -117,11 +118,14 @@ TEST_F(TwoMapSceneTest, TheLineupFillsTheTeamInfoRowsAndTheUnitsCarryTheirTalent
     EXPECT_FALSE(row.child(2).activeSelf());
     EXPECT_FALSE(fight->P1HeroInfoList[1]->child(1).activeSelf());
     EXPECT_FALSE(fight->P1HeroInfoList[2]->activeSelf());
-    fight->teamManager().teamP1HeroMap.forEach([](GameObject&, HeroBase& unit) {
+    int talented = 0;
+    fight->teamManager().teamP1HeroMap.forEach([&talented](GameObject&, HeroBase& unit) {
         if (unit.heroModel && unit.heroModel->heroTalent) {
+            ++talented;
             EXPECT_EQ(unit.heroTalent.talentName, unit.heroModel->heroTalent->talentName);
         }
     });
+    EXPECT_EQ(talented, 1);
 }
 
 } // namespace
