@@ -125,7 +125,6 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
 GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightUI", 10);
-    placeWaveBar(scene, canvas, view.waveBar);
     view.stageText =
         labelOf(scene.place(canvas, Anchor::TopLeft, {24, -24}, text("", {160, 48}, kLightText, "text_stage")));
     placeTeamInfo(scene, canvas, canvas.add<FightUI_TeamInfo>());
@@ -173,6 +172,8 @@ void buildCampaignScene(SceneBuilder& scene)
     addBattlefield(scene, view);
     GameObject& controls = scene.object("CompFight_GSController");
     auto& speed = controls.add<CompFight_GSController>();
+    // The wave bar stands over every phase, from the first pick to the result, which closes it.
+    placeWaveBar(scene, scene.canvas("Canvas_Wave", 5), view.waveBar);
     GameObject& pick = addPickCanvas(scene, view);
     GameObject& deploy = addDeployCanvas(scene, speed, view);
     GameObject& fightUi = addFightCanvas(scene, speed, view);
