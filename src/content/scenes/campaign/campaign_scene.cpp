@@ -37,6 +37,8 @@ constexpr glm::vec2 kOfferPanel{700, 840};
 constexpr float kCardStep = 224;
 constexpr glm::vec2 kResultPanel{660, 820};
 constexpr glm::vec2 kSmallButton{200, 96};
+/// The deployment's tip and look button stand under the wave bar, which stays over every phase.
+constexpr float kBelowWaveBar = 208;
 
 const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
 
@@ -106,7 +108,7 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     auto& look = canvas.add<FightBuildMan>();
     look.screens = &view;
     GameObject& lookButton = scene.place(
-        canvas, Anchor::TopRight, {-24, -200},
+        canvas, Anchor::TopRight, {-24, -kBelowWaveBar - 104},
         button(
             "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, {200, 96}, "btn_showEnemyBuild"));
     Ref<Label> lookCaption = lookButton.getInChildren<Label>();
@@ -117,7 +119,8 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     speed.btn_go =
         scene.place(canvas, Anchor::Bottom, {0, 96}, primaryButton("开战", [&speed] { speed.Btn_Go(); }, {320, 120}));
     speed.btn_go->setName("btn_go");
-    GameObject& tip = scene.place(canvas, Anchor::Top, {0, -88}, panel(theme::picture::kOverlay, {560, 80}, "tip"));
+    GameObject& tip =
+        scene.place(canvas, Anchor::Top, {0, -kBelowWaveBar}, panel(theme::picture::kOverlay, {560, 80}, "tip"));
     scene.place(tip, Anchor::Center, {0, 0}, text("拖动英雄布阵，然后开战", {520, 56}, kLightText, "text_tip"));
     return canvas;
 }
