@@ -43,8 +43,8 @@ constexpr float kCameraSize = 5.625f;
 constexpr glm::vec2 kGroundUnits{20, 11.25f};
 constexpr glm::vec2 kMarkerUnits{1.3f, 1.3f};
 constexpr glm::vec2 kFigureUnits{1.1f, 1.1f};
-/// The hero's figure is drawn in design pixels, 100 to the world unit, a little smaller than on a battlefield.
-constexpr float kHeroFigureScale = 0.8f / SpriteRenderer::kPixelsPerUnit;
+/// The hero's figure is drawn in design pixels, 100 to the world unit, as on a battlefield.
+constexpr float kHeroFigureScale = 1.0f / SpriteRenderer::kPixelsPerUnit;
 constexpr glm::vec2 kBossUnits{1.7f, 1.7f};
 constexpr glm::vec2 kRingUnits{1.9f, 0.95f};
 constexpr std::string_view kEffectTemplate = "Prefabs/Older/被嘲讽特效";
