@@ -527,6 +527,10 @@ void VersusFightScene::showStatistics(bool wholeMatch)
     GameMan& game = GameMan::Instance();
     std::vector<HeroBase*> mine = modelledUnits(teamManager_->teamP1HeroMap);
     std::vector<HeroBase*> theirs = modelledUnits(teamManager_->teamP2HeroMap);
+    if (!wholeMatch) {
+        logRoundCounters(mine);
+        logRoundCounters(theirs);
+    }
     addToTotals(mine, game.dictPlayerTotal_HeroName_HeroBase);
     addToTotals(theirs, game.dictOppoTotal_HeroName_HeroBase);
     std::vector<std::unique_ptr<HeroBase>> myCarriers;
