@@ -24,6 +24,7 @@ using theme::ButtonRole;
 
 constexpr glm::vec2 kPlayerPanel{480, 520};
 constexpr glm::vec2 kFindButton{400, 120};
+constexpr glm::vec2 kIntro{720, 80};
 constexpr float kButtonY = 160;
 constexpr float kSunkY = 64;
 constexpr float kSlide = 600;
@@ -158,9 +159,13 @@ void buildFindBattleScene(SceneBuilder& scene)
     find.showHint = [](std::string_view text, float seconds) {
         Panel_HintText::Show(Panel_HintText::kTopHint, text, seconds);
     };
-    scene.place(canvas, Anchor::Top, {0, -40}, title("天梯对战", {480, 80}));
-    scene.place(canvas, Anchor::Bottom, {0, 304},
-                text("与积分相近的玩家阵容对战, 十轮定胜负", {880, 48}, kInfo, "text_intro"));
+    GameObject& heading =
+        scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {560, 112}, "heading"));
+    scene.place(heading, Anchor::Center, {0, 0}, title("天梯对战", {480, 72}));
+    // The intro sits on a veil of its own, so that it reads over every backdrop.
+    GameObject& intro = scene.place(canvas, Anchor::Bottom, {0, 288}, panel(theme::picture::kOverlay, kIntro, "intro"));
+    scene.place(intro, Anchor::Center, {0, 0},
+                text("与积分相近的玩家阵容对战, 十轮定胜负", kIntro - glm::vec2{48, 24}, kInfo, "text_intro"));
 
     GameObject& mine = sidePanel(scene, canvas, Anchor::Left, 160, "p1Info");
     scene.place(mine, Anchor::Top, {0, -48}, picture("ui/icon/sword", {160, 160}, "p1flag"));
