@@ -41,14 +41,13 @@ void buildOfferRow(GameObject& root)
     const float textX = 16 + kOfferImage + 32;
     item.text_title =
         placeIn(root, Anchor::TopLeft, {textX, -16},
-                text("", {600, 44},
-                     {.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false},
+                text("", {800, 48},
+                     {.size = theme::text::kButton, .bold = true, .alignment = Alignment::Left, .wrap = false},
                      "text_title"))
             .get<Label>();
     item.text_content =
-        placeIn(root, Anchor::BottomLeft, {textX, 12},
-                text("", {1100, 68}, {.size = theme::text::kSmall, .alignment = Alignment::TopLeft, .bestFit = true},
-                     "text_content"))
+        placeIn(root, Anchor::BottomLeft, {textX, 8},
+                text("", {1160, 72}, {.alignment = Alignment::TopLeft, .bestFit = true}, "text_content"))
             .get<Label>();
     GameObject& buy = placeIn(root, Anchor::Right, {-24, 0},
                               button(

@@ -126,14 +126,17 @@ void addNameLine(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu
             "curGlod")));
 }
 
-/// A parchment panel with a text and a close button, hidden until its button shows it.
-GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* content,
-                      std::function<void()> close)
+/// A parchment panel under a ribbon heading, with a text and a close button, hidden until its button shows it.
+GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* heading,
+                      const char* content, std::function<void()> close)
 {
-    constexpr glm::vec2 kSize{760, 440};
+    constexpr glm::vec2 kSize{880, 480};
+    constexpr glm::vec2 kRibbon{480, 128};
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kSize));
-    scene.place(sheet, Anchor::Stretch, {56, 64},
+    GameObject& ribbon = scene.place(sheet, Anchor::Top, {0, 56}, panel(theme::picture::kRibbon, kRibbon, "ribbon"));
+    scene.place(ribbon, Anchor::Stretch, {80, 28}, title(heading, {320, 72}));
+    scene.place(sheet, Anchor::Stretch, {72, 112},
                 text(content, kSize, {.alignment = Alignment::TopLeft, .bestFit = true}));
     scene.place(sheet, Anchor::TopRight, {16, 16}, roundButton(theme::picture::kClose, std::move(close), "btn_close"));
     veil.setActive(false);
@@ -159,9 +162,10 @@ void addCornerButtons(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu&
                 roundButton(
                     "menu/door", [&menu] { menu.Btn_ExitGame(); }, "btn_quit"));
     GameObject& notes = scene.canvas("Canvas_Notes", 3);
-    menu.panel_VerInfo = notePanel(scene, notes, "panel_VerInfo", kVersionText, [&menu] { menu.Btn_ShowVerInfo(); });
+    menu.panel_VerInfo =
+        notePanel(scene, notes, "panel_VerInfo", "版本说明", kVersionText, [&menu] { menu.Btn_ShowVerInfo(); });
     menu.panel_VerList =
-        notePanel(scene, notes, "panel_VerList", kVersionListText, [&menu] { menu.Btn_HideVerList(); });
+        notePanel(scene, notes, "panel_VerList", "公告", kVersionListText, [&menu] { menu.Btn_HideVerList(); });
     scene.place(canvas, Anchor::BottomLeft, {32, 32},
                 button(
                     "版本", ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerInfo(); }, kSmallButton, "btn_ver"));
