@@ -24,8 +24,10 @@ using theme::ButtonRole;
 
 constexpr float kCameraSize = 5.4f;
 constexpr glm::vec2 kBackdropUnits{19.2f, 10.8f};
-constexpr int kGridWidth = 48;
-constexpr int kGridDepth = 28;
+// The lottery's fighters walk on the backdrop's ring only, not up the fence and the tent behind it.
+constexpr glm::vec2 kRingCentre{-2.0f, -2.0f};
+constexpr int kGridWidth = 30;
+constexpr int kGridDepth = 12;
 constexpr float kGridNodeSize = 0.5f;
 constexpr glm::vec2 kDestination{400, 104};
 constexpr glm::vec2 kSmallButton{176, 88};
@@ -65,7 +67,11 @@ void addArena(SceneBuilder& scene)
     backdrop.setPicture("menu/older_menu_backdrop");
     backdrop.size = kBackdropUnits;
     backdrop.sortingLayer = -100;
-    scene.object("Astar").add<BattlefieldGrid>(kGridWidth, kGridDepth, kGridNodeSize);
+    scene.object("Astar").add<BattlefieldGrid>(std::vector<GridSettings>{{.name = "P1Grid",
+                                                                          .center = kRingCentre,
+                                                                          .width = kGridWidth,
+                                                                          .depth = kGridDepth,
+                                                                          .nodeSize = kGridNodeSize}});
 }
 
 /// A destination button of the theme with its icon at the left.
