@@ -68,7 +68,7 @@ def backdrop():
         body.append(f'<path d="M{x - 18:.0f} {y:.0f} L{x + 18:.0f} {y:.0f} L{x:.0f} {y + 34:.0f} Z" '
                     f'fill="{bunting[i % 4]}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
     # The host's striped tent behind the ring.
-    body.append(f'<g transform="translate(760 235) scale(0.85)">'
+    body.append(f'<g transform="translate(760 250) scale(0.85)">'
                 f'<path d="M-230 230 L0 -40 L230 230 Z" fill="#F6E7C8" stroke="{INK}" stroke-width="7" '
                 'stroke-linejoin="round"/>'
                 '<path d="M-153 140 L0 -40 L-77 230 L-153 230 Z" fill="#E05A4E"/>'

@@ -87,7 +87,7 @@ Widget destination(const char* caption, const char* icon, ButtonRole role, std::
 void addDestinations(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
 {
     GameObject& column =
-        scene.place(canvas, Anchor::Right, {-48, -40}, panel(theme::picture::kWood, {480, 840}, "btnList"));
+        scene.place(canvas, Anchor::Right, {-48, -40}, panel(theme::picture::kWood, {480, 880}, "btnList"));
     scene.place(column, Anchor::Top, {0, -32}, title("选择玩法", {400, 64}));
     struct Way {
         const char* caption;
@@ -185,7 +185,10 @@ void buildOlderMenuScene(SceneBuilder& scene)
     addArena(scene);
     GameObject& canvas = scene.canvas();
     auto& menu = canvas.add<Scenes_StartMenu>();
-    scene.place(canvas, Anchor::Top, {-40, -40}, title("英雄乱斗 · 营地", {560, 88}));
+    GameObject& ribbon =
+        scene.place(canvas, Anchor::Top, {-40, -24}, panel(theme::picture::kRibbon, {640, 128}, "titleRibbon"));
+    ribbon.get<Image>()->raycastTarget = false;
+    scene.place(ribbon, Anchor::Stretch, {88, 28}, title("英雄乱斗 · 营地", {464, 72}));
     addNameLine(scene, canvas, menu);
     addDestinations(scene, canvas, menu);
     addCornerButtons(scene, canvas, menu);
