@@ -30,7 +30,8 @@ constexpr float kSunkY = 64;
 constexpr float kSlide = 600;
 constexpr float kGlideSeconds = 2;
 constexpr glm::vec2 kBoardRow{1160, 80};
-constexpr float kBoardIcon = 56;
+constexpr float kBoardIcon = 64;
+constexpr float kHistoryIcon = 56;
 constexpr glm::vec2 kHistoryRow{840, 80};
 constexpr int kHistoryRows = 9;
 
@@ -80,8 +81,8 @@ void addHistory(SceneBuilder& scene, FindBattleManage& find)
                            {.size = theme::text::kSmall, .color = theme::color::kLight, .wrap = false}, "text_date"));
         float x = 392;
         for (const std::string& icon : icons) {
-            builder.place(row, Anchor::Left, {x, 0}, picture(icon, {kBoardIcon, kBoardIcon}, "hero"));
-            x += kBoardIcon + theme::kStep / 2;
+            builder.place(row, Anchor::Left, {x, 0}, picture(icon, {kHistoryIcon, kHistoryIcon}, "hero"));
+            x += kHistoryIcon + theme::kStep / 2;
         }
         if (show)
             builder.place(row, Anchor::Right, {-16, 0},
@@ -122,8 +123,8 @@ void addBoard(SceneBuilder& scene, FindBattleManage& find)
                             .wrap = false,
                             .bestFit = true}));
         builder.place(row, Anchor::Left, {320, 0},
-                      text(master.empty() ? std::string("暂无塔主") : std::string(master), {240, 56}, kInfo));
-        float x = 568;
+                      text(master.empty() ? std::string("暂无塔主") : std::string(master), {200, 56}, kInfo));
+        float x = 528;
         for (const std::string& icon : icons) {
             builder.place(row, Anchor::Left, {x, 0}, picture(icon, {kBoardIcon, kBoardIcon}, "hero"));
             x += kBoardIcon + theme::kStep / 2;
