@@ -35,7 +35,8 @@ def backdrop():
         '<circle cx="1560" cy="250" r="90" fill="#FFE7A8"/>',
         '<circle cx="1560" cy="250" r="64" fill="#FFF3CF"/>',
     ]
-    for cx, cy, s in [(260, 170, 1.0), (720, 110, 0.8), (1180, 200, 1.2), (1780, 130, 0.7)]:
+    # The clouds keep clear of the name plate, the title ribbon and the corner buttons drawn over the sky.
+    for cx, cy, s in [(330, 260, 0.9), (1230, 215, 1.1)]:
         body.append(f'<g transform="translate({cx} {cy}) scale({s})">'
                     '<path d="M-110 30 Q-100 -10 -50 0 Q-30 -50 20 -30 Q60 -60 100 -10 Q140 0 130 30 Z" '
                     f'fill="#FFF6E2" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/></g>')
@@ -79,7 +80,7 @@ def backdrop():
                 f'<path d="M0 -40 L0 -110" stroke="{INK}" stroke-width="6"/>'
                 f'<path d="M0 -110 L70 -92 L0 -74 Z" fill="#F5B83D" stroke="{INK}" stroke-width="4" '
                 'stroke-linejoin="round"/></g>')
-    for x, y in [(130, 960), (1420, 990), (1700, 900), (330, 1040), (1860, 1030)]:
+    for x, y in [(560, 1040), (1000, 1050), (1300, 1060), (1890, 1050)]:
         body.append(f'<g transform="translate({x} {y})"><ellipse cx="0" cy="18" rx="40" ry="8" fill="{INK}" '
                     f'opacity="0.22"/><path d="M-34 16 Q-30 -20 0 -24 Q30 -20 34 16 Z" fill="#5E8E45" '
                     f'stroke="{INK}" stroke-width="5"/></g>')
