@@ -4,6 +4,7 @@
 // opens the round-end panel (back to the shop), the end of the match the end panel with its result and statistics.
 
 #include "content/builder/scene_builder.h"
+#include "content/scenes/versus/team_info_rows.h"
 #include "content/scenes/versus/versus_fight_widgets.h"
 #include "engine/scene/game_object.h"
 #include "game/core/records/ladder_history.h"
@@ -22,6 +23,7 @@ void buildTwoMapFight(SceneBuilder& scene, std::string_view mapName)
     auto& fight = scene.object("FightManage").add<FightManage>();
     fight.curMapName = std::string(mapName);
     addFightBar(scene, canvas, fight, speed);
+    addTeamInfo(scene, canvas, fight);
     addRoundEnd(scene, fight, [&fight] {
         if (fight.fightRoundResult == match_result::kWon)
             fight.Btn_WinOK();
