@@ -32,8 +32,8 @@ def backdrop():
         '<stop offset="0%" stop-color="#6FA8DC"/><stop offset="60%" stop-color="#F3C98B"/>'
         '<stop offset="100%" stop-color="#F6E0B0"/></linearGradient></defs>',
         '<rect x="0" y="0" width="1920" height="1080" fill="url(#sky)"/>',
-        '<circle cx="1560" cy="250" r="90" fill="#FFE7A8"/>',
-        '<circle cx="1560" cy="250" r="64" fill="#FFF3CF"/>',
+        '<circle cx="1090" cy="330" r="90" fill="#FFE7A8"/>',
+        '<circle cx="1090" cy="330" r="64" fill="#FFF3CF"/>',
     ]
     # The clouds keep clear of the name plate, the title ribbon and the corner buttons drawn over the sky.
     for cx, cy, s in [(330, 260, 0.9), (1230, 215, 1.1)]:

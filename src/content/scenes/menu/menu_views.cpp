@@ -30,6 +30,7 @@ constexpr float kColumnBottom = 40;
 constexpr float kNoteInset = 56;
 constexpr float kNoteInsetUnderRibbon = 112;
 constexpr glm::vec2 kRibbon{480, 128};
+constexpr glm::vec2 kTitleRibbon{640, 128};
 
 /// Tells a menu when the settings panel goes, so that its destinations come back.
 class SettingsCloseWatch final : public Behaviour {
@@ -68,6 +69,14 @@ void addMenuArena(SceneBuilder& scene)
                                                                           .width = kGridWidth,
                                                                           .depth = kGridDepth,
                                                                           .nodeSize = kGridNodeSize}});
+}
+
+void addMenuTitle(SceneBuilder& scene, GameObject& canvas, const char* caption)
+{
+    GameObject& ribbon =
+        scene.place(canvas, Anchor::Top, {-40, -24}, panel(theme::picture::kRibbon, kTitleRibbon, "titleRibbon"));
+    ribbon.get<Image>()->raycastTarget = false;
+    scene.place(ribbon, Anchor::Stretch, {88, 28}, title(caption, {kTitleRibbon.x - 176, 72}));
 }
 
 Widget menuDestination(const char* caption, const char* icon, theme::ButtonRole role, std::function<void()> go,

@@ -43,6 +43,8 @@ struct MenuWay {
     std::function<void()> go;
     const char* name;
 };
+/// The menu's title on a ribbon over the sky, between the name plate and the corner buttons.
+void addMenuTitle(SceneBuilder& scene, GameObject& canvas, const char* caption);
 /// The column of destinations on the right of an older menu, the first in gold; the menu hides it under its panels.
 GameObject& addDestinationColumn(SceneBuilder& scene, GameObject& canvas, const std::vector<MenuWay>& ways);
 /// A parchment note with a text and a close button, hidden until its button shows it; with a heading, under a ribbon

@@ -97,10 +97,7 @@ void buildOlderMenuScene(SceneBuilder& scene)
     addMenuArena(scene);
     GameObject& canvas = scene.canvas();
     auto& menu = canvas.add<Scenes_StartMenu>();
-    GameObject& ribbon =
-        scene.place(canvas, Anchor::Top, {-40, -24}, panel(theme::picture::kRibbon, {640, 128}, "titleRibbon"));
-    ribbon.get<Image>()->raycastTarget = false;
-    scene.place(ribbon, Anchor::Stretch, {88, 28}, title("英雄乱斗 · 营地", {464, 72}));
+    addMenuTitle(scene, canvas, "英雄乱斗 · 营地");
     addNameLine(scene, canvas, menu);
     addDestinations(scene, canvas, menu);
     addCornerButtons(scene, canvas, menu);
