@@ -84,7 +84,7 @@ void buildAppMenuScene(SceneBuilder& scene)
     auto& menu = canvas.add<App_StartMenu>();
     menu.Hero_鬼面具 = host;
     menu.showTopHint = topHint(Panel_HintText::kMenuTopHint);
-    scene.place(canvas, Anchor::Top, {-40, -40}, title("英雄乱斗", {560, 88}));
+    addMenuTitle(scene, canvas, "英雄乱斗");
     addNameLine(scene, canvas, menu);
     addDestinations(scene, canvas, menu);
     addCornerButtons(scene, canvas, menu);

@@ -59,9 +59,9 @@ void addLottery(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
     auto& lottery = canvas.add<CaiPiao>();
     lottery.heroList = scene.object("heroList");
     lottery.Btn_List = menu.btnList;
-    // Over the arena, below the menu's title: which side the running bet backs.
+    // Under the arena, clear of the fight and its numbers: which side the running bet backs.
     GameObject& note =
-        scene.place(canvas, Anchor::Top, {-200, -208}, panel(theme::picture::kWood, {560, 72}, "betNote"));
+        scene.place(canvas, Anchor::Bottom, {-200, 32}, panel(theme::picture::kWood, {560, 72}, "betNote"));
     note.get<Image>()->raycastTarget = false;
     GameObject& noteText =
         scene.place(note, Anchor::Stretch, {16, 8},

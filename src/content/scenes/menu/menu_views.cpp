@@ -17,13 +17,20 @@ namespace {
 
 constexpr float kCameraSize = 5.4f;
 constexpr glm::vec2 kBackdropUnits{19.2f, 10.8f};
-constexpr int kGridWidth = 48;
-constexpr int kGridDepth = 28;
+// The lottery's fighters walk on the backdrop's ring only, not up the fence and the tent behind it.
+constexpr glm::vec2 kRingCentre{-2.0f, -2.0f};
+constexpr int kGridWidth = 30;
+constexpr int kGridDepth = 12;
 constexpr float kGridNodeSize = 0.5f;
 constexpr glm::vec2 kDestination{400, 104};
 constexpr float kDestinationGap = 16;
-/// Room above the first destination for the column's title.
+/// Room above the first destination for the column's title, and below the last one for the frame.
 constexpr float kColumnTop = 120;
+constexpr float kColumnBottom = 40;
+constexpr float kNoteInset = 56;
+constexpr float kNoteInsetUnderRibbon = 112;
+constexpr glm::vec2 kRibbon{480, 128};
+constexpr glm::vec2 kTitleRibbon{640, 128};
 
 /// Tells a menu when the settings panel goes, so that its destinations come back.
 class SettingsCloseWatch final : public Behaviour {
@@ -57,7 +64,19 @@ void addMenuArena(SceneBuilder& scene)
     backdrop.setPicture("menu/older_menu_backdrop");
     backdrop.size = kBackdropUnits;
     backdrop.sortingLayer = -100;
-    scene.object("Astar").add<BattlefieldGrid>(kGridWidth, kGridDepth, kGridNodeSize);
+    scene.object("Astar").add<BattlefieldGrid>(std::vector<GridSettings>{{.name = "P1Grid",
+                                                                          .center = kRingCentre,
+                                                                          .width = kGridWidth,
+                                                                          .depth = kGridDepth,
+                                                                          .nodeSize = kGridNodeSize}});
+}
+
+void addMenuTitle(SceneBuilder& scene, GameObject& canvas, const char* caption)
+{
+    GameObject& ribbon =
+        scene.place(canvas, Anchor::Top, {-40, -24}, panel(theme::picture::kRibbon, kTitleRibbon, "titleRibbon"));
+    ribbon.get<Image>()->raycastTarget = false;
+    scene.place(ribbon, Anchor::Stretch, {88, 28}, title(caption, {kTitleRibbon.x - 176, 72}));
 }
 
 Widget menuDestination(const char* caption, const char* icon, theme::ButtonRole role, std::function<void()> go,
@@ -82,7 +101,7 @@ Widget menuGroup(std::string name, glm::vec2 size)
 GameObject& addDestinationColumn(SceneBuilder& scene, GameObject& canvas, const std::vector<MenuWay>& ways)
 {
     const float step = kDestination.y + kDestinationGap;
-    const float height = kColumnTop + static_cast<float>(ways.size()) * step;
+    const float height = kColumnTop + static_cast<float>(ways.size()) * step - kDestinationGap + kColumnBottom;
     GameObject& column =
         scene.place(canvas, Anchor::Right, {-48, -40}, panel(theme::picture::kWood, {480, height}, "btnList"));
     scene.place(column, Anchor::Top, {0, -32}, title("选择玩法", {400, 64}));
@@ -105,11 +124,19 @@ GameObject& addNamePlate(SceneBuilder& scene, GameObject& canvas, float height, 
 }
 
 GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const std::string& name, const char* content,
-                      glm::vec2 size, std::function<void()> close)
+                      glm::vec2 size, std::function<void()> close, const char* heading)
 {
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, size));
-    scene.place(sheet, Anchor::Stretch, {56, 56},
+    float inset = kNoteInset;
+    if (heading) {
+        GameObject& ribbon =
+            scene.place(sheet, Anchor::Top, {0, kRibbon.y / 2 - 8}, panel(theme::picture::kRibbon, kRibbon, "ribbon"));
+        scene.place(ribbon, Anchor::Stretch, {80, 28}, title(heading, {kRibbon.x - 160, 72}));
+        inset = kNoteInsetUnderRibbon;
+    }
+    // The text keeps the same margin below as above, so a heading only moves its top.
+    scene.place(sheet, Anchor::Stretch, {kNoteInset, inset},
                 text(content, size, {.alignment = Alignment::TopLeft, .bestFit = true}));
     scene.place(sheet, Anchor::TopRight, {16, 16}, roundButton(theme::picture::kClose, std::move(close), "btn_close"));
     veil.setActive(false);

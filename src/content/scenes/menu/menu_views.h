@@ -43,11 +43,14 @@ struct MenuWay {
     std::function<void()> go;
     const char* name;
 };
+/// The menu's title on a ribbon over the sky, between the name plate and the corner buttons.
+void addMenuTitle(SceneBuilder& scene, GameObject& canvas, const char* caption);
 /// The column of destinations on the right of an older menu, the first in gold; the menu hides it under its panels.
 GameObject& addDestinationColumn(SceneBuilder& scene, GameObject& canvas, const std::vector<MenuWay>& ways);
-/// A parchment note with a text and a close button, hidden until its button shows it.
+/// A parchment note with a text and a close button, hidden until its button shows it; with a heading, under a ribbon
+/// that carries it.
 GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const std::string& name, const char* content,
-                      glm::vec2 size, std::function<void()> close);
+                      glm::vec2 size, std::function<void()> close, const char* heading = nullptr);
 /// The lottery's host 鬼面具 beside the arena; pressing it opens the bet panel when the scene has one.
 GameObject& addLotteryHost(SceneBuilder& scene);
 /// Calls `closed` whenever the settings panel goes, however it was closed.

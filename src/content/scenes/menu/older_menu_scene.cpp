@@ -19,7 +19,7 @@ namespace {
 
 using theme::ButtonRole;
 
-constexpr glm::vec2 kNotePanel{760, 440};
+constexpr glm::vec2 kNotePanel{800, 480};
 constexpr glm::vec2 kSmallButton{176, 88};
 /// The name over the gold.
 constexpr float kPlateHeight = 152;
@@ -74,10 +74,10 @@ void addCornerButtons(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu&
                 roundButton(
                     "menu/door", [&menu] { menu.Btn_ExitGame(); }, "btn_quit"));
     GameObject& notes = scene.canvas("Canvas_Notes", 3);
-    menu.panel_VerInfo =
-        notePanel(scene, notes, "panel_VerInfo", kVersionText, kNotePanel, [&menu] { menu.Btn_ShowVerInfo(); });
-    menu.panel_VerList =
-        notePanel(scene, notes, "panel_VerList", kVersionListText, kNotePanel, [&menu] { menu.Btn_HideVerList(); });
+    menu.panel_VerInfo = notePanel(
+        scene, notes, "panel_VerInfo", kVersionText, kNotePanel, [&menu] { menu.Btn_ShowVerInfo(); }, "版本说明");
+    menu.panel_VerList = notePanel(
+        scene, notes, "panel_VerList", kVersionListText, kNotePanel, [&menu] { menu.Btn_HideVerList(); }, "公告");
     scene.place(canvas, Anchor::BottomLeft, {32, 32},
                 button(
                     "版本", ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerInfo(); }, kSmallButton, "btn_ver"));
@@ -97,7 +97,7 @@ void buildOlderMenuScene(SceneBuilder& scene)
     addMenuArena(scene);
     GameObject& canvas = scene.canvas();
     auto& menu = canvas.add<Scenes_StartMenu>();
-    scene.place(canvas, Anchor::Top, {-40, -40}, title("英雄乱斗 · 营地", {560, 88}));
+    addMenuTitle(scene, canvas, "英雄乱斗 · 营地");
     addNameLine(scene, canvas, menu);
     addDestinations(scene, canvas, menu);
     addCornerButtons(scene, canvas, menu);
