@@ -171,10 +171,11 @@ void buildLoginScene(SceneBuilder& scene)
 
     menu.开始冒险obj = scene.place(canvas, Anchor::Bottom, {0, 220},
                                    primaryButton("开始冒险", [&menu] { menu.Btn_开始冒险(); }, {360, 120}));
+    // Before the login the store button is the screen's one next step, in the start button's place and colour.
     menu.store登录pbj =
         scene.place(canvas, Anchor::Bottom, {0, 220},
                     button(
-                        "登录", theme::ButtonRole::Other, [] { StoreLoginManager::Instance()->OnLoginButtonClicked(); },
+                        "登录", theme::ButtonRole::Main, [] { StoreLoginManager::Instance()->OnLoginButtonClicked(); },
                         {360, 120}, "btn_store登录"));
 
     Ref<GameObject> barObject = hidden(progressBar(520)).buildUnder(canvas);
