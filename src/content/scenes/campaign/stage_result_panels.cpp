@@ -41,7 +41,8 @@ constexpr glm::vec2 kDrops{640, 224};
 constexpr glm::vec2 kButton{200, 96};
 /// Fewer heroes than this comment in no bubble.
 constexpr std::size_t kBubbleHeroes = 5;
-constexpr std::array<float, 5> kBubbleHeights{460, 370, 280, 190, 100};
+// The lanes of the drifting comments, from the screen's bottom: above the row of buttons, which they never cover.
+constexpr std::array<float, 5> kBubbleHeights{552, 464, 376, 288, 200};
 constexpr std::array<float, 5> kBubbleOffsets{-100, 100, 300, 500, 700};
 constexpr float kBubbleStartX = 540;
 constexpr std::string_view kBubbleTemplate = "Prefabs/UI/pref_弹幕Item";
@@ -73,7 +74,9 @@ void buildBubble(GameObject& root)
     rect.setSizeDelta(kBubble);
     rect.setAnchor({0, 0});
     rect.setPivot({0, 0});
-    placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kOverlay, kBubble, "bg"));
+    // A comment drifts over the panel's buttons: taps go through it.
+    placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kOverlay, kBubble, "bg")).get<Image>()->raycastTarget =
+        false;
     auto& talk = root.add<DanMu_FightEndTalk>();
     talk.skelUI父节点 = placeIn(root, Anchor::Left, {8, 0}, picture("", {72, 80}, "skelUI父节点"));
     talk.text = placeIn(root, Anchor::Left, {92, 0},
