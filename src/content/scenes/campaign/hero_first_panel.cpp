@@ -18,11 +18,11 @@
 namespace zorvak {
 namespace {
 
-constexpr glm::vec2 kSheet{640, 1120};
+constexpr glm::vec2 kSheet{640, 1152};
 constexpr glm::vec2 kPortrait{260, 240};
 constexpr glm::vec2 kValueCell{180, 40};
 constexpr float kValueIcon = 36;
-constexpr glm::vec2 kSkillRow{576, 168};
+constexpr glm::vec2 kSkillRow{576, 184};
 constexpr float kSkillIcon = 104;
 constexpr int kPreviewLevel = 1;
 
@@ -58,7 +58,7 @@ HeroFirstPanel::SkillRow skillRow(SceneBuilder& scene, GameObject& sheet, float 
     bound.name = labelOf(
         scene.place(row, Anchor::TopLeft, {136, -12}, text("", {416, 40}, kSkillName, "text_skill1Name" + suffix)));
     bound.info = labelOf(
-        scene.place(row, Anchor::TopLeft, {136, -56}, text("", {416, 96}, kSkillInfo, "text_skill1Info" + suffix)));
+        scene.place(row, Anchor::TopLeft, {136, -56}, text("", {416, 112}, kSkillInfo, "text_skill1Info" + suffix)));
     // Card texts are the game's own and colour their numbers.
     bound.info->rich = true;
     return bound;
@@ -93,7 +93,7 @@ void placeHeroFirstPanel(SceneBuilder& scene, GameObject& canvas, HeroFirstPanel
     bound.damage = valueCell(scene, sheet, {-98, -536}, "ui/icon/sword", "text_伤害");
     bound.attackSpeed = valueCell(scene, sheet, {98, -536}, "ui/icon/speed_x1", "text_攻速");
     bound.skills[0] = skillRow(scene, sheet, -600, 1);
-    bound.skills[1] = skillRow(scene, sheet, -776, 2);
+    bound.skills[1] = skillRow(scene, sheet, -792, 2);
     scene.place(sheet, Anchor::Bottom, {0, 32}, primaryButton("知道了", [] {
                     if (CampRougouMan* pick = CampRougouMan::instance())
                         pick->ShowNextPanel();

@@ -94,9 +94,11 @@ void TuJianHeroItem::showFigure()
     if (!holder)
         return;
     Common::DeleteAllChildren(*holder);
-    // Squads have no menu figure; their rows go without one.
-    if (heroModel->SkelUIPath.empty())
+    if (heroModel->SkelUIPath.empty()) {
+        if (showSquadFigure)
+            showSquadFigure(*holder, *heroModel, hd != nullptr);
         return;
+    }
     Ref<GameObject> figure = world().instantiate(heroModel->SkelUIPath, holder);
     if (!figure)
         return;
