@@ -31,7 +31,7 @@ namespace {
 using theme::ButtonRole;
 
 constexpr glm::vec2 kWinSheet{700, 1200};
-constexpr glm::vec2 kLostSheet{700, 640};
+constexpr glm::vec2 kLostSheet{700, 560};
 constexpr glm::vec2 kPortrait{100, 120};
 constexpr float kPortraitStep = 108;
 constexpr float kStatisticsScale = 0.8f;
@@ -292,6 +292,10 @@ void placeStageResultPanels(SceneBuilder& scene, GameObject& canvas, FightEndMan
     scene.place(*sheet, Anchor::Top, {0, -240},
                 text("胜败乃兵家常事，调整阵容再来一次吧", {600, 48}, {.color = theme::color::kMuted, .bestFit = true},
                      "text_tip"));
+    // A lost stage says where to grow stronger, so that the way on is not only the same fight again.
+    scene.place(*sheet, Anchor::Top, {0, -304},
+                text("回营地在「图鉴」里升级英雄，再来挑战", {600, 80}, {.size = theme::text::kSmall, .bestFit = true},
+                     "text_way"));
     scene.place(*sheet, Anchor::BottomLeft, {48, 32},
                 button(
                     "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, {260, 96}, "Btn_Back"));
