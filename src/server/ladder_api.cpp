@@ -213,7 +213,7 @@ public:
     /// Takes players from candidates that come nearest first, in random order among the nearest.
     void takeFrom(std::vector<Candidate> candidates)
     {
-        std::size_t mixed = std::min(candidates.size(), std::size_t{2 * fieldSize});
+        std::size_t mixed = std::min(candidates.size(), 2 * static_cast<std::size_t>(fieldSize));
         std::span<Candidate> nearest(candidates.data(), mixed);
         random().shuffle(nearest);
         for (Candidate& candidate : candidates)
@@ -313,6 +313,7 @@ Answer getTowerData(const Request& request)
             nothingStored();
         random().shuffle(candidates);
         std::vector<std::string> list;
+        list.reserve(climbChoices);
         for (int choice = 0; choice < climbChoices; ++choice)
             list.push_back(climbJson(storedClimb(request.store, candidates[choice].id)));
         data.addJson(fmt::format("list1{}", floor), jsonList(list));

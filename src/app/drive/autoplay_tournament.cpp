@@ -24,7 +24,6 @@ constexpr float kLookSeconds = 0.25f;
 constexpr int kHeroChoices = 3;
 constexpr std::string_view kMenuScene = "1Menu";
 constexpr std::string_view kHubScene = "1TabMain";
-constexpr std::string_view kRanking = "canvas_rank/panel_结束排行版";
 constexpr std::string_view kGameEnd = "canvas_rank/panel_结束排行版/panel/btn_gameEndOK";
 constexpr std::string_view kRoundEnd = "canvas_roundEnd/panel_roundEnd/panel/btn_roundEndOK";
 constexpr std::string_view kGo = "canvas_bar/btn_go";
