@@ -120,6 +120,9 @@ fs::path PlayerBattleDataManage::freeFileIn(const fs::path& folder)
 bool PlayerBattleDataManage::SaveData(const StagePlayerData& data)
 {
     const fs::path folder = ladderPath() / GetScoreDirectory(data.score);
+    // A debug build files into the band folders that are there and makes none.
+    if (DebugChecker::IsDebugBuild())
+        return writeText(freeFileIn(folder), writeRecord(data));
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
