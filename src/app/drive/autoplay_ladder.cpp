@@ -114,7 +114,7 @@ void tidyStorage(ScriptDriver& driver)
     // A hero's card rises with two equal ones from the storage.
     for (int panel = 1; panel <= kHeroPanels; ++panel) {
         const std::string hero = heroContainer(panel);
-        GameObject* container = shown(hero);
+        GameObject* container = shownObject(hero);
         for (int index = 0; container && index < container->childCount(); ++index)
             actOnCard(driver, hero + "/" + container->child(index).name(), {"btn_up", "btn_ronghe"});
     }
