@@ -9,6 +9,7 @@
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -36,6 +37,7 @@ constexpr float kCameraSize = 10;
 constexpr float kGroundUnits = 40;
 constexpr int kCampTab = 2;
 constexpr int kHeroesTab = 3;
+constexpr int kLevelTab = 4;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
 constexpr float kOtherTabCameraX = 10;
@@ -58,8 +60,14 @@ std::function<void(std::string_view)> labelSink(GameObject& object)
 void addHeader(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
 {
     GameObject& bar = scene.place(home, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {718, 120}, "header"));
-    scene.place(bar, Anchor::Left, {32, 16}, text("等级", {96, 40}, kHeader));
-    camp.Text_palyerLv = labelSink(scene.place(bar, Anchor::Left, {120, 16}, text("1", {80, 40}, kHeader, "lv")));
+    // The level takes a tap too, which opens the list of what the player's levels unlock.
+    GameObject& level = scene.place(bar, Anchor::Left, {32, 16}, text("等级", {96, 40}, kHeader, "btn_天赋"));
+    GameObject& number = scene.place(bar, Anchor::Left, {120, 16}, text("1", {80, 40}, kHeader, "lv"));
+    for (GameObject* shown : {&level, &number}) {
+        shown->get<Label>()->raycastTarget = true;
+        shown->add<Button>().onClick.add([&camp] { camp.Btn_GoPanel_天赋(); });
+    }
+    camp.Text_palyerLv = labelSink(number);
     GameObject& expFrame =
         scene.place(bar, Anchor::Left, {32, -28}, panel(theme::picture::kProgressFrame, {170, 24}, "expFrame"));
     GameObject& fill = scene.place(expFrame, Anchor::Left, {4, 0},
@@ -330,6 +338,7 @@ void buildHubScene(SceneBuilder& scene)
             *heroDot = &scene.place(tabButton, Anchor::TopRight, {8, 8},
                                     hidden(picture("ui/badge_new", {36, 36}, "英雄tab红点")));
     }
+    camp.openLevelPanel = [openTab] { openTab(kLevelTab); };
     camp.showHeroTabDot = [heroDot] {
         if (*heroDot)
             (*heroDot)->setActive(true);

@@ -27,7 +27,9 @@ constexpr float kHostScale = 1.4f / SpriteRenderer::kPixelsPerUnit;
 constexpr glm::vec2 kBetPanelSize{880, 560};
 constexpr glm::vec2 kBetButton{256, 104};
 
-void addHost(SceneBuilder& scene, Scenes_StartMenu& menu)
+} // namespace
+
+GameObject& addLotteryHost(SceneBuilder& scene)
 {
     GameObject& host = scene.object("Hero_鬼面具");
     host.transform().setPosition(kHostPlace);
@@ -40,14 +42,12 @@ void addHost(SceneBuilder& scene, Scenes_StartMenu& menu)
     renderer.sortingOrder = static_cast<int>(-kHostPlace.y * 100);
     host.add<BoxCollider>(glm::vec2{1.4f, 2.0f}, glm::vec2{0, 1.0f});
     host.add<MenuClickHandler>();
-    menu.Hero_鬼面具 = host;
+    return host;
 }
-
-} // namespace
 
 void addLottery(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
 {
-    addHost(scene, menu);
+    menu.Hero_鬼面具 = addLotteryHost(scene);
     // A sign at the host's feet tells a new player what pressing the host does; it takes no presses itself.
     GameObject& sign =
         scene.place(canvas, Anchor::BottomLeft, {24, 316}, panel(theme::picture::kWood, {232, 64}, "sign_bet"));

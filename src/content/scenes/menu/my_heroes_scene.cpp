@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/core/catalogue/hero_model.h"
+#include "game/core/widgets/panel_hint_text.h"
 #include "game/menu/heroes/my_hero_list_manage.h"
 
 #include <string>
@@ -144,6 +145,7 @@ void buildMyHeroesScene(SceneBuilder& scene)
     GameObject& canvas = scene.canvas("Canvas_mian");
     GameObject& frame = scene.place(canvas, Anchor::Center, {0, 0}, panel(theme::picture::kWood, {718, 1296}, "frame"));
     auto& list = frame.add<MyHeroListManage>();
+    list.topHint = topHint(Panel_HintText::kTopHint);
     GameObject& ribbon = scene.place(frame, Anchor::Top, {0, -16}, panel(theme::picture::kRibbon, {360, 88}, "ribbon"));
     list.text_Title = scene.place(ribbon, Anchor::Center, {0, 6}, title("", {240, 56}, "text_Title")).get<Label>();
     GameObject& heroes =

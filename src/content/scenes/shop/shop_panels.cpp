@@ -143,8 +143,7 @@ void placeSkillDetail(SceneBuilder& scene, GameObject& canvas, CardShop& shop)
     detail.text_lv2 = InfoLabels[1];
     detail.text_lv3 = InfoLabels[2];
     shop.Panel_技能详情 = Ref<Panel_TuJianSkillShow>(&detail);
-    Ref<GameObject> shown(&veil);
-    closeButton(scene, sheet, [shown] { shown->setActive(false); });
+    closeButton(scene, sheet, [&detail] { detail.Btn_ClickClose(); });
     veil.setActive(false);
 }
 

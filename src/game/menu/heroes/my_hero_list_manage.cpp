@@ -144,8 +144,7 @@ void MyHeroListManage::onCreate()
     instance_ = this;
     GameMan::Instance().InitwaitChooseHeros();
     Constant::isFightStart = false;
-    setText(text_Title, "英 雄");
-    setShown(panel_hero_itemList, true);
+    ShowIndexPanel();
     ShowMyHeros();
     setShown(panel_heroShow, false);
     setShown(panel_FoodList, false);
@@ -233,6 +232,30 @@ void MyHeroListManage::Pub_EatFood(const PlayerItemInfo& itemInfo)
 void MyHeroListManage::Btn_Back()
 {
     world().loadScene(kOlderCampaignList);
+}
+
+void MyHeroListManage::ShowIndexPanel()
+{
+    setText(text_Title, "英 雄");
+    setShown(panel_hero_itemList, true);
+}
+
+void MyHeroListManage::Btn_XiaYiYe()
+{
+    panelIndex = std::min(panelIndex + 1, maxIndex);
+    ShowIndexPanel();
+}
+
+void MyHeroListManage::Btn_ShangYiYe()
+{
+    panelIndex = std::max(panelIndex - 1, minIndex);
+    ShowIndexPanel();
+}
+
+void MyHeroListManage::ShowTip(std::string_view text)
+{
+    if (topHint)
+        topHint(text);
 }
 
 } // namespace zorvak

@@ -83,6 +83,8 @@ public:
     Ref<GameObject> panel_groupShow;
     Ref<Panel_TuJianGroupShow> groupShow;
     Ref<Panel_TuJianSkillShow> skillShow;
+    /// The skill detail's sheet on `panel_groupShow`, shown instead of the squad detail's.
+    Ref<GameObject> panel_skillSheet;
     Ref<GameObject> panel_融合表;
     Ref<Ma_Panel_RongHeBiao> rongHeBiao;
     Ref<GameObject> btn_英雄;
