@@ -27,7 +27,6 @@ constexpr int kHeroPanels = 5;
 constexpr int kCardsPerHero = 3;
 constexpr int kHeroChoices = 3;
 constexpr std::string_view kMenuScene = "1Menu";
-constexpr std::string_view kHubScene = "1TabMain";
 constexpr std::string_view kShopScene = "3Shop";
 constexpr std::string_view kStorage = "Canvas_商店/storage/mySkillBG";
 
@@ -222,23 +221,8 @@ void shopStep(ScriptDriver& driver)
 
 std::string playLadderMatch(ScriptDriver& driver)
 {
-    if (world().scene().name() == kHubScene) {
-        // The hub shows its notices at its first frame.
-        driver.stepSeconds(kLookSeconds);
-        if (driver.isShown("知道了")) {
-            driver.run(tapText("知道了"));
-            driver.stepSeconds(kLookSeconds);
-        }
-        driver.run(tapText("对战"));
-        waitForScene(driver, kMenuScene, kSceneWaitSeconds);
-    }
-    if (world().scene().name() == kMenuScene) {
-        driver.stepSeconds(kLookSeconds);
-        driver.run(tapText("天梯对战"));
-        waitForScene(driver, FindBattleManage::kSceneName, kSceneWaitSeconds);
-    }
-    if (world().scene().name() != FindBattleManage::kSceneName)
-        ScriptDriver::fail("autoplay ladder starts in the hub, the older menu or on the matchmaking screen");
+    enterVersusMode(driver, "天梯对战", FindBattleManage::kSceneName,
+                    "autoplay ladder starts in the hub, the older menu or on the matchmaking screen");
     findOpponent(driver);
     std::optional<std::string> verdict;
     const bool ended = driver.stepUntil(

@@ -10,6 +10,14 @@
 #include <string>
 
 namespace zorvak {
+namespace {
+
+constexpr std::string_view kHubScene = "1TabMain";
+constexpr std::string_view kMenuScene = "1Menu";
+constexpr float kSceneWaitSeconds = 20;
+constexpr float kLookSeconds = 0.25f;
+
+} // namespace
 
 ScriptCommand tapPath(std::string_view path)
 {
@@ -45,6 +53,28 @@ void waitForScene(ScriptDriver& driver, std::string_view name, float seconds)
 {
     if (!driver.stepUntil([name] { return world().scene().name() == name; }, seconds))
         ScriptDriver::fail(fmt::format("scene \"{}\" did not come", name));
+}
+
+void enterVersusMode(ScriptDriver& driver, std::string_view modeButton, std::string_view entryScene,
+                     std::string_view elsewhere)
+{
+    if (world().scene().name() == kHubScene) {
+        // The hub shows its notices at its first frame.
+        driver.stepSeconds(kLookSeconds);
+        if (driver.isShown("知道了")) {
+            driver.run(tapText("知道了"));
+            driver.stepSeconds(kLookSeconds);
+        }
+        driver.run(tapText("对战"));
+        waitForScene(driver, kMenuScene, kSceneWaitSeconds);
+    }
+    if (world().scene().name() == kMenuScene) {
+        driver.stepSeconds(kLookSeconds);
+        driver.run(tapText(modeButton));
+        waitForScene(driver, entryScene, kSceneWaitSeconds);
+    }
+    if (world().scene().name() != entryScene)
+        ScriptDriver::fail(std::string(elsewhere));
 }
 
 } // namespace zorvak

@@ -27,4 +27,9 @@ bool pressable(std::string_view path);
 /// Steps until the scene of that name is on show; the step fails after `seconds` of game time.
 void waitForScene(ScriptDriver& driver, std::string_view name, float seconds);
 
+/// The way of a versus autoplay into its mode: from the hub (past its notice) to the older menu, then by the mode's
+/// button to the mode's entry scene. The step fails with `elsewhere` when the game shows none of the three.
+void enterVersusMode(ScriptDriver& driver, std::string_view modeButton, std::string_view entryScene,
+                     std::string_view elsewhere);
+
 } // namespace zorvak

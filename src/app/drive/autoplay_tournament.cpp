@@ -24,7 +24,6 @@ constexpr float kSceneWaitSeconds = 20;
 constexpr float kLookSeconds = 0.25f;
 constexpr int kHeroChoices = 3;
 constexpr std::string_view kMenuScene = "1Menu";
-constexpr std::string_view kHubScene = "1TabMain";
 constexpr std::string_view kGameEnd = "canvas_rank/panel_结束排行版/panel/btn_gameEndOK";
 constexpr std::string_view kRoundEnd = "canvas_roundEnd/panel_roundEnd/panel/btn_roundEndOK";
 constexpr std::string_view kGo = "canvas_bar/btn_go";
@@ -75,22 +74,8 @@ std::optional<int> tournamentStep(ScriptDriver& driver)
 
 void autoplayTournament(ScriptDriver& driver)
 {
-    if (world().scene().name() == kHubScene) {
-        driver.stepSeconds(kLookSeconds);
-        if (driver.isShown("知道了")) {
-            driver.run(tapText("知道了"));
-            driver.stepSeconds(kLookSeconds);
-        }
-        driver.run(tapText("对战"));
-        waitForScene(driver, kMenuScene, kSceneWaitSeconds);
-    }
-    if (world().scene().name() == kMenuScene) {
-        driver.stepSeconds(kLookSeconds);
-        driver.run(tapText("锦标赛"));
-        waitForScene(driver, Scene_FindJBSBattle::kSceneName, kSceneWaitSeconds);
-    }
-    if (world().scene().name() != Scene_FindJBSBattle::kSceneName)
-        ScriptDriver::fail("autoplay tournament starts in the hub, the older menu or at the tournament entry");
+    enterVersusMode(driver, "锦标赛", Scene_FindJBSBattle::kSceneName,
+                    "autoplay tournament starts in the hub, the older menu or at the tournament entry");
     driver.stepSeconds(kLookSeconds);
     driver.run(tapText("寻找对手"));
     if (!driver.stepUntil([&driver] { return driver.isShown("开始战斗"); }, kSceneWaitSeconds))
