@@ -48,10 +48,10 @@ std::future<std::unique_ptr<GameServer>>& startingServer()
     return starting;
 }
 
-std::unique_ptr<GameServer> makeServer(GameServerSettings serverSettings)
+std::unique_ptr<GameServer> makeServer(const GameServerSettings& serverSettings)
 {
     try {
-        return std::make_unique<GameServer>(std::move(serverSettings));
+        return std::make_unique<GameServer>(serverSettings);
     } catch (const std::runtime_error& failure) {
         logError("the game's own server cannot start: {}", failure.what());
         return nullptr;
@@ -106,7 +106,7 @@ bool startLocalServer(Settings& settings, ServerStart start)
         startingServer() = std::async(std::launch::async, makeServer, std::move(serverSettings));
         return true;
     }
-    adopt(makeServer(std::move(serverSettings)), settings);
+    adopt(makeServer(serverSettings), settings);
     return localServer() != nullptr;
 }
 

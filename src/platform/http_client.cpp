@@ -25,7 +25,7 @@ constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencod
 // Without this, curl waits for a "100 Continue" before sending a large form, which our server never sends.
 constexpr const char* kNoExpect = "Expect:";
 constexpr long kMaxRedirects = 5;
-constexpr std::size_t kMaxBodyBytes = 64 * 1024 * 1024;
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024 * 1024;
 constexpr int kRequestThreads = 4;
 constexpr long kLowestErrorStatus = 400;
 

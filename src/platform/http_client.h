@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zorvak {
 
@@ -51,7 +52,7 @@ private:
 
 class HttpClient {
 public:
-    explicit HttpClient(HttpOptions options = {}) : options_(options) {}
+    explicit HttpClient(HttpOptions options = {}) : options_(std::move(options)) {}
 
     HttpResponse get(const std::string& url) const;
     /// Posts `form` (already percent-encoded, "key=value&...") as application/x-www-form-urlencoded.

@@ -18,8 +18,8 @@ namespace zorvak {
 namespace {
 
 // Line-up uploads travel in the request line; 64 KB holds the longest an honest client writes, with room to spare.
-constexpr std::size_t longestTarget = 64 * 1024;
-constexpr std::size_t connectionMemory = 256 * 1024;
+constexpr std::size_t longestTarget = std::size_t{64} * 1024;
+constexpr std::size_t connectionMemory = std::size_t{256} * 1024;
 constexpr unsigned int idleSeconds = 10;
 constexpr unsigned int serverThreads = 8;
 constexpr std::string_view textType = "text/plain; charset=utf-8";
@@ -169,7 +169,7 @@ struct GameServer::Running {
     }
 };
 
-GameServer::GameServer(GameServerSettings settings)
+GameServer::GameServer(const GameServerSettings& settings)
     : running_(std::make_unique<Running>(settings, ServerSeeds(settings.seed))), host_(settings.host)
 {
     running_->listen(settings.host, settings.port);

@@ -31,7 +31,7 @@ class GameServer {
 public:
     /// Opens the database and starts answering on background threads. Throws std::runtime_error when the database
     /// cannot be opened or the address cannot be bound.
-    explicit GameServer(GameServerSettings settings);
+    explicit GameServer(const GameServerSettings& settings);
 
     /// Stops, as `stop` does.
     ~GameServer();

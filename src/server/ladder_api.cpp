@@ -205,7 +205,7 @@ public:
     /// Takes players from candidates that come nearest first, in random order among the nearest.
     void takeFrom(std::vector<Candidate> candidates)
     {
-        std::size_t mixed = std::min(candidates.size(), std::size_t{2 * fieldSize});
+        std::size_t mixed = std::min(candidates.size(), 2 * static_cast<std::size_t>(fieldSize));
         std::span<Candidate> nearest(candidates.data(), mixed);
         random_.shuffle(nearest);
         for (Candidate& candidate : candidates)
@@ -306,6 +306,7 @@ Answer getTowerData(const Request& request)
             nothingStored();
         request.random.shuffle(candidates);
         std::vector<std::string> list;
+        list.reserve(climbChoices);
         for (int choice = 0; choice < climbChoices; ++choice)
             list.push_back(climbJson(storedClimb(request.store, candidates[choice].id)));
         data.addJson(fmt::format("list1{}", floor), jsonList(list));

@@ -33,9 +33,8 @@ zorvak::GameServerSettings parseListen(const std::string& listen, zorvak::GameSe
     return settings;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// The server's whole run: the options, then serving until SIGINT or SIGTERM.
+int serve(int argc, char** argv)
 {
     CLI::App app{"The Zorvak game server. It has no login: run it on a trusted network only."};
     std::string listen = "127.0.0.1:8080";
@@ -62,16 +61,24 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    zorvak::GameServer server(parseListen(listen, settings));
+    std::printf("%s\n", server.address().c_str());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Whatever goes wrong, from the options to the last stop, ends the run with its reason rather than an abort.
     try {
-        zorvak::GameServer server(parseListen(listen, settings));
-        std::printf("%s\n", server.address().c_str());
-        std::fflush(stdout);
-        int received = 0;
-        sigwait(&stopSignals, &received);
-        server.stop();
+        return serve(argc, argv);
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "zorvak-server: %s\n", fault.what());
         return 1;
     }
-    return 0;
 }
