@@ -3,7 +3,6 @@
 #include "engine/scene/game_object.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/projectile/flight.h"
-#include "platform/log.h"
 
 namespace zorvak {
 namespace {
@@ -30,7 +29,7 @@ void BaseBullet::Setup(Ref<GameObject> shooter, Ref<GameObject> target, int dama
 void BaseBullet::onStart()
 {
     if (!tareObj) {
-        logInfo("[BaseBullet] tareObj null");
+        P("tareObj null");
         return;
     }
     turnTowards(tareObj->transform().position() + offset);

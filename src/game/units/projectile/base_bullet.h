@@ -4,8 +4,8 @@
 // lets the shooter's after-attack skills act on the victim. A critical shot deals double damage and spins as it
 // flies. The shot moves on game time, so it hangs in the air while the game is paused.
 
-#include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/core/log/mono_base.h"
 
 #include <glm/vec3.hpp>
 
@@ -14,7 +14,7 @@ namespace zorvak {
 class GameObject;
 class HeroBase;
 
-class BaseBullet : public Behaviour {
+class BaseBullet : public MonoBase {
 public:
     std::string_view typeName() const override { return "BaseBullet"; }
 

@@ -42,7 +42,7 @@ glm::vec3 Bullet_Catapult::aimPoint() const
 void Bullet_Catapult::onStart()
 {
     if (!tareObj)
-        logInfo("[Bullet_Catapult] tareObj null");
+        P("tareObj null");
 }
 
 void Bullet_Catapult::onFrame()

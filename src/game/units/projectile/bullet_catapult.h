@@ -3,8 +3,8 @@
 // The bouncing shot: it flies to its target, hits it, then jumps to another random enemy near the point of impact
 // with half the damage, up to two times. Its after-attack skills do not run a second time (the hit's own do).
 
-#include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/core/log/mono_base.h"
 
 #include <glm/vec3.hpp>
 
@@ -13,7 +13,7 @@ namespace zorvak {
 class GameObject;
 class HeroBase;
 
-class Bullet_Catapult : public Behaviour {
+class Bullet_Catapult : public MonoBase {
 public:
     std::string_view typeName() const override { return "Bullet_Catapult"; }
 

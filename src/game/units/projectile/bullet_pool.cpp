@@ -1,6 +1,7 @@
 #include "game/units/projectile/bullet_pool.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 #include <deque>
 #include <map>
@@ -53,6 +54,11 @@ int BulletPool::waiting(std::string_view bulletType)
 void BulletPool::Clear()
 {
     pools().clear();
+}
+
+void BulletPool::onCreate()
+{
+    world().keepAcrossScenes(object());
 }
 
 Routine ReturnBulletToPoolAfterDelay(Ref<GameObject> bullet, float delay, std::string bulletType)

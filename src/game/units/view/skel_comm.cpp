@@ -12,7 +12,6 @@ bool wear(std::string_view skinName, HeroBase* unit)
 {
     if (!unit || !unit->hasSkeleton())
         return false;
-    logInfo("AddSkin {}", skinName);
     unit->skelSkinNames.insert(std::string(skinName));
     unit->skelSkinReSet();
     return true;
@@ -23,6 +22,8 @@ bool wear(std::string_view skinName, HeroBase* unit)
 void AddHitSkin(std::string_view skinName, HeroBase* unit)
 {
     logInfo("hit闪白");
+    if (unit && unit->hasSkeleton())
+        logInfo("AddSkin {}", skinName);
     if (!wear(skinName, unit))
         return;
     UnitLook& look = unit->look();

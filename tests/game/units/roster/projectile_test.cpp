@@ -128,6 +128,13 @@ TEST_F(ProjectileTest, APieceDestroyedInThePoolReadsAsNoneOnce)
     EXPECT_EQ(BulletPool::GetBullet("裂").get(), kept.get());
 }
 
+TEST_F(ProjectileTest, ThePoolsObjectOutlivesItsScene)
+{
+    GameObject& holder = world().createObject("BulletPool");
+    holder.add<BulletPool>();
+    EXPECT_EQ(holder.scene(), &world().keptScene());
+}
+
 TEST_F(ProjectileTest, ADelayedReturnWaitsOnGameTime)
 {
     BulletPool::Clear();
