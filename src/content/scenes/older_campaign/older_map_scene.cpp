@@ -336,14 +336,15 @@ void addStagePanel(SceneBuilder& scene)
     Ref<Label> body = labelOf(scene.place(sheet, Anchor::Center, {0, 16}, text("", {640, 160}, {}, "info")));
     panel_.title = [heading](std::string_view shown) { heading->text = std::string(shown); };
     panel_.info = [body](std::string_view shown) { body->text = std::string(shown); };
-    panel_.btn_Fight =
-        &scene.place(sheet, Anchor::BottomRight, {-40, 40},
-                     button(
-                         "出战", ButtonRole::Main, [&panel_] { panel_.Btn_Fight(); }, {240, 104}, "btn_Fight"));
+    GameObject& buttons = scene.place(sheet, Anchor::Bottom, {0, 40}, buttonRow({680, 104}));
     panel_.btn_close =
-        &scene.place(sheet, Anchor::BottomLeft, {40, 40},
+        &scene.place(buttons, Anchor::Center, {0, 0},
                      button(
                          "关闭", ButtonRole::Other, [&panel_] { panel_.Btn_Close(); }, {240, 104}, "btn_close"));
+    panel_.btn_Fight =
+        &scene.place(buttons, Anchor::Center, {0, 0},
+                     button(
+                         "出战", ButtonRole::Main, [&panel_] { panel_.Btn_Fight(); }, {240, 104}, "btn_Fight"));
 }
 
 void addDropPanel(SceneBuilder& scene, CampaignMap& map)

@@ -16,6 +16,7 @@
 #include "game/versus/fight/versus_fight_scene.h"
 #include "game/versus/protocol/battle_oppo_data.h"
 #include "game/versus/protocol/game_server_client.h"
+#include "platform/number_text.h"
 #include "platform/random.h"
 
 #include <fmt/format.h>
@@ -108,6 +109,12 @@ void TournamentMapFight::Setup(MapJudge& judge, int mapIndex, JBSManager& state)
 
 void TournamentMapFight::spawnSide(JBSPlayerData& record, bool left, JBSManager& state)
 {
+    if (left) {
+        DebugBase::Log(fmt::format("p1Data.roundDatas.Count => {}  {} ", record.roundDatas.size(), round_));
+        DebugBase::Log(fmt::format("p1Data.ladder.ID: {}   ", record.ladder.ID));
+    } else {
+        DebugBase::Log(fmt::format("p2Data.ladder.ID: {}  {}  ", record.ladder.ID, record.ladder.UserName));
+    }
     if (std::vector<StageHero>* heroes = lineupOf(record, round_))
         for (std::size_t index = 0; index < std::min(heroes->size(), kMaxHeroes); ++index)
             spawnHero((*heroes)[index], index, left, state);
@@ -117,6 +124,9 @@ void TournamentMapFight::spawnSide(JBSPlayerData& record, bool left, JBSManager&
 void TournamentMapFight::spawnHero(StageHero& stored, std::size_t index, bool left, JBSManager& state)
 {
     const bool ownHalf = curMapHaveMe_ && left == mePosLeft_;
+    if (left)
+        DebugBase::Log(fmt::format("ShowP1Data hero.pos_x->{}      ", shortestText(stored.pos_x)));
+    DebugBase::Log(fmt::format("{}: {}", index, stored.heroName));
     if (ownHalf) {
         const auto& kept = left ? state.dic_Left_HeroName_pos : state.dic_Right_HeroName_pos;
         if (const glm::vec3* at = kept.find(stored.heroName)) {
@@ -131,7 +141,15 @@ void TournamentMapFight::spawnHero(StageHero& stored, std::size_t index, bool le
             stored.pos_y = points[index].y;
         }
     }
+    if (left)
+        DebugBase::Log(
+            fmt::format("ShowP1Data mapPos.x ->{}   mapPos.y{}  ", shortestText(mapPos_.x), shortestText(mapPos_.y)));
+    else
+        DebugBase::Log(fmt::format("ShowP2Data mapPos.x ->{} |  mapPos.y->{}  ", shortestText(mapPos_.x),
+                                   shortestText(mapPos_.y)));
+    DebugBase::Log(fmt::format("原始 x {}   playPos: {}", shortestText(stored.pos_x), left ? "左" : "右"));
     stored.pos_x = left ? -std::abs(stored.pos_x) : std::abs(stored.pos_x);
+    DebugBase::Log(fmt::format("新的 x {}", shortestText(stored.pos_x)));
     const auto entry = GameMan::Instance().heroModel_dic.find(stored.heroName);
     if (!entry) {
         DebugBase::Log(fmt::format("tournament: a stored hero {} is no hero of this game; skipped", stored.heroName));
