@@ -207,6 +207,28 @@ TEST_F(GameManTest, ChoosingAHeroGivesItsCardsAndLeavesTheTemplatesAtLevelOne)
     EXPECT_EQ(game.cardModel_dic.find(card->CardName)->CardLv, 1);
 }
 
+TEST_F(GameManTest, CardIdsComeFromTheSeededSourceSoThatASeedRepeatsAGame)
+{
+    const auto template_ = GameMan::Instance().cardModel_dic.find("雷击");
+    const auto cardsOfSeed = [&template_](std::uint64_t seed) {
+        rng().seed(seed);
+        const auto fromTemplate = template_->ToSkillCard();
+        const auto fromLineUp =
+            SkillCard::CreateSkillCardModel("雷击", template_->IconPath, template_->lv1Info, template_->PrefabPath,
+                                            template_->skillActionType, template_->skillDemageType);
+        return std::pair{fromTemplate->CardID, fromLineUp->CardID};
+    };
+    const auto first = cardsOfSeed(11);
+    EXPECT_EQ(first.first.size(), 36u);
+    EXPECT_NE(first.first, first.second);
+    EXPECT_EQ(cardsOfSeed(11), first);
+    EXPECT_NE(cardsOfSeed(12), first);
+    const auto copy = template_->Clone();
+    EXPECT_NE(copy.get(), template_.get());
+    EXPECT_EQ(copy->CardNickName, template_->CardNickName);
+    EXPECT_EQ(copy->LvUpMax, template_->LvUpMax);
+}
+
 TEST_F(GameManTest, SquadsHaveNoRecordAndStillGetTheirCards)
 {
     GameMan& game = gameWithNewRecord();

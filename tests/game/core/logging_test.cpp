@@ -1,7 +1,9 @@
 #include "core_fixture.h"
+#include "game/core/catalogue/card_catalogue.h"
 #include "game/core/log/custom_logger.h"
 #include "game/core/log/debug_base.h"
 #include "game/core/log/random_helper.h"
+#include "game/core/state/game_man.h"
 #include "platform/calendar.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -60,6 +62,15 @@ TEST_F(LoggingTest, ConsoleLinesJoinClassNameColourTagAndText)
                                  "GearManage \r\n x",
                                  "plain",
                              }));
+}
+
+TEST_F(LoggingTest, EveryWayToAStoredCardNamesAMissingCardAlike)
+{
+    GameMan& game = GameMan::Instance();
+    ConsoleLines console;
+    EXPECT_EQ(game.GetValue_cardModel_dic("旧卡")->CardName, "火焰冲击");
+    EXPECT_EQ(findCardModel("旧卡")->CardName, "火焰冲击");
+    EXPECT_EQ(console.lines, (std::vector<std::string>(2, " <color=##00BFFF>卡牌找不到 旧卡</color>")));
 }
 
 TEST_F(LoggingTest, TheFileLogAppendsStampedLines)

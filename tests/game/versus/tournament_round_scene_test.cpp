@@ -7,6 +7,7 @@
 #include "game/core/state/player_record_loader.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/view/sprite_dragger.h"
 #include "game/versus/tournament/scene_map_list_manage.h"
 #include "game/versus/tournament/tournament_map_fight.h"
 
@@ -83,6 +84,24 @@ TEST_F(TournamentRoundSceneTest, OnlyThePlayersOwnHeroesTakeTheGearBonus)
     // The left halves of the other maps are nobody's own heroes either.
     for (int life : heroLives(others->teamManager().teamP1HeroMap))
         EXPECT_EQ(life, enemy[0]);
+}
+
+TEST_F(TournamentRoundSceneTest, OnTheRightThePlayerPlacesTheirOwnHeroesOnly)
+{
+    ASSERT_TRUE(world().loadSceneNow(Scene_MapListManage::kSceneName));
+    world().step();
+    TournamentMapFight* mine = Scene_MapListManage::Instance()->mapFight(0);
+    ASSERT_NE(mine, nullptr);
+    const SpriteDragger* dragger = mine->object().get<SpriteDragger>();
+    ASSERT_NE(dragger, nullptr);
+    std::vector<GameObject*> own;
+    std::vector<GameObject*> theirs;
+    mine->teamManager().teamP2HeroMap.forEach([&own](GameObject& unit, HeroBase&) { own.push_back(&unit); });
+    mine->teamManager().teamP1HeroMap.forEach([&theirs](GameObject& unit, HeroBase&) { theirs.push_back(&unit); });
+    ASSERT_EQ(own.size(), 1u);
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_TRUE(dragger->IsValidDragTarget(*own[0]));
+    EXPECT_FALSE(dragger->IsValidDragTarget(*theirs[0])) << "the left half is the opponent's";
 }
 
 // The map's own older match end, which the tournament never shows: twenty points either way, gold by result, once.

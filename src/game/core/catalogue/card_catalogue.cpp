@@ -1,6 +1,6 @@
 #include "game/core/catalogue/card_catalogue.h"
 
-#include "platform/log.h"
+#include "game/core/log/mono_base.h"
 
 #include <algorithm>
 #include <array>
@@ -105,21 +105,11 @@ constexpr std::array cardRows = {
 
 SkillCardModel templateOf(const CardRow& row, const CardTexts& texts)
 {
-    SkillCardModel model;
-    model.CardName = std::string(row.name);
-    model.SkillName = std::string(row.name);
-    model.CardNickName = std::string(row.nickName);
-    model.IconPath = std::string(iconFolder) + std::string(row.icon);
-    model.PrefabPath = row.prefab.empty() ? std::string() : std::string(prefabFolder) + std::string(row.prefab);
-    model.CardPrice = row.price;
+    const std::string prefab = row.prefab.empty() ? std::string() : std::string(prefabFolder) + std::string(row.prefab);
+    SkillCardModel model =
+        SkillCardModel::CreateSkillCardModel(std::string(row.name), std::string(row.nickName), row.price,
+                                             std::string(iconFolder) + std::string(row.icon), texts, prefab);
     model.LvUpMax = row.lvUpMax;
-    model.CardDescription = texts.lv1Info;
-    model.lv0Info = texts.lv0Info;
-    model.lv1Info = texts.lv1Info;
-    model.lv2Info = texts.lv2Info;
-    model.lv3Info = texts.lv3Info;
-    model.skillActionType = texts.skillActionType;
-    model.skillDemageType = texts.skillDemageType;
     return model;
 }
 
@@ -182,7 +172,7 @@ std::shared_ptr<const SkillCardModel> findCardModel(std::string_view cardName)
 {
     if (auto model = cardModels().find(canonicalCardName(cardName)))
         return model;
-    logWarning("card {} is not in the catalogue; using {}", cardName, defaultCardName);
+    MonoBase::P2(std::string("卡牌找不到 ").append(cardName));
     return cardModels().find(defaultCardName);
 }
 

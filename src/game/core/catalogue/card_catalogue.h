@@ -18,16 +18,6 @@
 
 namespace zorvak {
 
-/// What a skill class says about its card.
-struct CardTexts {
-    std::string lv0Info;
-    std::string lv1Info;
-    std::string lv2Info;
-    std::string lv3Info;
-    SkillActionType skillActionType = SkillActionType::主动;
-    DemageType skillDemageType = DemageType::物理;
-};
-
 /// Answers for a skill class name (such as "Skill_HuoYanChongJi"), or nothing when it does not know the class.
 using CardTextSource = std::function<std::optional<CardTexts>(std::string_view skillClass)>;
 

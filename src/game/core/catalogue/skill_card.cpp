@@ -10,7 +10,7 @@ std::shared_ptr<SkillCard> SkillCard::CreateSkillCardModel(std::string name, std
                                                            SkillActionType actionType, DemageType demageType)
 {
     auto card = std::make_shared<SkillCard>();
-    card->CardID = newGuidText();
+    card->CardID = newGuidText(rng());
     card->CardName = name;
     card->SkillName = std::move(name);
     card->IconPath = std::move(iconPath);
@@ -19,6 +19,27 @@ std::shared_ptr<SkillCard> SkillCard::CreateSkillCardModel(std::string name, std
     card->skillActionType = actionType;
     card->skillDemageType = demageType;
     return card;
+}
+
+SkillCardModel SkillCardModel::CreateSkillCardModel(std::string skillName, std::string nickName, float price,
+                                                    std::string iconPath, const CardTexts& skill,
+                                                    std::string prefabPath)
+{
+    SkillCardModel model;
+    model.CardName = skillName;
+    model.SkillName = std::move(skillName);
+    model.CardNickName = std::move(nickName);
+    model.IconPath = std::move(iconPath);
+    model.PrefabPath = std::move(prefabPath);
+    model.CardPrice = price;
+    model.CardDescription = skill.lv1Info;
+    model.lv0Info = skill.lv0Info;
+    model.lv1Info = skill.lv1Info;
+    model.lv2Info = skill.lv2Info;
+    model.lv3Info = skill.lv3Info;
+    model.skillActionType = skill.skillActionType;
+    model.skillDemageType = skill.skillDemageType;
+    return model;
 }
 
 std::shared_ptr<SkillCard> SkillCardModel::ToSkillCard() const

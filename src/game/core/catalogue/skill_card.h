@@ -16,6 +16,16 @@ enum class SkillActionType { 主动 = 0, 被动释放 = 1, 被动属性 = 2 };
 /// What a hit does: `基本攻击` is the basic attack.
 enum class DemageType { 物理 = 0, 魔法 = 1, 神圣 = 2, 治疗 = 3, 基本攻击 = 4 };
 
+/// What a skill class says about its card: the texts of card levels 0 to 3 and how it acts.
+struct CardTexts {
+    std::string lv0Info;
+    std::string lv1Info;
+    std::string lv2Info;
+    std::string lv3Info;
+    SkillActionType skillActionType = SkillActionType::主动;
+    DemageType skillDemageType = DemageType::物理;
+};
+
 struct SkillCard {
     std::string CardID;
     std::string CardName;
@@ -58,6 +68,14 @@ struct SkillCardModel {
     std::string lv2Info;
     std::string lv3Info;
     int LvUpMax = 3;
+
+    /// A new template at level 1 that merges up to level 3, with the skill's texts and types; its description is the
+    /// level-1 text.
+    static SkillCardModel CreateSkillCardModel(std::string skillName, std::string nickName, float price,
+                                               std::string iconPath, const CardTexts& skill, std::string prefabPath);
+
+    /// A copy of this template, field by field.
+    std::shared_ptr<SkillCardModel> Clone() const { return std::make_shared<SkillCardModel>(*this); }
 
     /// A new card of this template at the template's level, with a new `CardID`.
     std::shared_ptr<SkillCard> ToSkillCard() const;

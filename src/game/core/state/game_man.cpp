@@ -37,6 +37,12 @@ GameMan& GameMan::Instance()
     return created;
 }
 
+PlayType currentPlayType()
+{
+    const GameMan* game = GameMan::Existing();
+    return game ? game->playType : PlayType::战役模式;
+}
+
 void GameMan::onCreate()
 {
     build();

@@ -117,8 +117,9 @@ public:
     std::vector<std::shared_ptr<const HeroModel>> GetHeroModels(const std::vector<std::string>& names) const;
     std::vector<std::shared_ptr<const HeroModel>> GetFootmanModels(const std::vector<std::string>& names) const;
     const HeroModels& Pub_GetMyHeros();
-    /// The opponent's line-up of the current round; its last round when it has fewer.
-    const SamllStagePlayerData* GetCurStageplayData() const;
+    /// The opponent's line-up of the current round; its last round when it has fewer; null when it has none. The
+    /// versus fights place its units in it, so that the history keeps where they stood.
+    SamllStagePlayerData* GetCurStageplayData();
     /// The current entry of the stage list, or null.
     const stage* GetCurStageHero() const;
     void Init_MapScenes();

@@ -14,4 +14,7 @@ enum class PlayType {
     测试模式 = 6,
 };
 
+/// The mode of the game state, for the fight's units, which must not make one; the campaign when there is none.
+PlayType currentPlayType();
+
 } // namespace zorvak

@@ -263,12 +263,12 @@ const GameManagerBase::HeroModels& GameMan::Pub_GetMyHeros()
     return list_MyheroModel;
 }
 
-const SamllStagePlayerData* GameMan::GetCurStageplayData() const
+SamllStagePlayerData* GameMan::GetCurStageplayData()
 {
     P2(fmt::format("curSmallStageIndex->{}", curSmallStageIndex));
     if (!battleRightData)
         return nullptr;
-    const auto& rounds = battleRightData->stagePlayerData.stageData;
+    auto& rounds = battleRightData->stagePlayerData.stageData;
     if (rounds.empty())
         return nullptr;
     const auto index =

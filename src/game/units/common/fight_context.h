@@ -3,7 +3,8 @@
 // What a fight needs to know of the game around it: the bonuses the player's gear and collection give, the display
 // offset, whether the deployment phase is over, the campaign's skill bonus, and the battlefield's colliders and
 // walking grids. The game state fills these fields (at start-up, when gear changes, when a fight scene loads); the
-// units only read them. Nothing here is saved.
+// units only read them. Nothing here is saved. The play mode is not among them: the units ask the game state's own
+// (`currentPlayType`), so that no copy of it can fall behind.
 
 #include <glm/vec3.hpp>
 
@@ -31,8 +32,6 @@ struct HeroGloAdd {
 };
 
 struct FightContext {
-    /// The mode being played, as the game state numbers it.
-    int playType = 0;
     HeroGloAdd heroGloAdd;
     GloGearBuff gloGearBuff;
     /// Where effects and bouncing shots aim on a unit: a little above its feet.

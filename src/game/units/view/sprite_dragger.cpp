@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/state/play_type.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/view/world_point.h"
@@ -80,7 +81,7 @@ bool SpriteDragger::isDeploymentPhase() const
 
 bool SpriteDragger::IsValidDragTarget(const GameObject& target) const
 {
-    if (fightContext().playType != kTournament || curMePos == kLeft)
+    if (currentPlayType() != PlayType::锦标赛模式 || curMePos == kLeft)
         return target.compareTag(kSquadTag) || (target.compareTag("P1") && !target.parent());
     if (curMePos == kRight)
         return target.compareTag("P2");

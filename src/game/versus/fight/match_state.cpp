@@ -5,8 +5,6 @@
 #include "game/core/state/game_man.h"
 #include "game/versus/fight/versus_fight_scene.h"
 
-#include <algorithm>
-
 namespace zorvak {
 
 BattlePlayerData& sideRecord(std::shared_ptr<BattlePlayerData>& side)
@@ -18,15 +16,7 @@ BattlePlayerData& sideRecord(std::shared_ptr<BattlePlayerData>& side)
 
 SamllStagePlayerData* opponentRound()
 {
-    GameMan& state = GameMan::Instance();
-    if (!state.battleRightData)
-        return nullptr;
-    auto& rounds = state.battleRightData->stagePlayerData.stageData;
-    if (rounds.empty())
-        return nullptr;
-    const auto index =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(state.curSmallStageIndex, 0)), rounds.size() - 1);
-    return &rounds[index];
+    return GameMan::Instance().GetCurStageplayData();
 }
 
 bool loadIfPresent(std::string_view scene, VersusFightScene& fight)

@@ -1,8 +1,11 @@
 #include "engine/scene/registry.h"
+#include "game/core/state/game_man.h"
 #include "game/units/roster/roster_links.h"
 #include "game/units/roster/unit_roster.h"
 #include "game/units/skill/skill_base.h"
 #include "game/units/unit_fixture.h"
+#include "platform/machine.h"
+#include "platform/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,35 @@ TEST_F(RosterTest, TheMaskStealsTheSkillItsOpponentHoldsEvenWhenNoCardCarriesIt)
         for (std::size_t i = 0; i < holder.skillList.size(); ++i)
             holder.skillList[i]->object().destroy();
         mask.skillList[0]->object().destroy();
+        holder.object().destroy();
+        mask.object().destroy();
+        world().step();
+    }
+}
+
+TEST_F(RosterTest, TheMaskTellsItsTheftInTheVersusModesOfTheGameState)
+{
+    constexpr std::string_view kFireball = "Prefabs/Skill/Skill_火焰冲击";
+    registerNamedSkill(kFireball, "火焰冲击");
+    std::vector<std::string> hints;
+    rosterLinks().fightHint = [&hints](std::string_view text) { hints.emplace_back(text); };
+    TemporaryFolder data;
+    installDataFolderPath(data.path());
+    GameMan& game = GameMan::Instance();
+    installDataFolderPath({});
+    const std::pair<PlayType, bool> cases[] = {{PlayType::对战模式, true},
+                                               {PlayType::锦标赛模式, true},
+                                               {PlayType::战役模式, false},
+                                               {PlayType::天梯加赛模式, false}};
+    for (const auto& [mode, told] : cases) {
+        game.playType = mode;
+        hints.clear();
+        PlainUnit& holder = spawn("P2", {4, 0, 0}, kDummy);
+        holder.AddPrefabsSkill(kFireball, 1, false);
+        RosterUnit& mask = field("Hero_GuiMianJu", "P1", {-4, 0, 0});
+        world().step();
+        EXPECT_EQ(hints, told ? std::vector<std::string>{"鬼面: 偷到技能->火焰冲击"} : std::vector<std::string>{})
+            << static_cast<int>(mode);
         holder.object().destroy();
         mask.object().destroy();
         world().step();

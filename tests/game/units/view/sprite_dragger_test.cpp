@@ -1,6 +1,9 @@
 #include "battlefield_fixture.h"
+#include "game/core/state/game_man.h"
 #include "game/units/view/sprite_dragger.h"
 #include "game/units/view/world_point.h"
+#include "platform/machine.h"
+#include "platform/temporary_folder.h"
 
 namespace zorvak::testing {
 namespace {
@@ -140,7 +143,12 @@ TEST_F(SpriteDraggerTest, ASquadRootWithABlankSpriteOfItsOwnShowsTheWarningOnEve
 
 TEST_F(SpriteDraggerTest, OnTheRightOfATournamentMapThePlayersUnitsAreTaggedP2)
 {
-    fightContext().playType = SpriteDragger::kTournament;
+    // The play mode is the game state's: it must reach the dragger from there (the stage file goes to a scratch
+    // folder).
+    TemporaryFolder data;
+    installDataFolderPath(data.path());
+    GameMan::Instance().playType = PlayType::锦标赛模式;
+    installDataFolderPath({});
     dragger->curMePos = "右";
     GameObject& mine = unitAt("P2", {2, 0});
     GameObject& theirs = unitAt("P1", {-4, 0});
