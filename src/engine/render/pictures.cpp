@@ -61,8 +61,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path)
 
 SDL_Surface* asRgba(SDL_Surface* surface)
 {
-    if (!surface)
-        return nullptr;
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32)
+        return surface;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     return converted;
@@ -72,6 +72,11 @@ std::optional<AtlasSlot> upload(Atlas& atlas, SDL_Surface* surface)
 {
     if (!surface)
         return std::nullopt;
+    if (surface->pitch == surface->w * 4) {
+        auto slot = atlas.add(surface->w, surface->h, static_cast<const std::uint32_t*>(surface->pixels));
+        SDL_FreeSurface(surface);
+        return slot;
+    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
