@@ -224,11 +224,15 @@ HttpCall HttpClient::getAsync(const std::string& url) const
     return HttpCall(std::move(state));
 }
 
-void HttpClient::send(const std::string& url) const
+void HttpClient::send(const std::string& url, std::function<void(const std::string&)> onFailure) const
 {
-    requestThreads().add([request = Request{url, std::nullopt, options_}] {
+    requestThreads().add([request = Request{url, std::nullopt, options_}, onFailure = std::move(onFailure)] {
         const HttpResponse response = perform(request);
-        if (!response.ok())
+        if (response.ok())
+            return;
+        if (onFailure)
+            onFailure(response.error);
+        else
             logError("sending {} failed: {}", withoutQuery(request.url), response.error);
     });
 }

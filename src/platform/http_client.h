@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,8 +59,9 @@ public:
 
     HttpCall getAsync(const std::string& url) const;
 
-    /// Sends a GET and ignores the answer; a failure is only logged.
-    void send(const std::string& url) const;
+    /// Sends a GET and ignores the answer; a failure is only logged, or, when `onFailure` is given, handed to it on
+    /// the request's own thread with why.
+    void send(const std::string& url, std::function<void(const std::string&)> onFailure = {}) const;
 
 private:
     HttpOptions options_;

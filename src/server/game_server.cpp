@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include "platform/log.h"
+#include "platform/random.h"
 #include "server/ladder_api.h"
 #include "server/server_store.h"
 
@@ -115,12 +116,28 @@ BindAddress resolve(const std::string& host, std::uint16_t port)
 
 } // namespace
 
+/// The seeds of the store's and the requests' sources, both from the one seed of the server.
+struct ServerSeeds {
+    std::uint64_t store;
+    std::uint64_t requests;
+
+    explicit ServerSeeds(std::optional<std::uint64_t> seed)
+    {
+        Random source(seed.value_or(server::systemSeed()));
+        store = source.bits();
+        requests = source.bits();
+    }
+};
+
 struct GameServer::Running {
     server::ServerStore store;
     server::LadderApi api;
     MHD_Daemon* daemon = nullptr;
 
-    Running(const GameServerSettings& settings) : store(settings.database), api(store, settings.redeemCodes) {}
+    Running(const GameServerSettings& settings, const ServerSeeds& seeds)
+        : store(settings.database, seeds.store), api(store, settings.redeemCodes, seeds.requests)
+    {
+    }
 
     ~Running()
     {
@@ -153,7 +170,7 @@ struct GameServer::Running {
 };
 
 GameServer::GameServer(GameServerSettings settings)
-    : running_(std::make_unique<Running>(settings)), host_(settings.host)
+    : running_(std::make_unique<Running>(settings, ServerSeeds(settings.seed))), host_(settings.host)
 {
     running_->listen(settings.host, settings.port);
     port_ = running_->boundPort();

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -40,12 +41,16 @@ int main(int argc, char** argv)
     std::string listen = "127.0.0.1:8080";
     zorvak::GameServerSettings settings;
     bool verbose = false;
+    std::uint64_t seed = 0;
     app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 takes a free one")->capture_default_str();
     app.add_option("--db", settings.database, "the database file, filled with computer players when new")
         ->capture_default_str();
     app.add_option("--redeem-code", settings.redeemCodes, "a code that the redeem check accepts (repeatable)");
+    auto* seedOption = app.add_option("--seed", seed, "seeds the choice of opponents, so that a run can be repeated");
     app.add_flag("--verbose", verbose, "log every start and stop");
     CLI11_PARSE(app, argc, argv);
+    if (seedOption->count() > 0)
+        settings.seed = seed;
     if (verbose)
         zorvak::setLogLevel(zorvak::LogLevel::Info);
 

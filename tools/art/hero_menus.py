@@ -1,6 +1,6 @@
 """The pictures of the hero menus: the five career badges (a row's 64 and the
 detail's 96), the greyed level row of the level-up list, the plate of an
-unknown food in the feeding list, and the coin shop's hero cards.
+unknown food in the feeding list, the coin shop's hero cards and the squads' icons.
 
 The hero cards are the heroes' own head pieces on a plate, read from
 assets/pictures/figures like the avatars, so a card always matches its figure.
@@ -73,6 +73,8 @@ FOODS = {
 CARDS = {
     "羽毛印第安": "feather_ranger", "月卫": "moon_rider", "白毛": "frost_elf", "小红帽": "red_hood",
     "白忍者": "shade_elf", "红恶魔": "red_demon", "美杜莎": "medusa", "蒙面刺客": "ghost_mask", "印第安": "feather_brave",
+    # The squads' icons in the collection.
+    "豪猪": "porcupine", "脚男": "footman", "白石像": "stone_ox", "大法师": "archmage", "黄骷髅": "skeleton",
 }
 
 

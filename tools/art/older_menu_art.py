@@ -32,10 +32,11 @@ def backdrop():
         '<stop offset="0%" stop-color="#6FA8DC"/><stop offset="60%" stop-color="#F3C98B"/>'
         '<stop offset="100%" stop-color="#F6E0B0"/></linearGradient></defs>',
         '<rect x="0" y="0" width="1920" height="1080" fill="url(#sky)"/>',
-        '<circle cx="1560" cy="250" r="90" fill="#FFE7A8"/>',
-        '<circle cx="1560" cy="250" r="64" fill="#FFF3CF"/>',
+        '<circle cx="1090" cy="330" r="90" fill="#FFE7A8"/>',
+        '<circle cx="1090" cy="330" r="64" fill="#FFF3CF"/>',
     ]
-    for cx, cy, s in [(260, 170, 1.0), (720, 110, 0.8), (1180, 200, 1.2), (1780, 130, 0.7)]:
+    # The clouds keep clear of the name plate, the title ribbon and the corner buttons drawn over the sky.
+    for cx, cy, s in [(330, 260, 0.9), (1230, 215, 1.1)]:
         body.append(f'<g transform="translate({cx} {cy}) scale({s})">'
                     '<path d="M-110 30 Q-100 -10 -50 0 Q-30 -50 20 -30 Q60 -60 100 -10 Q140 0 130 30 Z" '
                     f'fill="#FFF6E2" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/></g>')
@@ -47,28 +48,28 @@ def backdrop():
                       (1920, 1080), (0, 1080)], '#8DB862'))
     body.append('<path d="M0 700 Q480 640 960 690 Q1440 740 1920 680 L1920 1080 L0 1080 Z" fill="#7FA15C"/>')
     for x in range(60, 1920, 170):
-        y = 610 + random.randint(-20, 30)
+        y = 500 + random.randint(-20, 30)
         body.append(f'<g transform="translate({x} {y})"><rect x="-8" y="0" width="16" height="60" fill="#6B4A34" '
                     f'stroke="{INK}" stroke-width="4"/><circle cx="0" cy="-20" r="44" fill="#4F7D3E" '
                     f'stroke="{INK}" stroke-width="5"/><circle cx="-12" cy="-34" r="16" fill="#6E9E52"/></g>')
-    # The ring the lottery fights in, and its fence of posts and bunting.
-    body.append(f'<ellipse cx="760" cy="800" rx="660" ry="220" fill="#C9A36B" stroke="{INK}" stroke-width="7"/>')
-    body.append('<ellipse cx="760" cy="800" rx="580" ry="180" fill="#D9B783"/>')
-    body.append('<ellipse cx="760" cy="810" rx="440" ry="120" fill="#E2C595"/>')
+    # The ring the lottery fights in, which its walking grid covers, and its fence of posts and bunting.
+    body.append(f'<ellipse cx="760" cy="740" rx="700" ry="280" fill="#C9A36B" stroke="{INK}" stroke-width="7"/>')
+    body.append('<ellipse cx="760" cy="748" rx="620" ry="232" fill="#D9B783"/>')
+    body.append('<ellipse cx="760" cy="760" rx="470" ry="160" fill="#E2C595"/>')
     for i in range(12):
         px = 150 + i * 112
-        body.append(f'<rect x="{px - 9}" y="540" width="18" height="70" rx="4" fill="#8A5A3C" stroke="{INK}" '
+        body.append(f'<rect x="{px - 9}" y="452" width="18" height="70" rx="4" fill="#8A5A3C" stroke="{INK}" '
                     'stroke-width="4"/>')
     bunting = ['#E05A4E', '#F5B83D', '#4C9BE8', '#6FB26A']
-    body.append(f'<path d="M141 548 Q760 600 1380 548" fill="none" stroke="{INK}" stroke-width="4"/>')
+    body.append(f'<path d="M141 460 Q760 512 1380 460" fill="none" stroke="{INK}" stroke-width="4"/>')
     for i in range(24):
         t = i / 23
         x = 150 + t * 1220
-        y = 548 + 4 * 26 * t * (1 - t)
+        y = 460 + 4 * 26 * t * (1 - t)
         body.append(f'<path d="M{x - 18:.0f} {y:.0f} L{x + 18:.0f} {y:.0f} L{x:.0f} {y + 34:.0f} Z" '
                     f'fill="{bunting[i % 4]}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
     # The host's striped tent behind the ring.
-    body.append(f'<g transform="translate(760 300) scale(0.85)">'
+    body.append(f'<g transform="translate(760 250) scale(0.85)">'
                 f'<path d="M-230 230 L0 -40 L230 230 Z" fill="#F6E7C8" stroke="{INK}" stroke-width="7" '
                 'stroke-linejoin="round"/>'
                 '<path d="M-153 140 L0 -40 L-77 230 L-153 230 Z" fill="#E05A4E"/>'
@@ -79,7 +80,7 @@ def backdrop():
                 f'<path d="M0 -40 L0 -110" stroke="{INK}" stroke-width="6"/>'
                 f'<path d="M0 -110 L70 -92 L0 -74 Z" fill="#F5B83D" stroke="{INK}" stroke-width="4" '
                 'stroke-linejoin="round"/></g>')
-    for x, y in [(130, 960), (1420, 990), (1700, 900), (330, 1040), (1860, 1030)]:
+    for x, y in [(560, 1040), (1000, 1050), (1300, 1060), (1890, 1050)]:
         body.append(f'<g transform="translate({x} {y})"><ellipse cx="0" cy="18" rx="40" ry="8" fill="{INK}" '
                     f'opacity="0.22"/><path d="M-34 16 Q-30 -20 0 -24 Q30 -20 34 16 Z" fill="#5E8E45" '
                     f'stroke="{INK}" stroke-width="5"/></g>')

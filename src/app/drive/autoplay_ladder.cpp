@@ -109,9 +109,71 @@ void findOpponent(ScriptDriver& driver)
     ScriptDriver::fail("matchmaking found no opponent");
 }
 
+constexpr std::string_view kInfoButtons = "Canvas_弹窗/InfoPanel/panel_info/panel/buttons/";
+constexpr std::string_view kInfoClose = "Canvas_弹窗/InfoPanel/panel_info/panel/btn_close";
+/// Storage cards kept when the box fills up; the rest are sold for room and coins.
+constexpr int kKeptStorage = 6;
+constexpr int kFullStorage = 9;
+
+/// Opens a card's info panel and presses the first of `actions` it offers; closes the panel otherwise.
+void actOnCard(ScriptDriver& driver, const std::string& card, std::initializer_list<std::string_view> actions)
+{
+    if (!tryRun(driver, tapPath(card)))
+        return;
+    driver.stepSeconds(kLookSeconds);
+    for (std::string_view action : actions) {
+        const std::string button = std::string(kInfoButtons) + std::string(action);
+        if (pressable(button)) {
+            tryRun(driver, tapPath(button));
+            driver.stepSeconds(kGlideSeconds);
+            return;
+        }
+    }
+    if (pressable(std::string(kInfoClose)))
+        tryRun(driver, tapPath(std::string(kInfoClose)));
+    driver.stepSeconds(kLookSeconds);
+}
+
+std::string storageCard(int index)
+{
+    GameObject* storage = world().find(kStorage);
+    if (!storage || index >= storage->childCount())
+        return {};
+    return std::string(kStorage) + "/" + storage->child(index).name();
+}
+
+/// Fuses what can be fused, then sells storage cards from the front while the box is nearly full, so that the coins
+/// buy new cards (three equal ones merge into a stronger one) instead of lying idle.
+void tidyStorage(ScriptDriver& driver)
+{
+    // A hero's card rises with two equal ones from the storage.
+    for (int panel = 1; panel <= kHeroPanels; ++panel) {
+        const std::string hero = heroContainer(panel);
+        GameObject* container = shown(hero);
+        for (int index = 0; container && index < container->childCount(); ++index)
+            actOnCard(driver, hero + "/" + container->child(index).name(), {"btn_up", "btn_ronghe"});
+    }
+    for (int index = 0; index < childCount(std::string(kStorage)); ++index) {
+        const std::string card = storageCard(index);
+        const int before = childCount(std::string(kStorage));
+        actOnCard(driver, card, {"btn_ronghe"});
+        if (childCount(std::string(kStorage)) < before)
+            --index;
+    }
+    if (childCount(std::string(kStorage)) < kFullStorage)
+        return;
+    while (childCount(std::string(kStorage)) > kKeptStorage) {
+        const int before = childCount(std::string(kStorage));
+        actOnCard(driver, storageCard(0), {"btn_del"});
+        if (childCount(std::string(kStorage)) >= before)
+            break;
+    }
+}
+
 /// Buys what the coins allow, then moves the storage onto heroes with room; level-1 cards stay where they land.
 void shopRound(ScriptDriver& driver)
 {
+    tidyStorage(driver);
     for (int offer = 1; offer <= kOffers; ++offer) {
         const std::string buy = fmt::format("Canvas_商店/SellCard{0}/btnBuy{0}", offer);
         if (pressable(buy))

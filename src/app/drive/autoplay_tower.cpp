@@ -79,6 +79,9 @@ std::optional<std::string> climbStep(ScriptDriver& driver, int& floor, std::opti
         }
         if (pressable(kNextButton)) {
             floorWon = labelText("canvas_roundEnd/panel_roundEnd/head/text_roundPingJia") == "胜!";
+            // A won floor leads on to the next one; each floor says how it went as it ends.
+            if (*floorWon)
+                fmt::print("tower: floor {} won\n", floor);
             driver.stepSeconds(1);
             driver.run(tapPath(kNextButton));
             return std::nullopt;

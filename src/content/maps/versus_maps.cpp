@@ -1,6 +1,7 @@
 // The five versus map templates, "Prefabs/Map/map" + key: the ground, its walls and trees with their colliders
 // (on the obstacle layer, which the walking grid avoids), and the two deployment veils of `MapFightManage`, which
-// only stop dragging. The veil `布局障碍物_左` shows while the player stands left, so it covers the right half.
+// only stop dragging. The veil `布局障碍物_左` shows while the player stands left, so it covers the right half (and
+// both veils the ground's outer edges).
 // Pictures, footprints and places are those of docs/maps.md.
 
 #include "engine/scene/game_object.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float kPixelsPerUnit = 96;
 constexpr glm::vec2 kGround{41, 25};
 constexpr glm::vec2 kVeil{20.5f, 25};
+/// How far beyond the ground the veils keep a drop off.
+constexpr float kEdge = 20;
 constexpr int kGroundLayer = -100;
 constexpr int kVeilLayer = -50;
 
@@ -156,7 +159,30 @@ void addProp(GameObject& root, const VersusMap& map, const Placed& placed, int i
     made.add<BoxCollider>(prop->footprint, glm::vec2{0, 0}, layers::kObstacle);
 }
 
-/// A veil over one half; the left one covers the right half.
+/// A frame of unseen colliders round the ground, child of a veil at `veilX`: without it a hero could be dropped
+/// beside the map, where nothing keeps it on its half.
+void addEdges(GameObject& veil, float veilX)
+{
+    const float outerX = kGround.x / 2 + kEdge / 2;
+    const float outerY = kGround.y / 2 + kEdge / 2;
+    const glm::vec2 across{kGround.x + 2 * kEdge, kEdge};
+    const glm::vec2 down{kEdge, kGround.y};
+    const std::array<std::pair<glm::vec2, glm::vec2>, 4> edges{{
+        {{-outerX, 0}, down},
+        {{outerX, 0}, down},
+        {{0, outerY}, across},
+        {{0, -outerY}, across},
+    }};
+    int index = 0;
+    for (const auto& [at, size] : edges) {
+        GameObject& edge = world().createObject("edge_" + std::to_string(++index), &veil);
+        edge.transform().setLocalPosition({at.x - veilX, at.y, 0});
+        edge.add<BoxCollider>(size, glm::vec2{0, 0});
+    }
+}
+
+/// A veil over one half and the outer edges; the left one covers the right half. Both stand in the template: a
+/// fight hides the one it does not need.
 GameObject& addVeil(GameObject& root, const VersusMap& map, std::string name, bool coversRight)
 {
     GameObject& veil = world().createObject(std::move(name), &root);
@@ -167,7 +193,7 @@ GameObject& addVeil(GameObject& root, const VersusMap& map, std::string name, bo
     sprite.size = kVeil;
     sprite.sortingLayer = kVeilLayer;
     veil.add<BoxCollider>(kVeil, glm::vec2{0, 0});
-    veil.setActive(false);
+    addEdges(veil, x);
     return veil;
 }
 

@@ -101,6 +101,17 @@ Widget holder(glm::vec2 size, std::string name)
     return Widget([size, name](GameObject& parent) -> GameObject& { return widgetObject(parent, name, size); });
 }
 
+Widget buttonRow(glm::vec2 size, std::string name)
+{
+    return Widget([size, name](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, size);
+        auto& row = made.add<RowLayout>();
+        row.spacing = theme::kStep * 4;
+        row.childAlignment = Alignment::Center;
+        return made;
+    });
+}
+
 Widget shade(std::string name)
 {
     return Widget([name](GameObject& parent) -> GameObject& {

@@ -32,6 +32,9 @@ Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name 
 Widget picture(std::string path, glm::vec2 size, std::string name = "image");
 /// An empty rectangle that holds what code puts into it: a portrait, a row of cells.
 Widget holder(glm::vec2 size, std::string name);
+/// A row that centres the buttons placed in it and closes up when one of them hides, so that a dialog whose second
+/// action comes and goes never shows its one button off to a side.
+Widget buttonRow(glm::vec2 size, std::string name = "buttons");
 /// A dark veil over the whole screen behind a dialog, which takes the presses that miss the dialog.
 Widget shade(std::string name);
 Widget text(std::string content, glm::vec2 size, TextLook look = {}, std::string name = "text");

@@ -1,28 +1,14 @@
 #include "game/campaign/camp_totals.h"
 
+#include "game/units/hero/fight_counter_log.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
-#include "platform/log.h"
 
 #include <algorithm>
 
 namespace zorvak {
 
 namespace {
-
-/// The totals are sums of whole points; the console shows them so.
-void logWave(const HeroBase& unit)
-{
-    logInfo("{}: 伤害->{}/{}  承伤->{}/{} 治疗-> {}  击杀->{}  控制->{:.1f}", unit.heroModel->HeroName,
-            unit.TotalRealDamage, unit.TotalDamage, unit.TotalBeRealDamage, unit.TotalBeDamage, unit.TotalHealing,
-            unit.TotalKillCount, unit.TotalStunTime);
-}
-
-void logTotal(const FightTotals& entry)
-{
-    logInfo("总统计: {}: 总伤害->{}  承伤->{}  治疗-> {}  击杀->{}  控制->{:.1f}", entry.heroName, entry.damageDealt,
-            entry.damageTaken, entry.healing, entry.kills, entry.controlTime);
-}
 
 void addInto(FightTotals& entry, const HeroBase& unit)
 {
@@ -40,7 +26,7 @@ void addRoundTotal(const MapTeamManager& registry, TotalsMap& totals)
     // Every unit's wave is written out before any is added, so a squad's soldiers show one by one.
     registry.teamP1HeroMap.forEach([](GameObject&, HeroBase& unit) {
         if (unit.heroModel)
-            logWave(unit);
+            logFightCounters(unit);
     });
     registry.teamP1HeroMap.forEach([&totals](GameObject&, HeroBase& unit) {
         if (!unit.heroModel)
@@ -53,7 +39,7 @@ void addRoundTotal(const MapTeamManager& registry, TotalsMap& totals)
             return;
         }
         addInto(*slot, unit);
-        logTotal(*slot);
+        logTotalCounters(*slot);
     });
 }
 

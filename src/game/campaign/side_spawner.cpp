@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/view/sprite_renderer.h"
 #include "game/campaign/camp_reward_man.h"
 #include "game/campaign/deploy_points.h"
 #include "game/campaign/unit_bonus.h"
@@ -22,6 +23,9 @@ constexpr std::string_view kSquadMark = "FM";
 constexpr int kFreeSkillLevel = 1;
 constexpr glm::vec3 kSquadFallback{-2.0f, 0.0f, 0.0f};
 constexpr Color kSquadEnemyTint{1.0f, 0.75f, 0.75f, 1.0f};
+constexpr std::string_view kSquadRootPicture = "UI/empty_sprite";
+constexpr Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr int kSquadRootOrder = -1;
 constexpr std::array<glm::vec2, kMaxSoldiers> kFormation{{{0, 0}, {0, 1}, {-1, 0}, {-1, 1}, {0, -1}, {-1, -1}}};
 
 bool isZero(glm::vec3 v)
@@ -32,6 +36,16 @@ bool isZero(glm::vec3 v)
 void scaleBy(GameObject& object, float factor)
 {
     object.transform().setLocalScale(object.transform().localScale() * factor);
+}
+
+/// The squad root's own sprite: blank and behind its soldiers, it makes the root the unit that the drag rules pick
+/// up and tint.
+void addSquadSprite(GameObject& root)
+{
+    auto& sprite = root.add<SpriteRenderer>();
+    sprite.setPicture(std::string(kSquadRootPicture));
+    sprite.color = kInvisible;
+    sprite.sortingOrder = kSquadRootOrder;
 }
 
 /// The squad root's drag box, by squad size.
@@ -124,6 +138,7 @@ Ref<GameObject> SideSpawner::spawnSquad(HeroModel& model, int number)
     GameObject& root = world().createObject("兵团_" + std::to_string(number));
     root.setTag("P1_Group");
     root.transform().setPosition(model.pos);
+    addSquadSprite(root);
     addSquadBox(root, model.GroupSoldierCount);
     const std::vector<glm::vec3> places = squadFormation(model.pos);
     const int soldiers = std::clamp(model.GroupSoldierCount, 1, kMaxSoldiers);
@@ -163,6 +178,7 @@ Ref<GameObject> SideSpawner::spawnHero(HeroModel& model, int number)
     addRewardSkills(*unit, model.HeroName);
     unit->InitHpBar(*hero);
     HeroAddReward(*unit);
+    unit->AddHeroTalent(model.heroTalent.get());
     return hero;
 }
 
@@ -207,6 +223,7 @@ Ref<GameObject> SideSpawner::AddMonsterToSence(const MonsterInfo& info, const He
     unit->heroModel = model.Clone();
     unit->InitHeroLv(info.MonsterLv);
     registry_.SwitchTeam(*enemy);
+    unit->AddHeroTalent(unit->heroModel->heroTalent.get());
     unit->InitHpBar(*enemy);
     if (fightObjs_)
         enemy->setParent(fightObjs_, true);

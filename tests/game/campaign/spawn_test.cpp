@@ -1,7 +1,10 @@
 #include "engine/scene/registry.h"
+#include "engine/view/sprite_renderer.h"
 #include "game/campaign/deploy_points.h"
 #include "game/campaign/side_spawner.h"
+
 #include "game/units/unit_fixture.h"
+#include <algorithm>
 
 namespace zorvak {
 namespace {
@@ -47,6 +50,44 @@ TEST_F(SpawnTest, SquadsGetAtMostSixSoldiersNamedAfterTheirSquad)
     EXPECT_EQ(registry.getP1LiveList().size(), 10u);
     const glm::vec3 expected = deployPoint(points.p1FootmanPointList, 1);
     EXPECT_EQ(squads[1]->pos, expected);
+}
+
+TEST_F(SpawnTest, ASquadRootCarriesABlankSpriteBehindItsSoldiers)
+{
+    ModelList squads{model("FM脚男", 4)};
+    ModelList heroes;
+    stage points;
+    const PlayerSide side = spawner.LoadP1(squads, heroes, &points);
+    ASSERT_EQ(side.squads.size(), 1u);
+    const auto* sprite = side.squads[0]->get<SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->picture(), "UI/empty_sprite");
+    EXPECT_EQ(sprite->color.a, 0);
+    EXPECT_EQ(sprite->sortingOrder, -1);
+}
+
+TEST_F(SpawnTest, HeroesAndEnemiesTakeTheirModelsTalentAndSoldiersNone)
+{
+    const auto talent = std::make_shared<const HeroTalent>(HeroTalent::Create(TalentName::死中求生, 0));
+    const auto aura = std::make_shared<const HeroTalent>(HeroTalent::Create(TalentName::吸血光环, 1));
+    ModelList squads{model("FM脚男", 4)};
+    squads[0]->heroTalent = talent;
+    ModelList heroes{model("Hero_固定0")};
+    heroes[0]->heroTalent = talent;
+    stage points;
+    const PlayerSide side = spawner.LoadP1(squads, heroes, &points);
+    EXPECT_EQ(side.heroes[0]->get<HeroBase>()->heroTalent.talentName, TalentName::死中求生);
+    EXPECT_EQ(side.squads[0]->child(0).get<HeroBase>()->heroTalent.talentName, TalentName::无);
+
+    const auto boss = model("Hero_009");
+    boss->heroTalent = aura;
+    const Ref<GameObject> enemy = spawner.AddMonsterToSence({.MonsterName = "Hero_009"}, *boss, false);
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->get<HeroBase>()->heroTalent.talentName, TalentName::吸血光环);
+    const TalentMap* side2 = registry.GetTeamTalent("P2");
+    ASSERT_NE(side2, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(*side2, [](const auto& entry) { return entry.first == TalentName::吸血光环; }))
+        << "a side talent is registered for its side";
 }
 
 TEST_F(SpawnTest, HeroesPastTheFifthStandOnALaterLapAndUnrecordedHeroesFightAtLevelOne)

@@ -222,6 +222,19 @@ TEST_F(ShopTest, TheTipTypesInHoldsAndClosesOnTheFirstHoldsEnd)
     EXPECT_EQ(tip.shownText(), "技能");
 }
 
+TEST_F(ShopTest, TheSharedTipStripIsMadeBareOnceAndNeverTheShopsOwn)
+{
+    ShopTip& bare = ShopTip::Instance();
+    EXPECT_EQ(&ShopTip::Instance(), &bare);
+    bare.ShowTip("技能仓库已满");
+    stepSeconds(2.1f);
+    EXPECT_EQ(bare.shownText(), "技能仓库已满") << "it types with no strip or text to show";
+    const ShopManageV0& shop = openRound(4, {"刚毅:1"});
+    ShopTip& after = ShopTip::Instance();
+    EXPECT_NE(&after, shop.shopTip.get());
+    EXPECT_TRUE(after.shownText().empty()) << "the scene load took the first one with it";
+}
+
 TEST_F(ShopTest, ACardTapKeepsTheInfoPanelFiveSecondsFromTheLastTap)
 {
     ShopManageV0& shop = openRound(4, {"刚毅:1,反击:2"});

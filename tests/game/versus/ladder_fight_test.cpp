@@ -6,10 +6,12 @@
 #include "game/core/state/player_record_loader.h"
 #include "game/units/hero/hero_base.h"
 #include "game/versus/fight/game_speed_controller.h"
+#include "game/versus/fight/match_totals.h"
 #include "game/versus/ladder/find_battle_manage.h"
 #include "game/versus/ladder/scene_1v1_fight.h"
 #include "game/versus/protocol/battle_oppo_data.h"
 #include "platform/json_record.h"
+#include "platform/log.h"
 #include "platform/preference_store.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +91,45 @@ TEST_F(LadderFightTest, TheOpponentStandsOppositeThePlayerWhateverItsRecordSays)
     EXPECT_THAT(theirs, ::testing::Each(::testing::Gt(0.0f)));
     // Placement edits the stored round, so that the history and replays see where the units stood.
     EXPECT_FLOAT_EQ(GameMan::Instance().GetCurStageplayData()->curHeroList[0].pos_x, 6);
+}
+
+TEST_F(LadderFightTest, AnOwnHeroFightsWithItsModelsTalent)
+{
+    GameMan::Instance().curPlayerPos = "左";
+    pick({"Hero_001", "Hero_002"});
+    GameMan::Instance().HeroList[0]->heroTalent =
+        std::make_shared<const HeroTalent>(HeroTalent::Create(TalentName::死中求生, 0));
+    Scene_1V1Fight& fight = open();
+    std::vector<TalentName> talents;
+    fight.teamManager().teamP1HeroMap.forEach([&talents](GameObject&, HeroBase& unit) {
+        if (unit.heroModel)
+            talents.push_back(unit.heroTalent.talentName);
+    });
+    EXPECT_THAT(talents, ::testing::ElementsAre(TalentName::死中求生, TalentName::无));
+}
+
+// Each unit's round is written, then added; a hero seen in an earlier round writes its new sums.
+TEST(MatchTotalsLog, RoundLinesThenTheSumsOfAHeroSeenBefore)
+{
+    HeroBase unit;
+    unit.heroModel = std::make_shared<HeroModel>();
+    unit.heroModel->HeroName = "Hero_001";
+    unit.TotalRealDamage = 30;
+    unit.TotalDamage = 40;
+    unit.TotalKillCount = 1;
+    std::vector<std::string> lines;
+    setLogLevel(LogLevel::Info);
+    setLogSink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    MatchTotals totals;
+    for (int round = 0; round < 2; ++round) {
+        logRoundCounters({&unit});
+        addToTotals({&unit}, totals);
+    }
+    setLogSink({});
+    setLogLevel(LogLevel::Warning);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines[0], ::testing::HasSubstr("Hero_001: 伤害->30/40  承伤->0/0 治疗-> 0  击杀->1  控制->0.0"));
+    EXPECT_THAT(lines[2], ::testing::HasSubstr("总统计: Hero_001: 总伤害->60  承伤->0  治疗-> 0  击杀->2  控制->0.0"));
 }
 
 TEST_F(LadderFightTest, WithThePlayerOnTheRightTheLeftBaseIsTheOpponentsCastle)

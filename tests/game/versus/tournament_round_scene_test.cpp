@@ -1,4 +1,6 @@
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "game/core/core_fixture.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
@@ -81,6 +83,35 @@ TEST_F(TournamentRoundSceneTest, OnlyThePlayersOwnHeroesTakeTheGearBonus)
     // The left halves of the other maps are nobody's own heroes either.
     for (int life : heroLives(others->teamManager().teamP1HeroMap))
         EXPECT_EQ(life, enemy[0]);
+}
+
+// The map's own older match end, which the tournament never shows: twenty points either way, gold by result, once.
+TEST_F(TournamentRoundSceneTest, TheMapsOlderMatchEndPaysByResultOnce)
+{
+    struct Case {
+        int result;
+        const char* caption;
+        int score;
+        int gold;
+    };
+    const Case cases[] = {{1, "胜 利", 20, 10}, {-1, "失 败", -20, 5}, {100, "和 局", -20, 50}};
+    GameMan& game = GameMan::Instance();
+    for (const Case& c : cases) {
+        GameObject& holder = world().createObject("map");
+        auto& fight = holder.add<TournamentMapFight>();
+        GameObject& caption = world().createObject("text_endResult", &holder);
+        fight.text_endResult = caption.add<Label>();
+        const int score = game.record().score;
+        const int gold = game.record().gold;
+        const int matches = game.record().ladderCount;
+        fight.ShowEndPanel(c.result);
+        fight.ShowEndPanel(c.result);
+        EXPECT_EQ(fight.text_endResult->text, c.caption);
+        EXPECT_EQ(game.record().score, score + c.score) << c.result;
+        EXPECT_EQ(game.record().gold, gold + c.gold) << c.result;
+        EXPECT_EQ(game.record().ladderCount, matches + 1);
+        EXPECT_EQ(fight.isWin, c.result == 1);
+    }
 }
 
 } // namespace

@@ -55,8 +55,12 @@ TEST_F(TournamentShopTest, RoundOneResetsTheRunWithoutCostAndOffersAHero)
     EXPECT_TRUE(game.HeroList.empty());
     EXPECT_TRUE(game.skillBoxCards.empty());
     ASSERT_EQ(shop.chooseHeroList.size(), 3u);
-    shop.Btn_ChooseHero(0);
-    EXPECT_EQ(game.HeroList.size(), 1u);
+    // The third pick button joins a copy of the third hero offered, never the catalogue's own.
+    const auto offered = shop.chooseHeroList[2];
+    shop.Btn_ChooseHero3();
+    ASSERT_EQ(game.HeroList.size(), 1u);
+    EXPECT_EQ(game.HeroList[0]->HeroName, offered->HeroName);
+    EXPECT_NE(game.HeroList[0].get(), offered.get());
     EXPECT_TRUE(shop.Panel_Shop->activeSelf());
 }
 

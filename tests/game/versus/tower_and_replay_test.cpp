@@ -40,7 +40,7 @@ TEST(TowerClimbRules, EachFloorPaysAsTheClimbsTable)
     };
     const Case cases[] = {
         {0, true, 101, 50, "天梯分 100+1\r\n"},
-        {1, true, 101, 50, "天梯分 100+1\r\n"},
+        {1, true, 101, 52, "天梯分 100+1\r\n金币 50+2"},
         {2, true, 101, 52, "天梯分 100+1\r\n金币 50+2"},
         {3, false, 98, 50, "天梯分 100-2\r\n"},
     };

@@ -1,3 +1,11 @@
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "game/core/core_fixture.h"
+#include "game/core/state/constant.h"
+#include "game/core/state/game_man.h"
+#include "game/core/state/player_record_loader.h"
+#include "game/units/hero/hero_base.h"
 #include "game/versus/ladder/fight_manage.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +63,69 @@ TEST(TwoMapFight, UploadLabelNamesTheScenesMap)
         {"4Map1", "战场-密林"}, {"4Map2", "战场-海岛"}, {"4Map3", "战场-石头广场"}, {"4Map1V1Fight", ""}, {"", ""}};
     for (const auto& [scene, label] : cases)
         EXPECT_EQ(twoMapLabel(scene), label) << scene;
+}
+
+class TwoMapSceneTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        GameMan& game = GameMan::Instance();
+        game.playData = std::make_shared<PlayerData>(newStartRecord());
+        game.Init();
+    }
+
+    void TearDown() override
+    {
+        world().setTimeScale(1);
+        Constant::isFightStart = false;
+        CoreTest::TearDown();
+    }
+};
+
+std::string pictureOf(GameObject& holder)
+{
+    const Image* image = holder.get<Image>();
+    return image ? image->picture : std::string();
+}
+
+// Each hero of the line-up fills its info row before it takes the field: its picture and its cards in their level
+// frames; a slot without a card stays hidden, and the team panel is hidden once the line-up stands.
+TEST_F(TwoMapSceneTest, TheLineupFillsTheTeamInfoRowsAndTheUnitsCarryTheirTalents)
+{
+    GameMan& game = GameMan::Instance();
+    game.playType = PlayType::测试模式;
+    game.curSmallStageIndex = 0;
+    for (const char* name : {"Hero_001", "Hero_002"})
+        game.ChooseHero(game.heroModel_dic.find(name)->Clone());
+    auto& first = *game.HeroList[0];
+    first.HeroSkillList.clear();
+    first.HeroSkillList.push_back(VersusFightScene::ToSkillCard({.CardName = "雷击", .CardLv = 2}));
+    game.HeroList[1]->HeroSkillList.clear();
+    first.heroTalent = std::make_shared<HeroTalent>(HeroTalent::Create(TalentName::MAGA, 0));
+    ASSERT_TRUE(world().loadSceneNow(FightManage::kForestScene));
+    world().step();
+    FightManage* fight = FightManage::Instance();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_GE(fight->P1HeroInfoList.size(), 3u);
+    EXPECT_FALSE(fight->P1TeamInfo->activeSelf());
+    GameObject& row = *fight->P1HeroInfoList[0];
+    EXPECT_TRUE(row.activeSelf());
+    EXPECT_EQ(pictureOf(row.child(0)), first.IconPath);
+    EXPECT_TRUE(row.child(1).activeSelf());
+    EXPECT_EQ(pictureOf(row.child(1)), VersusFightScene::getCardLVBGPath(2));
+    EXPECT_EQ(pictureOf(row.child(1).child(0)), first.HeroSkillList[0]->IconPath);
+    EXPECT_FALSE(row.child(2).activeSelf());
+    EXPECT_FALSE(fight->P1HeroInfoList[1]->child(1).activeSelf());
+    EXPECT_FALSE(fight->P1HeroInfoList[2]->activeSelf());
+    int talented = 0;
+    fight->teamManager().teamP1HeroMap.forEach([&talented](GameObject&, HeroBase& unit) {
+        if (unit.heroModel && unit.heroModel->heroTalent) {
+            ++talented;
+            EXPECT_EQ(unit.heroTalent.talentName, unit.heroModel->heroTalent->talentName);
+        }
+    });
+    EXPECT_EQ(talented, 1);
 }
 
 } // namespace

@@ -37,6 +37,8 @@ constexpr glm::vec2 kOfferPanel{700, 840};
 constexpr float kCardStep = 224;
 constexpr glm::vec2 kResultPanel{660, 820};
 constexpr glm::vec2 kSmallButton{200, 96};
+/// The deployment's tip and look button stand under the wave bar, which stays over every phase.
+constexpr float kBelowWaveBar = 208;
 
 const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
 
@@ -106,7 +108,7 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     auto& look = canvas.add<FightBuildMan>();
     look.screens = &view;
     GameObject& lookButton = scene.place(
-        canvas, Anchor::TopRight, {-24, -200},
+        canvas, Anchor::TopRight, {-24, -kBelowWaveBar - 104},
         button(
             "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, {200, 96}, "btn_showEnemyBuild"));
     Ref<Label> lookCaption = lookButton.getInChildren<Label>();
@@ -117,7 +119,8 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     speed.btn_go =
         scene.place(canvas, Anchor::Bottom, {0, 96}, primaryButton("开战", [&speed] { speed.Btn_Go(); }, {320, 120}));
     speed.btn_go->setName("btn_go");
-    GameObject& tip = scene.place(canvas, Anchor::Top, {0, -88}, panel(theme::picture::kOverlay, {560, 80}, "tip"));
+    GameObject& tip =
+        scene.place(canvas, Anchor::Top, {0, -kBelowWaveBar}, panel(theme::picture::kOverlay, {560, 80}, "tip"));
     scene.place(tip, Anchor::Center, {0, 0}, text("拖动英雄布阵，然后开战", {520, 56}, kLightText, "text_tip"));
     return canvas;
 }
@@ -125,7 +128,6 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
 GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightUI", 10);
-    placeWaveBar(scene, canvas, view.waveBar);
     view.stageText =
         labelOf(scene.place(canvas, Anchor::TopLeft, {24, -24}, text("", {160, 48}, kLightText, "text_stage")));
     placeTeamInfo(scene, canvas, canvas.add<FightUI_TeamInfo>());
@@ -173,6 +175,8 @@ void buildCampaignScene(SceneBuilder& scene)
     addBattlefield(scene, view);
     GameObject& controls = scene.object("CompFight_GSController");
     auto& speed = controls.add<CompFight_GSController>();
+    // The wave bar stands over every phase, from the first pick to the result, which closes it.
+    placeWaveBar(scene, scene.canvas("Canvas_Wave", 5), view.waveBar);
     GameObject& pick = addPickCanvas(scene, view);
     GameObject& deploy = addDeployCanvas(scene, speed, view);
     GameObject& fightUi = addFightCanvas(scene, speed, view);

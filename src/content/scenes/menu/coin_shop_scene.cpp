@@ -25,30 +25,30 @@ constexpr glm::vec2 kFrame{1856, 1016};
 constexpr glm::vec2 kRowSize{1640, 136};
 constexpr glm::vec2 kListSize{1680, 696};
 constexpr float kOfferImage = 112;
+// A hero's card picture is a head in the middle of a wide margin: drawn larger, the head fills the frame.
+constexpr float kHeroHead = 160;
 constexpr glm::vec2 kPriceButton{240, 96};
 
-void buildOfferRow(GameObject& root)
+void buildOfferRow(GameObject& root, float imageSize)
 {
     rectTransformOf(root).setSizeDelta(kRowSize);
     placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kParchment, kRowSize, "rowGround"));
     auto& item = root.add<CionShop_HeroItem>();
     GameObject& frame =
         placeIn(root, Anchor::Left, {16, 0}, panel(theme::picture::kOverlay, {kOfferImage, kOfferImage}, "frame"));
-    GameObject& image =
-        placeIn(frame, Anchor::Center, {0, 0}, picture("", {kOfferImage - 16, kOfferImage - 16}, "image"));
+    GameObject& image = placeIn(frame, Anchor::Center, {0, 0}, picture("", {imageSize, imageSize}, "image"));
     image.get<Image>()->preserveAspect = true;
     item.image = image.get<Image>();
     const float textX = 16 + kOfferImage + 32;
     item.text_title =
         placeIn(root, Anchor::TopLeft, {textX, -16},
-                text("", {600, 44},
-                     {.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false},
+                text("", {800, 48},
+                     {.size = theme::text::kButton, .bold = true, .alignment = Alignment::Left, .wrap = false},
                      "text_title"))
             .get<Label>();
     item.text_content =
-        placeIn(root, Anchor::BottomLeft, {textX, 12},
-                text("", {1100, 68}, {.size = theme::text::kSmall, .alignment = Alignment::TopLeft, .bestFit = true},
-                     "text_content"))
+        placeIn(root, Anchor::BottomLeft, {textX, 8},
+                text("", {1160, 72}, {.alignment = Alignment::TopLeft, .bestFit = true}, "text_content"))
             .get<Label>();
     GameObject& buy = placeIn(root, Anchor::Right, {-24, 0},
                               button(
@@ -58,8 +58,18 @@ void buildOfferRow(GameObject& root)
     placeIn(buy, Anchor::Left, {16, 0}, picture("ui/icon/coin", {44, 44}, "coin"));
 }
 
-const TemplateRegistration kHeroRow{std::string(CionShopManage::kHeroRowTemplate), buildOfferRow};
-const TemplateRegistration kSkillRow{std::string(CionShopManage::kSkillRowTemplate), buildOfferRow};
+void buildHeroRow(GameObject& root)
+{
+    buildOfferRow(root, kHeroHead);
+}
+
+void buildSkillRow(GameObject& root)
+{
+    buildOfferRow(root, kOfferImage - 16);
+}
+
+const TemplateRegistration kHeroRow{std::string(CionShopManage::kHeroRowTemplate), buildHeroRow};
+const TemplateRegistration kSkillRow{std::string(CionShopManage::kSkillRowTemplate), buildSkillRow};
 
 void buildCoinShopScene(SceneBuilder& scene)
 {

@@ -58,7 +58,8 @@ void addDicePanel(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& men
     veil.setActive(false);
 
     Ref<MenuADPanel> panel = &dice;
-    GameObject& opener = scene.place(canvas, Anchor::TopLeft, {600, -40},
+    // Under the gold it pays into, clear of the title.
+    GameObject& opener = scene.place(canvas, Anchor::TopLeft, {48, -200},
                                      roundButton(
                                          "menu/dice",
                                          [shown, panel] {

@@ -27,7 +27,9 @@ constexpr float kHostScale = 1.4f / SpriteRenderer::kPixelsPerUnit;
 constexpr glm::vec2 kBetPanelSize{880, 560};
 constexpr glm::vec2 kBetButton{256, 104};
 
-void addHost(SceneBuilder& scene, Scenes_StartMenu& menu)
+} // namespace
+
+GameObject& addLotteryHost(SceneBuilder& scene)
 {
     GameObject& host = scene.object("Hero_鬼面具");
     host.transform().setPosition(kHostPlace);
@@ -40,14 +42,12 @@ void addHost(SceneBuilder& scene, Scenes_StartMenu& menu)
     renderer.sortingOrder = static_cast<int>(-kHostPlace.y * 100);
     host.add<BoxCollider>(glm::vec2{1.4f, 2.0f}, glm::vec2{0, 1.0f});
     host.add<MenuClickHandler>();
-    menu.Hero_鬼面具 = host;
+    return host;
 }
-
-} // namespace
 
 void addLottery(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
 {
-    addHost(scene, menu);
+    menu.Hero_鬼面具 = addLotteryHost(scene);
     // A sign at the host's feet tells a new player what pressing the host does; it takes no presses itself.
     GameObject& sign =
         scene.place(canvas, Anchor::BottomLeft, {24, 316}, panel(theme::picture::kWood, {232, 64}, "sign_bet"));
@@ -59,9 +59,9 @@ void addLottery(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
     auto& lottery = canvas.add<CaiPiao>();
     lottery.heroList = scene.object("heroList");
     lottery.Btn_List = menu.btnList;
-    // Over the arena, below the menu's title: which side the running bet backs.
+    // Under the arena, clear of the fight and its numbers: which side the running bet backs.
     GameObject& note =
-        scene.place(canvas, Anchor::Top, {-200, -208}, panel(theme::picture::kWood, {560, 72}, "betNote"));
+        scene.place(canvas, Anchor::Bottom, {-200, 32}, panel(theme::picture::kWood, {560, 72}, "betNote"));
     note.get<Image>()->raycastTarget = false;
     GameObject& noteText =
         scene.place(note, Anchor::Stretch, {16, 8},

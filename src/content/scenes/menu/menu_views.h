@@ -6,18 +6,55 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/builder/widget.h"
+#include "content/theme/theme.h"
+#include "content/widgets/basic_widgets.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvak {
 
 class GameObject;
 class Scenes_StartMenu;
+class SettingPanel;
 
 /// An empty object that holds part of a panel, so that the part shows and hides as one.
 Widget menuGroup(std::string name, glm::vec2 size);
+/// The arena of the older menus: the camera, the festival backdrop and the walking grid of the lottery's fights.
+void addMenuArena(SceneBuilder& scene);
+/// A destination button of the older menus, its icon at the left.
+Widget menuDestination(const char* caption, const char* icon, theme::ButtonRole role, std::function<void()> go,
+                       glm::vec2 size, std::string name);
+/// The light outlined text of the older menus' corners, over the arena.
+inline const TextLook kMenuCorner{.color = theme::color::kLight,
+                                  .bold = true,
+                                  .outlined = true,
+                                  .alignment = Alignment::Left,
+                                  .wrap = false,
+                                  .bestFit = true};
+/// The wooden plate in the top left of an older menu with the user button; the menu writes its lines on it.
+GameObject& addNamePlate(SceneBuilder& scene, GameObject& canvas, float height, std::function<void()> openUser);
+/// A destination of an older menu's column.
+struct MenuWay {
+    const char* caption;
+    const char* icon;
+    std::function<void()> go;
+    const char* name;
+};
+/// The menu's title on a ribbon over the sky, between the name plate and the corner buttons.
+void addMenuTitle(SceneBuilder& scene, GameObject& canvas, const char* caption);
+/// The column of destinations on the right of an older menu, the first in gold; the menu hides it under its panels.
+GameObject& addDestinationColumn(SceneBuilder& scene, GameObject& canvas, const std::vector<MenuWay>& ways);
+/// A parchment note with a text and a close button, hidden until its button shows it; with a heading, under a ribbon
+/// that carries it.
+GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const std::string& name, const char* content,
+                      glm::vec2 size, std::function<void()> close, const char* heading = nullptr);
+/// The lottery's host 鬼面具 beside the arena; pressing it opens the bet panel when the scene has one.
+GameObject& addLotteryHost(SceneBuilder& scene);
+/// Calls `closed` whenever the settings panel goes, however it was closed.
+void whenSettingsClose(SettingPanel& settings, std::function<void()> closed);
 /// Writes into the label of an object.
 std::function<void(std::string_view)> labelSinkOf(GameObject& object);
 

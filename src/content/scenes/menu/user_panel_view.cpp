@@ -22,7 +22,9 @@ using theme::ButtonRole;
 
 constexpr int kUserCanvasOrder = 4;
 constexpr int kPortraits = 5;
-constexpr glm::vec2 kPortrait{88, 88};
+constexpr glm::vec2 kPortrait{80, 80};
+// Five portraits a side leave room for the replay button between them.
+constexpr float kPortraitStep = 96;
 constexpr glm::vec2 kRowSize{1240, 168};
 constexpr glm::vec2 kInfoSize{1300, 720};
 constexpr glm::vec2 kFieldPageSize{800, 460};
@@ -52,7 +54,7 @@ ItemLadderHis::NameSink sideOf(SceneBuilder& scene, GameObject& row, Anchor anch
         scene.place(row, anchor, {direction * 420, 44},
                     text("", {96, 44}, {.bold = true, .alignment = alignment, .wrap = false}, "result"));
     for (int i = 0; i < kPortraits; ++i) {
-        GameObject& portrait = scene.place(row, anchor, {direction * (32 + static_cast<float>(i) * 104), -28},
+        GameObject& portrait = scene.place(row, anchor, {direction * (32 + static_cast<float>(i) * kPortraitStep), -28},
                                            picture("", kPortrait, "hero" + std::to_string(i + 1)));
         portraits.push_back(portrait.get<Image>());
     }

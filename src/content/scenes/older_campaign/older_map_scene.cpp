@@ -8,15 +8,18 @@
 #include "content/scenes/older_campaign/older_map_layouts.h"
 #include "content/scenes/shop/shop_panels.h"
 #include "content/scenes/shop/shop_templates.h"
+#include "content/units/unit_figure.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/shared_rigs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/scene_camera.h"
+#include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/older/campaign_map.h"
 #include "game/campaign/older/empty_row_note.h"
@@ -28,6 +31,7 @@
 #include "game/units/common/box_collider.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace zorvak {
@@ -39,6 +43,8 @@ constexpr float kCameraSize = 5.625f;
 constexpr glm::vec2 kGroundUnits{20, 11.25f};
 constexpr glm::vec2 kMarkerUnits{1.3f, 1.3f};
 constexpr glm::vec2 kFigureUnits{1.1f, 1.1f};
+/// The hero's figure is drawn in design pixels, 100 to the world unit, as on a battlefield.
+constexpr float kHeroFigureScale = 1.0f / SpriteRenderer::kPixelsPerUnit;
 constexpr glm::vec2 kBossUnits{1.7f, 1.7f};
 constexpr glm::vec2 kRingUnits{1.9f, 0.95f};
 constexpr std::string_view kEffectTemplate = "Prefabs/Older/被嘲讽特效";
@@ -80,6 +86,13 @@ const TemplateRegistration kEffectRegistration{std::string(kEffectTemplate), bui
 
 // --- The world
 
+void wearHero(SkeletonRenderer& renderer, std::string_view key)
+{
+    renderer.setFigure(unitFigure(key));
+    wearUnitFigure(renderer.player(), key);
+    renderer.player().state().setAnimation(0, skeleton::motion::kIdle, true);
+}
+
 GameObject& figure(SceneBuilder& scene, const char* name, std::string_view look, glm::vec2 at, glm::vec2 size)
 {
     GameObject& made = scene.object(name);
@@ -89,6 +102,31 @@ GameObject& figure(SceneBuilder& scene, const char* name, std::string_view look,
     sprite.size = size;
     sprite.sortingLayer = 2;
     return made;
+}
+
+/// The player's figure wears the run's first hero as the battlefield shows it, breathing where the marker stood.
+void dressPlayerFigure(GameObject& player, CampaignMap& map)
+{
+    GameObject& body = world().createObject("figure", &player);
+    body.transform().setLocalScale({-kHeroFigureScale, kHeroFigureScale, 1});
+    auto& renderer = body.add<SkeletonRenderer>();
+    renderer.sortingLayer = 2;
+    const Ref<GameObject> marker = &player;
+    const Ref<SkeletonRenderer> shown = &renderer;
+    map.showPlayerLook = [marker, shown](const HeroModel& hero) {
+        if (!marker || !shown)
+            return;
+        wearHero(*shown, hero.HeroName);
+        if (auto* sprite = marker->get<SpriteRenderer>())
+            sprite->setPicture({});
+    };
+    map.turnPlayerLeft = [body = Ref<GameObject>(&body)] {
+        if (!body)
+            return;
+        glm::vec3 scale = body->transform().localScale();
+        scale.x = std::abs(scale.x);
+        body->transform().setLocalScale(scale);
+    };
 }
 
 void addWorld(SceneBuilder& scene, const OlderMapLayout& layout, CampaignMap& map)
@@ -120,7 +158,9 @@ void addWorld(SceneBuilder& scene, const OlderMapLayout& layout, CampaignMap& ma
         handler.isFighting = marker.presetFightable;
         map.stageObjList.emplace_back(&made);
     }
-    map.Hero_玩家英雄 = &figure(scene, "Hero_玩家英雄", kStartLook, layout.start, kFigureUnits);
+    GameObject& player = figure(scene, "Hero_玩家英雄", kStartLook, layout.start, kFigureUnits);
+    map.Hero_玩家英雄 = &player;
+    dressPlayerFigure(player, map);
     map.Hero_Boss = &figure(scene, "Hero_Boss", layout.bossLook, layout.boss, kBossUnits);
     map.被嘲讽特效 = std::string(kEffectTemplate);
     map.baseCard = std::string(kCardTemplatePath);
@@ -296,14 +336,15 @@ void addStagePanel(SceneBuilder& scene)
     Ref<Label> body = labelOf(scene.place(sheet, Anchor::Center, {0, 16}, text("", {640, 160}, {}, "info")));
     panel_.title = [heading](std::string_view shown) { heading->text = std::string(shown); };
     panel_.info = [body](std::string_view shown) { body->text = std::string(shown); };
-    panel_.btn_Fight =
-        &scene.place(sheet, Anchor::BottomRight, {-40, 40},
-                     button(
-                         "出战", ButtonRole::Main, [&panel_] { panel_.Btn_Fight(); }, {240, 104}, "btn_Fight"));
+    GameObject& buttons = scene.place(sheet, Anchor::Bottom, {0, 40}, buttonRow({680, 104}));
     panel_.btn_close =
-        &scene.place(sheet, Anchor::BottomLeft, {40, 40},
+        &scene.place(buttons, Anchor::Center, {0, 0},
                      button(
                          "关闭", ButtonRole::Other, [&panel_] { panel_.Btn_Close(); }, {240, 104}, "btn_close"));
+    panel_.btn_Fight =
+        &scene.place(buttons, Anchor::Center, {0, 0},
+                     button(
+                         "出战", ButtonRole::Main, [&panel_] { panel_.Btn_Fight(); }, {240, 104}, "btn_Fight"));
 }
 
 void addDropPanel(SceneBuilder& scene, CampaignMap& map)

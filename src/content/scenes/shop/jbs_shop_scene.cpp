@@ -45,10 +45,11 @@ void buildJbsShop(SceneBuilder& scene)
                                      }));
     shop.Panel_Shop = Ref<GameObject>(&offers);
     addOffers(scene, offers, shop, -24);
+    // In the middle of the emptied offer area, below the top hint that announces the closing.
     GameObject& closed =
-        scene.place(canvas, Anchor::Top, {0, -96}, panel(theme::picture::kOverlay, {880, 96}, "shopClosedNote"));
+        scene.place(canvas, Anchor::Top, {0, -248}, panel(theme::picture::kOverlay, {960, 96}, "shopClosedNote"));
     scene.place(closed, Anchor::Center, {0, 0},
-                text("十轮已过, 商店关闭: 还可以整理、合成和融合技能", {840, 56},
+                text("十轮已过, 商店关闭: 还可以整理、合成和融合技能", {920, 56},
                      {.color = theme::color::kLight, .wrap = false, .bestFit = true}));
     closed.setActive(false);
     shop.shopClosedNote = Ref<GameObject>(&closed);

@@ -29,6 +29,7 @@ constexpr glm::vec2 kTableSize{1360, 1024};
 constexpr glm::vec2 kDetailSize{840, 640};
 constexpr glm::vec2 kHeroCard{360, 600};
 constexpr glm::vec2 kChoiceSheet{1240, 800};
+constexpr std::string_view kArenaBackdrop = "UI/findbattle_bg/0";
 
 const TextLook kHeading{.size = theme::text::kTitle, .bold = true, .wrap = false, .bestFit = true};
 const TextLook kBody{.size = theme::text::kBody, .alignment = Alignment::TopLeft, .bestFit = true};
@@ -143,8 +144,7 @@ void placeSkillDetail(SceneBuilder& scene, GameObject& canvas, CardShop& shop)
     detail.text_lv2 = InfoLabels[1];
     detail.text_lv3 = InfoLabels[2];
     shop.Panel_技能详情 = Ref<Panel_TuJianSkillShow>(&detail);
-    Ref<GameObject> shown(&veil);
-    closeButton(scene, sheet, [shown] { shown->setActive(false); });
+    closeButton(scene, sheet, [&detail] { detail.Btn_ClickClose(); });
     veil.setActive(false);
 }
 
@@ -163,8 +163,17 @@ ShopTip& placeTipStrip(SceneBuilder& scene, GameObject& canvas)
     return tip;
 }
 
+void placeArenaBackdrop(SceneBuilder& scene, GameObject& canvas)
+{
+    GameObject& backdrop =
+        scene.place(canvas, Anchor::Stretch, {0, 0}, picture(std::string(kArenaBackdrop), {0, 0}, "backdrop"));
+    backdrop.get<Image>()->preserveAspect = false;
+    backdrop.get<Image>()->raycastTarget = false;
+}
+
 PanelChooseHero& placeHeroChoice(SceneBuilder& scene, GameObject& canvas, std::function<void(int)> pick)
 {
+    placeArenaBackdrop(scene, canvas);
     scene.place(canvas, Anchor::Stretch, {0, 0}, shade("veil"));
     GameObject& sheet =
         scene.place(canvas, Anchor::Center, {0, 0}, panel(theme::picture::kWood, kChoiceSheet, "panel_HeroChoose"));

@@ -47,6 +47,7 @@ void addChoice(SceneBuilder& scene, Scene_TowerShop& shop)
 {
     GameObject& canvas = scene.canvas("Canvas_chooseOppo", kChoiceOrder);
     shop.Canvas_chooseOppo = Ref<GameObject>(&canvas);
+    placeArenaBackdrop(scene, canvas);
     scene.place(canvas, Anchor::Stretch, {0, 0}, shade("veil"));
     scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {880, 112}, "heading"));
     scene.place(*canvas.find("heading"), Anchor::Center, {0, 0}, title("选择本层的对手", {800, 72}));

@@ -24,12 +24,14 @@ using theme::ButtonRole;
 
 constexpr glm::vec2 kPlayerPanel{480, 520};
 constexpr glm::vec2 kFindButton{400, 120};
+constexpr glm::vec2 kIntro{720, 80};
 constexpr float kButtonY = 160;
 constexpr float kSunkY = 64;
 constexpr float kSlide = 600;
 constexpr float kGlideSeconds = 2;
 constexpr glm::vec2 kBoardRow{1160, 80};
-constexpr float kBoardIcon = 56;
+constexpr float kBoardIcon = 64;
+constexpr float kHistoryIcon = 56;
 constexpr glm::vec2 kHistoryRow{840, 80};
 constexpr int kHistoryRows = 9;
 
@@ -79,8 +81,8 @@ void addHistory(SceneBuilder& scene, FindBattleManage& find)
                            {.size = theme::text::kSmall, .color = theme::color::kLight, .wrap = false}, "text_date"));
         float x = 392;
         for (const std::string& icon : icons) {
-            builder.place(row, Anchor::Left, {x, 0}, picture(icon, {kBoardIcon, kBoardIcon}, "hero"));
-            x += kBoardIcon + theme::kStep / 2;
+            builder.place(row, Anchor::Left, {x, 0}, picture(icon, {kHistoryIcon, kHistoryIcon}, "hero"));
+            x += kHistoryIcon + theme::kStep / 2;
         }
         if (show)
             builder.place(row, Anchor::Right, {-16, 0},
@@ -121,8 +123,8 @@ void addBoard(SceneBuilder& scene, FindBattleManage& find)
                             .wrap = false,
                             .bestFit = true}));
         builder.place(row, Anchor::Left, {320, 0},
-                      text(master.empty() ? std::string("暂无塔主") : std::string(master), {240, 56}, kInfo));
-        float x = 568;
+                      text(master.empty() ? std::string("暂无塔主") : std::string(master), {200, 56}, kInfo));
+        float x = 528;
         for (const std::string& icon : icons) {
             builder.place(row, Anchor::Left, {x, 0}, picture(icon, {kBoardIcon, kBoardIcon}, "hero"));
             x += kBoardIcon + theme::kStep / 2;
@@ -158,9 +160,13 @@ void buildFindBattleScene(SceneBuilder& scene)
     find.showHint = [](std::string_view text, float seconds) {
         Panel_HintText::Show(Panel_HintText::kTopHint, text, seconds);
     };
-    scene.place(canvas, Anchor::Top, {0, -40}, title("天梯对战", {480, 80}));
-    scene.place(canvas, Anchor::Bottom, {0, 304},
-                text("与积分相近的玩家阵容对战, 十轮定胜负", {880, 48}, kInfo, "text_intro"));
+    GameObject& heading =
+        scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {560, 112}, "heading"));
+    scene.place(heading, Anchor::Center, {0, 0}, title("天梯对战", {480, 72}));
+    // The intro sits on a veil of its own, so that it reads over every backdrop.
+    GameObject& intro = scene.place(canvas, Anchor::Bottom, {0, 288}, panel(theme::picture::kOverlay, kIntro, "intro"));
+    scene.place(intro, Anchor::Center, {0, 0},
+                text("与积分相近的玩家阵容对战, 十轮定胜负", kIntro - glm::vec2{48, 24}, kInfo, "text_intro"));
 
     GameObject& mine = sidePanel(scene, canvas, Anchor::Left, 160, "p1Info");
     scene.place(mine, Anchor::Top, {0, -48}, picture("ui/icon/sword", {160, 160}, "p1flag"));

@@ -27,9 +27,13 @@ constexpr std::string_view kRowTemplate = "Prefabs/UI/FindPlayerItem";
 constexpr glm::vec2 kRow{640, 112};
 constexpr glm::vec2 kColumn{704, 560};
 constexpr int kPopupOrder = 10;
+constexpr int kSeatsPerColumn = 4;
+constexpr float kSeatIconAlpha = 0.35f;
+constexpr float kNoteY = -328;
 
 const TextLook kLight{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false, .bestFit = true};
 const TextLook kRowName{.bold = true, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
+const TextLook kSeatText{.color = theme::color::kLight.withAlpha(0.6f), .alignment = Alignment::Left, .wrap = false};
 const TextLook kRowScore{.color = theme::color::kMuted, .alignment = Alignment::Right, .wrap = false};
 
 constexpr const char* kRules = "八名玩家的锦标赛: 你和另外七名玩家的天梯阵容。\n"
@@ -62,6 +66,20 @@ Widget column(std::string name)
         made.add<ColumnLayout>().spacing = theme::kStep * 2;
         return made;
     });
+}
+
+/// The four seats of a column before the field is found: dim plates where the players' rows will stand.
+void addEmptySeats(SceneBuilder& scene, GameObject& sheet)
+{
+    GameObject& seats = scene.place(sheet, Anchor::Center, {0, 0}, column("seats"));
+    for (int seat = 0; seat < kSeatsPerColumn; ++seat) {
+        GameObject& plate = scene.place(seats, Anchor::Top, {0, 0}, panel(theme::picture::kOverlay, kRow, "seat"));
+        plate.get<Image>()->raycastTarget = false;
+        scene.place(plate, Anchor::Left, {24, 0}, picture("ui/icon/shield", {64, 64}, "seatIcon"))
+            .get<Image>()
+            ->color.a = kSeatIconAlpha;
+        scene.place(plate, Anchor::Left, {112, 0}, text("等待玩家入场", {300, 56}, kSeatText));
+    }
 }
 
 /// A parchment dialog with a heading and a close button; its body is filled by the caller.
@@ -112,14 +130,16 @@ void addField(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle& entr
     for (int side = 0; side < 2; ++side) {
         GameObject& sheet = scene.place(canvas, Anchor::Center, {side == 0 ? -368.0f : 368.0f, 16},
                                         panel(theme::picture::kWood, kColumn, "p" + std::to_string(side + 1) + "bg"));
+        addEmptySeats(scene, sheet);
         GameObject& list = scene.place(sheet, Anchor::Center, {0, 0}, column("itemList" + std::to_string(side + 1)));
         (side == 0 ? entry.itemList1 : entry.itemList2) = Ref<GameObject>(&list);
     }
+    // Between the field and the buttons, where it covers no seat.
     GameObject& note =
-        scene.place(canvas, Anchor::Center, {0, 16}, panel(theme::picture::kOverlay, {1040, 96}, "note"));
+        scene.place(canvas, Anchor::Center, {0, kNoteY}, panel(theme::picture::kOverlay, {1040, 80}, "note"));
     scene.place(note, Anchor::Center, {0, 0},
                 text("点击「寻找对手」, 用一张门票找到另外七名玩家", {1000, 56},
-                     {.color = theme::color::kLight, .wrap = false}));
+                     {.color = theme::color::kLight, .wrap = false, .bestFit = true}));
     entry.emptyNote = Ref<GameObject>(&note);
 }
 

@@ -1,9 +1,10 @@
 // "TestFight": the fight test bench, across the screen. Two units of each side stand on a meadow and fight at once;
-// a button adds one more fighter on the left. No flow leads here.
+// a button adds one more fighter on the left, and the back button leads to the older menu. No flow leads here.
 
 #include "content/battlefield/battlefield_grid.h"
 #include "content/builder/scene_builder.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/view/scene_camera.h"
@@ -64,6 +65,10 @@ void buildTestFight(SceneBuilder& scene)
 
     GameObject& canvas = scene.canvas("Canvas");
     scene.place(canvas, Anchor::Bottom, {0, 40}, primaryButton("添加英雄", [&manage] { manage.AddHero(); }));
+    GameObject& heading =
+        scene.place(canvas, Anchor::Top, {0, -24}, panel(theme::picture::kWood, {480, 112}, "heading"));
+    scene.place(heading, Anchor::Center, {0, 0}, title("试炼场", {400, 72}));
+    scene.place(canvas, Anchor::TopLeft, {24, -24}, backButton(scene, "1Menu"));
 }
 
 const SceneEntry kTestFightScene{std::string(TestFightManage::kSceneName), Orientation::Landscape, buildTestFight};

@@ -5,15 +5,14 @@
 // or the final ranking with the prize leads to the older menu. There is no way out before the end.
 
 #include "content/battlefield/battlefield_grid.h"
-#include "content/battlefield/fight_panels.h"
 #include "content/builder/scene_builder.h"
+#include "content/scenes/versus/versus_fight_widgets.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/view/scene_camera.h"
 #include "game/core/widgets/panel_hint_text.h"
 #include "game/units/view/panel_start_info.h"
@@ -31,7 +30,6 @@ using theme::ButtonRole;
 constexpr int kGridWidth = 82;
 constexpr int kGridDepth = 50;
 constexpr float kGridNode = 0.5f;
-constexpr glm::vec2 kSpeedButton{144, 88};
 constexpr glm::vec2 kCameraButton{288, 80};
 constexpr glm::vec2 kResultSheet{1280, 744};
 // The result sheet sits between the camera strip and the speed strip, so that neither peeks out cut off.
@@ -40,7 +38,6 @@ constexpr glm::vec2 kResultRow{1200, 120};
 constexpr glm::vec2 kRankSheet{720, 920};
 constexpr glm::vec2 kRankRow{560, 64};
 constexpr glm::vec2 kIcon{40, 40};
-constexpr float kPanelScale = 0.6f;
 constexpr int kHearts = 5;
 constexpr int kGiants = 2;
 
@@ -110,55 +107,14 @@ void addTop(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round)
 
 void addControls(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round, GameSpeedController_JBS& speed)
 {
-    speed.btn_go = scene.place(canvas, Anchor::Bottom, {0, 32}, primaryButton("开战", [&speed] { speed.Btn_Go(); }));
-    speed.btn_go->setName("btn_go");
-    GameObject& tip =
-        scene.place(canvas, Anchor::BottomLeft, {24, 32}, panel(theme::picture::kOverlay, {520, 96}, "panel_P1Info"));
-    scene.place(tip, Anchor::Center, {0, 0}, text("拖动英雄布阵, 然后开战", {480, 64}, kLight, "text_tip"));
-    speed.panel_P1Info = tip;
-    GameObject& preview = scene.place(canvas, Anchor::Right, {-24, -24}, startInfoPanel("panel_开局介绍2"));
-    preview.transform().setLocalScale({kPanelScale, kPanelScale, 1});
-    preview.setActive(false);
+    GameObject& preview = addDeploymentControls(scene, canvas, speed);
     round.panel_开局介绍2 = preview;
-    speed.panel_P2Info = preview;
     Ref<Panel_StartInfo> info = preview.get<Panel_StartInfo>();
     round.showPreview = [info](const std::vector<StageHero>& heroes, std::string_view name) {
         if (info)
             info->Setup(heroes, name);
     };
-    Ref<GameObject> previewRef(&preview);
-    // Beside a player who stands right, the preview goes over the other half: the left edge of the screen.
-    round.movePreview = [previewRef](float) {
-        if (!previewRef)
-            return;
-        RectTransform& rect = rectTransformOf(*previewRef);
-        const float y = rect.anchoredPosition().y;
-        rect.setAnchor({0, 0.5f});
-        rect.setPivot({0, 0.5f});
-        rect.setAnchoredPosition({24, y});
-    };
-    struct SpeedButton {
-        const char* caption;
-        const char* name;
-        void (GameSpeedController_JBS::*press)();
-        Ref<Button> GameSpeedController_JBS::*slot;
-    };
-    const SpeedButton buttons[] = {
-        {"0.5倍", "btnSpeed50", &GameSpeedController_JBS::Btn_Speed_05, &GameSpeedController_JBS::btnSpeed50},
-        {"1倍", "btnSpeed100", &GameSpeedController_JBS::Btn_Speed_1, &GameSpeedController_JBS::btnSpeed100},
-        {"1.5倍", "btnSpeed150", &GameSpeedController_JBS::Btn_Speed_15, &GameSpeedController_JBS::btnSpeed150},
-        {"暂停", "btnSpeed0", &GameSpeedController_JBS::Btn_Speed_Stop, &GameSpeedController_JBS::btnSpeed0},
-    };
-    float x = -24;
-    for (auto it = std::rbegin(buttons); it != std::rend(buttons); ++it) {
-        const auto press = it->press;
-        GameObject& made = scene.place(
-            canvas, Anchor::BottomRight, {x, 24},
-            button(
-                it->caption, ButtonRole::Other, [&speed, press] { (speed.*press)(); }, kSpeedButton, it->name));
-        speed.*(it->slot) = made.get<Button>();
-        x -= kSpeedButton.x + theme::kStep;
-    }
+    round.movePreview = previewMover(preview);
 }
 
 /// One half of a result row: name, hearts, giants and the win mark, mirrored for the right player.

@@ -3,6 +3,7 @@
 #include "content/battlefield/battlefield_grid.h"
 #include "content/battlefield/fight_panels.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/widgets/panel_hint_text.h"
 #include "game/units/view/panel_fight_end_talk.h"
 #include "game/units/view/panel_fight_total.h"
 #include "game/units/view/panel_start_info.h"
@@ -37,6 +39,10 @@ constexpr float kPanelScale = 0.6f;
 /// The match's statistics beside the end sheet: as large as the room beside a 600-wide sheet allows.
 constexpr float kEndStatisticsScale = 0.7f;
 constexpr std::string_view kRing = "Prefabs/UI/光圈";
+constexpr glm::vec2 kEndButton{256, 96};
+/// The end sheet's caption takes this much room over the headline, and the headline this much over its account.
+constexpr float kEndCaptionRoom = 40;
+constexpr float kEndHeadlineRoom = 112;
 
 const TextLook kLight{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false, .bestFit = true};
 const TextLook kSmallInk{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
@@ -69,6 +75,18 @@ void addVersusBattlefield(SceneBuilder& scene)
     scene.object("Astar").add<BattlefieldGrid>(kGridWidth, kGridDepth, kGridNode);
 }
 
+GameObject& addVersusFrame(SceneBuilder& scene, std::string_view backTo)
+{
+    addVersusBattlefield(scene);
+    GameObject& canvas = scene.canvas("canvas_bar", 10);
+    GameObject& inspector = scene.object("BattleController");
+    addInspection(scene, canvas, inspector.add<BattleController>());
+    if (!backTo.empty())
+        scene.place(canvas, Anchor::TopLeft, {24, -24}, backButton(scene, std::string(backTo)));
+    scene.place(canvas, Anchor::Bottom, {0, 0}, toast());
+    return canvas;
+}
+
 void addTopBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight)
 {
     GameObject& bar = scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {360, 88}, "topBar"));
@@ -98,10 +116,9 @@ void addTopBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight)
 
 namespace {
 
-/// The Go button and speed strip of either controller: the ladder's, or the tournament's in its ladder form.
+/// The Go button, the deployment tip, the hidden preview and the speed strip of either controller.
 template <typename Speed>
-void addControlsOf(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, Speed& speed,
-                   const char* fastCaption)
+GameObject& addControlsOf(SceneBuilder& scene, GameObject& canvas, Speed& speed, const char* fastCaption)
 {
     speed.btn_go = scene.place(canvas, Anchor::Bottom, {0, 32}, primaryButton("开战", [&speed] { speed.Btn_Go(); }));
     speed.btn_go->setName("btn_go");
@@ -111,20 +128,8 @@ void addControlsOf(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fi
     speed.panel_P1Info = tip;
     GameObject& preview = scene.place(canvas, Anchor::Right, {-24, -24}, startInfoPanel("panel_开局介绍2"));
     preview.transform().setLocalScale({kPanelScale, kPanelScale, 1});
-    fight.panel_开局介绍2 = preview.get<Panel_StartInfo>();
     speed.panel_P2Info = preview;
     preview.setActive(false);
-    Ref<GameObject> previewRef(&preview);
-    // Beside a player who stands right, the preview goes over the other half: the left edge of the screen.
-    fight.movePreview = [previewRef](float) {
-        if (!previewRef)
-            return;
-        RectTransform& rect = rectTransformOf(*previewRef);
-        const float y = rect.anchoredPosition().y;
-        rect.setAnchor({0, 0.5f});
-        rect.setPivot({0, 0.5f});
-        rect.setAnchoredPosition({24, y});
-    };
     struct SpeedButton {
         const char* caption;
         const char* name;
@@ -147,18 +152,73 @@ void addControlsOf(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fi
         speed.*(it->slot) = made.get<Button>();
         x -= kSpeedButton.x + theme::kStep;
     }
+    return preview;
+}
+
+void bindPreview(VersusFightScene& fight, GameObject& preview)
+{
+    fight.panel_开局介绍2 = preview.get<Panel_StartInfo>();
+    fight.movePreview = previewMover(preview);
 }
 
 } // namespace
 
+std::function<void(float)> previewMover(GameObject& preview)
+{
+    Ref<GameObject> previewRef(&preview);
+    // Beside a player who stands right, the preview goes over the other half: the left edge of the screen.
+    return [previewRef](float) {
+        if (!previewRef)
+            return;
+        RectTransform& rect = rectTransformOf(*previewRef);
+        const float y = rect.anchoredPosition().y;
+        rect.setAnchor({0, 0.5f});
+        rect.setPivot({0, 0.5f});
+        rect.setAnchoredPosition({24, y});
+    };
+}
+
+GameObject& addDeploymentControls(SceneBuilder& scene, GameObject& canvas, GameSpeedController& speed)
+{
+    return addControlsOf(scene, canvas, speed, "1.4倍");
+}
+
+GameObject& addDeploymentControls(SceneBuilder& scene, GameObject& canvas, GameSpeedController_JBS& speed)
+{
+    return addControlsOf(scene, canvas, speed, "1.5倍");
+}
+
 void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController& speed)
 {
-    addControlsOf(scene, canvas, fight, speed, "1.4倍");
+    bindPreview(fight, addDeploymentControls(scene, canvas, speed));
 }
 
 void addFightControls(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController_JBS& speed)
 {
-    addControlsOf(scene, canvas, fight, speed, "1.5倍");
+    bindPreview(fight, addDeploymentControls(scene, canvas, speed));
+}
+
+namespace {
+
+void bindBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight)
+{
+    fight.canvas_bar = canvas;
+    fight.showHint = topHint(Panel_HintText::kTopHint);
+    addTopBar(scene, canvas, fight);
+}
+
+} // namespace
+
+void addFightBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController& speed)
+{
+    bindBar(scene, canvas, fight);
+    addFightControls(scene, canvas, fight, speed);
+}
+
+void addFightBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight, GameSpeedController_JBS& speed)
+{
+    bindBar(scene, canvas, fight);
+    addFightControls(scene, canvas, fight, speed);
 }
 
 void addRoundEnd(SceneBuilder& scene, VersusFightScene& fight, std::function<void()> nextRound)
@@ -202,6 +262,36 @@ void addEndStatistics(SceneBuilder& scene, GameObject& endPanel, VersusFightScen
         side->transform().setLocalScale({0.8f, 0.8f, 1});
     fight.战后聊天左List = talkLeft.get<Panel_FightEndTalk>();
     fight.战后聊天右List = talkRight.get<Panel_FightEndTalk>();
+}
+
+GameObject& addEndPanel(SceneBuilder& scene, VersusFightScene& fight, const EndSheetLook& look,
+                        std::function<void()> back)
+{
+    GameObject& canvas = scene.canvas("canvas_end", 30);
+    GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("endPanel"));
+    addEndStatistics(scene, veil, fight);
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, look.size));
+    float top = -32;
+    if (!look.caption.empty()) {
+        scene.place(
+            sheet, Anchor::Top, {0, -24},
+            text(std::string(look.caption), {520, 48}, {.size = theme::text::kSmall, .wrap = false}, "text_replay"));
+        top -= kEndCaptionRoom;
+    }
+    fight.text_endResult = labelOf(scene.place(sheet, Anchor::Top, {0, top},
+                                               text("", {520, 96},
+                                                    {.size = theme::text::kHeadline,
+                                                     .color = theme::color::kGold,
+                                                     .bold = true,
+                                                     .outlined = true,
+                                                     .wrap = false},
+                                                    "text_endResult")));
+    fight.text_endInfo = labelOf(scene.place(sheet, Anchor::Top, {0, top - kEndHeadlineRoom},
+                                             text("", {520, look.infoHeight}, {.bestFit = true}, "text_endInfo")));
+    scene.place(sheet, look.backAnchor, look.backOffset,
+                button("返回", ButtonRole::Main, std::move(back), kEndButton, "btn_end"));
+    fight.endPanel = veil;
+    return sheet;
 }
 
 void addInspection(SceneBuilder& scene, GameObject& canvas, BattleController& inspect)

@@ -166,8 +166,11 @@ void CampaignMap::InitStageObj()
     if (Hero_玩家英雄->transform().position().x < Hero_Boss->transform().position().x) {
         if (boss)
             boss->flipX = true;
-    } else if (player) {
-        player->flipX = true;
+    } else {
+        if (player)
+            player->flipX = true;
+        if (turnPlayerLeft)
+            turnPlayerLeft();
     }
 }
 
@@ -186,12 +189,9 @@ void CampaignMap::placePlayerFigure(const GameObject& lastCleared)
         return;
     Hero_玩家英雄->transform().setPosition(lastCleared.transform().position());
     const GameMan& game = GameMan::Instance();
-    if (game.HeroList.empty())
-        return;
-    // The figure takes the look of the squad's first hero.
-    const auto catalogue = game.heroModel_dic.find(game.HeroList.front()->HeroName);
-    if (auto* sprite = Hero_玩家英雄->get<SpriteRenderer>(); sprite && catalogue)
-        sprite->setPicture(catalogue->IconPath);
+    // The figure takes the look of the run's first hero.
+    if (!game.HeroList.empty() && game.HeroList.front() && showPlayerLook)
+        showPlayerLook(*game.HeroList.front());
 }
 
 void CampaignMap::Pub_ShowBoxInfo(ZhanYiClickHandler& chest)

@@ -17,6 +17,7 @@
 #include "game/data/chapter_record.h"
 #include "game/shop/card/card_host.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ public:
     /// The template of the effect on every marker that can be fought.
     std::string 被嘲讽特效;
     Ref<GameObject> Hero_玩家英雄;
+    /// Dresses the player's figure as a hero: its animated model in place of the plain marker.
+    std::function<void(const HeroModel&)> showPlayerLook;
+    /// Turns the dressed figure to face left; a figure that is not dressed turns with its sprite.
+    std::function<void()> turnPlayerLeft;
     Ref<GameObject> Hero_Boss;
     Ref<GameObject> btn_Shop;
     Ref<GameObject> panel_BossDrop;

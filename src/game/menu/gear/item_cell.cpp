@@ -7,6 +7,7 @@
 #include "game/data/rarity_frame.h"
 #include "game/menu/gear/gear_list_manage.h"
 #include "game/menu/gear/widget_writes.h"
+#include "game/menu/hero_portrait.h"
 #include "game/units/common/common.h"
 
 namespace zorvak {
@@ -72,15 +73,9 @@ bool PrefItem::showHeroFigure(const std::string& heroName)
 {
     GameObject* holder = skelUI父节点.get();
     const auto hero = GameMan::Instance().heroModel_dic.find(heroName);
-    if (!holder || !hero || hero->SkelUIPath.empty() || !findTemplate(hero->SkelUIPath))
+    if (!holder || !hero || !placePortrait(*holder, hero->SkelUIPath))
         return false;
     holder->setActive(true);
-    Ref<GameObject> figure = world().instantiate(hero->SkelUIPath, holder);
-    if (!figure)
-        return false;
-    Common::SetParent保持缩放(*figure, holder);
-    if (RectTransform* rect = figure->get<RectTransform>())
-        rect->setAnchoredPosition({0, 0});
     return true;
 }
 

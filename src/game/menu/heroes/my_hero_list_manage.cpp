@@ -40,6 +40,7 @@ void MyHeroItem::Setup(std::shared_ptr<HeroModel> model, HeroData& record)
     hd = &record;
     setPicture(image_heroIcon, heroModel->IconPath);
     setText(text_heroName, fmt::format("Lv {}", record.Lv));
+    setText(text_nickName, heroModel->Nickname);
 }
 
 void MyHeroItem::Btn_ItemClick()
@@ -144,8 +145,7 @@ void MyHeroListManage::onCreate()
     instance_ = this;
     GameMan::Instance().InitwaitChooseHeros();
     Constant::isFightStart = false;
-    setText(text_Title, "英 雄");
-    setShown(panel_hero_itemList, true);
+    ShowIndexPanel();
     ShowMyHeros();
     setShown(panel_heroShow, false);
     setShown(panel_FoodList, false);
@@ -233,6 +233,30 @@ void MyHeroListManage::Pub_EatFood(const PlayerItemInfo& itemInfo)
 void MyHeroListManage::Btn_Back()
 {
     world().loadScene(kOlderCampaignList);
+}
+
+void MyHeroListManage::ShowIndexPanel()
+{
+    setText(text_Title, "英 雄");
+    setShown(panel_hero_itemList, true);
+}
+
+void MyHeroListManage::Btn_XiaYiYe()
+{
+    panelIndex = std::min(panelIndex + 1, maxIndex);
+    ShowIndexPanel();
+}
+
+void MyHeroListManage::Btn_ShangYiYe()
+{
+    panelIndex = std::max(panelIndex - 1, minIndex);
+    ShowIndexPanel();
+}
+
+void MyHeroListManage::ShowTip(std::string_view text)
+{
+    if (topHint)
+        topHint(text);
 }
 
 } // namespace zorvak

@@ -30,6 +30,8 @@ class MyHeroItem : public Behaviour {
 public:
     Ref<Image> image_heroIcon;
     Ref<Label> text_heroName;
+    /// The hero's name beside its level, so that rows of the same level can be told apart.
+    Ref<Label> text_nickName;
     std::shared_ptr<HeroModel> heroModel;
     HeroData* hd = nullptr;
 
@@ -110,7 +112,13 @@ public:
     Ref<Label> text_Title;
     /// Says so when the food list is empty.
     Ref<GameObject> text_noFood;
+    /// The top hint under the main canvas; the scene binds it.
+    std::function<void(std::string_view)> topHint;
     bool isEatFood = false;
+    /// The list has one page; the page buttons stay within it.
+    int panelIndex = 1;
+    int minIndex = 1;
+    int maxIndex = 1;
     std::shared_ptr<HeroModel> curHeroModel;
     HeroData* curHeroData = nullptr;
 
@@ -122,6 +130,10 @@ public:
     /// Says so when no food is left.
     void showFoodNotice();
     void Btn_Back();
+    void Btn_XiaYiYe();
+    void Btn_ShangYiYe();
+    void ShowIndexPanel();
+    void ShowTip(std::string_view text);
 
     std::string_view typeName() const override { return "MyHeroListManage"; }
 

@@ -10,6 +10,7 @@
 #include "game/core/services/toast_sink.h"
 #include "game/core/state/game_man.h"
 #include "game/data/item_catalogue.h"
+#include "game/menu/hero_portrait.h"
 #include "game/menu/heroes/hero_collection.h"
 #include "game/menu/heroes/hero_preview.h"
 #include "game/menu/heroes/tu_jian_manage.h"
@@ -27,19 +28,12 @@ namespace {
 constexpr Color kLockedText{1, 1, 1, 0.8f};
 constexpr std::string_view kLockedRow = "0UI/Fight/英雄信息/bgLvUp@0";
 constexpr int kSecondSkillLevel = 2;
-constexpr float kSpeedShown = 100;
 
 /// Measures the way the painter's fonts do; made on the first tap on a link.
 Fonts& measuringFonts()
 {
     static Fonts fonts;
     return fonts;
-}
-
-std::string cardIcon(std::string_view cardName)
-{
-    const auto card = GameMan::Instance().cardModel_dic.find(cardName);
-    return card ? card->IconPath : std::string();
 }
 
 } // namespace
@@ -88,79 +82,24 @@ void Panel_TuJianHeroShow::onDestroy()
 
 void Panel_TuJianHeroShow::Setup(std::shared_ptr<HeroModel> model, HeroData& record)
 {
-    heroModel = std::move(model);
-    hd = &record;
-    setShown(panel_HeroInfo, true);
-    setShown(panel_SkillInfo, false);
     setShown(panel_ItemInfo, false);
-    showLevelList();
-    const HeroPreviewStats stats = previewHero(*heroModel, hd->Lv).value_or(HeroPreviewStats{});
-    setText(text_LvUpInfo, fmt::format("升级: 生命+{} 攻击+{}", stats.LvHpAdd, stats.LvDamageAdd));
-    showSkills();
+    showSheet(std::move(model), record);
     showFigure(skelUIparent.get());
     Set职业经验书();
-    setPicture(image_heroIcon, heroModel->IconPath);
     setText(text_职业, heroModel->HeroCareer);
     if (const auto icon = careerIcon(heroModel->HeroCareer, true))
         setPicture(image_职业Icon, *icon);
-    setText(text_英雄昵称, heroModel->Nickname);
-    setText(text_英雄Lv, std::to_string(hd->Lv));
-    setText(text_生命, std::to_string(stats.HpMax));
-    setText(text_攻击力, std::to_string(stats.damage));
-    setText(text_攻击CD, plainText(stats.attackCD) + "s");
-    setText(text_移动速度, plainText(stats.moveSpeed * kSpeedShown));
-    setText(text_物理抗性, plainText(stats.srcPhyResist));
-    setText(text_魔法抗性, plainText(stats.srcMagResist));
 }
 
-void Panel_TuJianHeroShow::showLevelList()
+bool Panel_TuJianHeroShow::secondSkillLocked() const
 {
-    GameObject* list = itemList_LvupInfo.get();
-    if (!list)
-        return;
-    Common::DeleteAllChildren(*list);
-    RectTransform& rect = rectTransformOf(*list);
-    rect.setAnchoredPosition({rect.anchoredPosition().x, 0});
-    for (const LevelDescription& entry : levelDescriptions(heroModel->HeroName)) {
-        Ref<GameObject> row = world().instantiate(perf_itemLvupInfo, list);
-        if (!row)
-            return;
-        if (auto* item = row->get<Item_LvupDesc>())
-            item->Setup(entry, *hd);
-    }
-}
-
-void Panel_TuJianHeroShow::showSkills()
-{
-    const HeroSkillNames names = heroSkillNames(heroModel->HeroName);
-    loadHeroSkills(*heroModel, hd->Lv);
-    setPicture(image_skill1, cardIcon(names.skill1));
-    setShown(image_skill2.get() ? &image_skill2->object() : nullptr, false);
-    if (!names.skill2.empty()) {
-        setShown(image_skill2.get() ? &image_skill2->object() : nullptr, true);
-        setPicture(image_skill2, cardIcon(names.skill2));
-        setShown(image_skill2_lock, hd->Lv < kSecondSkillLevel);
-    }
-    setShown(image_skill3.get() ? &image_skill3->object() : nullptr, false);
-    if (!names.skill3.empty()) {
-        setShown(image_skill3.get() ? &image_skill3->object() : nullptr, true);
-        setPicture(image_skill3, cardIcon(names.skill3));
-        const auto& cards = heroModel->HeroSkillList;
-        setShown(image_skill3_lock, cards.size() > 2 && cards[2] && cards[2]->CardLv == lockedSkillLevel);
-    }
+    return hd->Lv < kSecondSkillLevel;
 }
 
 void Panel_TuJianHeroShow::showFigure(GameObject* holder)
 {
-    if (!holder)
-        return;
-    Common::DeleteAllChildren(*holder);
-    if (heroModel->SkelUIPath.empty())
-        return;
-    Ref<GameObject> figure = world().instantiate(heroModel->SkelUIPath, holder);
-    if (figure)
-        if (RectTransform* rect = figure->get<RectTransform>())
-            rect->setAnchoredPosition({0, 0});
+    if (holder)
+        placePortrait(*holder, heroModel->SkelUIPath);
 }
 
 void Panel_TuJianHeroShow::Set职业经验书()
@@ -194,30 +133,10 @@ void Panel_TuJianHeroShow::Btn_ClickLvUp()
     Setup(heroModel, *hd);
 }
 
-void Panel_TuJianHeroShow::Btn_ShowSkillInfo(int skillIndex)
-{
-    if (!heroModel)
-        return;
-    const auto& cards = heroModel->HeroSkillList;
-    // A button past the hero's cards has nothing to show.
-    if (skillIndex < 1 || skillIndex > static_cast<int>(cards.size()) || !cards[skillIndex - 1])
-        return;
-    setShown(panel_SkillInfo, true);
-    if (Pref_SkillTip* tip = skillTip.get())
-        tip->Setup(*cards[skillIndex - 1]);
-}
-
 void Panel_TuJianHeroShow::Btn_Close_PanelLvUp()
 {
-    setShown(panel_HeroInfo, true);
-    setShown(panel_SkillInfo, false);
+    HeroDetailSheet::Btn_Close_PanelLvUp();
     setShown(panel_ItemInfo, false);
-}
-
-void Panel_TuJianHeroShow::Btn_ClickClose()
-{
-    object().setActive(false);
-    showTabBar(true);
 }
 
 void Panel_TuJianHeroShow::Btn_LvUpItemClick(int index)

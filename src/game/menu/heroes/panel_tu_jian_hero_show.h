@@ -8,6 +8,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "game/data/hero_growth.h"
+#include "game/menu/heroes/hero_detail_sheet.h"
 #include "game/menu/heroes/hero_level_up.h"
 
 #include <memory>
@@ -37,58 +38,29 @@ public:
     std::string_view typeName() const override { return "Item_LvupDesc"; }
 };
 
-class Panel_TuJianHeroShow : public Behaviour {
+class Panel_TuJianHeroShow : public HeroDetailSheet {
 public:
-    static constexpr std::string_view kLevelRowTemplate = "Prefabs/UI/TuJian/perf_itemLvupInfo";
-
     static Panel_TuJianHeroShow* instance() { return instance_.get(); }
 
-    Ref<Label> text_英雄昵称;
-    Ref<Label> text_英雄Lv;
     Ref<GameObject> skelUIparent;
-    Ref<Image> image_heroIcon;
-    Ref<Image> image_skill1;
-    Ref<Image> image_skill2;
-    Ref<GameObject> image_skill2_lock;
-    Ref<Image> image_skill3;
-    Ref<GameObject> image_skill3_lock;
     Ref<Image> image_职业Icon;
     Ref<Label> text_职业;
-    Ref<Label> text_攻击力;
-    Ref<Label> text_攻击CD;
-    Ref<Label> text_生命;
-    Ref<Label> text_移动速度;
-    Ref<Label> text_物理抗性;
-    Ref<Label> text_魔法抗性;
-    Ref<Label> text_LvUpInfo;
     Ref<Image> image_LvupItem1;
     Ref<GameObject> item2_UI父节点;
-    Ref<Label> text_消耗经验text;
     Ref<Label> text_碎片text;
-    Ref<GameObject> itemList_LvupInfo;
-    std::string perf_itemLvupInfo{kLevelRowTemplate};
-    Ref<GameObject> panel_HeroInfo;
-    Ref<GameObject> panel_SkillInfo;
-    Ref<Pref_SkillTip> skillTip;
     /// The item tip: its holder, name, icon and text.
     Ref<GameObject> panel_ItemInfo;
     Ref<Label> itemInfo_name;
     Ref<Image> itemInfo_icon;
     Ref<Label> itemInfo_text;
 
-    std::shared_ptr<HeroModel> heroModel;
-    HeroData* hd = nullptr;
     HeroLevelCost cost;
     std::string cur职业书ItemID{kUpgradeScroll};
 
     void Setup(std::shared_ptr<HeroModel> model, HeroData& record);
     void Btn_ClickLvUp();
-    void Btn_ShowSkillInfo(int skillIndex);
-    void Btn_Close_PanelLvUp();
-    void Btn_ClickClose();
+    void Btn_Close_PanelLvUp() override;
     void Btn_LvUpItemClick(int index);
-    /// The scene's level-info button is kept for its layout; the level list is always in view.
-    void Btn_ShowLvUpInfo() {}
     void Pub_ShowLvupKeyword(std::string_view keyword);
 
     std::string_view typeName() const override { return "Panel_TuJianHeroShow"; }
@@ -96,10 +68,9 @@ public:
 protected:
     void onCreate() override;
     void onDestroy() override;
+    bool secondSkillLocked() const override;
 
 private:
-    void showLevelList();
-    void showSkills();
     void showFigure(GameObject* holder);
     void Set职业经验书();
     /// Shows an item of the catalogue in the item tip; an id the catalogue lacks shows nothing.

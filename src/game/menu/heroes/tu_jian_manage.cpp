@@ -11,6 +11,7 @@
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/widgets/panel_toast.h"
+#include "game/menu/hero_portrait.h"
 #include "game/menu/heroes/hero_collection.h"
 #include "game/menu/heroes/panel_tu_jian_group_show.h"
 #include "game/menu/heroes/panel_tu_jian_hero_show.h"
@@ -93,16 +94,10 @@ void TuJianHeroItem::showFigure()
     GameObject* holder = skelUI父节点.get();
     if (!holder)
         return;
-    Common::DeleteAllChildren(*holder);
-    // Squads have no menu figure; their rows go without one.
-    if (heroModel->SkelUIPath.empty())
-        return;
-    Ref<GameObject> figure = world().instantiate(heroModel->SkelUIPath, holder);
-    if (!figure)
-        return;
-    if (RectTransform* rect = figure->get<RectTransform>())
-        rect->setAnchoredPosition({0, 0});
-    if (!hd)
+    Ref<GameObject> figure = placePortrait(*holder, heroModel->SkelUIPath);
+    if (!figure && heroModel->SkelUIPath.empty() && showSquadFigure)
+        showSquadFigure(*holder, *heroModel, hd != nullptr);
+    if (figure && !hd)
         if (FigureGraphic* shown = figure->getInChildren<FigureGraphic>(true))
             shown->color = kUnknownFigure;
 }
@@ -251,16 +246,17 @@ void TuJianManage::Pub_ShowHero(const std::shared_ptr<HeroModel>& heroModel, Her
         return;
     // The owned heroes' records exist already; this makes the record of a listed hero that lacks one.
     HeroDataManage::FindHeroData(*heroModel);
-    // Squad rows never carry a record today, so the squad detail has no way in yet; it is ready for one.
+    // Squad rows carry a record only when an older record lists the squad; the rows of a new record cannot open.
     if (heroModel->isGroup) {
+        setShown(panel_skillSheet, false);
         setShown(panel_groupShow, true);
         if (Panel_TuJianGroupShow* detail = groupShow.get())
             detail->Setup(heroModel, *hd);
-        return;
+    } else {
+        setShown(panel_heroShow, true);
+        if (Panel_TuJianHeroShow* detail = heroShow.get())
+            detail->Setup(heroModel, *hd);
     }
-    setShown(panel_heroShow, true);
-    if (Panel_TuJianHeroShow* detail = heroShow.get())
-        detail->Setup(heroModel, *hd);
     showTabBar(false);
 }
 
@@ -268,6 +264,11 @@ void TuJianManage::Pub_SkillHero(const SkillCardModel& skillModel)
 {
     if (Panel_TuJianSkillShow* detail = skillShow.get())
         detail->Setup(skillModel);
+    if (Panel_TuJianGroupShow* squad = groupShow.get()) {
+        setShown(squad->panel_HeroInfo, false);
+        setShown(squad->panel_SkillInfo, false);
+    }
+    setShown(panel_skillSheet, true);
     setShown(panel_groupShow, true);
     showTabBar(false);
 }

@@ -38,6 +38,8 @@ public:
     Ref<Image> image_heroCareer;
     Ref<Image> image_exp;
     Ref<Label> text_exp;
+    /// Squads have no menu figure: the screen draws one in the holder from the squad's unit, dark while unknown.
+    std::function<void(GameObject& holder, const HeroModel& squad, bool known)> showSquadFigure;
 
     std::shared_ptr<HeroModel> heroModel;
     bool isHave = false;
@@ -83,6 +85,8 @@ public:
     Ref<GameObject> panel_groupShow;
     Ref<Panel_TuJianGroupShow> groupShow;
     Ref<Panel_TuJianSkillShow> skillShow;
+    /// The skill detail's sheet on `panel_groupShow`, shown instead of the squad detail's.
+    Ref<GameObject> panel_skillSheet;
     Ref<GameObject> panel_融合表;
     Ref<Ma_Panel_RongHeBiao> rongHeBiao;
     Ref<GameObject> btn_英雄;

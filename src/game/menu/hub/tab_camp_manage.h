@@ -45,6 +45,8 @@ public:
     std::function<void(const UnlockNotice&)> showNotice;
     /// The red dot of the hero collection's tab button, shown with a tutorial notice.
     std::function<void()> showHeroTabDot;
+    /// Opens the player-level list over the camp home, as its tab does.
+    std::function<void()> openLevelPanel;
 
     void Pub_RefrPlayerData();
     void Btn_StageUp();
@@ -58,6 +60,12 @@ public:
     void Btn_ZhanYi_3();
     /// Leaves the hub for the older menu, where the versus modes start.
     void Btn_Quit();
+    /// The level in the header leads to the rewards of the player's levels.
+    void Btn_GoPanel_天赋()
+    {
+        if (openLevelPanel)
+            openLevelPanel();
+    }
 
     int curStageNo = 1;
     int maxStage = 1;

@@ -46,13 +46,19 @@ void App_StartMenu::LoadCurUser()
 {
     if (Constant::appType() != AppType::Android)
         return;
-    const std::string text = preferences().getString(std::string(kRecordKey));
-    auto record = std::make_shared<PlayerData>(newOlderMenuRecord());
-    // An unreadable text is treated as no record: the phone build never wrote anything else under this key.
-    if (!text.empty() && !readRecord(text, *record).ok())
-        *record = newOlderMenuRecord();
+    const std::string key(kRecordKey);
+    const std::string text = preferences().getString(key);
     GameMan& game = GameMan::Instance();
-    game.playData = record;
+    auto older = std::make_shared<PlayerData>();
+    // The phone build's record moves over once, and an empty or unreadable older key leaves the live record alone:
+    // reading the key on every entry would put the player back to the phone record, or to a new one, each time.
+    if (!text.empty() && readRecord(text, *older).ok()) {
+        game.playData = older;
+        preferences().deleteKey(key);
+    } else if (!game.playData) {
+        game.playData = std::make_shared<PlayerData>(newOlderMenuRecord());
+    }
+    const std::shared_ptr<PlayerData> record = game.playData;
     game.UpdatePlayer();
     if (curUserName)
         curUserName(record->name);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The first main menu of the phone build, kept beside the newer one: the same destination buttons, a record read
-// from its own older store key and the lottery host's longer patter. No scene of the game holds it today.
+// The first main menu of the phone build, kept beside the newer one as the scene "1AppMenu": the same destination
+// buttons, a record read from its own older store key and the lottery host's longer patter.
 
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"

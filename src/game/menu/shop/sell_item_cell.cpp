@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/catalogue/hero_catalogue.h"
 #include "game/data/item_catalogue.h"
+#include "game/menu/hero_portrait.h"
 #include "game/units/common/common.h"
 #include "platform/log.h"
 
@@ -49,18 +50,10 @@ bool showHeroFigure(const Ref<GameObject>& holder, const std::string& heroCode)
     GameObject* shown = holder.get();
     if (!shown)
         return false;
-    Common::DeleteAllChildren(*shown);
     const auto hero = heroModels().find(heroCode);
-    const bool has = hero && !hero->SkelUIPath.empty() && findTemplate(hero->SkelUIPath);
+    const bool has = hero && placePortrait(*shown, hero->SkelUIPath);
     shown->setActive(has);
-    if (!has)
-        return false;
-    Ref<GameObject> figure = world().instantiate(hero->SkelUIPath, shown);
-    if (!figure)
-        return false;
-    if (RectTransform* rect = figure->get<RectTransform>())
-        rect->setAnchoredPosition({0, 0});
-    return true;
+    return has;
 }
 
 std::string unitIconPath(SellunitEnum unit)

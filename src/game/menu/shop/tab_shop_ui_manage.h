@@ -52,6 +52,8 @@ public:
     void SaveSellItemInfosToLocal();
     void Pub_每日商店LoadSellItemInfos();
     void 广告商店_刷新();
+    /// The scene's older refresh hook for the ad offers; `Pub_Ref` rebuilds them, so it has nothing left to do.
+    void 广告商店Ref() {}
     void CheckAD();
 
     std::string_view typeName() const override { return "TabShopUIManage"; }

@@ -1,5 +1,6 @@
 #include "game/shop/common/panel_tujian_skill_show.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -24,6 +25,13 @@ void Panel_TuJianSkillShow::Setup(const SkillCardModel& model)
     setLabel(text_lv3, "等级3  " + model.lv3Info);
     // No skill template of this game carries keyword texts, so the keyword line stays empty.
     setLabel(text_keyword, {});
+}
+
+void Panel_TuJianSkillShow::Btn_ClickClose()
+{
+    object().setActive(false);
+    if (onClosed)
+        onClosed();
 }
 
 } // namespace zorvak

@@ -7,6 +7,8 @@
 #include "game/core/catalogue/skill_card.h"
 #include "game/core/log/mono_base.h"
 
+#include <functional>
+
 namespace zorvak {
 
 class Image;
@@ -21,7 +23,11 @@ public:
     Ref<Label> text_lv3;
     Ref<Label> text_keyword;
 
+    /// What else a close shows again, such as the tab bar the collection hid under the detail.
+    std::function<void()> onClosed;
+
     void Setup(const SkillCardModel& model);
+    void Btn_ClickClose();
 
     std::string_view typeName() const override { return "Panel_TuJianSkillShow"; }
 };

@@ -29,6 +29,13 @@ std::string randomShopTip()
     return Common::GetRandomTip();
 }
 
+ShopTip& ShopTip::Instance()
+{
+    if (!instance_)
+        instance_ = &world().createObject("ShopTip").add<ShopTip>();
+    return *instance_;
+}
+
 void ShopTip::onStart()
 {
     if (tipPanel)

@@ -25,6 +25,11 @@ public:
     bool isClosingDelayed = false;
     double delayTime = 0;
 
+    /// The registered strip, or a bare one made on the spot (no panel, no text: it only keeps the typing state) that
+    /// is registered from then on. The shop scenes reach their strips through their shop's `shopTip` and never
+    /// register them here; a scene load takes a bare strip with it.
+    static ShopTip& Instance();
+
     void ShowTip(std::string_view message);
     void Btn_RandomTip();
     void HideTip();
@@ -46,6 +51,8 @@ private:
     std::string shown_;
     bool typing_ = false;
     float typed_ = 0;
+
+    static inline Ref<ShopTip> instance_;
 };
 
 /// One of the seven built-in tips on skill cards and the shop, chosen at random.

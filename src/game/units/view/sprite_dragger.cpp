@@ -41,6 +41,16 @@ T* ownOrFirstChild(GameObject& unit)
     return unit.childCount() > 0 ? unit.child(0).get<T>() : nullptr;
 }
 
+/// A squad root that carries a sprite of its own carries a blank one, so its soldiers show the tint with it.
+void tintSoldiers(GameObject& unit, Color color)
+{
+    if (!unit.compareTag(kSquadTag) || !unit.get<SpriteRenderer>())
+        return;
+    for (const auto& soldier : unit.children())
+        if (auto* sprite = soldier->get<SpriteRenderer>())
+            sprite->color = color;
+}
+
 glm::vec3 withoutDepth(glm::vec2 point)
 {
     return {point.x, point.y, 0};
@@ -144,6 +154,7 @@ void SpriteDragger::CheckForCollisionsAndChangeColor(glm::vec3 position)
         src_pos_ = unit.transform().position();
     if (SpriteRenderer* sprite = unitSpriteOf(unit))
         sprite->color = isRed_ ? kBlocked : palette::kWhite;
+    tintSoldiers(unit, isRed_ ? kBlocked : palette::kWhite);
 }
 
 bool SpriteDragger::overlapsSomethingElse(GameObject& unit, glm::vec3 position) const
@@ -181,6 +192,7 @@ void SpriteDragger::HandleDragEnd()
             collider->sync();
         if (SpriteRenderer* sprite = unitSpriteOf(*unit))
             sprite->color = palette::kWhite;
+        tintSoldiers(*unit, palette::kWhite);
     }
     clear();
 }
@@ -191,6 +203,7 @@ void SpriteDragger::Go()
     if (unit && isDragging_ && isRed_) {
         if (SpriteRenderer* sprite = unitSpriteOf(*unit))
             sprite->color = originalColor_;
+        tintSoldiers(*unit, palette::kWhite);
         unit->transform().setPosition(src_pos_);
         if (BoxCollider* collider = unitColliderOf(*unit))
             collider->sync();

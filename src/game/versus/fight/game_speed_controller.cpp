@@ -1,11 +1,6 @@
 #include "game/versus/fight/game_speed_controller.h"
 
-#include "engine/scene/game_object.h"
-#include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
-#include "game/units/common/fight_context.h"
 #include "game/units/view/sprite_scene_dragger.h"
 #include "game/versus/fight/versus_fight_scene.h"
 
@@ -24,14 +19,8 @@ void GameSpeedController::onDestroy()
 
 void GameSpeedController::Btn_Go()
 {
-    if (isGo)
+    if (!endDeployment())
         return;
-    isGo = true;
-    Constant::isFightStart = true;
-    fightContext().isFightStart = true;
-    for (const Ref<GameObject>& shown : {btn_go, panel_P1Info, panel_P2Info})
-        if (shown)
-            shown->setActive(false);
     if (SpriteSceneDragger* camera = SpriteSceneDragger::instance)
         camera->ZoomToCombatSize(VersusFightScene::kFightCameraSize, 0, VersusFightScene::kZoomSeconds);
     VersusFightScene* fight = VersusFightScene::Instance();
@@ -52,49 +41,15 @@ void GameSpeedController::Btn_Go()
 
 void GameSpeedController::SetGameSpeed(float speed)
 {
-    currentTimeScale = speed;
-    world().setTimeScale(speed);
+    SpeedStrip::SetGameSpeed(speed);
     if (SpriteSceneDragger* camera = SpriteSceneDragger::instance)
         camera->curTimeScale = speed;
 }
 
-void GameSpeedController::pressed(const Ref<Button>& button)
+void GameSpeedController::showHint(std::string_view text)
 {
-    for (const Ref<Button>& each : {btnSpeed100, btnSpeed50, btnSpeed0, btnSpeed150})
-        if (each)
-            each->setInteractable(each.get() != button.get());
-}
-
-void GameSpeedController::Btn_Speed_05()
-{
-    SetGameSpeed(kHalfSpeed);
-    pressed(btnSpeed50);
-}
-
-void GameSpeedController::Btn_Speed_1()
-{
-    SetGameSpeed(1);
-    pressed(btnSpeed100);
-}
-
-void GameSpeedController::Btn_Speed_15()
-{
-    const GameMan& game = GameMan::Instance();
-    if (!game.playData || game.playData->ladderCount < kFastSpeedMatches) {
-        if (VersusFightScene* fight = VersusFightScene::Instance())
-            fight->Pub_ShowHint(kFastLockedHint);
-        return;
-    }
-    SetGameSpeed(kFastSpeed);
-    pressed(btnSpeed150);
-}
-
-void GameSpeedController::Btn_Speed_Stop()
-{
-    const float speed = world().timeScale() == 0 ? 1.0f : 0.0f;
-    currentTimeScale = speed;
-    world().setTimeScale(speed);
-    pressed(btnSpeed0);
+    if (VersusFightScene* fight = VersusFightScene::Instance())
+        fight->Pub_ShowHint(text);
 }
 
 } // namespace zorvak

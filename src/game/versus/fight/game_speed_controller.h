@@ -1,54 +1,31 @@
 #pragma once
 
-// The control strip of the ladder, tower and replay fights: the Go button that ends the deployment and starts the
-// fight, and the speeds 0.5, 1 and 1.4 (the fast one after three finished versus matches) with a pause. The speed is
-// the world's time scale, which every judge and cooldown runs on; the fight scene sets it back to 1 when it leaves.
+// The control strip of the ladder, tower and replay fights (`SpeedStrip`): its Go ends the deployment and starts the
+// fight scene's fight; its fast speed is 1.4, and the battle camera follows the chosen speed. The fight scene sets
+// the speed back to 1 when it leaves.
 
-#include "engine/scene/ref.h"
-#include "game/core/log/mono_base.h"
-
-#include <array>
+#include "game/versus/fight/speed_strip.h"
 
 namespace zorvak {
 
-class Button;
-class GameObject;
-
-class GameSpeedController final : public MonoBase {
+class GameSpeedController final : public SpeedStrip {
 public:
-    static constexpr float kHalfSpeed = 0.5f;
     static constexpr float kFastSpeed = 1.4f;
-    static constexpr int kFastSpeedMatches = 3;
-    static constexpr std::string_view kFastLockedHint = "完成3次天梯对战,即可开启加速";
 
     static GameSpeedController* Instance() { return instance_.get(); }
 
-    Ref<GameObject> btn_go;
-    Ref<GameObject> panel_P1Info;
-    Ref<GameObject> panel_P2Info;
-    Ref<Button> btnSpeed100;
-    Ref<Button> btnSpeed50;
-    Ref<Button> btnSpeed0;
-    Ref<Button> btnSpeed150;
-    float currentTimeScale = 1;
-    bool isGo = false;
-
-    void Btn_Go();
-    void Btn_Speed_05();
-    void Btn_Speed_1();
-    void Btn_Speed_15();
-    void Btn_Speed_Stop();
-    void SetGameSpeed(float speed);
+    void Btn_Go() override;
+    void SetGameSpeed(float speed) override;
 
     std::string_view typeName() const override { return "GameSpeedController"; }
 
 protected:
     void onCreate() override;
     void onDestroy() override;
+    float fastSpeed() const override { return kFastSpeed; }
+    void showHint(std::string_view text) override;
 
 private:
-    void pressed(const Ref<Button>& button);
-
     static inline Ref<GameSpeedController> instance_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/versus/fight/match_totals.h"
 
 #include "game/core/state/game_man.h"
+#include "game/units/hero/fight_counter_log.h"
 #include "game/units/hero/hero_base.h"
 
 #include <algorithm>
@@ -23,14 +24,24 @@ void addToTotals(const std::vector<HeroBase*>& units, MatchTotals& totals)
     for (const HeroBase* unit : units) {
         const std::string& name = unit->heroModel->HeroName;
         std::shared_ptr<FightTotals>& slot = totals[name];
-        if (!slot)
+        const bool known = slot != nullptr;
+        if (!known)
             slot = std::make_shared<FightTotals>(FightTotals{.heroName = name});
         slot->damageDealt += unit->TotalRealDamage;
         slot->damageTaken += unit->TotalBeRealDamage;
         slot->healing += unit->TotalHealing;
         slot->controlTime += unit->TotalStunTime;
         slot->kills += unit->TotalKillCount;
+        // A name's first round is its unit's own line; the sums are worth a line from the second on.
+        if (known)
+            logTotalCounters(*slot);
     }
+}
+
+void logRoundCounters(const std::vector<HeroBase*>& units)
+{
+    for (const HeroBase* unit : units)
+        logFightCounters(*unit);
 }
 
 FightTotalMaxima bestOf(const std::vector<HeroBase*>& left, const std::vector<HeroBase*>& right)

@@ -23,7 +23,10 @@ using MatchTotals = OrderedMap<std::string, std::shared_ptr<FightTotals>>;
 /// The units of a team that are heroes or squads (giants, soldiers and castles have no model), in registry order.
 std::vector<HeroBase*> modelledUnits(const TeamMap& team);
 
-/// Adds the units into the totals, a new name at the end.
+/// The console line of each unit's round.
+void logRoundCounters(const std::vector<HeroBase*>& units);
+
+/// Adds the units into the totals, a new name at the end; the new sums of a name seen before go to the console.
 void addToTotals(const std::vector<HeroBase*>& units, MatchTotals& totals);
 
 /// The best damage dealt, damage taken and control time over the rows of both sides.

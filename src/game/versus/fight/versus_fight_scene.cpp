@@ -201,6 +201,7 @@ Ref<GameObject> VersusFightScene::spawnOwnHero(const std::shared_ptr<HeroModel>&
     }
     unit->InitHeroLv(level);
     unit->InitHpBar(*made);
+    unit->AddHeroTalent(hero->heroTalent.get());
     return made;
 }
 
@@ -262,6 +263,7 @@ Ref<GameObject> VersusFightScene::spawnStoredHero(const StageHero& stored, glm::
     for (std::size_t i = 0; i < cards; ++i)
         if (auto card = ToSkillCard(stored.skillList[i]))
             unit->AddPrefabsSkill(*card);
+    unit->AddHeroTalent(model->heroTalent.get());
     unit->InitHpBar(*made);
     unit->InitHeroLv(level);
     if (hidden)
@@ -525,6 +527,10 @@ void VersusFightScene::showStatistics(bool wholeMatch)
     GameMan& game = GameMan::Instance();
     std::vector<HeroBase*> mine = modelledUnits(teamManager_->teamP1HeroMap);
     std::vector<HeroBase*> theirs = modelledUnits(teamManager_->teamP2HeroMap);
+    if (!wholeMatch) {
+        logRoundCounters(mine);
+        logRoundCounters(theirs);
+    }
     addToTotals(mine, game.dictPlayerTotal_HeroName_HeroBase);
     addToTotals(theirs, game.dictOppoTotal_HeroName_HeroBase);
     std::vector<std::unique_ptr<HeroBase>> myCarriers;

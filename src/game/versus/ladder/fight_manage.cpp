@@ -136,6 +136,9 @@ void FightManage::placeOwn()
     for (std::size_t i = 0; i < heroes.size() && i < static_cast<std::size_t>(kMaxSideHeroes); ++i) {
         if (!heroes[i])
             continue;
+        // The team's info rows, which the scene hides with the team panel once the line-up stands.
+        if (i < P1HeroInfoList.size() && P1HeroInfoList[i])
+            UpdateHeroInfoPanel(*P1HeroInfoList[i], *heroes[i]);
         heroes[i]->pos = ownPoint(heroes[i]->pos, defaults, static_cast<int>(i));
         // This older fight leaves the hero's evolution flags as the shop set them.
         const bool e1 = heroes[i]->HasE1;
@@ -280,7 +283,8 @@ void FightManage::ShowEndPanel()
     switch (fightRoundResult) {
     case match_result::kLost:
         isWin = false;
-        GameServerClient().reportLadderResult(fightRoundResult, BattleOppoData::ladder.ID);
+        // The report waits for its answer, which changes nothing here.
+        GameServerClient().updateLadderWin(fightRoundResult == match_result::kLost, BattleOppoData::ladder.ID);
         pay("失 败", -kScoreStep, kLostGold);
         break;
     case match_result::kDraw:
@@ -288,7 +292,8 @@ void FightManage::ShowEndPanel()
         break;
     case match_result::kWon:
         isWin = true;
-        GameServerClient().reportLadderResult(fightRoundResult, BattleOppoData::ladder.ID);
+        // The report waits for its answer, which changes nothing here.
+        GameServerClient().updateLadderWin(fightRoundResult == match_result::kLost, BattleOppoData::ladder.ID);
         pay("胜 利", kScoreStep, kWonGold);
         break;
     default:

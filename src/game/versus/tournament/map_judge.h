@@ -50,7 +50,7 @@ public:
         sumTime += dt;
         timer += dt;
         if (sumTime > kTimeOutSeconds)
-            return decide(kDraw, std::string(kDrawName));
+            return timeOut();
         if (timer < kJudgeSeconds)
             return false;
         timer = 0;
@@ -63,6 +63,10 @@ public:
     const std::shared_ptr<JBSPlayerData>& right() const { return right_; }
 
     bool isFightEnd = false;
+    /// The right castle fell in the deciding look, whatever a later test made of the result.
+    bool rightCastleFell = false;
+    /// Decided by the one-unit stand-off of the late rounds (not by the time-out).
+    bool standOff = false;
     int fightRoundResult = 0;
     std::string winnerUserName;
     float sumTime = 0;
@@ -70,6 +74,7 @@ public:
 
 private:
     bool judge(const MapFieldView& field);
+    bool timeOut();
     bool decide(int result, std::string winner);
 
     std::shared_ptr<JBSPlayerData> left_;

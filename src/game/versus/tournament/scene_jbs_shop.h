@@ -30,6 +30,10 @@ public:
     Ref<GameObject> shopClosedNote;
 
     void AwakeInit();
+    /// The pick buttons of the first, second and third offered hero; each joins a copy of it.
+    void Btn_ChooseHero1() { Btn_ChooseHero(0); }
+    void Btn_ChooseHero2() { Btn_ChooseHero(1); }
+    void Btn_ChooseHero3() { Btn_ChooseHero(2); }
     void InitShopCanvas() override;
     void Btn_GoFight();
 

@@ -1,7 +1,9 @@
 #include "game/versus/tournament/tournament_map_fight.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "game/core/catalogue/hero_model.h"
 #include "game/core/log/debug_base.h"
 #include "game/core/stages/stage_save_system.h"
@@ -12,6 +14,9 @@
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/map_fight_manage.h"
 #include "game/versus/fight/versus_fight_scene.h"
+#include "game/versus/protocol/battle_oppo_data.h"
+#include "game/versus/protocol/game_server_client.h"
+#include "platform/number_text.h"
 #include "platform/random.h"
 
 #include <fmt/format.h>
@@ -32,14 +37,30 @@ constexpr float kGiantX = 4;
 constexpr float kGiantSpreadY = 1.5f;
 constexpr std::array<glm::vec2, 4> kLeftSoldiers{{{-5, 4.6f}, {-4, 4.6f}, {-5, -4.6f}, {-4, -4.6f}}};
 constexpr std::array<glm::vec2, 4> kRightSoldiers{{{4, -4.6f}, {5, -4.6f}, {4, 4.6f}, {5, 4.6f}}};
+constexpr int kOlderScoreStep = 20;
+constexpr int kOlderLostGold = 5;
+constexpr int kOlderDrawGold = 50;
+constexpr int kOlderWonGold = 10;
+constexpr std::string_view kMenuScene = "1Menu";
+constexpr std::string_view kLadderShop = "3Shop";
 
-/// The line-up of a record for a round; the last one present when the round is missing.
+void loadIfThere(std::string_view scene)
+{
+    world().setTimeScale(1);
+    if (findSceneRecipe(scene))
+        world().loadScene(scene);
+}
+
+/// The line-up of a record for a round: its own up to round 10, the last one after; the last one present when the
+/// round is missing.
 std::vector<StageHero>* lineupOf(JBSPlayerData& record, int round)
 {
     if (record.roundDatas.empty())
         return nullptr;
-    const std::size_t index =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(round - 1, 0)), record.roundDatas.size() - 1);
+    const std::size_t last = record.roundDatas.size() - 1;
+    const std::size_t index = round > MapJudge::kFinalRound
+                                  ? last
+                                  : std::min<std::size_t>(static_cast<std::size_t>(std::max(round - 1, 0)), last);
     return &record.roundDatas[index].curHeroList;
 }
 
@@ -66,15 +87,21 @@ void TournamentMapFight::Setup(MapJudge& judge, int mapIndex, JBSManager& state)
         mePosLeft_ = left->isMe;
         auto& dragger = object().add<SpriteDragger>();
         dragger.curMePos = mePosLeft_ ? "左" : "右";
-        const Ref<GameObject>& veil = mePosLeft_ ? veils->布局障碍物_左 : veils->布局障碍物_右;
-        if (veils && veil)
-            veil->setActive(true);
+        if (veils) {
+            const Ref<GameObject>& veil = mePosLeft_ ? veils->布局障碍物_左 : veils->布局障碍物_右;
+            if (veil)
+                veil->setActive(true);
+        }
     }
-    if (left->isLunKong)
+    if (left->isLunKong) {
+        DebugBase::Log(fmt::format("Map{}  P1轮空: ", mapIndex));
         return;
+    }
     spawnSide(*left, true, state);
-    if (right->isLunKong)
+    if (right->isLunKong) {
+        DebugBase::Log(fmt::format("Map{}  P2轮空: ", mapIndex));
         return;
+    }
     spawnSide(*right, false, state);
     if (isHaveJD_)
         spawnSoldiers();
@@ -82,6 +109,12 @@ void TournamentMapFight::Setup(MapJudge& judge, int mapIndex, JBSManager& state)
 
 void TournamentMapFight::spawnSide(JBSPlayerData& record, bool left, JBSManager& state)
 {
+    if (left) {
+        DebugBase::Log(fmt::format("p1Data.roundDatas.Count => {}  {} ", record.roundDatas.size(), round_));
+        DebugBase::Log(fmt::format("p1Data.ladder.ID: {}   ", record.ladder.ID));
+    } else {
+        DebugBase::Log(fmt::format("p2Data.ladder.ID: {}  {}  ", record.ladder.ID, record.ladder.UserName));
+    }
     if (std::vector<StageHero>* heroes = lineupOf(record, round_))
         for (std::size_t index = 0; index < std::min(heroes->size(), kMaxHeroes); ++index)
             spawnHero((*heroes)[index], index, left, state);
@@ -91,6 +124,9 @@ void TournamentMapFight::spawnSide(JBSPlayerData& record, bool left, JBSManager&
 void TournamentMapFight::spawnHero(StageHero& stored, std::size_t index, bool left, JBSManager& state)
 {
     const bool ownHalf = curMapHaveMe_ && left == mePosLeft_;
+    if (left)
+        DebugBase::Log(fmt::format("ShowP1Data hero.pos_x->{}      ", shortestText(stored.pos_x)));
+    DebugBase::Log(fmt::format("{}: {}", index, stored.heroName));
     if (ownHalf) {
         const auto& kept = left ? state.dic_Left_HeroName_pos : state.dic_Right_HeroName_pos;
         if (const glm::vec3* at = kept.find(stored.heroName)) {
@@ -105,7 +141,15 @@ void TournamentMapFight::spawnHero(StageHero& stored, std::size_t index, bool le
             stored.pos_y = points[index].y;
         }
     }
+    if (left)
+        DebugBase::Log(
+            fmt::format("ShowP1Data mapPos.x ->{}   mapPos.y{}  ", shortestText(mapPos_.x), shortestText(mapPos_.y)));
+    else
+        DebugBase::Log(fmt::format("ShowP2Data mapPos.x ->{} |  mapPos.y->{}  ", shortestText(mapPos_.x),
+                                   shortestText(mapPos_.y)));
+    DebugBase::Log(fmt::format("原始 x {}   playPos: {}", shortestText(stored.pos_x), left ? "左" : "右"));
     stored.pos_x = left ? -std::abs(stored.pos_x) : std::abs(stored.pos_x);
+    DebugBase::Log(fmt::format("新的 x {}", shortestText(stored.pos_x)));
     const auto entry = GameMan::Instance().heroModel_dic.find(stored.heroName);
     if (!entry) {
         DebugBase::Log(fmt::format("tournament: a stored hero {} is no hero of this game; skipped", stored.heroName));
@@ -114,11 +158,10 @@ void TournamentMapFight::spawnHero(StageHero& stored, std::size_t index, bool le
     std::shared_ptr<HeroModel> model = entry->Clone();
     const std::string name = std::string(left ? kLeftTag : kRightTag) + model->HeroName;
     Ref<GameObject> made =
-        create(model->PrefabPath, {stored.pos_x, stored.pos_y, 0}, left, name, std::max(round_, 1), ownHalf);
+        create(model->PrefabPath, {stored.pos_x, stored.pos_y, 0}, left, name, std::max(round_, 1), ownHalf, model);
     HeroBase* unit = made ? made->get<HeroBase>() : nullptr;
     if (!unit)
         return;
-    unit->heroModel = model;
     for (const stageHeroSkill& card : stored.skillList)
         if (auto skill = VersusFightScene::ToSkillCard(card))
             unit->AddPrefabsSkill(*skill);
@@ -130,7 +173,7 @@ void TournamentMapFight::spawnHero(StageHero& stored, std::size_t index, bool le
 }
 
 Ref<GameObject> TournamentMapFight::create(std::string_view prefab, glm::vec3 at, bool left, std::string_view name,
-                                           int level, bool ownHero)
+                                           int level, bool ownHero, const std::shared_ptr<HeroModel>& model)
 {
     Ref<GameObject> made = world().instantiate(prefab, at + mapPos_);
     HeroBase* unit = made ? made->get<HeroBase>() : nullptr;
@@ -144,6 +187,11 @@ Ref<GameObject> TournamentMapFight::create(std::string_view prefab, glm::vec3 at
     unit->teamManager = &teamManager_;
     teamManager_.SwitchTeam(*made);
     unit->fightMapIndex = mapIndex_;
+    // A hero carries its model and talent before its level is set; giants, castles and soldiers have neither.
+    if (model) {
+        unit->heroModel = model;
+        unit->AddHeroTalent(model->heroTalent.get());
+    }
     unit->InitHpBar(*made);
     // The gear and collection bonus go to the player's own heroes alone: a unit takes it by the tag "P1" while its
     // level is set, and on a tournament map that tag is only the left half.
@@ -232,12 +280,79 @@ void TournamentMapFight::onFrame()
         return;
     if (!judge_->advance(world().time().deltaTime, [this] { return look(); }))
         return;
-    if (judge_->fightRoundResult == MapJudge::kLeftWon && rightCastle_ && !rightCastle_->isLive)
+    if (judge_->rightCastleFell)
         world().setTimeScale(1);
+    // The late rounds' stand-off is told as the player's loss, as the ladder's final round is.
+    if (judge_->standOff) {
+        GameMan& game = GameMan::Instance();
+        game.lastFightRoundWinPos = game.curPlayerPos == "左" ? "右" : "左";
+    }
     if (!reported_ && report) {
         reported_ = true;
         report(mapIndex_, judge_->fightRoundResult, judge_->winnerUserName);
     }
+}
+
+// --- The map's own end
+
+void TournamentMapFight::ShowEndPanel(int result)
+{
+    if (isEndShow)
+        return;
+    isEndShow = true;
+    if (judge_)
+        judge_->close();
+    if (endPanel)
+        endPanel->setActive(true);
+    GameMan& game = GameMan::Instance();
+    PlayerData& record = game.record();
+    ++record.ladderCount;
+    const int score = record.score;
+    const int gold = record.gold;
+    const auto pay = [&](std::string_view caption, int scoreChange, int goldChange) {
+        if (text_endResult)
+            text_endResult->text = std::string(caption);
+        if (text_endInfo)
+            text_endInfo->text = fmt::format("当前积分:  {} {} {}\r\n当前金币: {} +{}", score,
+                                             scoreChange < 0 ? '-' : '+', kOlderScoreStep, gold, goldChange);
+        record.score += scoreChange;
+        record.gold += goldChange;
+        game.UpdatePlayer();
+    };
+    switch (result) {
+    case MapJudge::kLeftLost:
+        isWin = false;
+        GameServerClient().updateLadderWin(result == MapJudge::kLeftLost, BattleOppoData::ladder.ID);
+        pay("失 败", -kOlderScoreStep, kOlderLostGold);
+        break;
+    case MapJudge::kDraw:
+        pay("和 局", -kOlderScoreStep, kOlderDrawGold);
+        break;
+    case MapJudge::kLeftWon:
+        isWin = true;
+        GameServerClient().updateLadderWin(result == MapJudge::kLeftLost, BattleOppoData::ladder.ID);
+        pay("胜 利", kOlderScoreStep, kOlderWonGold);
+        break;
+    default:
+        break;
+    }
+}
+
+void TournamentMapFight::Btn_End()
+{
+    loadIfThere(kMenuScene);
+}
+
+void TournamentMapFight::Btn_WinOK()
+{
+    DebugBase::Log("Win");
+    Btn_LoseOK();
+}
+
+void TournamentMapFight::Btn_LoseOK()
+{
+    ++GameMan::Instance().curSmallStageIndex;
+    loadIfThere(kLadderShop);
 }
 
 } // namespace zorvak

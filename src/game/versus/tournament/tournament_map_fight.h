@@ -23,6 +23,8 @@ namespace zorvak {
 
 class GameObject;
 class HeroBase;
+class Label;
+struct HeroModel;
 class JBSManager;
 struct StageHero;
 
@@ -40,6 +42,22 @@ public:
     void Setup(MapJudge& judge, int mapIndex, JBSManager& state);
     /// Opens the field: obstacles hidden, the registry open, every unit of the player's map shown.
     void Pub_Go();
+
+    // --- The map's own end, which the tournament never shows: an older ladder match end and its buttons.
+    Ref<GameObject> endPanel;
+    Ref<Label> text_endResult;
+    Ref<Label> text_endInfo;
+    /// Set by the older match end: true after a won match.
+    bool isWin = false;
+    bool isEndShow = false;
+    /// Pays the older match end once by `result` (-1, 1, 100): 20 points either way and gold by result, with the
+    /// ladder report of a loss or a win; saves.
+    void ShowEndPanel(int result);
+    /// Back to the older menu.
+    void Btn_End();
+    /// On to the ladder shop's next round, after a won or a lost round.
+    void Btn_WinOK();
+    void Btn_LoseOK();
 
     MapJudge& judge() { return *judge_; }
     const MapJudge& judge() const { return *judge_; }
@@ -61,7 +79,7 @@ private:
     void spawnGuards(const JBSPlayerData& record, bool left);
     void spawnSoldiers();
     Ref<GameObject> create(std::string_view prefab, glm::vec3 at, bool left, std::string_view name, int level,
-                           bool ownHero);
+                           bool ownHero, const std::shared_ptr<HeroModel>& model = nullptr);
     MapFieldView look() const;
 
     MapTeamManager teamManager_;

@@ -26,8 +26,8 @@ inline constexpr int kUnitLevel = 10;
 inline constexpr int kWonFloorScore = 1;
 inline constexpr int kLostFloorScore = 2;
 inline constexpr int kWonFloorGold = 2;
-/// Floor index from which a won floor also pays gold.
-inline constexpr int kGoldFromFloorIndex = 2;
+/// Floor index (from 0) from which a won floor also pays gold: floor 2 on.
+inline constexpr int kGoldFromFloorIndex = 1;
 inline constexpr int kTopReachedScore = 3;
 inline constexpr int kTopWonScore = 15;
 inline constexpr int kTopWonGold = 20;

@@ -317,6 +317,29 @@ TEST_F(CampaignMapTest, AChestPaysOpensTheMarkersItNamesAndMovesTheFigure)
     EXPECT_TRUE(map->Hero_Boss->get<SpriteRenderer>()->flipX);
 }
 
+TEST_F(CampaignMapTest, TheFigureWearsTheRunsFirstHeroAndTurnsToABossOnItsLeft)
+{
+    openMap({{.objectName = "宝箱_一", .id = "c1", .next = "", .fightable = true, .position = {-2, 0}},
+             {.objectName = "宝箱_二", .id = "c2", .next = "", .fightable = true, .position = {12, 0}}});
+    std::vector<std::string> worn;
+    int turns = 0;
+    map->showPlayerLook = [&worn](const HeroModel& hero) { worn.push_back(hero.HeroName); };
+    map->turnPlayerLeft = [&turns] { ++turns; };
+    GameMan& game = GameMan::Instance();
+    game.HeroList.clear();
+    map->Pub_ShowBoxInfo(*map->stageObjList[0]->get<ZhanYiClickHandler>());
+    EXPECT_TRUE(worn.empty()) << "with no hero in the run the figure only moves";
+    EXPECT_EQ(map->Hero_玩家英雄->transform().position().x, -2);
+    EXPECT_EQ(turns, 0);
+
+    for (const char* name : {"Hero_003", "Hero_001"})
+        game.HeroList.push_back(game.heroModel_dic.find(name)->Clone());
+    map->Pub_ShowBoxInfo(*map->stageObjList[1]->get<ZhanYiClickHandler>());
+    EXPECT_THAT(worn, ::testing::ElementsAre("Hero_003"));
+    EXPECT_EQ(map->Hero_玩家英雄->transform().position().x, 12);
+    EXPECT_EQ(turns, 1) << "the figure stands right of the boss and faces him";
+}
+
 TEST_F(CampaignMapTest, AfterAChestTheNextVisitAddsAHeroAndFiveCoins)
 {
     CampaignStageData& record = campaignStageData();

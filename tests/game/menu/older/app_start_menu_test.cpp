@@ -13,7 +13,7 @@ namespace {
 
 class AppStartMenuTest : public CoreTest {};
 
-TEST_F(AppStartMenuTest, ThePhoneBuildReadsItsOlderKeyAndSavesUnderTheCurrentOne)
+TEST_F(AppStartMenuTest, ThePhoneBuildMovesItsOlderKeyOnceAndKeepsTheLiveRecordAfterwards)
 {
     PlayerData kept;
     kept.name = "老玩家";
@@ -28,7 +28,19 @@ TEST_F(AppStartMenuTest, ThePhoneBuildReadsItsOlderKeyAndSavesUnderTheCurrentOne
     PlayerData saved;
     ASSERT_TRUE(readRecord(preferences().getString(Constant::PlayerRecordKey), saved).ok());
     EXPECT_EQ(saved.gold, 77);
+    EXPECT_EQ(preferences().getString(std::string(App_StartMenu::kRecordKey)), "");
 
+    // Progress made since is not undone by the next entry, nor by a garbled older key.
+    GameMan::Instance().record().gold = 300;
+    menu.LoadCurUser();
+    preferences().setString(std::string(App_StartMenu::kRecordKey), "{garbled");
+    menu.LoadCurUser();
+    EXPECT_EQ(nameLine, "老玩家");
+    ASSERT_TRUE(readRecord(preferences().getString(Constant::PlayerRecordKey), saved).ok());
+    EXPECT_EQ(saved.gold, 300);
+
+    // Without any record the phone build starts a new one.
+    GameMan::Instance().playData.reset();
     preferences().setString(std::string(App_StartMenu::kRecordKey), "");
     menu.LoadCurUser();
     EXPECT_EQ(nameLine, "玩家");

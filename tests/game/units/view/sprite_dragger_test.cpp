@@ -21,6 +21,21 @@ protected:
 
     static Color colorOf(GameObject& unit) { return unit.get<SpriteRenderer>()->color; }
 
+    /// A squad root with its drag box and two soldiers that carry the sprites.
+    static GameObject& squadAt(glm::vec3 position)
+    {
+        GameObject& squad = world().createObject("squad");
+        squad.setTag("P1_Group");
+        squad.transform().setPosition(position);
+        squad.add<BoxCollider>(glm::vec2(1.6f, 1.2f));
+        for (float dx : {-0.4f, 0.4f}) {
+            GameObject& soldier = world().createObject("soldier", &squad);
+            soldier.transform().setLocalPosition({dx, 0, 0});
+            soldier.add<SpriteRenderer>();
+        }
+        return squad;
+    }
+
     SpriteDragger* dragger = nullptr;
 };
 
@@ -92,15 +107,7 @@ TEST_F(SpriteDraggerTest, EnemiesStayPutAndTheWorldPressNamesWhatWasHit)
 
 TEST_F(SpriteDraggerTest, ASquadRootMovesWithItsSoldiersAndTintsTheFirst)
 {
-    GameObject& squad = world().createObject("squad");
-    squad.setTag("P1_Group");
-    squad.transform().setPosition({-4, -3, 0});
-    squad.add<BoxCollider>(glm::vec2(1.6f, 1.2f));
-    for (float dx : {-0.4f, 0.4f}) {
-        GameObject& soldier = world().createObject("soldier", &squad);
-        soldier.transform().setLocalPosition({dx, 0, 0});
-        soldier.add<SpriteRenderer>();
-    }
+    GameObject& squad = squadAt({-4, -3, 0});
     obstacleAt({0, -2.4f}, {1, 1});
     dragThrough({glm::vec2(-4, -3) + kGrip, glm::vec2(0, -3) + kGrip}, false);
     EXPECT_TRUE(dragger->isRed());
@@ -112,6 +119,23 @@ TEST_F(SpriteDraggerTest, ASquadRootMovesWithItsSoldiersAndTintsTheFirst)
     dragThrough({glm::vec2(-4, -3) + kGrip, glm::vec2(-3, 1) + kGrip});
     EXPECT_NEAR(at(squad).x, -3, 1e-3f);
     EXPECT_NEAR(at(squad.child(1)).x, -2.6f, 1e-3f);
+}
+
+TEST_F(SpriteDraggerTest, ASquadRootWithABlankSpriteOfItsOwnShowsTheWarningOnEverySoldier)
+{
+    GameObject& squad = squadAt({-4, -3, 0});
+    auto& blank = squad.add<SpriteRenderer>();
+    blank.color = {1, 1, 1, 0};
+    obstacleAt({0, -2.4f}, {1, 1});
+    dragThrough({glm::vec2(-4, -3) + kGrip, glm::vec2(0, -3) + kGrip}, false);
+    ASSERT_TRUE(dragger->isRed());
+    EXPECT_EQ(blank.color, kRed);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(squad.child(i).get<SpriteRenderer>()->color, kRed) << "soldier " << i;
+    dragger->Go();
+    EXPECT_EQ(blank.color, (Color{1, 1, 1, 0})) << "the root's own colour from before the drag";
+    EXPECT_EQ(squad.child(1).get<SpriteRenderer>()->color, kWhite);
+    EXPECT_NEAR(at(squad).x, -4, 1e-3f);
 }
 
 TEST_F(SpriteDraggerTest, OnTheRightOfATournamentMapThePlayersUnitsAreTaggedP2)
