@@ -9,6 +9,7 @@
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/machine.h"
+#include "platform/memory.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -47,6 +48,7 @@ bool loadSettings(Settings& settings, const LaunchOptions& options, const DataFo
 std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::string& error)
 {
     setLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    returnLargeBlocksToSystem();
     std::unique_ptr<GameHost> host(new GameHost());
     host->dataFolder_ = DataFolder::open(options.dataDir, error);
     if (!host->dataFolder_)

@@ -63,6 +63,8 @@ int runWindow(zorvak::GameHost& host)
         recording = std::jthread([&music] { music.prepareAll(); });
         zorvak::installMusicOutput({.device = sound.get(), .library = &music});
     }
+    // An idle screen that shows the same frame again sends nothing to the graphics driver and shows nothing new.
+    renderer.skipUnchangedFrames(true);
     host.beginGame();
     float pending = 0;
     auto last = Clock::now();
@@ -76,8 +78,11 @@ int runWindow(zorvak::GameHost& host)
         }
         pending = std::min(pending, zorvak::GameTime::kStep);
         window.setOrientation(zorvak::world().scene().orientation());
+        if (input.takeContentsLost())
+            renderer.redrawNextFrame();
         view.draw();
-        window.present();
+        if (renderer.frameDrawn())
+            window.present();
         // Without a synchronised display the loop would spin; wait for the next step instead.
         const float ahead =
             zorvak::GameTime::kStep - pending - std::chrono::duration<float>(Clock::now() - now).count();

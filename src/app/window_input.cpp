@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -56,6 +57,11 @@ WindowInput::WindowInput(Window& window) : window_(window)
 WindowInput::~WindowInput()
 {
     eventSystem().setTextInputHook({});
+}
+
+bool WindowInput::takeContentsLost()
+{
+    return std::exchange(contentsLost_, false);
 }
 
 bool WindowInput::pollEvents()
@@ -114,6 +120,9 @@ bool WindowInput::handle(const SDL_Event& event)
         // A window that loses the focus may never hear the release; sunk buttons rise again.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             events.cancelPresses();
+        if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+            contentsLost_ = true;
         break;
     default:
         break;

@@ -30,6 +30,10 @@ public:
     /// One event, as pollEvents hands it over; false for the request to quit.
     bool handle(const SDL_Event& event);
 
+    /// Whether the window's contents may have been lost since the last call (shown, uncovered, resized), so that
+    /// an unchanged frame must be drawn again all the same.
+    bool takeContentsLost();
+
 private:
     glm::vec2 fingerPoint(float x, float y) const;
     /// The pointer id of a finger, made up at its first touch; the mouse keeps 0.
@@ -45,6 +49,7 @@ private:
     std::optional<float> pinchDistance_;
     int nextFinger_ = 1;
     bool fullscreen_ = false;
+    bool contentsLost_ = true;
 };
 
 } // namespace zorvak

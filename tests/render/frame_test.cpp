@@ -201,6 +201,44 @@ TEST_F(Frame, SpritesOfOnePictureGoOutInOneBatch)
     EXPECT_EQ(renderer->stats().batches, 1);
 }
 
+// A drawing shown this large is rasterised in bands on several threads; each band must show its own rows of it.
+TEST_F(Frame, LargeDrawingShowsEveryStripeAcrossItsBands)
+{
+    writePicture("big.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 8 8">
+<rect width="8" height="2" fill="#FF0000"/><rect y="2" width="8" height="2" fill="#0000FF"/>
+<rect y="4" width="8" height="2" fill="#F5B83D"/><rect y="6" width="8" height="2" fill="#FFFFFF"/></svg>)");
+    const PictureId big = renderer->pictures().find("big");
+    renderer->draw(SpriteDraw{.picture = big, .transform = Affine2::translation({375, 667}), .size = {1200, 1200}});
+    const auto frame = finish();
+    // Stripes of 300 design pixels from the top (y 1267 down to 67); sample each near its edges and in its middle.
+    const Color stripes[] = {kRed, kBlue, Color::hex("#F5B83D"), palette::kWhite};
+    for (int stripe = 0; stripe < 4; ++stripe)
+        for (const float into : {10.0f, 150.0f, 290.0f})
+            EXPECT_THAT(pixelAt(frame, {375, 1267 - stripe * 300.0f - into}), LooksLike(stripes[stripe]))
+                << "stripe " << stripe << ", " << into << " pixels in";
+}
+
+TEST_F(Frame, UnchangedFrameSendsNothingWhenAsked)
+{
+    const auto frameWith = [this](Color tint) {
+        renderer->beginFrame(kBackground);
+        renderer->draw(squareAt({200, 300}, tint));
+        renderer->endFrame();
+        return renderer->frameDrawn();
+    };
+    finish();
+    EXPECT_TRUE(frameWith(kRed)) << "frames are always drawn unless asked";
+    EXPECT_TRUE(frameWith(kRed));
+    renderer->skipUnchangedFrames(true);
+    EXPECT_TRUE(frameWith(kRed)) << "the first frame after asking is drawn";
+    EXPECT_FALSE(frameWith(kRed));
+    EXPECT_TRUE(frameWith(kBlue));
+    EXPECT_FALSE(frameWith(kBlue));
+    renderer->redrawNextFrame();
+    EXPECT_TRUE(frameWith(kBlue)) << "a lost window is drawn again";
+    EXPECT_THAT(pixelAt(window->capture(), {200, 300}), LooksLike(kBlue));
+}
+
 TEST_F(Frame, MissingPictureIsAFaultOnceAndDrawsNothing)
 {
     const auto missing = renderer->pictures().find("0UI/没有这张");

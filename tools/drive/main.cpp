@@ -3,6 +3,7 @@
 #include "app/drive/autoplay_campaign.h"
 #include "app/drive/flow_commands.h"
 #include "app/drive/ladder_commands.h"
+#include "app/drive/perf_commands.h"
 #include "app/drive/record_commands.h"
 #include "app/drive/screen.h"
 #include "app/drive/screen_commands.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
         zorvak::addRecordCommands(driver, *host, clock);
         zorvak::addShopCommands(driver);
         zorvak::addTowerCommands(driver);
+        zorvak::addPerfCommands(driver, screen);
         zorvak::addTournamentCommands(driver);
         code = driver.run(zorvak::parseScript(script));
     } catch (const std::exception& failure) {

@@ -141,6 +141,13 @@ bool Screen::savePicture(const std::filesystem::path& path)
     return window_->savePng(path);
 }
 
+void Screen::drawAndPresent()
+{
+    window_->setOrientation(world().scene().orientation());
+    view_->draw();
+    window_->present();
+}
+
 std::optional<glm::vec2> Screen::locate(const std::string& target, bool quoted, bool forPress, std::string& why)
 {
     if (!quoted)

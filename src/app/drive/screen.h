@@ -24,6 +24,12 @@ public:
     /// Draws the current frame and saves it.
     bool savePicture(const std::filesystem::path& path);
 
+    /// Draws the current frame and shows it (in a real window when SDL_VIDEODRIVER names a display).
+    void drawAndPresent();
+
+    Window& window() { return *window_; }
+    Renderer& renderer() { return *renderer_; }
+
     /// Where the target stands, in design pixels; nothing, with `why` saying what is wrong, when it is hidden or off
     /// the screen, or, for a press, covered by something else.
     static std::optional<glm::vec2> locate(const std::string& target, bool quoted, bool forPress, std::string& why);

@@ -64,8 +64,11 @@ void ScriptDriver::stepFrames(int frames)
     }
     for (int i = 0; i < frames; ++i) {
         clock_.advance(kFrameDuration);
+        const auto start = std::chrono::steady_clock::now();
         host_.step(1.0f / 60.0f);
         finishHttpRequests();
+        if (frameHook_)
+            frameHook_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

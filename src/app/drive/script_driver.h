@@ -37,6 +37,11 @@ public:
     /// Steps until the condition holds; false when `seconds` of game time went by first.
     bool stepUntil(const std::function<bool()>& condition, float seconds);
 
+    /// Called after every frame's step with the seconds the step took, or nothing; the frame measurements draw each
+    /// frame through it.
+    using FrameHook = std::function<void(double stepSeconds)>;
+    void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
+
     /// What a failed step throws.
     struct StepFailure {
         std::string message;
@@ -50,6 +55,7 @@ private:
     VirtualClock& clock_;
     std::map<std::string, Command, std::less<>> commands_;
     bool gameBegun_ = false;
+    FrameHook frameHook_;
 };
 
 /// The command's argument at `index`; the step fails when the script left it out.

@@ -56,6 +56,7 @@ struct Atlas::Impl {
     int pageBudget = 0;
     std::vector<Page> pages;
     std::uint32_t generation = 1;
+    std::uint64_t additions = 0;
 
     ~Impl() { clear(); }
 
@@ -116,6 +117,7 @@ std::optional<AtlasSlot> Atlas::add(int width, int height, const std::uint32_t* 
     if (!page || !spot)
         return std::nullopt;
     SDL_UpdateTexture(page->texture, &*spot, pixels, width * 4);
+    ++impl_->additions;
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(page->texture, nullptr, nullptr, &textureWidth, &textureHeight);
     const glm::vec2 textureSize{static_cast<float>(textureWidth), static_cast<float>(textureHeight)};
@@ -131,6 +133,11 @@ std::optional<AtlasSlot> Atlas::add(int width, int height, const std::uint32_t* 
 std::uint32_t Atlas::generation() const
 {
     return impl_->generation;
+}
+
+std::uint64_t Atlas::additions() const
+{
+    return impl_->additions;
 }
 
 void Atlas::trim()

@@ -38,6 +38,8 @@ public:
     std::optional<AtlasSlot> add(int width, int height, const std::uint32_t* pixels);
 
     std::uint32_t generation() const;
+    /// Goes up with every image added: what is on the pages has changed.
+    std::uint64_t additions() const;
 
     /// Called between frames: drops every page when the budget was passed.
     void trim();

@@ -1,5 +1,7 @@
 #include "engine/render/picture_source.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <charconv>
 #include <system_error>
@@ -62,22 +64,40 @@ std::optional<float> length(std::string_view text)
     return value;
 }
 
-std::optional<glm::vec2> viewBoxSize(std::string_view text)
+std::optional<glm::vec4> viewBox(std::string_view text)
 {
-    float numbers[4] = {};
+    glm::vec4 box{};
+    float* numbers[4] = {&box.x, &box.y, &box.z, &box.w};
     const char* cursor = text.data();
     const char* const end = text.data() + text.size();
-    for (float& number : numbers) {
+    for (float* number : numbers) {
         while (cursor < end && (*cursor == ' ' || *cursor == ','))
             ++cursor;
-        const auto [next, error] = std::from_chars(cursor, end, number);
+        const auto [next, error] = std::from_chars(cursor, end, *number);
         if (error != std::errc{})
             return std::nullopt;
         cursor = next;
     }
-    if (numbers[2] <= 0 || numbers[3] <= 0)
+    if (box.z <= 0 || box.w <= 0)
         return std::nullopt;
-    return glm::vec2{numbers[2], numbers[3]};
+    return box;
+}
+
+std::optional<glm::vec2> viewBoxSize(std::string_view text)
+{
+    const auto box = viewBox(text);
+    return box ? std::optional<glm::vec2>{glm::vec2{box->z, box->w}} : std::nullopt;
+}
+
+/// Takes `name="..."` out of the element text, if it is there.
+void eraseAttribute(std::string& element, std::string_view name)
+{
+    const auto value = attribute(element, name);
+    if (!value)
+        return;
+    const auto valueStart = static_cast<std::size_t>(value->data() - element.data());
+    const auto nameStart = element.rfind(name, valueStart);
+    element.erase(nameStart, valueStart + value->size() + 1 - nameStart);
 }
 
 } // namespace
@@ -119,6 +139,30 @@ std::optional<glm::vec2> svgNaturalSize(std::string_view svg)
         return glm::vec2{*widthLength, *heightLength};
     const auto viewBox = attribute(element, "viewBox");
     return viewBox ? viewBoxSize(*viewBox) : std::nullopt;
+}
+
+std::optional<std::string> svgPart(std::string_view svg, glm::vec4 area, glm::ivec2 pixels)
+{
+    const auto natural = svgNaturalSize(svg);
+    if (!natural || pixels.x <= 0 || pixels.y <= 0)
+        return std::nullopt;
+    const auto start = svg.find("<svg");
+    const auto end = svg.find('>', start);
+    std::string element(svg.substr(start, end - start));
+    // The drawing's own units as its paths give them: its viewBox, or its size when it has none.
+    const auto box = attribute(element, "viewBox");
+    const glm::vec4 user = box && viewBox(*box) ? *viewBox(*box) : glm::vec4{0, 0, natural->x, natural->y};
+    const glm::vec2 perUnit = glm::vec2{user.z, user.w} / *natural;
+    for (const auto name : {"width", "height", "viewBox", "preserveAspectRatio"})
+        eraseAttribute(element, name);
+    const std::string own =
+        fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", pixels.x, pixels.y,
+                    user.x + area.x * perUnit.x, user.y + area.y * perUnit.y, area.z * perUnit.x, area.w * perUnit.y);
+    element.insert(4, own);
+    std::string part(svg.substr(0, start));
+    part += element;
+    part += svg.substr(end);
+    return part;
 }
 
 } // namespace zorvak

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <filesystem>
 #include <optional>
@@ -24,5 +25,10 @@ std::optional<PictureFile> findPictureFile(const std::filesystem::path& root, st
 /// A drawing's own size, from the width and height of its <svg> element, or its viewBox when they are missing or
 /// given in percent. Nothing when the text is not an SVG drawing of positive size.
 std::optional<glm::vec2> svgNaturalSize(std::string_view svg);
+
+/// The drawing cut down to the part `area` (left, top, width, height, in units of its own size, y down) shown at
+/// `pixels`: its <svg> element gets a width, height and viewBox of its own, so that a large raster can be drawn in
+/// pieces side by side. Nothing when the text is not an SVG drawing of positive size.
+std::optional<std::string> svgPart(std::string_view svg, glm::vec4 area, glm::ivec2 pixels);
 
 } // namespace zorvak

@@ -6,11 +6,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +25,11 @@ constexpr float kStepsPerDoubling = 4;
 constexpr float kSmallestScale = 1.0f / 64;
 /// Beyond this a drawing is shown larger than its raster; no screen of the game needs more.
 constexpr int kLargestRaster = 4096;
+/// A drawing of more pixels than this is drawn in bands on several threads: a full-screen backdrop or a map's
+/// ground would otherwise hold up a scene switch for several frames.
+constexpr int kBandedPixels = 256 * 1024;
+constexpr int kLeastBandRows = 64;
+constexpr unsigned kMostBands = 8;
 
 struct Picture {
     std::string resourcePath;
@@ -53,8 +62,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path)
 
 SDL_Surface* asRgba(SDL_Surface* surface)
 {
-    if (!surface)
-        return nullptr;
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32)
+        return surface;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     return converted;
@@ -64,6 +73,11 @@ std::optional<AtlasSlot> upload(Atlas& atlas, SDL_Surface* surface)
 {
     if (!surface)
         return std::nullopt;
+    if (surface->pitch == surface->w * 4) {
+        auto slot = atlas.add(surface->w, surface->h, static_cast<const std::uint32_t*>(surface->pixels));
+        SDL_FreeSurface(surface);
+        return slot;
+    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
@@ -136,10 +150,62 @@ struct Pictures::Impl {
         const float scale = scaleOfStep(step);
         const int width = std::clamp(static_cast<int>(std::ceil(picture.natural.x * scale)), 1, kLargestRaster);
         const int height = std::clamp(static_cast<int>(std::ceil(picture.natural.y * scale)), 1, kLargestRaster);
-        SDL_RWops* source = SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size()));
+        if (width * height >= kBandedPixels)
+            if (SDL_Surface* banded = rasterInBands(picture, {width, height}))
+                return banded;
+        return rasterSvg(picture.bytes, width, height);
+    }
+
+    static SDL_Surface* rasterSvg(const std::string& svg, int width, int height)
+    {
+        SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
         SDL_RWclose(source);
         return asRgba(surface);
+    }
+
+    /// The drawing at `size` pixels, drawn as bands of rows on threads of their own and put together; nothing when
+    /// a band cannot be drawn (the caller then draws it whole).
+    static SDL_Surface* rasterInBands(const Picture& picture, glm::ivec2 size)
+    {
+        const unsigned bands = std::min({std::max(1u, std::thread::hardware_concurrency()), kMostBands,
+                                         static_cast<unsigned>(size.y / kLeastBandRows)});
+        if (bands < 2)
+            return nullptr;
+        std::vector<std::future<SDL_Surface*>> parts;
+        std::vector<int> tops;
+        for (unsigned band = 0; band <= bands; ++band)
+            tops.push_back(static_cast<int>(static_cast<long>(size.y) * band / bands));
+        for (unsigned band = 0; band < bands; ++band) {
+            const int rows = tops[band + 1] - tops[band];
+            const float unitsPerRow = picture.natural.y / static_cast<float>(size.y);
+            auto svg = svgPart(picture.bytes,
+                               {0, static_cast<float>(tops[band]) * unitsPerRow, picture.natural.x,
+                                static_cast<float>(rows) * unitsPerRow},
+                               {size.x, rows});
+            parts.push_back(std::async(std::launch::async, [svg = std::move(svg), width = size.x, rows] {
+                return svg ? rasterSvg(*svg, width, rows) : nullptr;
+            }));
+        }
+        SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+        bool complete = whole != nullptr;
+        for (unsigned band = 0; band < bands; ++band) {
+            SDL_Surface* part = parts[band].get();
+            if (part && whole && part->w == size.x && part->h == tops[band + 1] - tops[band]) {
+                for (int row = 0; row < part->h; ++row)
+                    std::memcpy(static_cast<std::uint8_t*>(whole->pixels) + (tops[band] + row) * whole->pitch,
+                                static_cast<const std::uint8_t*>(part->pixels) + row * part->pitch,
+                                static_cast<std::size_t>(size.x) * 4);
+            } else {
+                complete = false;
+            }
+            SDL_FreeSurface(part);
+        }
+        if (!complete) {
+            SDL_FreeSurface(whole);
+            return nullptr;
+        }
+        return whole;
     }
 };
 

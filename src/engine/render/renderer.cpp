@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace zorvak {
 namespace {
@@ -133,6 +135,37 @@ struct Renderer::Impl {
     std::vector<int> batch;
     FrameStats stats;
     bool softwareRaster = false;
+    bool keepBatches = false;
+    std::vector<BatchCopy> keptBatches;
+    Color background;
+    bool skipUnchanged = false;
+    bool mustDraw = true;
+    bool drawn = false;
+    std::size_t lastLook = 0;
+
+    /// Everything that decides what the frame shows: the canvas, the triangles in their order with their textures
+    /// and clips, and what is on the atlas pages.
+    std::size_t look() const
+    {
+        const auto bytes = [](const auto& values) {
+            return std::hash<std::string_view>{}(
+                std::string_view(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0])));
+        };
+        std::size_t seed = bytes(vertices) ^ (bytes(indices) * 31) ^ (bytes(clips) * 131);
+        const auto mix = [&seed](std::size_t value) {
+            seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+        };
+        for (const auto& item : items) {
+            mix(reinterpret_cast<std::uintptr_t>(item.texture));
+            mix(static_cast<std::size_t>(item.clip));
+            mix(static_cast<std::size_t>(item.firstIndex));
+            mix(static_cast<std::size_t>(item.indexCount));
+        }
+        mix(background.packed());
+        mix(atlas.additions());
+        mix(atlas.generation());
+        return seed;
+    }
 
     Impl(Window& window, const std::filesystem::path& picturesRoot)
         : window(window), atlas(window.renderer()), pictures(atlas, picturesRoot), glyphs(atlas, fonts),
@@ -320,14 +353,33 @@ struct Renderer::Impl {
         drawGlyphs(text, full, clip, 0);
     }
 
+    void keepBatch(SDL_Texture* texture, const SDL_Rect& area)
+    {
+        BatchCopy& copy = keptBatches.emplace_back();
+        if (texture)
+            copy.textureSize = glm::ivec2(sizeOf(texture));
+        copy.clip = {area.x, area.y, area.w, area.h};
+        copy.corners.reserve(batch.size());
+        for (const int index : batch) {
+            const SDL_Vertex& vertex = vertices[static_cast<std::size_t>(index)];
+            std::uint32_t color = 0;
+            std::memcpy(&color, &vertex.color, sizeof color);
+            copy.corners.push_back(
+                {{vertex.position.x, vertex.position.y}, {vertex.tex_coord.x, vertex.tex_coord.y}, color});
+        }
+    }
+
     void flush(SDL_Renderer* renderer, SDL_Texture* texture, int clip)
     {
         if (batch.empty())
             return;
-        SDL_RenderSetClipRect(renderer, &clips[static_cast<std::size_t>(clip)]);
+        const SDL_Rect& area = clips[static_cast<std::size_t>(clip)];
+        SDL_RenderSetClipRect(renderer, &area);
         SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
                            static_cast<int>(batch.size()));
         ++stats.batches;
+        if (keepBatches)
+            keepBatch(texture, area);
         batch.clear();
     }
 };
@@ -360,14 +412,8 @@ void Renderer::beginFrame(Color background)
     impl.items.clear();
     impl.clips.assign(1, toSdl(impl.viewport.pixelArea()));
     impl.stats = {};
-
-    SDL_Renderer* renderer = impl.window.renderer();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const SDL_Color fill = sdlColor(background);
-    SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
-    SDL_RenderFillRect(renderer, &impl.clips[kCanvasClip]);
+    impl.keptBatches.clear();
+    impl.background = background;
 }
 
 void Renderer::setCamera(const Camera& camera)
@@ -403,7 +449,23 @@ void Renderer::endFrame()
 {
     auto& impl = *impl_;
     std::stable_sort(impl.items.begin(), impl.items.end(), drawsBefore);
+    if (impl.skipUnchanged) {
+        const std::size_t look = impl.look();
+        impl.drawn = impl.mustDraw || look != impl.lastLook;
+        impl.lastLook = look;
+        impl.mustDraw = false;
+        if (!impl.drawn)
+            return;
+    }
+    impl.drawn = true;
     SDL_Renderer* renderer = impl.window.renderer();
+    // The bars beside the canvas stay black.
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Color fill = sdlColor(impl.background);
+    SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(renderer, &impl.clips[kCanvasClip]);
     SDL_Texture* texture = nullptr;
     int clip = kCanvasClip;
     for (const auto& item : impl.items) {
@@ -422,6 +484,33 @@ void Renderer::endFrame()
 FrameStats Renderer::stats() const
 {
     return impl_->stats;
+}
+
+void Renderer::keepBatches(bool keep)
+{
+    impl_->keepBatches = keep;
+    impl_->keptBatches.clear();
+}
+
+const std::vector<BatchCopy>& Renderer::lastBatches() const
+{
+    return impl_->keptBatches;
+}
+
+void Renderer::skipUnchangedFrames(bool skip)
+{
+    impl_->skipUnchanged = skip;
+    impl_->mustDraw = true;
+}
+
+bool Renderer::frameDrawn() const
+{
+    return impl_->drawn;
+}
+
+void Renderer::redrawNextFrame()
+{
+    impl_->mustDraw = true;
 }
 
 } // namespace zorvak

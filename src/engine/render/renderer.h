@@ -5,8 +5,13 @@
 #include "engine/render/draw_commands.h"
 #include "engine/render/pictures.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace zorvak {
 
@@ -17,6 +22,19 @@ struct FrameStats {
     int draws = 0;   // draw commands given
     int batches = 0; // calls into the graphics driver
     int triangles = 0;
+};
+
+/// One batch of a frame as it went to the graphics driver, kept for measuring: the triangles' corners (three to a
+/// triangle, in window pixels), their atlas positions and colours, the clip rectangle and the texture's size.
+struct BatchCopy {
+    struct Corner {
+        glm::vec2 position;
+        glm::vec2 uv;
+        std::uint32_t color; // RGBA bytes, as the driver takes them
+    };
+    glm::ivec2 textureSize{0, 0}; // 0 by 0: untextured
+    glm::ivec4 clip{0, 0, 0, 0};  // left, top, width, height
+    std::vector<Corner> corners;
 };
 
 /// Draws a frame from plain commands: sprites, rectangles and laid-out texts, in world space through the camera or in
@@ -56,7 +74,19 @@ public:
     /// Sends the frame's commands to the window, which then presents or captures it.
     void endFrame();
 
+    /// Whether a frame that would draw exactly what the last one drew sends nothing (off unless asked): an idle
+    /// screen then costs next to nothing. The window must then only be shown when `frameDrawn()`.
+    void skipUnchangedFrames(bool skip);
+    bool frameDrawn() const;
+    /// The next frame is drawn even when unchanged: the window's contents were lost (uncovered, say).
+    void redrawNextFrame();
+
     FrameStats stats() const;
+
+    /// Whether each frame keeps a copy of its batches (off unless asked: it costs a copy of every triangle).
+    void keepBatches(bool keep);
+    /// The batches of the last frame, while keeping them.
+    const std::vector<BatchCopy>& lastBatches() const;
 
 private:
     struct Impl;
