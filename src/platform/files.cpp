@@ -3,12 +3,15 @@
 #include "platform/log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 namespace zorvak {
 namespace {
@@ -67,9 +70,39 @@ void syncFolder(const std::filesystem::path& folder)
         ::fsync(directory.get());
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::filesystem::path temporaryName(const std::filesystem::path& path)
 {
-    return std::filesystem::path(path).concat(".tmp-" + std::to_string(::getpid()));
+    return std::filesystem::path(path).concat(std::string(kTemporaryMark) + std::to_string(::getpid()));
+}
+
+/// Whether a process of this number still runs (one of another user counts too).
+bool processRuns(pid_t process)
+{
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// A game killed between writing its temporary file and renaming it leaves that file behind; the next write of the
+/// same file removes those of games that no longer run, so that a folder does not fill with them. A game that still
+/// runs may be about to rename its own, which is left alone.
+void removeStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::string prefix = path.filename().string() + std::string(kTemporaryMark);
+    std::error_code error;
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string number = name.substr(prefix.size());
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 9)
+            continue;
+        const auto process = static_cast<pid_t>(std::stol(number));
+        if (process != ::getpid() && !processRuns(process))
+            ::unlink(entry->path().c_str());
+    }
 }
 
 } // namespace
@@ -97,6 +130,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
         return false;
     }
     syncFolder(path.parent_path());
+    removeStaleTemporaries(path);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/drive/ladder_commands.h"
 #include "app/drive/perf_commands.h"
 #include "app/drive/record_commands.h"
+#include "app/drive/save_commands.h"
 #include "app/drive/screen.h"
 #include "app/drive/screen_commands.h"
 #include "app/drive/script.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
         zorvak::addAutoplayCampaign(driver);
         zorvak::addLadderCommands(driver);
         zorvak::addRecordCommands(driver, *host, clock);
+        zorvak::addSaveCommands(driver);
         zorvak::addShopCommands(driver);
         zorvak::addTowerCommands(driver);
         zorvak::addPerfCommands(driver, screen);

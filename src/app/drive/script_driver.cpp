@@ -69,6 +69,8 @@ void ScriptDriver::stepFrames(int frames)
         finishHttpRequests();
         if (frameHook_)
             frameHook_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        stuckWatch_.afterFrame(world().time().realTime);
+        ++framesStepped_;
     }
 }
 
@@ -135,34 +137,37 @@ bool ScriptDriver::isShown(const std::string& text) const
     return gameBegun_ && Screen::locate(text, true, false, why).has_value();
 }
 
+int ScriptDriver::finish(int code, int faultsBefore) const
+{
+    const double seconds = static_cast<double>(framesStepped_) / 60.0;
+    fmt::print(stderr, "game time: {} s\n", fixedText(seconds, 1));
+    fmt::print("faults: {}\n", faultCount() - faultsBefore);
+    return code;
+}
+
 int ScriptDriver::run(const ScriptParse& script)
 {
     const int faultsBefore = faultCount();
     if (!script.error.empty()) {
         fmt::print(stderr, "{}\n", script.error);
-        fmt::print("faults: {}\n", faultCount() - faultsBefore);
-        return 2;
+        return finish(2, faultsBefore);
     }
     for (const ScriptCommand& command : script.commands) {
         auto found = commands_.find(command.verb);
         if (found == commands_.end()) {
             fmt::print(stderr, "line {}: unknown command \"{}\"\n", command.line, command.verb);
-            fmt::print("faults: {}\n", faultCount() - faultsBefore);
-            return 1;
+            return finish(1, faultsBefore);
         }
         try {
             found->second(command);
         } catch (const StepFailure& failure) {
             fmt::print(stderr, "line {}: {}: {}\n", command.line, command.verb, failure.message);
-            fmt::print("faults: {}\n", faultCount() - faultsBefore);
-            return 1;
+            return finish(1, faultsBefore);
         }
     }
     if (!gameBegun_)
         stepFrames(1);
-    const int faults = faultCount() - faultsBefore;
-    fmt::print("faults: {}\n", faults);
-    return faults == 0 ? 0 : 1;
+    return finish(faultCount() == faultsBefore ? 0 : 1, faultsBefore);
 }
 
 } // namespace zorvak

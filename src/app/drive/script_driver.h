@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/drive/script.h"
+#include "app/drive/stuck_watch.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,7 +16,8 @@ class VirtualClock;
 
 /// Runs a play script against the real game, on virtual time, as fast as the processor allows: each frame moves the
 /// game clock and the world by one step of 1/60 s and then lets outstanding requests finish, so that one seed and one
-/// script always give the same run. A failed step stops the run with its line; at the end it prints "faults: N".
+/// script always give the same run. A failed step stops the run with its line; at the end it prints "faults: N", and
+/// on standard error the game time the run covered. A screen without a way out (`StuckWatch`) is a fault.
 class ScriptDriver {
 public:
     ScriptDriver(GameHost& host, VirtualClock& clock);
@@ -50,12 +53,15 @@ public:
 
 private:
     void addBuiltInCommands();
+    int finish(int code, int faultsBefore) const;
 
     GameHost& host_;
     VirtualClock& clock_;
     std::map<std::string, Command, std::less<>> commands_;
     bool gameBegun_ = false;
     FrameHook frameHook_;
+    StuckWatch stuckWatch_;
+    std::int64_t framesStepped_ = 0;
 };
 
 /// The command's argument at `index`; the step fails when the script left it out.
