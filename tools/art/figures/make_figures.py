@@ -72,7 +72,8 @@ WEAPON_TILT = 28
 # Bows and flasks are held upright; a staff or wand points well forward, its head clear of the chin. Blades,
 # axes and clubs carry on the line of the arm, low and forward, so that the shared strike swings them overhead.
 WEAPON_TILTS = {"bow": 0, "crossbow": 0, "flask": 0, "rock": 0, "staff": 45, "wand": 40, "sword": 125,
-                "dagger": 125, "axe": 125, "club": 125, "scythe": 125}
+                "dagger": 125, "axe": 125, "club": 125, "scythe": 125, "katana": 125,
+                "hammer": 125, "pickaxe": 125, "anchor": 125, "pennant": 20}
 
 
 def two_legs(p):
