@@ -215,11 +215,11 @@ def fly_head(p):
         out = []
         for x, lean in ((-24, -1), (-6, 1)):
             out += solid(poly([(x - 5, -10), (x + lean * 4, -26), (x + 5, -10)]), p.get("horn", "#F4EEDC"))
-        out += [flat(circle_d(-14, 8, 12), WHITE), line(circle_d(-14, 8, 12), width=PEN.width)]
-        out += [flat(circle_d(-10, 8, 7), p.get("eye", "#E05A4E")), flat(ellipse_d(-9, 8, 2.6, 5), "#2A1E2E"),
-                flat(circle_d(-7, 5, 2), WHITE)]
-        out.append(line("M-27 0 Q-14 -8 -1 0", width=2.4))
-        out.append(mouth(-13, 24, "fang", 10))
+        out += [flat(circle_d(-5, 9, 11), WHITE), line(circle_d(-5, 9, 11), width=PEN.width)]
+        out += [flat(circle_d(-1, 9, 6.5), p.get("eye", "#E05A4E")), flat(ellipse_d(0, 9, 2.4, 4.6), "#2A1E2E"),
+                flat(circle_d(2, 6, 2), WHITE)]
+        out.append(line("M-17 1 Q-5 -7 7 1", width=2.4))
+        out.append(mouth(-6, 24, "fang", 10))
         return out
     if kind == "bug":
         out = blob(circle_d(4, 0, 12), main, (0, -4))
@@ -247,8 +247,11 @@ def fly_wing(p, back=False):
         d = "M0 0 C-8 -16 -20 -24 -30 -24 C-26 -12 -16 -2 0 4 Z"
         return blob(d, colour, (-10, -10))
     if kind == "eye":
-        d = "M2 0 C-4 -18 -20 -34 -40 -34 C-38 -24 -42 -16 -36 -12 C-32 -16 -26 -14 -24 -8 C-18 -12 -10 -8 -10 -2 C-6 -4 0 0 2 4 Z"
-        return blob(d, colour, (-12, -12), 0.84)
+        d = ("M-6 2 C-8 -16 -18 -32 -34 -38 C-32 -30 -36 -24 -42 -22 C-36 -18 -34 -12 -36 -6 "
+             "C-28 -8 -22 -4 -20 2 C-14 -2 -10 0 -6 6 Z")
+        out = blob(d, colour, (-16, -14), 0.84)
+        out.append(line("M-8 0 L-32 -34 M-10 0 L-38 -20 M-12 2 L-34 -6", shade(colour, 0.4), THIN))
+        return out
     if kind == "bug":
         d = ellipse_d(-12, -18, 22, 9)
         return [flat(d, light(colour, 0.5), opacity="0.75"), line(d, width=THIN), line("M0 -2 L-24 -22", light(colour, 0.2), THIN)]

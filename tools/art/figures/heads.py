@@ -85,12 +85,12 @@ def hair(p, style):
         d = f"M{CX - 26} {CY + 4} C{CX - 32} {CY - 34} {CX + 26} {CY - 36} {CX + 27} {CY - 8} C{CX + 14} {CY - 18} {CX + 2} {CY - 12} {CX - 8} {CY - 20} C{CX - 10} {CY - 8} {CX - 18} {CY - 4} {CX - 26} {CY + 4} Z"
         return blob(d, colour, (CX - 6, CY - 20))
     if style == "pompadour":
-        quiff = smooth([(CX - 26, CY - 2), (CX - 24, CY - 34), (CX + 4, CY - 46), (CX + 38, CY - 40), (CX + 26, CY - 22), (CX + 6, CY - 20), (CX - 12, CY - 14)])
+        quiff = smooth([(CX - 26, CY - 2), (CX - 24, CY - 30), (CX + 2, CY - 40), (CX + 32, CY - 32), (CX + 24, CY - 20), (CX + 6, CY - 18), (CX - 12, CY - 12)])
         out = blob(quiff, colour, (CX - 4, CY - 30), 0.84, ellipse_d(CX + 6, CY - 38, 8, 3))
-        out.append(line(f"M{CX - 10} {CY - 30} Q{CX + 10} {CY - 40} {CX + 30} {CY - 36}", shade(colour, 0.35), THIN))
+        out.append(line(f"M{CX - 12} {CY - 26} Q{CX + 8} {CY - 36} {CX + 26} {CY - 30}", shade(colour, 0.35), THIN))
         return out
     if style == "bun":
-        return blob(circle_d(CX - 6, CY - 44, 10), colour, (CX - 8, CY - 46)) + hair(p, "fringe")
+        return blob(circle_d(CX - 8, CY - 36, 10), colour, (CX - 10, CY - 38)) + hair(p, "fringe")
     if style == "ponytail":
         tail = smooth([(CX - 20, CY - 30), (CX - 38, CY - 20), (CX - 42, CY + 8), (CX - 34, CY + 22), (CX - 30, CY + 2), (CX - 18, CY - 14)])
         out = blob(tail, shade(colour, 0.1), (CX - 30, CY - 10)) + hair(p, "fringe")
@@ -138,7 +138,7 @@ def human(p):
     elif gear == "helmet_plain":
         out += helmet(p, crest=False)
     elif gear == "hood":
-        out = hood(p, p.get("hood")) + out + front_hood(p)
+        out = hood(p, p.get("hood")) + out + ([] if p.get("open_hood") else front_hood(p))
     elif gear == "wizard":
         out += wizard_hat(p, p.get("hat"), p.get("star"))
     elif gear == "crown":
@@ -167,6 +167,8 @@ def human(p):
         out += eyepatch(p)
     if p.get("shades"):
         out += shades(p)
+    if p.get("plaster"):
+        out += plaster(p)
     if p.get("headband"):
         out += headband(p)
     return out
@@ -196,7 +198,9 @@ def front_hood(p):
 
 def scarf_mask(p):
     cloth = p.get("mask_colour", shade(p["main"], 0.25))
-    d = f"M{CX - 6} {CY + 4} L{CX + 27} {CY + 1} C{CX + 24} {CY + 18} {CX + 10} {CY + 24} {CX - 2} {CY + 20} Z"
+    # A mask worn low leaves the eyes clear above it.
+    y = CY + p.get("mask_drop", 0)
+    d = f"M{CX - 6} {y + 4} L{CX + 27} {y + 1} C{CX + 24} {y + 18} {CX + 10} {CY + 24} {CX - 2} {CY + 20} Z"
     return blob(d, cloth, (CX + 8, CY + 8))
 
 
@@ -518,8 +522,8 @@ def miner_helmet(p):
 def great_helm(p):
     """A closed helm over the whole face: a cross slit to see through and a plume on top."""
     metal = p.get("metal", "#C7D0DA")
-    plume = smooth([(CX - 2, CY - 30), (CX + 4, CY - 46), (CX - 12, CY - 54), (CX - 30, CY - 42), (CX - 24, CY - 28)])
-    out = blob(plume, p["trim"], (CX - 10, CY - 42))
+    plume = smooth([(CX + 6, CY - 32), (CX + 6, CY - 48), (CX - 8, CY - 58), (CX - 26, CY - 52), (CX - 12, CY - 40), (CX - 8, CY - 32)])
+    out = blob(plume, p["trim"], (CX - 6, CY - 46))
     helm = (f"M{CX - 25} {CY + 12} L{CX - 26} {CY - 14} C{CX - 26} {CY - 38} {CX + 28} {CY - 38} {CX + 28} {CY - 14} "
             f"L{CX + 29} {CY + 10} C{CX + 18} {CY + 18} {CX - 14} {CY + 18} {CX - 25} {CY + 12} Z")
     out += blob(helm, metal, (CX - 8, CY - 14), 0.86, rrect(CX - 18, CY - 28, 6, 30, 3))
@@ -544,9 +548,10 @@ def cap(p):
 
 def beard(p):
     whiskers = p.get("beard")
-    d = smooth([(CX - 6, CY + 2), (CX + 10, CY + 8), (CX + 28, CY + 0), (CX + 26, CY + 16), (CX + 12, CY + 28), (CX - 2, CY + 20)])
-    out = blob(d, whiskers, (CX + 8, CY + 10))
-    tash = f"M{CX + 6} {CY + 8} C{CX + 12} {CY + 2} {CX + 22} {CY + 2} {CX + 28} {CY + 8} C{CX + 22} {CY + 6} {CX + 12} {CY + 8} {CX + 6} {CY + 8} Z"
+    d = poly([(CX - 4, CY + 8), (CX + 12, CY + 16), (CX + 27, CY + 10), (CX + 26, CY + 22), (CX + 20, CY + 26),
+              (CX + 16, CY + 34), (CX + 10, CY + 27), (CX + 4, CY + 30), (CX + 2, CY + 22), (CX - 4, CY + 18)])
+    out = blob(d, whiskers, (CX + 10, CY + 16))
+    tash = f"M{CX + 6} {CY + 15} C{CX + 12} {CY + 9} {CX + 22} {CY + 9} {CX + 29} {CY + 13} C{CX + 22} {CY + 13} {CX + 12} {CY + 15} {CX + 6} {CY + 15} Z"
     out += solid(tash, shade(whiskers, 0.2))
     return out
 
@@ -564,6 +569,14 @@ def shades(p):
     out = solid(d, "#2A1E2E")
     out.append(line(f"M{CX - 22} {CY - 8} L{CX + 1} {CY - 5}", "#2A1E2E", 2.4))
     out.append(flat(rrect(CX + 20, CY - 4, 6, 2.5, 1.2), "#8AA8C8"))
+    return out
+
+
+def plaster(p):
+    """A sticking plaster across the cheek: the mark of a brawler."""
+    d = f"M{CX - 6} {CY + 8} L{CX + 5} {CY + 3} L{CX + 7} {CY + 8} L{CX - 4} {CY + 13} Z"
+    out = solid(d, "#F4EEDC")
+    out.append(line(f"M{CX} {CY + 6} L{CX + 1.5} {CY + 10}", width=1.4))
     return out
 
 
@@ -603,8 +616,14 @@ def wolf(p):
 
 def hyena(p):
     """The ghoul hyena: round ears, a dark mane down the neck, spots and a grin of teeth."""
+    fur_colour = p["skin"]
     out = blob(poly(spikes(CX - 14, CY, 18, 30, 150, 260, 4)), p.get("mane", "#4A3426"), (CX - 18, CY - 6))
-    out += beast(p, snout=12, ears="round", teeth=True, spots=True, brows=True, eye_style="glow")
+    out += blob(ellipse_d(CX - 12, CY - 26, 7, 11), shade(fur_colour, 0.1), (CX - 12, CY - 28))
+    out += [flat(ellipse_d(CX - 12, CY - 25, 3.5, 6), p.get("inner", "#8A6A4A"))]
+    out += beast(p, snout=13, teeth=True, spots=True, brows=True, eye_style="glow")
+    out += blob(ellipse_d(CX + 6, CY - 28, 7, 11), fur_colour, (CX + 6, CY - 30))
+    out += [flat(ellipse_d(CX + 6, CY - 27, 3.5, 6), p.get("inner", "#8A6A4A"))]
+    out += solid(ellipse_d(CX + 32, CY - 1, 5, 4), "#2A1E2E")
     return out
 
 
@@ -659,8 +678,16 @@ def sack(p):
 
 
 def bull(p):
-    """A horned ox: broad horns, a wide muzzle and a ring through the nose."""
-    out = beast({**p, "big_horns": True}, snout=11, ears="point", horn=p.get("horn", "#F4EEDC"), nose=True, brows=True)
+    """A horned ox: broad horns curving out to the sides, a wide muzzle and a ring through the nose."""
+    horn = p.get("horn", "#F4EEDC")
+    back = (f"M{CX - 8} {CY - 16} C{CX - 24} {CY - 18} {CX - 38} {CY - 28} {CX - 36} {CY - 46} "
+            f"C{CX - 30} {CY - 36} {CX - 18} {CY - 30} {CX - 4} {CY - 28} Z")
+    front = (f"M{CX + 10} {CY - 18} C{CX + 26} {CY - 20} {CX + 40} {CY - 30} {CX + 38} {CY - 48} "
+             f"C{CX + 32} {CY - 38} {CX + 20} {CY - 32} {CX + 6} {CY - 30} Z")
+    out = blob(back, shade(horn, 0.1), (CX - 20, CY - 28))
+    out += beast(p, snout=11, nose=True, brows=True)
+    out += blob(front, horn, (CX + 22, CY - 30))
+    out += blob(poly(spikes(CX + 2, CY - 20, 6, 14, 200, 340, 3)), shade(p["skin"], 0.3), (CX + 2, CY - 26))
     out += [flat(circle_d(CX + 30, CY - 2, 1.4), "#2A1E2E")]
     out.append(PEN.line(circle_d(CX + 30, CY + 6, 4.5), "#2A1E2E", 4.6))
     out.append(PEN.line(circle_d(CX + 30, CY + 6, 4.5), p.get("ring", "#F5B83D"), 2))

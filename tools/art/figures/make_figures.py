@@ -227,7 +227,18 @@ def doc_text(rows):
     return "\n".join(lines) + "\n"
 
 
+def check_names():
+    """A game name serves one figure; a second row claiming it would never be found."""
+    seen = {}
+    for figure in FIGURES:
+        for name in figure["names"]:
+            if name in seen:
+                sys.exit(f"{name} is claimed by both {seen[name]} and {figure['key']}")
+            seen[name] = figure["key"]
+
+
 def main():
+    check_names()
     draw_rings()
     rows = []
     for figure in FIGURES:
