@@ -66,6 +66,7 @@ void matchmakingUnderLoad(benchmark::State& state)
         std::vector<std::vector<double>> measured(clients);
         auto start = std::chrono::steady_clock::now();
         std::vector<std::thread> players;
+        players.reserve(clients);
         for (int client = 0; client < clients; ++client)
             players.emplace_back([&, client] {
                 testing::WireConnection connection(server.port());

@@ -1,15 +1,10 @@
-#include "engine/path/pathfinder.h"
-#include "engine/physics/shape_world.h"
+#include "bench_field.h"
 #include "engine/scene/world.h"
 #include "game/core/catalogue/card_catalogue.h"
 #include "game/skills/frame/card_text_source.h"
 #include "game/units/common/box_collider.h"
-#include "game/units/common/fight_context.h"
-#include "game/units/common/path_ticker.h"
 #include "game/units/hero/unit_class.h"
 #include "game/units/skill/skill_base.h"
-#include "game/units/team/map_team_manager.h"
-#include "platform/random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,34 +26,16 @@ constexpr std::array kBenchCards{"火焰冲击", "弹弹乐", "吹风", "蝙蝠�
 /// Short cooldowns keep every card casting through the measured stretch.
 constexpr float kBenchCooldown = 1;
 
-struct SkillFight {
-    ShapeWorld shapes;
-    Pathfinder pathfinder{shapes};
-    MapTeamManager registry;
-
-    explicit SkillFight(int perSide)
+struct SkillFight : BenchField {
+    explicit SkillFight(int perSide) : BenchField(5, {.name = "P1Grid", .width = 60, .depth = 40, .nodeSize = 0.5f})
     {
-        world().clear();
-        world().startEmptyScene();
-        rng().seed(5);
-        fightContext() = {};
-        fightContext().shapes = &shapes;
-        fightContext().pathfinder = &pathfinder;
         fillSkillCardTexts();
-        pathfinder.addGrid({.name = "P1Grid", .width = 60, .depth = 40, .nodeSize = 0.5f});
         pathfinder.scanAll();
-        world().createObject("paths").add<PathTicker>(pathfinder);
         for (int i = 0; i < perSide; ++i) {
             spawn("P1", i);
             spawn("P2", i);
         }
         registry.isCanFight = true;
-    }
-
-    ~SkillFight()
-    {
-        world().clear();
-        fightContext() = {};
     }
 
     void spawn(const std::string& tag, int index)
@@ -68,10 +45,7 @@ struct SkillFight {
         object.transform().setPosition({side * 3.0f, -8.0f + static_cast<float>(index % 16), 0});
         object.add<BoxCollider>();
         auto& unit = object.add<BenchCaster>();
-        object.setTag(tag);
-        unit.teamManager = &registry;
-        registry.SwitchTeam(object);
-        unit.InitHpBar(object);
+        enlist(object, unit, tag);
         for (int c = 0; c < 3; ++c) {
             auto card =
                 findCardModel(kBenchCards[static_cast<std::size_t>((index + c) % kBenchCards.size())])->ToSkillCard(3);

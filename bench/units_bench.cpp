@@ -1,13 +1,8 @@
 #include "allocation_count.h"
-#include "engine/path/pathfinder.h"
-#include "engine/physics/shape_world.h"
+#include "bench_field.h"
 #include "engine/scene/world.h"
 #include "game/units/common/box_collider.h"
-#include "game/units/common/fight_context.h"
-#include "game/units/common/path_ticker.h"
 #include "game/units/hero/unit_class.h"
-#include "game/units/team/map_team_manager.h"
-#include "platform/random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,28 +17,20 @@ namespace {
 constexpr UnitRecipe kBenchMelee{.name = "木桩战士", .maxHp = 100000000, .damage = 1, .attackCD = 1, .attackType = 1};
 constexpr UnitRecipe kBenchRanged{.name = "木桩射手", .maxHp = 100000000, .damage = 1, .attackCD = 1, .attackType = 2};
 
+/// How far from the middle the front columns stand.
+constexpr float kFront = 12;
+
 class BenchUnit : public UnitClass {
 public:
     explicit BenchUnit(const UnitRecipe& recipe) : UnitClass(recipe) {}
 };
 
 /// A 41 by 25 battlefield with a few walls and two lines of units facing each other.
-struct BenchFight {
-    ShapeWorld shapes;
-    Pathfinder pathfinder{shapes};
-    MapTeamManager registry;
+struct BenchFight : BenchField {
     std::vector<BenchUnit*> units;
 
-    explicit BenchFight(int perSide)
+    explicit BenchFight(int perSide) : BenchField(11, {.name = "P1Grid", .width = 82, .depth = 50, .nodeSize = 0.5f})
     {
-        world().clear();
-        world().startEmptyScene();
-        rng().seed(11);
-        fightContext() = {};
-        fightContext().shapes = &shapes;
-        fightContext().pathfinder = &pathfinder;
-        pathfinder.addGrid({.name = "P1Grid", .width = 82, .depth = 50, .nodeSize = 0.5f});
-        world().createObject("paths").add<PathTicker>(pathfinder);
         for (int i = 0; i < 3; ++i) {
             GameObject& wall = world().createObject("围墙");
             wall.setTag("围墙");
@@ -58,26 +45,13 @@ struct BenchFight {
         registry.isCanFight = true;
     }
 
-    ~BenchFight()
-    {
-        world().clear();
-        fightContext() = {};
-    }
-
     void spawn(const std::string& tag, int index, int perSide)
     {
-        const float side = tag == "P1" ? -1.0f : 1.0f;
-        const int columns = std::max(1, perSide / 10);
-        const float x = side * (12.0f + 1.2f * static_cast<float>(index % columns));
-        const float y = -9.0f + 18.0f * static_cast<float>(index / columns) / static_cast<float>(perSide / columns);
         GameObject& object = world().createObject(tag + std::to_string(index));
-        object.transform().setPosition({x, y, 0});
+        object.transform().setPosition(linePlace(tag, index, perSide, kFront));
         object.add<BoxCollider>();
         auto& unit = object.add<BenchUnit>(index % 4 == 0 ? kBenchRanged : kBenchMelee);
-        object.setTag(tag);
-        unit.teamManager = &registry;
-        registry.SwitchTeam(object);
-        unit.InitHpBar(object);
+        enlist(object, unit, tag);
         units.push_back(&unit);
     }
 };

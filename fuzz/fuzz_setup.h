@@ -22,7 +22,7 @@ namespace zorvak::fuzzing {
 inline const std::filesystem::path& fuzzFolder()
 {
     static const std::filesystem::path folder = [] {
-        const auto made = std::filesystem::temp_directory_path() / ("zorvak-fuzz-" + std::to_string(::getpid()));
+        auto made = std::filesystem::temp_directory_path() / ("zorvak-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(made);
         return made;
     }();

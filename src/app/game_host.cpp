@@ -65,6 +65,8 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
     if (!loadSettings(*host->settings_, options, *host->dataFolder_, error))
         return nullptr;
     installSettings(host->settings_.get());
+    const std::uint64_t seed = options.seed.value_or(std::random_device{}());
+    seedLocalServer(seed);
     startLocalServer(*host->settings_, ServerStart::InBackground);
     startTextModeration(*host->settings_);
 
@@ -75,7 +77,7 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
         return true;
     }();
 
-    rng().seed(options.seed.value_or(std::random_device{}()));
+    rng().seed(seed);
     return host;
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,16 @@ constexpr const char* kRedeemCodesSetting = "server.redeemCodes";
 constexpr const char* kDatabaseName = "server.db";
 constexpr const char* kLoopbackHost = "127.0.0.1";
 constexpr std::uint16_t kFreePort = 0;
+
+// Mixed into the game's seed, so that the server's choices do not run in step with the game's own.
+constexpr std::uint64_t kServerSeedMix = 0x5A0B'5E7E'D0C5'E21DULL;
+
+/// The seed of the game's own server, once the game has one.
+std::optional<std::uint64_t>& localServerSeed()
+{
+    static std::optional<std::uint64_t> seed;
+    return seed;
+}
 
 /// The game's own server, while it runs.
 std::unique_ptr<GameServer>& localServer()
@@ -37,10 +48,10 @@ std::future<std::unique_ptr<GameServer>>& startingServer()
     return starting;
 }
 
-std::unique_ptr<GameServer> makeServer(GameServerSettings serverSettings)
+std::unique_ptr<GameServer> makeServer(const GameServerSettings& serverSettings)
 {
     try {
-        return std::make_unique<GameServer>(std::move(serverSettings));
+        return std::make_unique<GameServer>(serverSettings);
     } catch (const std::runtime_error& failure) {
         logError("the game's own server cannot start: {}", failure.what());
         return nullptr;
@@ -89,13 +100,19 @@ bool startLocalServer(Settings& settings, ServerStart start)
     GameServerSettings serverSettings{.host = kLoopbackHost,
                                       .port = kFreePort,
                                       .database = dataFolderPath() / kDatabaseName,
-                                      .redeemCodes = redeemCodes(settings)};
+                                      .redeemCodes = redeemCodes(settings),
+                                      .seed = localServerSeed()};
     if (start == ServerStart::InBackground) {
         startingServer() = std::async(std::launch::async, makeServer, std::move(serverSettings));
         return true;
     }
-    adopt(makeServer(std::move(serverSettings)), settings);
+    adopt(makeServer(serverSettings), settings);
     return localServer() != nullptr;
+}
+
+void seedLocalServer(std::uint64_t gameSeed)
+{
+    localServerSeed() = gameSeed ^ kServerSeedMix;
 }
 
 void pollLocalServer(Settings& settings)

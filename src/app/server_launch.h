@@ -5,6 +5,8 @@
 // "server.address" at it, so that the versus modes, the question board and the event logs work without a network.
 // It stops at shutdown.
 
+#include <cstdint>
+
 namespace zorvak {
 
 class Settings;
@@ -24,6 +26,10 @@ enum class ServerStart {
 /// cannot start is logged; the game then runs with no server, and every request gets no answer. True when the game
 /// has a server address afterwards (or, in the background, may get one).
 bool startLocalServer(Settings& settings, ServerStart start = ServerStart::Now);
+
+/// Seeds the game's own server from the game's seed, for every later start, so that one seed and one script give
+/// the same opponents; until it is called the server takes a seed from the machine.
+void seedLocalServer(std::uint64_t gameSeed);
 
 /// Points the game at a server started in the background once it is ready; cheap to call every frame.
 void pollLocalServer(Settings& settings);

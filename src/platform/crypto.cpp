@@ -43,7 +43,7 @@ std::optional<Bytes> runCipher(std::span<const std::uint8_t> input, const AesKey
     int last = 0;
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1)
         return std::nullopt;
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

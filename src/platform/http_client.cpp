@@ -25,7 +25,7 @@ constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencod
 // Without this, curl waits for a "100 Continue" before sending a large form, which our server never sends.
 constexpr const char* kNoExpect = "Expect:";
 constexpr long kMaxRedirects = 5;
-constexpr std::size_t kMaxBodyBytes = 64 * 1024 * 1024;
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024 * 1024;
 constexpr int kRequestThreads = 4;
 constexpr long kLowestErrorStatus = 400;
 
@@ -224,11 +224,15 @@ HttpCall HttpClient::getAsync(const std::string& url) const
     return HttpCall(std::move(state));
 }
 
-void HttpClient::send(const std::string& url) const
+void HttpClient::send(const std::string& url, std::function<void(const std::string&)> onFailure) const
 {
-    requestThreads().add([request = Request{url, std::nullopt, options_}] {
+    requestThreads().add([request = Request{url, std::nullopt, options_}, onFailure = std::move(onFailure)] {
         const HttpResponse response = perform(request);
-        if (!response.ok())
+        if (response.ok())
+            return;
+        if (onFailure)
+            onFailure(response.error);
+        else
             logError("sending {} failed: {}", withoutQuery(request.url), response.error);
     });
 }

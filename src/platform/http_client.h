@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zorvak {
 
@@ -50,7 +52,7 @@ private:
 
 class HttpClient {
 public:
-    explicit HttpClient(HttpOptions options = {}) : options_(options) {}
+    explicit HttpClient(HttpOptions options = {}) : options_(std::move(options)) {}
 
     HttpResponse get(const std::string& url) const;
     /// Posts `form` (already percent-encoded, "key=value&...") as application/x-www-form-urlencoded.
@@ -58,8 +60,9 @@ public:
 
     HttpCall getAsync(const std::string& url) const;
 
-    /// Sends a GET and ignores the answer; a failure is only logged.
-    void send(const std::string& url) const;
+    /// Sends a GET and ignores the answer; a failure is only logged, or, when `onFailure` is given, handed to it on
+    /// the request's own thread with why.
+    void send(const std::string& url, std::function<void(const std::string&)> onFailure = {}) const;
 
 private:
     HttpOptions options_;

@@ -182,7 +182,7 @@ private:
         if (!indented_)
             return;
         out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth * kIndentWidth), ' ');
+        out_.append(static_cast<std::size_t>(depth) * kIndentWidth, ' ');
     }
 
     void writeString(std::string_view text)

@@ -15,7 +15,7 @@
 namespace zorvak {
 namespace {
 
-constexpr std::size_t kMostRequest = 64 * 1024;
+constexpr std::size_t kMostRequest = std::size_t{64} * 1024;
 constexpr int kPollMilliseconds = 100;
 constexpr int kReadMilliseconds = 2000;
 

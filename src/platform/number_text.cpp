@@ -82,7 +82,7 @@ std::string roundedFixed(const Decimal& decimal, int decimals)
         if (decimal.digits[static_cast<std::size_t>(kept)] >= '5')
             incrementDigits(scaled);
     }
-    const auto minimumLength = static_cast<std::size_t>(decimals + 1);
+    const auto minimumLength = static_cast<std::size_t>(decimals) + 1;
     if (scaled.size() < minimumLength)
         scaled.insert(0, minimumLength - scaled.size(), '0');
     const bool isZero = std::all_of(scaled.begin(), scaled.end(), [](char digit) { return digit == '0'; });

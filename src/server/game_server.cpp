@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include "platform/log.h"
+#include "platform/random.h"
 #include "server/ladder_api.h"
 #include "server/server_store.h"
 
@@ -17,8 +18,8 @@ namespace zorvak {
 namespace {
 
 // Line-up uploads travel in the request line; 64 KB holds the longest an honest client writes, with room to spare.
-constexpr std::size_t longestTarget = 64 * 1024;
-constexpr std::size_t connectionMemory = 256 * 1024;
+constexpr std::size_t longestTarget = std::size_t{64} * 1024;
+constexpr std::size_t connectionMemory = std::size_t{256} * 1024;
 constexpr unsigned int idleSeconds = 10;
 constexpr unsigned int serverThreads = 8;
 constexpr std::string_view textType = "text/plain; charset=utf-8";
@@ -115,12 +116,28 @@ BindAddress resolve(const std::string& host, std::uint16_t port)
 
 } // namespace
 
+/// The seeds of the store's and the requests' sources, both from the one seed of the server.
+struct ServerSeeds {
+    std::uint64_t store;
+    std::uint64_t requests;
+
+    explicit ServerSeeds(std::optional<std::uint64_t> seed)
+    {
+        Random source(seed.value_or(server::systemSeed()));
+        store = source.bits();
+        requests = source.bits();
+    }
+};
+
 struct GameServer::Running {
     server::ServerStore store;
     server::LadderApi api;
     MHD_Daemon* daemon = nullptr;
 
-    Running(const GameServerSettings& settings) : store(settings.database), api(store, settings.redeemCodes) {}
+    Running(const GameServerSettings& settings, const ServerSeeds& seeds)
+        : store(settings.database, seeds.store), api(store, settings.redeemCodes, seeds.requests)
+    {
+    }
 
     ~Running()
     {
@@ -152,8 +169,8 @@ struct GameServer::Running {
     }
 };
 
-GameServer::GameServer(GameServerSettings settings)
-    : running_(std::make_unique<Running>(settings)), host_(settings.host)
+GameServer::GameServer(const GameServerSettings& settings)
+    : running_(std::make_unique<Running>(settings, ServerSeeds(settings.seed))), host_(settings.host)
 {
     running_->listen(settings.host, settings.port);
     port_ = running_->boundPort();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,16 @@ struct GameServerSettings {
     std::filesystem::path database = "zorvak-server.db";
     /// The codes that the redeem check accepts.
     std::vector<std::string> redeemCodes;
+    /// Starts the server's random source, so that one seed and one sequence of requests give the same answers; none
+    /// takes a seed from the machine. The times that records are stamped with come from the game's clock.
+    std::optional<std::uint64_t> seed;
 };
 
 class GameServer {
 public:
     /// Opens the database and starts answering on background threads. Throws std::runtime_error when the database
     /// cannot be opened or the address cannot be bound.
-    explicit GameServer(GameServerSettings settings);
+    explicit GameServer(const GameServerSettings& settings);
 
     /// Stops, as `stop` does.
     ~GameServer();

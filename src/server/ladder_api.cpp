@@ -14,7 +14,6 @@
 #include <array>
 #include <charconv>
 #include <limits>
-#include <random>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -55,23 +54,15 @@ struct Refusal {
     std::string reason;
 };
 
-/// The random source of the calling server thread.
-Random& random()
-{
-    thread_local Random source{(static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}()};
-    return source;
-}
-
-std::int32_t tieBreak()
-{
-    return static_cast<std::int32_t>(random().bits() & 0x7fffffff);
-}
-
 /// One request on its way through an action.
 struct Request {
     const RequestQuery& query;
     ServerStore& store;
     const std::vector<std::string>& redeemCodes;
+    /// The request's own choices, drawn from the server's source.
+    Random& random;
+
+    std::int32_t tieBreak() const { return static_cast<std::int32_t>(random.bits() & 0x7fffffff); }
 
     const std::string& value(std::string_view key) const
     {
@@ -198,24 +189,25 @@ std::vector<Candidate> closest(std::vector<Candidate> candidates, int score, std
 Answer getLadderData(const Request& request)
 {
     int score = request.number("score");
-    std::vector<Candidate> candidates = closest(request.store.nearLadders(score, nearCandidates, tieBreak()), score, 1);
+    std::vector<Candidate> candidates =
+        closest(request.store.nearLadders(score, nearCandidates, request.tieBreak()), score, 1);
     if (candidates.empty())
         nothingStored();
-    return jsonAnswer(ladderJson(storedLadder(request.store, random().pick(candidates).id)));
+    return jsonAnswer(ladderJson(storedLadder(request.store, request.random.pick(candidates).id)));
 }
 
 /// The tournament's other players: line-ups near the score, of the requested map first. Their names differ in the
 /// first characters, which is all that the tournament's map captions show, and none reads as the bye.
 class TournamentField {
 public:
-    explicit TournamentField(ServerStore& store) : store_(store) {}
+    TournamentField(ServerStore& store, Random& random) : store_(store), random_(random) {}
 
     /// Takes players from candidates that come nearest first, in random order among the nearest.
     void takeFrom(std::vector<Candidate> candidates)
     {
-        std::size_t mixed = std::min(candidates.size(), std::size_t{2 * fieldSize});
+        std::size_t mixed = std::min(candidates.size(), 2 * static_cast<std::size_t>(fieldSize));
         std::span<Candidate> nearest(candidates.data(), mixed);
-        random().shuffle(nearest);
+        random_.shuffle(nearest);
         for (Candidate& candidate : candidates)
             if (!full() && !ids_.contains(candidate.id) && isFreshName(candidate.userName))
                 take(candidate.id, candidate.userName);
@@ -226,7 +218,7 @@ public:
     {
         if (candidates.empty())
             nothingStored();
-        LineupGenerator names(random().bits());
+        LineupGenerator names(random_.bits());
         for (std::size_t index = 0; !full(); ++index) {
             std::string name = names.playerName();
             if (isFreshName(name))
@@ -261,6 +253,7 @@ private:
     }
 
     ServerStore& store_;
+    Random& random_;
     std::set<int> ids_;
     std::set<std::u16string> shortNames_;
     std::vector<std::pair<int, std::string>> field_;
@@ -272,9 +265,9 @@ Answer getJbsData(const Request& request)
     if (!isLadderMap(map))
         throw Refusal{400, "unknown map"};
     int score = request.number("score");
-    std::vector<Candidate> near = request.store.nearLadders(score, fieldCandidates, tieBreak());
+    std::vector<Candidate> near = request.store.nearLadders(score, fieldCandidates, request.tieBreak());
     auto onMap = std::stable_partition(near.begin(), near.end(), [&](auto& c) { return c.mapName == map; });
-    TournamentField field(request.store);
+    TournamentField field(request.store, request.random);
     field.takeFrom({near.begin(), onMap});
     field.takeFrom({onMap, near.end()});
     if (!field.full())
@@ -308,11 +301,12 @@ Answer getTowerData(const Request& request)
     JsonObjectText data;
     for (int floor = 1; floor < towerFloors; ++floor) {
         std::vector<Candidate> candidates =
-            closest(request.store.nearClimbs(score, floor, climbCandidates, tieBreak()), score, climbChoices);
+            closest(request.store.nearClimbs(score, floor, climbCandidates, request.tieBreak()), score, climbChoices);
         if (static_cast<int>(candidates.size()) < climbChoices)
             nothingStored();
-        random().shuffle(candidates);
+        request.random.shuffle(candidates);
         std::vector<std::string> list;
+        list.reserve(climbChoices);
         for (int choice = 0; choice < climbChoices; ++choice)
             list.push_back(climbJson(storedClimb(request.store, candidates[choice].id)));
         data.addJson(fmt::format("list1{}", floor), jsonList(list));
@@ -448,8 +442,8 @@ Answer refusal(int status, std::string reason)
 
 } // namespace
 
-LadderApi::LadderApi(ServerStore& store, std::vector<std::string> redeemCodes)
-    : store_(store), redeemCodes_(std::move(redeemCodes))
+LadderApi::LadderApi(ServerStore& store, std::vector<std::string> redeemCodes, std::uint64_t seed)
+    : store_(store), redeemCodes_(std::move(redeemCodes)), random_(seed)
 {
 }
 
@@ -468,7 +462,8 @@ Answer LadderApi::answer(std::string_view target)
     if (action == actions.end())
         return refusal(400, "unknown action");
     try {
-        return action->answer(Request{.query = *query, .store = store_, .redeemCodes = redeemCodes_});
+        Random random = random_.fork();
+        return action->answer(Request{.query = *query, .store = store_, .redeemCodes = redeemCodes_, .random = random});
     } catch (const Refusal& refused) {
         logInfo("server: {} refused with {}: {}", *name, refused.status, refused.reason);
         return refusal(refused.status, refused.reason);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "server/server_store.h"
+#include "server/shared_random.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,9 @@ struct Answer {
 /// reason and changes nothing.
 class LadderApi {
 public:
-    LadderApi(ServerStore& store, std::vector<std::string> redeemCodes);
+    /// `seed` starts the source of the opponents' choices, so that one seed and one sequence of requests always
+    /// give the same answers.
+    LadderApi(ServerStore& store, std::vector<std::string> redeemCodes, std::uint64_t seed);
 
     /// The answer to a GET of `target`, the path with its query as it stood in the request line.
     Answer answer(std::string_view target);
@@ -28,6 +32,7 @@ public:
 private:
     ServerStore& store_;
     std::vector<std::string> redeemCodes_;
+    SharedRandom random_;
 };
 
 } // namespace zorvak::server

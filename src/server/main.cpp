@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -32,20 +33,23 @@ zorvak::GameServerSettings parseListen(const std::string& listen, zorvak::GameSe
     return settings;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// The server's whole run: the options, then serving until SIGINT or SIGTERM.
+int serve(int argc, char** argv)
 {
     CLI::App app{"The Zorvak game server. It has no login: run it on a trusted network only."};
     std::string listen = "127.0.0.1:8080";
     zorvak::GameServerSettings settings;
     bool verbose = false;
+    std::uint64_t seed = 0;
     app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 takes a free one")->capture_default_str();
     app.add_option("--db", settings.database, "the database file, filled with computer players when new")
         ->capture_default_str();
     app.add_option("--redeem-code", settings.redeemCodes, "a code that the redeem check accepts (repeatable)");
+    auto* seedOption = app.add_option("--seed", seed, "seeds the choice of opponents, so that a run can be repeated");
     app.add_flag("--verbose", verbose, "log every start and stop");
     CLI11_PARSE(app, argc, argv);
+    if (seedOption->count() > 0)
+        settings.seed = seed;
     if (verbose)
         zorvak::setLogLevel(zorvak::LogLevel::Info);
 
@@ -57,16 +61,24 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    zorvak::GameServer server(parseListen(listen, settings));
+    std::printf("%s\n", server.address().c_str());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Whatever goes wrong, from the options to the last stop, ends the run with its reason rather than an abort.
     try {
-        zorvak::GameServer server(parseListen(listen, settings));
-        std::printf("%s\n", server.address().c_str());
-        std::fflush(stdout);
-        int received = 0;
-        sigwait(&stopSignals, &received);
-        server.stop();
+        return serve(argc, argv);
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "zorvak-server: %s\n", fault.what());
         return 1;
     }
-    return 0;
 }

@@ -1,5 +1,6 @@
 #include "server/server_store.h"
 
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "server/lineup.h"
@@ -61,7 +62,7 @@ CREATE TABLE IF NOT EXISTS event_log (
 
 std::string now()
 {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::time_t seconds = std::chrono::system_clock::to_time_t(gameClock().now());
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[32];
@@ -187,7 +188,9 @@ std::vector<Candidate> nearest(std::vector<Candidate> above, std::vector<Candida
 struct ServerStore::Database {
     sqlite3* connection = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
-    Random random{static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    SharedRandom& shuffles;
+
+    explicit Database(SharedRandom& source) : shuffles(source) {}
 
     ~Database()
     {
@@ -228,7 +231,7 @@ struct ServerStore::Database {
         return static_cast<int>(id);
     }
 
-    std::int32_t shuffle() { return static_cast<std::int32_t>(random.bits() & 0x7fffffff); }
+    std::int32_t shuffle() { return static_cast<std::int32_t>(shuffles.bits() & 0x7fffffff); }
 
     int insertLadder(const LadderUpload& upload)
     {
@@ -351,9 +354,9 @@ struct ServerStore::Database {
     }
 };
 
-ServerStore::ServerStore(const std::filesystem::path& file) : file_(file)
+ServerStore::ServerStore(const std::filesystem::path& file, std::uint64_t seed) : file_(file), shuffles_(seed)
 {
-    auto first = std::make_unique<Database>();
+    auto first = std::make_unique<Database>(shuffles_);
     first->open(file, true);
     idle_.push_back(std::move(first));
 }
@@ -391,7 +394,7 @@ ServerStore::Lease ServerStore::borrow()
             return Lease(*this, std::move(database));
         }
     }
-    auto database = std::make_unique<Database>();
+    auto database = std::make_unique<Database>(shuffles_);
     database->open(file_, false);
     return Lease(*this, std::move(database));
 }

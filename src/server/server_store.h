@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/shared_random.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -90,8 +92,9 @@ struct StoreCounts {
 
 class ServerStore {
 public:
-    /// Opens or creates the file. Throws std::runtime_error when it cannot.
-    explicit ServerStore(const std::filesystem::path& file);
+    /// Opens or creates the file. Throws std::runtime_error when it cannot. `seed` starts the source of the order in
+    /// which records of one score take their turns; the creation times come from the game's clock.
+    explicit ServerStore(const std::filesystem::path& file, std::uint64_t seed = 0);
     ~ServerStore();
     ServerStore(const ServerStore&) = delete;
     ServerStore& operator=(const ServerStore&) = delete;
@@ -133,6 +136,7 @@ private:
     Lease borrow();
 
     std::filesystem::path file_;
+    SharedRandom shuffles_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Database>> idle_;
 };

@@ -1,9 +1,11 @@
 #!/bin/sh
 # One seed and one script give the same run: plays SCRIPT twice, each from a fresh data folder, and compares all
-# that the driver printed, dumps included.
-# usage: same_dump_twice.sh DRIVER SCRIPT
+# that the driver printed, dumps included. The first run must print a line that matches PATTERN (by default the
+# first line of a dump), so that a script that stopped early proves nothing.
+# usage: same_dump_twice.sh DRIVER SCRIPT [PATTERN]
 driver=$1
 script=$2
+pattern=${3:-'^scene "'}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in first second; do
@@ -13,8 +15,8 @@ for run in first second; do
         exit 1
     }
 done
-if ! grep -q '^scene "' "$work/first.out"; then
-    echo "the script printed no dump"
+if ! grep -q "$pattern" "$work/first.out"; then
+    echo "the script printed nothing that matches $pattern"
     exit 1
 fi
 diff -u "$work/first.out" "$work/second.out"

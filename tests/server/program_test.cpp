@@ -1,12 +1,15 @@
 #include "server/wire_client.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zorvak::testing {
 namespace {
@@ -22,7 +25,8 @@ struct RunningProgram {
     std::string address;
 };
 
-RunningProgram startProgram(const std::filesystem::path& database, const std::string& listen = "127.0.0.1:0")
+RunningProgram startProgram(const std::filesystem::path& database, const std::string& listen = "127.0.0.1:0",
+                            const char* seed = nullptr)
 {
     int output[2];
     if (::pipe(output) != 0)
@@ -33,7 +37,11 @@ RunningProgram startProgram(const std::filesystem::path& database, const std::st
         ::close(output[0]);
         std::string program = serverProgram().string();
         std::string db = database.string();
-        ::execl(program.c_str(), program.c_str(), "--listen", listen.c_str(), "--db", db.c_str(), nullptr);
+        if (seed)
+            ::execl(program.c_str(), program.c_str(), "--listen", listen.c_str(), "--db", db.c_str(), "--seed", seed,
+                    nullptr);
+        else
+            ::execl(program.c_str(), program.c_str(), "--listen", listen.c_str(), "--db", db.c_str(), nullptr);
         ::_exit(127);
     }
     ::close(output[1]);
@@ -69,6 +77,48 @@ TEST_P(ProgramTest, PrintsItsAddressAndStopsCleanlyOnASignal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramTest, ::testing::Values(SIGINT, SIGTERM));
+
+std::uint16_t portOf(const RunningProgram& running)
+{
+    return static_cast<std::uint16_t>(std::stoi(running.address.substr(running.address.find(':') + 1)));
+}
+
+/// Who a server chose for a tournament field and two tower climbs: the records, without their creation times.
+std::vector<std::string> chosenOpponents(std::uint16_t port)
+{
+    std::vector<std::string> chosen;
+    auto takeIds = [&](const nlohmann::json& list) {
+        for (const nlohmann::json& record : list)
+            chosen.push_back(std::to_string(record.at("ID").get<int>()) + record.at("UserName").get<std::string>());
+    };
+    takeIds(nlohmann::json::parse(
+        wireGet(port, ladderTarget("GetJBSData", {{"map", "战场-密林"}, {"score", "1500"}})).body));
+    for (int climb = 0; climb < 2; ++climb) {
+        nlohmann::json tower =
+            nlohmann::json::parse(wireGet(port, ladderTarget("GetTowerData", {{"score", "2000"}})).body);
+        for (int floor = 1; floor < 5; ++floor)
+            takeIds(tower.at("list1" + std::to_string(floor)));
+    }
+    return chosen;
+}
+
+TEST(Program, ASeedRepeatsTheOpponentsItChooses)
+{
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zorvak-server-seed-" + std::to_string(::getpid()));
+    std::vector<std::vector<std::string>> runs;
+    for (const char* run : {"first", "second"}) {
+        std::filesystem::create_directories(folder / run);
+        RunningProgram running = startProgram(folder / run / "server.db", "127.0.0.1:0", "12345");
+        ASSERT_FALSE(running.address.empty());
+        runs.push_back(chosenOpponents(portOf(running)));
+        ::kill(running.process, SIGTERM);
+        ::waitpid(running.process, nullptr, 0);
+    }
+    EXPECT_EQ(runs[0].size(), 7u + 2 * 4 * 2);
+    EXPECT_EQ(runs[0], runs[1]);
+    std::filesystem::remove_all(folder);
+}
 
 TEST(Program, RefusesAListenAddressThatIsNoHostAndPort)
 {

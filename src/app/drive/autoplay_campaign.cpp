@@ -1,6 +1,7 @@
 #include "app/drive/autoplay_campaign.h"
 
 #include "app/drive/autoplay_ladder.h"
+#include "app/drive/autoplay_steps.h"
 #include "app/drive/autoplay_tournament.h"
 #include "app/drive/autoplay_tower.h"
 #include "app/drive/script_driver.h"
@@ -27,28 +28,12 @@ constexpr float kLookSeconds = 0.25f;
 constexpr int kCards = 3;
 constexpr int kHeroCells = 6;
 
-ScriptCommand tapPath(std::string path)
-{
-    return ScriptCommand{.verb = "tap", .arguments = {std::move(path)}, .quoted = {false}};
-}
-
-ScriptCommand tapText(std::string text)
-{
-    return ScriptCommand{.verb = "tap", .arguments = {std::move(text)}, .quoted = {true}};
-}
-
-bool shownPath(const std::string& path)
-{
-    GameObject* object = world().find(path);
-    return object && object->activeInHierarchy();
-}
-
 /// Taps the first shown object of the paths; false when none is shown.
 template <std::size_t N>
 bool tapFirstShown(ScriptDriver& driver, const std::array<std::string, N>& paths)
 {
     for (const std::string& path : paths) {
-        if (shownPath(path)) {
+        if (shownObject(path)) {
             driver.run(tapPath(path));
             return true;
         }
@@ -80,7 +65,7 @@ void tapHeroWithRoom(ScriptDriver& driver)
     for (std::size_t i = 0; i < heroes.size() && i < cells.size(); ++i) {
         const CampHeroReward* reward = CampRewardMan::Find(heroes[i]->HeroName);
         const int held = reward ? static_cast<int>(reward->rewarSkillList.size()) : 0;
-        if (held < CampRougouMan::kFreeSkillsPerHero && shownPath(cells[i])) {
+        if (held < CampRougouMan::kFreeSkillsPerHero && shownObject(cells[i])) {
             driver.run(tapPath(cells[i]));
             return;
         }
@@ -88,30 +73,24 @@ void tapHeroWithRoom(ScriptDriver& driver)
     tapFirstShown(driver, cells);
 }
 
-void waitForScene(ScriptDriver& driver, std::string_view name)
-{
-    if (!driver.stepUntil([name] { return world().scene().name() == name; }, kSceneWaitSeconds))
-        ScriptDriver::fail(fmt::format("scene \"{}\" did not come", name));
-}
-
 /// One step of play; answers the verdict once the result shows.
 std::optional<bool> playStep(ScriptDriver& driver)
 {
-    if (shownPath("Canvas_FightEnd/panel_win"))
+    if (shownObject("Canvas_FightEnd/panel_win"))
         return true;
-    if (shownPath("Canvas_FightEnd/panel_Lost"))
+    if (shownObject("Canvas_FightEnd/panel_Lost"))
         return false;
-    if (shownPath("Canvas_三选一/panel_英雄战场介绍")) {
+    if (shownObject("Canvas_三选一/panel_英雄战场介绍")) {
         driver.run(tapText("知道了"));
         return std::nullopt;
     }
-    if (shownPath("Canvas_三选一/panel_SkillToHero")) {
+    if (shownObject("Canvas_三选一/panel_SkillToHero")) {
         tapHeroWithRoom(driver);
         return std::nullopt;
     }
-    if (shownPath("Canvas_三选一/panel") && tapFirstShown(driver, cardButtons()))
+    if (shownObject("Canvas_三选一/panel") && tapFirstShown(driver, cardButtons()))
         return std::nullopt;
-    if (shownPath("Canvas_布阵/btn_go")) {
+    if (shownObject("Canvas_布阵/btn_go")) {
         driver.run(tapPath("Canvas_布阵/btn_go"));
         return std::nullopt;
     }
@@ -124,12 +103,12 @@ void autoplayCampaign(ScriptDriver& driver)
     if (world().scene().name() == kHubScene) {
         // The hub shows its notices at its first frame.
         driver.stepSeconds(kLookSeconds);
-        if (shownPath("Canvas_Notice/Panel_TagInfo")) {
+        if (shownObject("Canvas_Notice/Panel_TagInfo")) {
             driver.run(tapText("知道了"));
             driver.stepSeconds(kLookSeconds);
         }
         driver.run(tapText("开始战斗"));
-        waitForScene(driver, kCampaignScene);
+        waitForScene(driver, kCampaignScene, kSceneWaitSeconds);
     }
     if (world().scene().name() != kCampaignScene)
         ScriptDriver::fail("autoplay campaign starts in the hub or a stage");

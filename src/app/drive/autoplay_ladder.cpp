@@ -1,5 +1,6 @@
 #include "app/drive/autoplay_ladder.h"
 
+#include "app/drive/autoplay_steps.h"
 #include "app/drive/script_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/registry.h"
@@ -26,39 +27,8 @@ constexpr int kHeroPanels = 5;
 constexpr int kCardsPerHero = 3;
 constexpr int kHeroChoices = 3;
 constexpr std::string_view kMenuScene = "1Menu";
-constexpr std::string_view kHubScene = "1TabMain";
 constexpr std::string_view kShopScene = "3Shop";
 constexpr std::string_view kStorage = "Canvas_商店/storage/mySkillBG";
-
-ScriptCommand tapPath(std::string path)
-{
-    return ScriptCommand{.verb = "tap", .arguments = {std::move(path)}, .quoted = {false}};
-}
-
-ScriptCommand tapText(std::string text)
-{
-    return ScriptCommand{.verb = "tap", .arguments = {std::move(text)}, .quoted = {true}};
-}
-
-ScriptCommand dragPath(std::string from, std::string to)
-{
-    return ScriptCommand{.verb = "drag", .arguments = {std::move(from), std::move(to)}, .quoted = {false, false}};
-}
-
-GameObject* shown(const std::string& path)
-{
-    GameObject* object = world().find(path);
-    return object && object->activeInHierarchy() ? object : nullptr;
-}
-
-bool pressable(const std::string& path)
-{
-    GameObject* object = shown(path);
-    if (!object)
-        return false;
-    const Selectable* control = object->get<Selectable>();
-    return !control || control->isInteractable();
-}
 
 /// Runs a step that may be refused (a covered button, a card that will not move); the match goes on either way.
 bool tryRun(ScriptDriver& driver, const ScriptCommand& command)
@@ -69,12 +39,6 @@ bool tryRun(ScriptDriver& driver, const ScriptCommand& command)
     } catch (const ScriptDriver::StepFailure&) {
         return false;
     }
-}
-
-void waitForScene(ScriptDriver& driver, std::string_view name)
-{
-    if (!driver.stepUntil([name] { return world().scene().name() == name; }, kSceneWaitSeconds))
-        ScriptDriver::fail(fmt::format("scene \"{}\" did not come", name));
 }
 
 int childCount(const std::string& path)
@@ -100,7 +64,7 @@ void findOpponent(ScriptDriver& driver)
             kSceneWaitSeconds);
         if (found) {
             tryRun(driver, tapText("开始战斗"));
-            waitForScene(driver, kShopScene);
+            waitForScene(driver, kShopScene, kSceneWaitSeconds);
             return;
         }
         // No opponent: the screen says so and offers the search again once its hint has gone.
@@ -149,7 +113,7 @@ void tidyStorage(ScriptDriver& driver)
     // A hero's card rises with two equal ones from the storage.
     for (int panel = 1; panel <= kHeroPanels; ++panel) {
         const std::string hero = heroContainer(panel);
-        GameObject* container = shown(hero);
+        GameObject* container = shownObject(hero);
         for (int index = 0; container && index < container->childCount(); ++index)
             actOnCard(driver, hero + "/" + container->child(index).name(), {"btn_up", "btn_ronghe"});
     }
@@ -182,7 +146,7 @@ void shopRound(ScriptDriver& driver)
     driver.stepSeconds(kLookSeconds);
     for (int panel = 1; panel <= kHeroPanels; ++panel) {
         const std::string hero = heroContainer(panel);
-        if (!shown(hero))
+        if (!shownObject(hero))
             continue;
         while (childCount(hero) < kCardsPerHero && childCount(std::string(kStorage)) > 0) {
             GameObject* storage = world().find(kStorage);
@@ -201,7 +165,7 @@ std::optional<std::string> matchStep(ScriptDriver& driver)
 {
     const std::string scene = world().scene().name();
     if (scene == Scene_1V1Fight::kSceneName) {
-        if (shown("canvas_end/endPanel")) {
+        if (shownObject("canvas_end/endPanel")) {
             GameObject* result = world().find("canvas_end/endPanel/panel/text_endResult");
             const std::string text = result && result->get<Label>() ? result->get<Label>()->text : std::string();
             if (text == "胜 利")
@@ -257,23 +221,8 @@ void shopStep(ScriptDriver& driver)
 
 std::string playLadderMatch(ScriptDriver& driver)
 {
-    if (world().scene().name() == kHubScene) {
-        // The hub shows its notices at its first frame.
-        driver.stepSeconds(kLookSeconds);
-        if (driver.isShown("知道了")) {
-            driver.run(tapText("知道了"));
-            driver.stepSeconds(kLookSeconds);
-        }
-        driver.run(tapText("对战"));
-        waitForScene(driver, kMenuScene);
-    }
-    if (world().scene().name() == kMenuScene) {
-        driver.stepSeconds(kLookSeconds);
-        driver.run(tapText("天梯对战"));
-        waitForScene(driver, FindBattleManage::kSceneName);
-    }
-    if (world().scene().name() != FindBattleManage::kSceneName)
-        ScriptDriver::fail("autoplay ladder starts in the hub, the older menu or on the matchmaking screen");
+    enterVersusMode(driver, "天梯对战", FindBattleManage::kSceneName,
+                    "autoplay ladder starts in the hub, the older menu or on the matchmaking screen");
     findOpponent(driver);
     std::optional<std::string> verdict;
     const bool ended = driver.stepUntil(
@@ -293,7 +242,7 @@ void autoplayLadder(ScriptDriver& driver)
     const std::string verdict = playLadderMatch(driver);
     driver.run(tapPath("canvas_end/endPanel/panel/btn_end"));
     if (findSceneRecipe(kMenuScene))
-        waitForScene(driver, kMenuScene);
+        waitForScene(driver, kMenuScene, kSceneWaitSeconds);
     fmt::print("ladder: {}\n", verdict);
 }
 

@@ -1,5 +1,6 @@
 #include "app/drive/autoplay_tournament.h"
 
+#include "app/drive/autoplay_steps.h"
 #include "app/drive/script_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/registry.h"
@@ -23,32 +24,10 @@ constexpr float kSceneWaitSeconds = 20;
 constexpr float kLookSeconds = 0.25f;
 constexpr int kHeroChoices = 3;
 constexpr std::string_view kMenuScene = "1Menu";
-constexpr std::string_view kHubScene = "1TabMain";
-constexpr std::string_view kRanking = "canvas_rank/panel_结束排行版";
 constexpr std::string_view kGameEnd = "canvas_rank/panel_结束排行版/panel/btn_gameEndOK";
 constexpr std::string_view kRoundEnd = "canvas_roundEnd/panel_roundEnd/panel/btn_roundEndOK";
 constexpr std::string_view kGo = "canvas_bar/btn_go";
 constexpr std::string_view kShopFight = "Canvas_商店/btn_开战";
-
-ScriptCommand tap(std::string target, bool quoted)
-{
-    return ScriptCommand{.verb = "tap", .arguments = {std::move(target)}, .quoted = {quoted}};
-}
-
-bool pressable(std::string_view path)
-{
-    GameObject* object = world().find(path);
-    if (!object || !object->activeInHierarchy())
-        return false;
-    const Selectable* control = object->get<Selectable>();
-    return !control || control->isInteractable();
-}
-
-void waitForScene(ScriptDriver& driver, std::string_view name)
-{
-    if (!driver.stepUntil([name] { return world().scene().name() == name; }, kSceneWaitSeconds))
-        ScriptDriver::fail(fmt::format("scene \"{}\" did not come", name));
-}
 
 /// One look at whatever the tournament shows; the player's place once the ranking is up.
 std::optional<int> tournamentStep(ScriptDriver& driver)
@@ -60,29 +39,29 @@ std::optional<int> tournamentStep(ScriptDriver& driver)
             return round->prize()->place;
         if (pressable(kRoundEnd)) {
             driver.stepSeconds(1);
-            driver.run(tap(std::string(kRoundEnd), false));
+            driver.run(tapPath(kRoundEnd));
             return std::nullopt;
         }
         if (pressable(kGo))
-            driver.run(tap(std::string(kGo), false));
+            driver.run(tapPath(kGo));
         driver.stepSeconds(1);
         return std::nullopt;
     }
     if (scene == Scene_JBSShop::kSceneName) {
         if (driver.isShown("知道了")) {
-            driver.run(tap("知道了", true));
+            driver.run(tapText("知道了"));
             driver.stepSeconds(kLookSeconds);
             return std::nullopt;
         }
         for (int choice = 0; choice < kHeroChoices; ++choice) {
             const std::string pick = fmt::format("Canvas_英雄选择/panel_HeroChoose/hero_{0}/btn_choose_{0}", choice);
             if (pressable(pick)) {
-                driver.run(tap(pick, false));
+                driver.run(tapPath(pick));
                 return std::nullopt;
             }
         }
         if (pressable(kShopFight)) {
-            driver.run(tap(std::string(kShopFight), false));
+            driver.run(tapPath(kShopFight));
             driver.stepSeconds(kLookSeconds);
             return std::nullopt;
         }
@@ -95,27 +74,13 @@ std::optional<int> tournamentStep(ScriptDriver& driver)
 
 void autoplayTournament(ScriptDriver& driver)
 {
-    if (world().scene().name() == kHubScene) {
-        driver.stepSeconds(kLookSeconds);
-        if (driver.isShown("知道了")) {
-            driver.run(tap("知道了", true));
-            driver.stepSeconds(kLookSeconds);
-        }
-        driver.run(tap("对战", true));
-        waitForScene(driver, kMenuScene);
-    }
-    if (world().scene().name() == kMenuScene) {
-        driver.stepSeconds(kLookSeconds);
-        driver.run(tap("锦标赛", true));
-        waitForScene(driver, Scene_FindJBSBattle::kSceneName);
-    }
-    if (world().scene().name() != Scene_FindJBSBattle::kSceneName)
-        ScriptDriver::fail("autoplay tournament starts in the hub, the older menu or at the tournament entry");
+    enterVersusMode(driver, "锦标赛", Scene_FindJBSBattle::kSceneName,
+                    "autoplay tournament starts in the hub, the older menu or at the tournament entry");
     driver.stepSeconds(kLookSeconds);
-    driver.run(tap("寻找对手", true));
+    driver.run(tapText("寻找对手"));
     if (!driver.stepUntil([&driver] { return driver.isShown("开始战斗"); }, kSceneWaitSeconds))
         ScriptDriver::fail("the tournament search found no field");
-    driver.run(tap("开始战斗", true));
+    driver.run(tapText("开始战斗"));
     std::optional<int> place;
     const bool ended = driver.stepUntil(
         [&] {
@@ -126,9 +91,9 @@ void autoplayTournament(ScriptDriver& driver)
     if (!ended)
         ScriptDriver::fail("the tournament reached no end");
     driver.stepSeconds(1);
-    driver.run(tap(std::string(kGameEnd), false));
+    driver.run(tapPath(kGameEnd));
     if (findSceneRecipe(kMenuScene))
-        waitForScene(driver, kMenuScene);
+        waitForScene(driver, kMenuScene, kSceneWaitSeconds);
     fmt::print("tournament: rank {}\n", *place);
 }
 

@@ -1,6 +1,7 @@
 #include "app/drive/autoplay_tower.h"
 
 #include "app/drive/autoplay_ladder.h"
+#include "app/drive/autoplay_steps.h"
 #include "app/drive/script_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -28,25 +29,6 @@ constexpr std::string_view kTowerButton = "canvas_end/endPanel/panel/line_tower"
 constexpr std::string_view kEndButton = "canvas_end/endPanel/panel/btn_end";
 constexpr std::string_view kNextButton = "canvas_roundEnd/panel_roundEnd/btn_nextRound";
 constexpr std::string_view kGoButton = "canvas_bar/btn_go";
-
-ScriptCommand tapPath(std::string_view path)
-{
-    return ScriptCommand{.verb = "tap", .arguments = {std::string(path)}, .quoted = {false}};
-}
-
-ScriptCommand tapText(std::string text)
-{
-    return ScriptCommand{.verb = "tap", .arguments = {std::move(text)}, .quoted = {true}};
-}
-
-bool pressable(std::string_view path)
-{
-    GameObject* object = world().find(path);
-    if (!object || !object->activeInHierarchy())
-        return false;
-    const Selectable* control = object->get<Selectable>();
-    return !control || control->isInteractable();
-}
 
 std::string labelText(std::string_view path)
 {

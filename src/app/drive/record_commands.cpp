@@ -17,13 +17,6 @@ namespace {
 
 constexpr double kSecondsPerHour = 3600;
 
-const std::string& argumentAt(const ScriptCommand& command, std::size_t index)
-{
-    if (index >= command.arguments.size())
-        ScriptDriver::fail(fmt::format("{} needs {} argument(s)", command.verb, index + 1));
-    return command.arguments[index];
-}
-
 /// Whether the stored value of the command's key holds the command's text.
 bool storedHolds(const ScriptCommand& command, std::string& value)
 {

@@ -23,23 +23,6 @@ constexpr float kMonkeyHoldSeconds = 0.7f;
 /// What a monkey never presses: it must not end the game it is testing.
 constexpr std::string_view kQuitWords[] = {"Quit", "Exit", "quit", "exit", "退出"};
 
-const std::string& argumentAt(const ScriptCommand& command, std::size_t index)
-{
-    if (index >= command.arguments.size())
-        ScriptDriver::fail(fmt::format("{} needs {} argument(s)", command.verb, index + 1));
-    return command.arguments[index];
-}
-
-float secondsAt(const ScriptCommand& command, std::size_t index, float fallback)
-{
-    if (index >= command.arguments.size())
-        return fallback;
-    const auto seconds = parseFloat(command.arguments[index]);
-    if (!seconds || *seconds < 0)
-        ScriptDriver::fail(fmt::format("\"{}\" is not a number of seconds", command.arguments[index]));
-    return *seconds;
-}
-
 glm::vec2 pressPoint(const ScriptCommand& command, std::size_t index)
 {
     std::string why;

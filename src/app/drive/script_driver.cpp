@@ -22,7 +22,9 @@ namespace {
 constexpr float kDefaultWaitSeconds = 10;
 constexpr auto kFrameDuration = std::chrono::microseconds(16'667);
 
-float secondsArgument(const ScriptCommand& command, std::size_t index, float fallback)
+} // namespace
+
+float secondsAt(const ScriptCommand& command, std::size_t index, float fallback)
 {
     if (index >= command.arguments.size())
         return fallback;
@@ -32,14 +34,12 @@ float secondsArgument(const ScriptCommand& command, std::size_t index, float fal
     return *seconds;
 }
 
-const std::string& argument(const ScriptCommand& command, std::size_t index)
+const std::string& argumentAt(const ScriptCommand& command, std::size_t index)
 {
     if (index >= command.arguments.size())
         ScriptDriver::fail(fmt::format("{} needs {} argument(s)", command.verb, index + 1));
     return command.arguments[index];
 }
-
-} // namespace
 
 ScriptDriver::ScriptDriver(GameHost& host, VirtualClock& clock) : host_(host), clock_(clock)
 {
@@ -87,15 +87,14 @@ bool ScriptDriver::stepUntil(const std::function<bool()>& condition, float secon
 
 void ScriptDriver::addBuiltInCommands()
 {
-    addCommand("wait", [this](const ScriptCommand& command) { stepSeconds(secondsArgument(command, 0, 0)); });
+    addCommand("wait", [this](const ScriptCommand& command) { stepSeconds(secondsAt(command, 0, 0)); });
     addCommand("wait-scene", [this](const ScriptCommand& command) {
-        const std::string& name = argument(command, 0);
-        if (!stepUntil([&] { return world().scene().name() == name; },
-                       secondsArgument(command, 1, kDefaultWaitSeconds)))
+        const std::string& name = argumentAt(command, 0);
+        if (!stepUntil([&] { return world().scene().name() == name; }, secondsAt(command, 1, kDefaultWaitSeconds)))
             fail(fmt::format("scene \"{}\" did not come; the scene is \"{}\"", name, world().scene().name()));
     });
     addCommand("scene", [this](const ScriptCommand& command) {
-        const std::string& name = argument(command, 0);
+        const std::string& name = argumentAt(command, 0);
         if (!findSceneRecipe(name))
             fail(fmt::format("there is no scene \"{}\"", name));
         if (!gameBegun_)
@@ -108,7 +107,7 @@ void ScriptDriver::addBuiltInCommands()
             fmt::print("{}\n", name);
     });
     addCommand("pref", [](const ScriptCommand& command) {
-        const std::string& key = argument(command, 0);
+        const std::string& key = argumentAt(command, 0);
         const std::string_view value = std::string_view(command.rest).substr(key.size());
         if (command.arguments.size() == 1) {
             fmt::print("{}\n", preferences().getString(key));

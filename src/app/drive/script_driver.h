@@ -52,4 +52,9 @@ private:
     bool gameBegun_ = false;
 };
 
+/// The command's argument at `index`; the step fails when the script left it out.
+const std::string& argumentAt(const ScriptCommand& command, std::size_t index);
+/// The command's argument at `index` as a number of seconds, or `fallback` when the script left it out.
+float secondsAt(const ScriptCommand& command, std::size_t index, float fallback);
+
 } // namespace zorvak

@@ -175,7 +175,8 @@ void addShopCommands(ScriptDriver& driver)
         else if (state != "on")
             ScriptDriver::fail("server takes on or off");
     });
-    // The game's own server answers with data of its own choosing; a script that must repeat reseeds after it.
+    // The game's own server draws from a source of its own, seeded from the game's seed; a script reseeds the game's
+    // source after the server's answers, so that what follows holds whatever those answers were.
     driver.addCommand("reseed", [](const ScriptCommand& command) {
         const std::optional<int> seed = command.arguments.empty() ? std::nullopt : parseInt(command.arguments.front());
         if (!seed)

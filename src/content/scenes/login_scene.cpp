@@ -26,7 +26,8 @@ namespace {
 constexpr const char* kGround = "maps/1/ground";
 constexpr float kGroundUnits = 20;
 constexpr float kCameraSize = 6.7f;
-constexpr glm::vec2 kPanelSize{620, 560};
+constexpr glm::vec2 kPanelSize{620, 480};
+constexpr glm::vec2 kPanelRibbon{400, 104};
 constexpr glm::vec2 kDialogSize{620, 420};
 constexpr const char* kVersionText =
     "版本 1.0.0\n\n· 战役：十四张地图，每张三关\n· 天梯、爬塔与锦标赛\n· 卡牌商店、装备与英雄养成";
@@ -70,14 +71,16 @@ void addTitleFigures(SceneBuilder& scene)
     }
 }
 
-/// A parchment panel with a text and a close button, hidden until its button shows it. Without a `close` of its own
-/// the close button just hides it.
-GameObject& infoPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* content,
-                      std::function<void()> close = {})
+/// A parchment panel under a title ribbon, with a text and a close button, hidden until its button shows it. Without a
+/// `close` of its own the close button just hides it.
+GameObject& infoPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* heading,
+                      const char* content, std::function<void()> close = {})
 {
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade(name));
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kPanelSize));
-    scene.place(sheet, Anchor::Stretch, {48, 56},
+    GameObject& ribbon = scene.place(sheet, Anchor::Top, {0, 40}, panel(theme::picture::kRibbon, kPanelRibbon));
+    scene.place(ribbon, Anchor::Center, {0, 8}, title(heading, {280, 56}));
+    scene.place(sheet, Anchor::Stretch, {48, 88},
                 text(content, kPanelSize, {.alignment = Alignment::TopLeft, .bestFit = true}));
     if (!close)
         close = [shown = Ref<GameObject>(veil)] { shown->setActive(false); };
@@ -121,7 +124,8 @@ void addDeveloperButtons(SceneBuilder& scene, GameObject& canvas, StartMenu& men
                     button(
                         way.caption, theme::ButtonRole::Other, [&menu, way] { (menu.*way.go)(); }, kSmall));
     }
-    GameObject& reset = infoPanel(scene, canvas, "panel_Restart", "重新开始会抹掉全部进度、记录和设置，无法恢复。");
+    GameObject& reset =
+        infoPanel(scene, canvas, "panel_Restart", "重新开始", "重新开始会抹掉全部进度、记录和设置，无法恢复。");
     scene.place(*reset.find("panel"), Anchor::Bottom, {0, 48},
                 button("抹掉全部进度", theme::ButtonRole::Danger, [&menu] { menu.Btn_Restart(); }, {320, 104}));
     scene.place(
@@ -167,10 +171,11 @@ void buildLoginScene(SceneBuilder& scene)
 
     menu.开始冒险obj = scene.place(canvas, Anchor::Bottom, {0, 220},
                                    primaryButton("开始冒险", [&menu] { menu.Btn_开始冒险(); }, {360, 120}));
+    // Before the login the store button is the screen's one next step, in the start button's place and colour.
     menu.store登录pbj =
         scene.place(canvas, Anchor::Bottom, {0, 220},
                     button(
-                        "登录", theme::ButtonRole::Other, [] { StoreLoginManager::Instance()->OnLoginButtonClicked(); },
+                        "登录", theme::ButtonRole::Main, [] { StoreLoginManager::Instance()->OnLoginButtonClicked(); },
                         {360, 120}, "btn_store登录"));
 
     Ref<GameObject> barObject = hidden(progressBar(520)).buildUnder(canvas);
@@ -188,9 +193,10 @@ void buildLoginScene(SceneBuilder& scene)
         percent->text = progress.text;
     };
 
-    menu.panel_VerInfo = infoPanel(scene, canvas, "panel_VerInfo", kVersionText, [&menu] { menu.Btn_ShowVerInfo(); });
+    menu.panel_VerInfo =
+        infoPanel(scene, canvas, "panel_VerInfo", "版本", kVersionText, [&menu] { menu.Btn_ShowVerInfo(); });
     menu.panel_VerList =
-        infoPanel(scene, canvas, "panel_VerList", kVersionListText, [&menu] { menu.Btn_HideVerList(); });
+        infoPanel(scene, canvas, "panel_VerList", "公告", kVersionListText, [&menu] { menu.Btn_HideVerList(); });
     scene.place(canvas, Anchor::BottomLeft, {24, 24},
                 button("版本", theme::ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerInfo(); }, {160, 88}));
     scene.place(canvas, Anchor::BottomRight, {-24, 24},

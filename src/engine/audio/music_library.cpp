@@ -123,7 +123,7 @@ std::filesystem::path MusicLibrary::file(const MusicClip& clip) const
 {
     if (!clip.tune)
         return {};
-    const std::filesystem::path path = cacheFile(*clip.tune);
+    std::filesystem::path path = cacheFile(*clip.tune);
     std::error_code error;
     if (std::filesystem::file_size(path, error) == expectedBytes(*clip.tune) && !error)
         return path;

@@ -1,6 +1,7 @@
 #include "engine/base/color.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvak {
 namespace {
@@ -18,7 +19,7 @@ int hexDigit(char c)
 
 std::uint32_t channelByte(float value)
 {
-    return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -65,7 +66,8 @@ std::optional<AtlasSlot> upload(Atlas& atlas, SDL_Surface* surface)
         return std::nullopt;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w), row,
                     static_cast<std::size_t>(surface->w) * 4);
     }
@@ -84,7 +86,7 @@ struct Pictures::Impl {
     FaultHandler faultHandler;
     int faults = 0;
 
-    void fault(std::string message)
+    void fault(const std::string& message)
     {
         ++faults;
         if (faultHandler)

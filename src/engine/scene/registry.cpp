@@ -29,6 +29,7 @@ template <class Map>
 std::vector<std::string> keysOf(const Map& map)
 {
     std::vector<std::string> keys;
+    keys.reserve(map.size());
     for (const auto& [key, value] : map)
         keys.push_back(key);
     return keys;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -116,6 +117,12 @@ std::uint64_t metricKey(char32_t codePoint, FontFace face, int size)
            static_cast<std::uint64_t>(size) << 32;
 }
 
+/// Where pixel (x, y) sits in a bitmap `width` pixels wide, its rows one after the other.
+std::size_t pixelIndex(int x, int y, int width)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 /// The colour of the pixels of `source` from (x0, y0) up to (x1, y1), each weighted by its opacity so that clear
 /// pixels do not darken their neighbours' colour.
 std::uint32_t averagePixel(const GlyphBitmap& source, int x0, int x1, int y0, int y1)
@@ -124,7 +131,7 @@ std::uint32_t averagePixel(const GlyphBitmap& source, int x0, int x1, int y0, in
     int count = 0;
     for (int y = y0; y < std::min(y1, source.height); ++y) {
         for (int x = x0; x < std::min(x1, source.width); ++x) {
-            const auto pixel = source.pixels[static_cast<std::size_t>(y * source.width + x)];
+            const auto pixel = source.pixels[pixelIndex(x, y, source.width)];
             const float opacity = static_cast<float>(pixel >> 24 & 0xFF);
             red += static_cast<float>(pixel & 0xFF) * opacity;
             green += static_cast<float>(pixel >> 8 & 0xFF) * opacity;
@@ -163,7 +170,7 @@ GlyphBitmap shrink(const GlyphBitmap& source, float factor)
         for (int x = 0; x < result.width; ++x) {
             const int x0 = from(x, stepX);
             const int x1 = std::max(x0 + 1, from(x + 1, stepX));
-            result.pixels[static_cast<std::size_t>(y * result.width + x)] = averagePixel(source, x0, x1, y0, y1);
+            result.pixels[pixelIndex(x, y, result.width)] = averagePixel(source, x0, x1, y0, y1);
         }
     }
     return result;
@@ -177,9 +184,10 @@ GlyphBitmap trimmed(SDL_Surface* rendered, int left, int top)
     if (!surface)
         return {};
     const auto at = [surface](int x, int y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         std::uint32_t pixel = 0;
-        std::memcpy(&pixel, row + x * 4, sizeof pixel);
+        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
         return pixel;
     };
     int minX = surface->w, minY = surface->h, maxX = -1, maxY = -1;
@@ -199,7 +207,7 @@ GlyphBitmap trimmed(SDL_Surface* rendered, int left, int top)
         bitmap.height = maxY - minY + 1;
         bitmap.left = left + minX;
         bitmap.top = top + minY;
-        bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width * bitmap.height));
+        bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
         for (int y = minY; y <= maxY; ++y) {
             for (int x = minX; x <= maxX; ++x)
                 bitmap.pixels.push_back(at(x, y));

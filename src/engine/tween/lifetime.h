@@ -39,7 +39,13 @@ class Lifetime {
 public:
     Lifetime() = default;
     Lifetime(const Lifetime&) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    /// Assigning copies nothing: the target keeps its own lifetime, whether it is assigned another or itself.
+    Lifetime& operator=(const Lifetime& other)
+    {
+        if (this == &other)
+            return *this;
+        return *this;
+    }
 
     LifetimeToken token() const { return LifetimeToken(std::weak_ptr<const void>(alive_)); }
 

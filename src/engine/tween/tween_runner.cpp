@@ -28,7 +28,8 @@ TweenHandle TweenRunner::start(LifetimeToken token, std::shared_ptr<Tween> tween
 template <class Value>
 TweenHandle TweenRunner::play(LifetimeToken token, Property<Value> property, Value to, float duration)
 {
-    return start(std::move(token), std::make_shared<ValueTween<Value>>(std::move(property), std::move(to), duration));
+    std::shared_ptr<Tween> tween = std::make_shared<ValueTween<Value>>(std::move(property), std::move(to), duration);
+    return start(std::move(token), std::move(tween));
 }
 
 TweenHandle TweenRunner::move(LifetimeToken token, Property<glm::vec3> position, glm::vec3 to, float duration)

@@ -6,9 +6,9 @@ glm::vec2 alignmentFraction(Alignment alignment)
 {
     constexpr int kColumns = 3;
     const int index = static_cast<int>(alignment);
-    const float column = static_cast<float>(index % kColumns);
-    const float row = static_cast<float>(index / kColumns);
-    return {column / 2, 1 - row / 2};
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 } // namespace zorvak

@@ -42,10 +42,10 @@ void GridLayout::arrange(const std::vector<RectTransform*>& children, const Rect
     const float left = inner.x + (inner.width - block.x) * fraction.x;
     const float top = inner.y + inner.height - (inner.height - block.y) * (1 - fraction.y);
     for (int i = 0; i < count; ++i) {
-        const float column = static_cast<float>(i % perRow);
-        const float row = static_cast<float>(i / perRow);
-        const float x = left + column * (cellSize.x + spacing.x);
-        const float y = top - row * (cellSize.y + spacing.y) - cellSize.y;
+        const int column = i % perRow;
+        const int row = i / perRow;
+        const float x = left + static_cast<float>(column) * (cellSize.x + spacing.x);
+        const float y = top - static_cast<float>(row) * (cellSize.y + spacing.y) - cellSize.y;
         place(*children[static_cast<std::size_t>(i)], {x, y, cellSize.x, cellSize.y});
     }
 }

@@ -4,9 +4,11 @@
 #include "game/core/services/http_helper.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
+#include "platform/log.h"
 #include "support/loopback_server.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace zorvak {
@@ -151,6 +153,25 @@ TEST_F(ServerRequestsTest, AFormIsPostedAsItsUtf8Body)
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.body, form);
     EXPECT_EQ(request.headers.at("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(ServerRequestsTest, ASendThatFailsSaysSoOnTheConsole)
+{
+    LoopbackServer server(
+        [](const LoopbackServer::Request&) { return LoopbackServer::Reply{.status = 500, .body = "坏"}; });
+    pointAt(server);
+    std::mutex guard;
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        const std::scoped_lock lock(guard);
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    });
+    HttpHelper::Send(HttpHelper::ladderApiUrl("a=UpdateLadderWin&id=1&win=0"));
+    finishHttpRequests();
+    setLogSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("发送失败: ")) << errors[0];
 }
 
 TEST_F(ServerRequestsTest, AnErrorStatusIsNoAnswer)

@@ -128,6 +128,18 @@ TEST_F(LevelTest, FreshUnitHasTheDocumentedDefaults)
     EXPECT_FALSE(unit.allow逃跑);
 }
 
+TEST_F(LevelTest, UnitMadeForAMapAndRegistryStartsLinkedWithTheSameDefaults)
+{
+    GameObject& object = world().createObject("linked");
+    auto& unit = object.add<HeroBase>(2, &registry);
+    EXPECT_EQ(unit.fightMapIndex, 2);
+    EXPECT_EQ(unit.teamManager, &registry);
+    EXPECT_TRUE(unit.isCanUpdate());
+    EXPECT_EQ(unit.HpMax, 1000);
+    EXPECT_EQ(unit.MpMax, 100);
+    EXPECT_FLOAT_EQ(unit.AttackStanding, 0.5f);
+}
+
 TEST_F(LevelTest, RetaggingPutsAUnitOnTheOtherSideWithItsBar)
 {
     PlainUnit& unit = spawn("P1", {0, 0, 0});

@@ -62,5 +62,21 @@ TEST_F(WalkTest, RetreatBehindATreeFollowsAGridPath)
     EXPECT_FALSE(Rect::centered({-2, 0}, {1, 1}).contains({unit.position().x, unit.position().y}));
 }
 
+TEST_F(WalkTest, FallenBodyThatBlockedTheGridsFreesItsGround)
+{
+    GameObject& object = world().createObject("wall_unit");
+    object.transform().setPosition({3, 0, 0});
+    object.add<RecordingLook>();
+    object.add<BoxCollider>(glm::vec2(1, 1), glm::vec2(0, 0), layers::kObstacle);
+    auto& unit = object.add<PlainUnit>();
+    object.setTag("P2");
+    unit.teamManager = &registry;
+    registry.SwitchTeam(object);
+    pathfinder.scanAll();
+    ASSERT_TRUE(pathfinder.isBlocked({3, 0}));
+    unit.Deal(nullptr);
+    EXPECT_FALSE(pathfinder.isBlocked({3, 0})) << "walkable again at once, without a full scan";
+}
+
 } // namespace
 } // namespace zorvak::testing

@@ -512,6 +512,16 @@ def knife(pen):
     return [turned([pen.blob("M64 8 L78 30 V76 H50 V30 Z", STEEL, (60, 30), 0.8), pen.solid(rrect(38, 74, 52, 10, 4), GOLD), pen.solid(rrect(56, 84, 16, 30, 5), "#6B4A33")], 40)]
 
 
+def up_arrow(pen, colour=BLOOD):
+    """More of something: a thick arrow pointing up."""
+    d = "M64 10 L114 62 H86 V116 H42 V62 H14 Z"
+    return [pen.blob(d, colour, (60, 54), 0.84, "M62 24 L32 56 H42 Z")]
+
+
+def plus(pen):
+    return heal_cross(pen, GOLD)
+
+
 MOTIFS = dict(
     flame=flame, fireball=fireball, blade=blade, arrow=arrow, crosshair=crosshair, hook=hook, staff=staff,
     hammer=hammer, stun=stun_star, bats=bats, bat=bat, spear=spear, tornado=tornado, poison=poison, card=card,
@@ -521,7 +531,7 @@ MOTIFS = dict(
     boot=boot, speed=speed_lines, flame_run=flame_run, football=football, counter=counter, swirl=swirl, hood=hood,
     taunt=taunt, shade_blade=shade_blade, blade_storm=blade_storm, white_bull=white_bull, red_bull=red_bull,
     fist=fist, paw=paw, bear=bear, porcupine=porcupine, puddle=puddle, wind=wind, phoenix=phoenix, spikes=spikes,
-    knife=knife,
+    knife=knife, up_arrow=up_arrow, plus=plus,
 )
 
 # ----------------------------------------------------------------- the cards
@@ -564,6 +574,9 @@ CARDS = [
     ("缠绕水洼", "puddle", None, False),
     ("暗夜之刃", "shade_blade", None, False),
     ("陷阱", "trap", None, False),
+    # The level rewards that make traps stronger: the trap with what it gains.
+    ("进阶_陷阱增量伤害", "trap", "up_arrow", False),
+    ("进阶_陷阱增加数量", "trap", "plus", False),
     ("吹风", "tornado", None, False),
     ("抽牌", "card", None, False),
     ("狙击箭", "arrow", "crosshair", False),

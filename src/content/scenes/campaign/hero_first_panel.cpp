@@ -18,26 +18,19 @@
 namespace zorvak {
 namespace {
 
-constexpr glm::vec2 kSheet{640, 1040};
+constexpr glm::vec2 kSheet{640, 1152};
 constexpr glm::vec2 kPortrait{260, 240};
 constexpr glm::vec2 kValueCell{180, 40};
 constexpr float kValueIcon = 36;
-constexpr glm::vec2 kSkillRow{576, 136};
+constexpr glm::vec2 kSkillRow{576, 184};
 constexpr float kSkillIcon = 104;
 constexpr int kPreviewLevel = 1;
 
 const TextLook kValueText{.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false};
-const TextLook kSkillName{.size = theme::text::kBody,
-                          .color = theme::color::kLight,
-                          .bold = true,
-                          .alignment = Alignment::Left,
-                          .wrap = false,
-                          .bestFit = true};
-const TextLook kSkillInfo{.size = theme::text::kSmall,
-                          .color = theme::color::kLight,
-                          .alignment = Alignment::TopLeft,
-                          .bestFit = true,
-                          .minSize = 18};
+// The skill rows are parchment, on which the card texts' coloured numbers can be read.
+const TextLook kSkillName{
+    .size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
+const TextLook kSkillInfo{.size = theme::text::kSmall, .alignment = Alignment::TopLeft, .bestFit = true, .minSize = 22};
 
 Ref<Label> labelOf(GameObject& object)
 {
@@ -55,7 +48,7 @@ Ref<Label> valueCell(SceneBuilder& scene, GameObject& parent, glm::vec2 at, cons
 HeroFirstPanel::SkillRow skillRow(SceneBuilder& scene, GameObject& sheet, float top, int number)
 {
     GameObject& row = scene.place(sheet, Anchor::Top, {0, top},
-                                  panel(theme::picture::kOverlay, kSkillRow, fmt::format("skill{}", number)));
+                                  panel(theme::picture::kParchment, kSkillRow, fmt::format("skill{}", number)));
     const std::string suffix = number == 1 ? "" : "2";
     HeroFirstPanel::SkillRow bound;
     bound.row = &row;
@@ -63,9 +56,9 @@ HeroFirstPanel::SkillRow skillRow(SceneBuilder& scene, GameObject& sheet, float 
         scene.place(row, Anchor::Left, {16, 0}, picture("", {kSkillIcon, kSkillIcon}, "image_skill1_icon" + suffix))
             .get<Image>();
     bound.name = labelOf(
-        scene.place(row, Anchor::TopLeft, {136, -12}, text("", {424, 40}, kSkillName, "text_skill1Name" + suffix)));
+        scene.place(row, Anchor::TopLeft, {136, -12}, text("", {416, 40}, kSkillName, "text_skill1Name" + suffix)));
     bound.info = labelOf(
-        scene.place(row, Anchor::TopLeft, {136, -56}, text("", {424, 72}, kSkillInfo, "text_skill1Info" + suffix)));
+        scene.place(row, Anchor::TopLeft, {136, -56}, text("", {416, 112}, kSkillInfo, "text_skill1Info" + suffix)));
     // Card texts are the game's own and colour their numbers.
     bound.info->rich = true;
     return bound;
@@ -100,7 +93,7 @@ void placeHeroFirstPanel(SceneBuilder& scene, GameObject& canvas, HeroFirstPanel
     bound.damage = valueCell(scene, sheet, {-98, -536}, "ui/icon/sword", "text_伤害");
     bound.attackSpeed = valueCell(scene, sheet, {98, -536}, "ui/icon/speed_x1", "text_攻速");
     bound.skills[0] = skillRow(scene, sheet, -600, 1);
-    bound.skills[1] = skillRow(scene, sheet, -744, 2);
+    bound.skills[1] = skillRow(scene, sheet, -792, 2);
     scene.place(sheet, Anchor::Bottom, {0, 32}, primaryButton("知道了", [] {
                     if (CampRougouMan* pick = CampRougouMan::instance())
                         pick->ShowNextPanel();

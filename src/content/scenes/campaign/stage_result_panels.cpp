@@ -31,7 +31,7 @@ namespace {
 using theme::ButtonRole;
 
 constexpr glm::vec2 kWinSheet{700, 1200};
-constexpr glm::vec2 kLostSheet{700, 640};
+constexpr glm::vec2 kLostSheet{700, 560};
 constexpr glm::vec2 kPortrait{100, 120};
 constexpr float kPortraitStep = 108;
 constexpr float kStatisticsScale = 0.8f;
@@ -41,7 +41,8 @@ constexpr glm::vec2 kDrops{640, 224};
 constexpr glm::vec2 kButton{200, 96};
 /// Fewer heroes than this comment in no bubble.
 constexpr std::size_t kBubbleHeroes = 5;
-constexpr std::array<float, 5> kBubbleHeights{460, 370, 280, 190, 100};
+// The lanes of the drifting comments, from the screen's bottom: above the row of buttons, which they never cover.
+constexpr std::array<float, 5> kBubbleHeights{552, 464, 376, 288, 200};
 constexpr std::array<float, 5> kBubbleOffsets{-100, 100, 300, 500, 700};
 constexpr float kBubbleStartX = 540;
 constexpr std::string_view kBubbleTemplate = "Prefabs/UI/pref_弹幕Item";
@@ -73,7 +74,9 @@ void buildBubble(GameObject& root)
     rect.setSizeDelta(kBubble);
     rect.setAnchor({0, 0});
     rect.setPivot({0, 0});
-    placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kOverlay, kBubble, "bg"));
+    // A comment drifts over the panel's buttons: taps go through it.
+    placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kOverlay, kBubble, "bg")).get<Image>()->raycastTarget =
+        false;
     auto& talk = root.add<DanMu_FightEndTalk>();
     talk.skelUI父节点 = placeIn(root, Anchor::Left, {8, 0}, picture("", {72, 80}, "skelUI父节点"));
     talk.text = placeIn(root, Anchor::Left, {92, 0},
@@ -289,6 +292,10 @@ void placeStageResultPanels(SceneBuilder& scene, GameObject& canvas, FightEndMan
     scene.place(*sheet, Anchor::Top, {0, -240},
                 text("胜败乃兵家常事，调整阵容再来一次吧", {600, 48}, {.color = theme::color::kMuted, .bestFit = true},
                      "text_tip"));
+    // A lost stage says where to grow stronger, so that the way on is not only the same fight again.
+    scene.place(*sheet, Anchor::Top, {0, -304},
+                text("回营地在「图鉴」里升级英雄，再来挑战", {600, 80}, {.size = theme::text::kSmall, .bestFit = true},
+                     "text_way"));
     scene.place(*sheet, Anchor::BottomLeft, {48, 32},
                 button(
                     "返回", ButtonRole::Neutral, [&end] { end.Btn_Back(); }, {260, 96}, "Btn_Back"));

@@ -1,6 +1,7 @@
 #include "content/scenes/hub/collection_view.h"
 
 #include "content/builder/scene_builder.h"
+#include "content/figures/figures.h"
 #include "content/scenes/shop/shop_templates.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
@@ -8,10 +9,12 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/figure_graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/catalogue/hero_model.h"
 #include "game/core/game_settings.h"
 #include "game/core/widgets/panel_toast.h"
 #include "game/menu/heroes/hero_collection.h"
@@ -45,6 +48,8 @@ constexpr glm::vec2 kLevelText{576, 144};
 constexpr float kSkillIcon = 96;
 constexpr std::string_view kFeedingScene = "2MyHeros";
 const Color kUnownedGround = Color::hex("#B9AE9C");
+// A squad not yet known shows as a silhouette, as unknown heroes do.
+constexpr Color kUnknownSquad{0, 0, 0, 1};
 
 const TextLook kNameLook{.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false};
 const TextLook kMutedLeft{
@@ -79,6 +84,20 @@ void buildHeroRow(GameObject& root)
         placeIn(root, Anchor::Left, {12, 0}, panel(theme::picture::kOverlay, {kFigureBox, kFigureBox}, "frame"));
     item.skelUI父节点 = placeIn(frame, Anchor::Center, {0, 0}, holder({kFigureBox - 8, kFigureBox - 8}, "skelUI"));
     item.objNew = placeIn(frame, Anchor::TopLeft, {-8, 8}, hidden(picture("ui/badge_new", {56, 32}, "objNew")));
+    item.showSquadFigure = [](GameObject& holder, const HeroModel& squad, bool known) {
+        const auto look = content::figures::lookFor(squad.PrefabPath);
+        if (!look)
+            return;
+        GameObject& shown = world().createObject("squadFigure", &holder);
+        rectTransformOf(shown).setSizeDelta({kFigureBox - 16, kFigureBox - 16});
+        auto& figure = shown.add<FigureGraphic>();
+        figure.raycastTarget = false;
+        figure.setFigure(content::figures::figure(look->figure));
+        if (!look->skin.empty())
+            figure.player().setSkin(look->skin);
+        if (!known)
+            figure.color = kUnknownSquad;
+    };
     const float textX = 12 + kFigureBox + 24;
     item.text_heroName =
         labelOf(placeIn(root, Anchor::TopLeft, {textX, -16}, text("", {260, 40}, kNameLook, "text_heroName")));
@@ -110,15 +129,19 @@ void buildLevelRow(GameObject& root)
 {
     rectTransformOf(root).setSizeDelta(kLevelRowSize);
     auto& item = root.add<Item_LvupDesc>();
+    // A reached level sits on dark wood, on which the bright names of skills and talents can be read.
     GameObject& ground =
-        placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kParchment, kLevelRowSize, "image_bg"));
+        placeIn(root, Anchor::Stretch, {0, 0}, panel(theme::picture::kWood, kLevelRowSize, "image_bg"));
     item.image_bg = imageOf(ground);
-    item.text_lv =
-        labelOf(placeIn(root, Anchor::Left, {16, 0},
-                        text("", {96, 40}, {.size = theme::text::kBody, .bold = true, .wrap = false}, "text_lv")));
-    GameObject& info = placeIn(root, Anchor::Left, {120, 0},
-                               text("", {kLevelRowSize.x - 200, kLevelRowSize.y - kLevelTextInset},
-                                    {.size = theme::text::kSmall, .alignment = Alignment::TopLeft}, "text_info"));
+    item.text_lv = labelOf(placeIn(
+        root, Anchor::Left, {16, 0},
+        text("", {96, 40}, {.size = theme::text::kBody, .color = theme::color::kLight, .bold = true, .wrap = false},
+             "text_lv")));
+    GameObject& info =
+        placeIn(root, Anchor::Left, {120, 0},
+                text("", {kLevelRowSize.x - 200, kLevelRowSize.y - kLevelTextInset},
+                     {.size = theme::text::kSmall, .color = theme::color::kLight, .alignment = Alignment::TopLeft},
+                     "text_info"));
     info.get<Label>()->rich = true;
     info.get<Label>()->raycastTarget = true;
     item.text_info = labelOf(info);

@@ -27,7 +27,7 @@ using theme::ButtonRole;
 constexpr float kChest = 88;
 constexpr float kChestGap = 56;
 constexpr glm::vec2 kStrip{456, 108};
-constexpr float kRowY = -190;
+constexpr float kRowY = -276;
 constexpr glm::vec2 kResultSheet{640, 900};
 constexpr glm::vec2 kResultList{576, 600};
 constexpr glm::vec2 kResultGap{24, 48};

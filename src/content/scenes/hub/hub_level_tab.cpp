@@ -29,6 +29,9 @@ constexpr glm::vec2 kSheet{680, 1080};
 constexpr glm::vec2 kList{632, 816};
 constexpr Color kPassedGround{0.72f, 0.95f, 0.6f, 1};
 
+// The trap upgrades' own icons, drawn with the card icons.
+constexpr std::string_view kUpgradeIcons = "Icon/进阶_";
+
 const TextLook kCellName{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = 18};
 
 /// An unlock cell: its frame pressed as a button, the icon on it, the name under it.
@@ -42,7 +45,11 @@ UnlockCellRefs unlockCell(GameObject& parent, Anchor anchor, glm::vec2 offset, s
     }
     GameObject& icon = placeIn(frame, Anchor::Center, {0, 0}, picture("", {76, 76}, "Image_icon"));
     GameObject& caption = placeIn(frame, Anchor::Bottom, {0, -36}, text("", {kUnlockCell + 40, 32}, kCellName, "name"));
-    return {.cell = &frame, .frame = frame.get<Image>(), .icon = icon.get<Image>(), .name = caption.get<Label>()};
+    return {.cell = &frame,
+            .frame = frame.get<Image>(),
+            .icon = icon.get<Image>(),
+            .name = caption.get<Label>(),
+            .blankIconPrefix = std::string(kUpgradeIcons)};
 }
 
 void buildLevelRow(GameObject& root)

@@ -41,6 +41,12 @@ constexpr int kLevelTab = 4;
 constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
 constexpr float kOtherTabCameraX = 10;
+// The camera looks above the idle battle, so that the heroes stand in the open ground between the stage choice and
+// the chests rather than behind the panels.
+constexpr float kCampCameraY = 3.2f;
+constexpr glm::vec2 kMapFrame{420, 280};
+constexpr float kMapFrameY = 220;
+constexpr float kStageArrowX = 270;
 constexpr float kExpFillEnds = 32;
 constexpr glm::vec2 kTabButton{142, 104};
 constexpr std::array<const char*, 5> kTabNames{"商店", "装备", "营地", "图鉴", "等级"};
@@ -98,29 +104,31 @@ void addHeader(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
 void addStageChoice(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
 {
     GameObject& plate =
-        scene.place(home, Anchor::Top, {0, -168}, picture("0UI/Map/Name/1", {480, 136}, "image_章节艺术字"));
-    GameObject& frame = scene.place(home, Anchor::Center, {0, 180}, picture("0UI/Map/地图1", {480, 320}, "map"));
+        scene.place(home, Anchor::Top, {0, -160}, picture("0UI/Map/Name/1", {480, 136}, "image_章节艺术字"));
+    GameObject& frame = scene.place(home, Anchor::Center, {0, kMapFrameY}, picture("0UI/Map/地图1", kMapFrame, "map"));
     Ref<Image> plateImage = plate.get<Image>();
     Ref<Image> frameImage = frame.get<Image>();
-    GameObject& stageSheet =
-        scene.place(home, Anchor::Center, {0, -60}, panel(theme::picture::kParchment, {560, 136}, "stage"));
+    // The stage's tag hangs from the bottom of the map picture, with the arrows on either side of the picture, so
+    // that the ground below stays open for the idle battle.
+    GameObject& stageSheet = scene.place(home, Anchor::Center, {0, kMapFrameY - kMapFrame.y / 2 - 8},
+                                         panel(theme::picture::kParchment, {344, 112}, "stage"));
     camp.Text_curIndex =
         labelSink(scene.place(stageSheet, Anchor::Center, {0, 16},
                               text("第1关", {300, 56}, {.size = theme::text::kTitle, .bold = true}, "Text_curIndex")));
-    camp.Text_关卡分数 = labelSink(scene.place(stageSheet, Anchor::Center, {0, -36},
+    camp.Text_关卡分数 = labelSink(scene.place(stageSheet, Anchor::Center, {0, -30},
                                                text("", {300, 36}, {.size = theme::text::kSmall}, "Text_关卡分数")));
-    scene.place(stageSheet, Anchor::Left, {16, 0},
+    scene.place(stageSheet, Anchor::Center, {-kStageArrowX, kMapFrame.y / 2 + 8},
                 button(
                     "◀", ButtonRole::Other, [&camp] { camp.Btn_StageDown(); }, {88, 88}, "Btn_StageDown"));
-    scene.place(stageSheet, Anchor::Right, {-16, 0},
+    scene.place(stageSheet, Anchor::Center, {kStageArrowX, kMapFrame.y / 2 + 8},
                 button(
                     "▶", ButtonRole::Other, [&camp] { camp.Btn_StageUp(); }, {88, 88}, "Btn_StageUp"));
-    scene.place(home, Anchor::Bottom, {0, 300}, primaryButton("开始战斗", [&camp] { camp.Btn_GoFight(); }, {360, 120}));
+    scene.place(home, Anchor::Bottom, {0, 208}, primaryButton("开始战斗", [&camp] { camp.Btn_GoFight(); }, {360, 120}));
     // The versus modes start in the older menu; its way sits in the corner right of the chapter's title plate.
     scene.place(home, Anchor::TopRight, {-8, -144},
                 button(
                     "对战", ButtonRole::Other, [&camp] { camp.Btn_Quit(); }, {128, 80}, "Btn_Quit"));
-    GameObject& chat = scene.place(home, Anchor::Bottom, {0, 176}, panel(theme::picture::kOverlay, {700, 72}, "chat"));
+    GameObject& chat = scene.place(home, Anchor::Bottom, {0, 136}, panel(theme::picture::kOverlay, {700, 64}, "chat"));
     GameObject& talk =
         scene.place(chat, Anchor::Center, {0, 0},
                     text("", {660, 48}, {.size = theme::text::kSmall, .color = theme::color::kLight, .bestFit = true},
@@ -201,7 +209,7 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp, st
     veil.setActive(false);
 }
 
-/// With the developer setting, the ways into the three older campaign maps, beside the map picture.
+/// With the developer setting, the ways into the three older campaign maps, at the left edge of the open ground.
 void addOlderMapButtons(SceneBuilder& scene, GameObject& home, TabCampManage& camp)
 {
     if (!gameFlag(setting_key::kDeveloper))
@@ -213,7 +221,7 @@ void addOlderMapButtons(SceneBuilder& scene, GameObject& home, TabCampManage& ca
         const auto go = kMaps[i];
         const std::string number = std::to_string(i + 1);
         scene.place(
-            home, Anchor::Left, {8, 280 - static_cast<float>(i) * 96},
+            home, Anchor::Left, {8, -72 - static_cast<float>(i) * 88},
             button(
                 "地图" + number, ButtonRole::Other, [&camp, go] { (camp.*go)(); }, kSmall, "Btn_ZhanYi_" + number));
     }
@@ -265,7 +273,7 @@ void switchTab(const std::array<Ref<GameObject>, N>& panels, const std::array<Ta
         for (std::size_t k = 0; k < faces.size(); ++k)
             faces[k].paint(k == index);
         const float cameraX = static_cast<int>(index) == kCampTab ? 0 : kOtherTabCameraX;
-        camera.transform().setPosition({cameraX, 0, -10});
+        camera.transform().setPosition({cameraX, kCampCameraY, -10});
     }
     if (static_cast<int>(index) == kCampTab)
         camp.Pub_RefrPlayerData();
@@ -277,7 +285,7 @@ void buildHubScene(SceneBuilder& scene)
 {
     GameObject& camera = scene.object("Main Camera");
     camera.add<SceneCamera>().size = kCameraSize;
-    camera.transform().setPosition({0, 0, -10});
+    camera.transform().setPosition({0, kCampCameraY, -10});
     GameObject& ground = scene.object("Background");
     auto& sprite = ground.add<SpriteRenderer>();
     sprite.setPicture("maps/1/ground");

@@ -134,8 +134,10 @@ void addPurse(SceneBuilder& scene, GameObject& tab, Panel_GoldBar*& made)
 GameObject& section(SceneBuilder& scene, GameObject& tab, float top, const char* heading, const char* gridName)
 {
     GameObject& sheet = scene.place(tab, Anchor::Top, {0, top}, panel(theme::picture::kParchment, kSection, "section"));
-    scene.place(sheet, Anchor::TopLeft, {16, 20}, panel(theme::picture::kRibbon, {224, 80}, "ribbon"));
-    scene.place(sheet, Anchor::TopLeft, {16, 28}, title(heading, {224, 56}));
+    // The title sits on the ribbon's band, which lies a little above the ribbon's middle.
+    GameObject& ribbon =
+        scene.place(sheet, Anchor::TopLeft, {8, 20}, panel(theme::picture::kRibbon, {256, 80}, "ribbon"));
+    scene.place(ribbon, Anchor::Center, {0, 6}, title(heading, {160, 48}));
     GameObject& grid = scene.place(sheet, Anchor::Bottom, {0, 24}, panel(theme::picture::kOverlay, kGrid, gridName));
     grid.get<Image>()->color = palette::kClear;
     grid.get<Image>()->raycastTarget = false;
@@ -151,7 +153,7 @@ void addDailySection(SceneBuilder& scene, GameObject& tab, TabShopUIManage& shop
     GameObject& sheet = section(scene, tab, -120, "每日商店", "List_每日商店");
     shop.List_每日商店 = sheet.find("List_每日商店");
     clock.countdownText =
-        labelOf(scene.place(sheet, Anchor::TopLeft, {248, -36}, text("", {272, 40}, kSectionNote, "countdownText")));
+        labelOf(scene.place(sheet, Anchor::TopLeft, {272, -36}, text("", {248, 40}, kSectionNote, "countdownText")));
     scene.place(sheet, Anchor::TopRight, {-16, -12},
                 button(
                     "刷新 600", ButtonRole::Other, [&shop] { shop.Btn_每日商店_刷新(); }, {176, 72}, "btn_刷新"));
@@ -166,7 +168,7 @@ void addAdSection(SceneBuilder& scene, GameObject& tab, TabShopUIManage& shop)
     GameObject& sheet = section(scene, tab, -656, "广告奖励", "List_广告激励");
     shop.List_广告激励 = sheet.find("List_广告激励");
     shop.text_广告次数 =
-        labelOf(scene.place(sheet, Anchor::TopLeft, {248, -36}, text("", {272, 40}, kSectionNote, "text_广告次数")));
+        labelOf(scene.place(sheet, Anchor::TopLeft, {272, -36}, text("", {248, 40}, kSectionNote, "text_广告次数")));
     shop.btn_showAD =
         &scene.place(sheet, Anchor::TopRight, {-16, -12},
                      button(

@@ -31,6 +31,11 @@ constexpr glm::vec2 kFoodRow{560, 104};
 constexpr float kIcon = 88;
 
 const TextLook kRowName{.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false};
+const TextLook kRowLevel{.size = theme::text::kBody,
+                         .color = theme::color::kMuted,
+                         .bold = true,
+                         .alignment = Alignment::Right,
+                         .wrap = false};
 const TextLook kStat{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false};
 
 void buildHeroRow(GameObject& root)
@@ -41,9 +46,11 @@ void buildHeroRow(GameObject& root)
     root.add<Button>().onClick.add([&item] { item.Btn_ItemClick(); });
     item.image_heroIcon =
         placeIn(root, Anchor::Left, {16, 0}, picture("", {kIcon, kIcon}, "image_heroIcon")).get<Image>();
-    GameObject& name = placeIn(root, Anchor::Left, {136, 0}, text("", {400, 48}, kRowName, "text_heroName"));
-    name.get<Label>()->raycastTarget = true;
-    item.text_heroName = name.get<Label>();
+    GameObject& name = placeIn(root, Anchor::Left, {136, 0}, text("", {320, 48}, kRowName, "text_nickName"));
+    item.text_nickName = name.get<Label>();
+    GameObject& level = placeIn(root, Anchor::Right, {-32, 0}, text("", {160, 48}, kRowLevel, "text_heroName"));
+    level.get<Label>()->raycastTarget = true;
+    item.text_heroName = level.get<Label>();
 }
 
 void buildFoodRow(GameObject& root)

@@ -74,6 +74,10 @@ HttpCall HttpHelper::GetAsync(const std::string& url)
 
 std::optional<std::string> HttpHelper::GetAsyncAnswer(const HttpCall& call)
 {
+    if (!call.done()) {
+        writeConsoleError("请求发生异常: the answer has not come yet");
+        return std::nullopt;
+    }
     const HttpResponse& response = call.response();
     if (response.ok())
         return response.body;
@@ -90,7 +94,8 @@ void HttpHelper::Send(const std::string& url)
         writeConsoleError("发送失败: " + noServer().error);
         return;
     }
-    client().send(url);
+    // The console takes lines from any thread.
+    client().send(url, [](const std::string& error) { writeConsoleError("发送失败: " + error); });
 }
 
 void HttpHelper::SetCoroutineStarter(Behaviour* starter)

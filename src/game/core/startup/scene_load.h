@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
 #include "engine/scene/world.h"
+#include "game/core/log/mono_base.h"
 #include "game/core/startup/loading_progress.h"
 
 #include <functional>
@@ -12,7 +12,7 @@ namespace zorvak {
 
 /// The first scene's loader: it loads the login scene behind a loading bar and lets it take over once the bar is
 /// full.
-class Scene_Load : public Behaviour {
+class Scene_Load : public MonoBase {
 public:
     static inline Ref<Scene_Load> instance;
 

@@ -40,6 +40,7 @@ void MyHeroItem::Setup(std::shared_ptr<HeroModel> model, HeroData& record)
     hd = &record;
     setPicture(image_heroIcon, heroModel->IconPath);
     setText(text_heroName, fmt::format("Lv {}", record.Lv));
+    setText(text_nickName, heroModel->Nickname);
 }
 
 void MyHeroItem::Btn_ItemClick()

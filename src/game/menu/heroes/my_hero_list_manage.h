@@ -30,6 +30,8 @@ class MyHeroItem : public Behaviour {
 public:
     Ref<Image> image_heroIcon;
     Ref<Label> text_heroName;
+    /// The hero's name beside its level, so that rows of the same level can be told apart.
+    Ref<Label> text_nickName;
     std::shared_ptr<HeroModel> heroModel;
     HeroData* hd = nullptr;
 

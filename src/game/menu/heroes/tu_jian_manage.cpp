@@ -94,8 +94,9 @@ void TuJianHeroItem::showFigure()
     GameObject* holder = skelUI父节点.get();
     if (!holder)
         return;
-    // Squads have no menu figure; their rows go without one.
     Ref<GameObject> figure = placePortrait(*holder, heroModel->SkelUIPath);
+    if (!figure && heroModel->SkelUIPath.empty() && showSquadFigure)
+        showSquadFigure(*holder, *heroModel, hd != nullptr);
     if (figure && !hd)
         if (FigureGraphic* shown = figure->getInChildren<FigureGraphic>(true))
             shown->color = kUnknownFigure;

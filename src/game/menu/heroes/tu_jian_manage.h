@@ -38,6 +38,8 @@ public:
     Ref<Image> image_heroCareer;
     Ref<Image> image_exp;
     Ref<Label> text_exp;
+    /// Squads have no menu figure: the screen draws one in the holder from the squad's unit, dark while unknown.
+    std::function<void(GameObject& holder, const HeroModel& squad, bool known)> showSquadFigure;
 
     std::shared_ptr<HeroModel> heroModel;
     bool isHave = false;

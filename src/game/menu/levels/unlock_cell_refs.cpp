@@ -16,8 +16,9 @@ void UnlockCellRefs::fill(const LVUnlockItem& unlock) const
     if (frame)
         frame->picture = shown->framePath;
     if (icon) {
-        icon->picture = shown->iconPath;
-        icon->object().setActive(!shown->iconPath.empty());
+        const bool blank = shown->iconPath.empty();
+        icon->picture = blank && !blankIconPrefix.empty() ? blankIconPrefix + unlock.Name : shown->iconPath;
+        icon->object().setActive(!icon->picture.empty());
     }
     if (name)
         name->text = shown->name;

@@ -16,6 +16,9 @@ struct UnlockCellRefs {
     Ref<Image> frame;
     Ref<Image> icon;
     Ref<Label> name;
+    /// Where the pictures of unlocks that name no item of their own (the trap upgrades) are found: this and the
+    /// unlock's name. Empty leaves such a cell without an icon.
+    std::string blankIconPrefix;
 
     /// Shows the cell with the unlock; an unlock of another kind leaves it as it was.
     void fill(const LVUnlockItem& unlock) const;

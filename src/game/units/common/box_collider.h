@@ -25,6 +25,8 @@ public:
     Rect bounds() const;
     ShapeId shape() const { return shape_; }
     OwnerId owner() const { return owner_; }
+    /// On the obstacle layer: the walking grids keep off it.
+    bool isObstacle() const { return (layers_ & layers::kObstacle) != 0; }
 
     /// Moves the box to where its object stands now; every movement of a unit calls it, so that queries in the
     /// same frame see the new place.

@@ -51,6 +51,8 @@ inline constexpr int kRunning = 2;
 class HeroBase : public HeroBaseState {
 public:
     HeroBase();
+    /// A unit made in code for a given battlefield and registry; templates use the plain form.
+    HeroBase(int mapIndex, MapTeamManager* registry);
     ~HeroBase() override;
 
     std::string_view typeName() const override { return "HeroBase"; }

@@ -75,7 +75,7 @@ void HeroBase::UpdatePosControl()
             const glm::vec3 before = position();
             setPosition(before + buff->controlDirection * delta * buff->controlMoveSpeed);
             if (Common::IsCoordinateColliding(position())) {
-                logInfo("A星撞墙了:{},{}", position().x, position().y);
+                logInfo("A星撞墙了:({:.2f}, {:.2f}, {:.2f})", position().x, position().y, position().z);
                 isMoveControl = false;
                 removed.push_back(buff);
                 logInfo("  removeBuff 1  ");

@@ -178,8 +178,11 @@ void HeroBase::addShieid(int amount)
 void HeroBase::UpdateHPBar()
 {
     UnitLook& bar = look();
-    if (!hpBarReady_ || !bar.hasHpBar())
+    if (!hpBarReady_ || !bar.hasHpBar()) {
+        // A class that never set up its bar has none to show; the hit itself is not affected.
+        logInfo("UpdateHPBar: {} has no bar", HeroName);
         return;
+    }
     if (heroType == HeroType::英雄)
         bar.showHpBar(true);
     if (Hp <= 0)

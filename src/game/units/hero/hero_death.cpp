@@ -1,4 +1,6 @@
+#include "engine/path/pathfinder.h"
 #include "game/units/common/box_collider.h"
+#include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
 
 #include <algorithm>
@@ -26,8 +28,14 @@ void HeroBase::Deal(Ref<GameObject> attacker)
     if (killer && heroType != HeroType::召唤物 && isLive)
         killer->TotalKillCount += 1;
     isLive = false;
-    if (BoxCollider* collider = collider_.get())
-        collider->setEnabled(false);
+    BoxCollider* collider = collider_.get();
+    if (!collider)
+        return;
+    const bool blockedPaths = collider->isObstacle();
+    collider->setEnabled(false);
+    // A body that the walking grids kept off frees its ground when it falls.
+    if (Pathfinder* paths = fightContext().pathfinder; paths && blockedPaths)
+        paths->rescan(collider->bounds());
 }
 
 void HeroBase::DealAfter()

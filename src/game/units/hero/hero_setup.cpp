@@ -11,6 +11,7 @@
 #include "platform/log.h"
 
 #include <cmath>
+#include <string>
 
 namespace zorvak {
 namespace {
@@ -29,9 +30,29 @@ constexpr std::string_view kP2Shadow = "#FF0000";
 constexpr Color kP1SideBar{0, 1, 0, 1};
 constexpr Color kP2SideBar{1, 0, 0, 1};
 
+/// The action type as the console names it: by its name, or by its number when it has none.
+std::string actionTypeName(SkillActionType type)
+{
+    switch (type) {
+    case SkillActionType::主动:
+        return "主动";
+    case SkillActionType::被动释放:
+        return "被动释放";
+    case SkillActionType::被动属性:
+        return "被动属性";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
 } // namespace
 
 HeroBase::HeroBase() = default;
+
+HeroBase::HeroBase(int mapIndex, MapTeamManager* registry)
+{
+    fightMapIndex = mapIndex;
+    teamManager = registry;
+}
 HeroBase::~HeroBase() = default;
 
 void HeroBase::onCreate()
@@ -140,6 +161,8 @@ void HeroBase::skelSkinReSet()
     logInfo("RefreshCombinedSkin");
     if (!curHeroSkinNames.empty())
         skelSkinNames.insert(curHeroSkinNames);
+    for (const std::string& name : skelSkinNames)
+        logInfo("skinName {}", name);
     look().setCombinedSkin(skelSkinNames);
 }
 
@@ -225,7 +248,7 @@ SkillBase* HeroBase::AddPrefabsSkill(std::string_view prefabPath, int lv, bool i
 
 SkillBase* HeroBase::AddPrefabsSkill(const SkillCard& card)
 {
-    logInfo("AddPrefabsSkill {}  {}", card.SkillName, static_cast<int>(card.skillActionType));
+    logInfo("AddPrefabsSkill {}  {}", card.SkillName, actionTypeName(card.skillActionType));
     const bool passive =
         card.skillActionType == SkillActionType::被动释放 || card.skillActionType == SkillActionType::被动属性;
     if (!passive)

@@ -2,6 +2,7 @@
 
 #include "game/core/log/custom_logger.h"
 #include "game/core/log/debug_checker.h"
+#include "platform/clock.h"
 #include "platform/crypto.h"
 #include "platform/json_record.h"
 #include "platform/machine.h"
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -36,12 +36,11 @@ void log(std::string_view line)
 
 std::int64_t localTicks()
 {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const Clock& clock = gameClock();
+    const TimePoint now = clock.now();
     const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-    return kTicksAtUnixEpoch + sinceEpoch / 100 + static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+    return kTicksAtUnixEpoch + sinceEpoch / 100 +
+           static_cast<std::int64_t>(clock.utcOffset(now).count()) * kTicksPerSecond;
 }
 
 std::optional<std::string> readText(const fs::path& file)

@@ -1,4 +1,9 @@
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "game/core/core_fixture.h"
 #include "game/menu/levels/level_unlocks.h"
+#include "game/menu/levels/unlock_cell_refs.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +51,27 @@ TEST(LevelList, EachKindOfUnlockHasItsFrameTitleAndText)
     EXPECT_TRUE(missing->iconPath.empty());
     EXPECT_TRUE(missing->memo.empty());
     EXPECT_FALSE(levelUnlockCell({.Name = "火焰冲击", .Type = "别的"}));
+}
+
+using UnlockCellTest = CoreTest;
+
+// The trap upgrades name no item: a cell shows the picture the screen keeps for them, and hides its icon without one.
+TEST_F(UnlockCellTest, AnUnlockWithoutAnItemShowsTheScreensOwnIconOrNone)
+{
+    Image& icon = world().createObject("icon").add<Image>();
+    const LVUnlockItem trap = levelUpUnlocks()[2].items.at(0);
+    UnlockCellRefs cell{.icon = &icon, .blankIconPrefix = "Icon/进阶_"};
+    cell.fill(trap);
+    EXPECT_EQ(icon.picture, "Icon/进阶_陷阱增量伤害");
+    EXPECT_TRUE(icon.object().activeSelf());
+    cell.blankIconPrefix.clear();
+    cell.fill(trap);
+    EXPECT_FALSE(icon.object().activeSelf());
+    // An unlock with an icon of its own keeps it, prefix or not.
+    cell.blankIconPrefix = "Icon/进阶_";
+    cell.fill({.Name = "火焰冲击", .Type = "肉鸽技能"});
+    EXPECT_EQ(icon.picture, levelUnlockCell({.Name = "火焰冲击", .Type = "肉鸽技能"})->iconPath);
+    EXPECT_TRUE(icon.object().activeSelf());
 }
 
 } // namespace
