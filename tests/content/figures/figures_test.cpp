@@ -1,4 +1,5 @@
 #include "content/figures/figures.h"
+#include "content/units/unit_templates.h"
 #include "engine/render/picture_source.h"
 #include "engine/skeleton/shared_rigs.h"
 #include "engine/skeleton/skeleton_player.h"
@@ -188,6 +189,13 @@ TEST(Figures, EveryUnitOfTheCataloguesHasAFigureUnderEachOfItsNames)
     for (std::string_view name : {"Hero_P1Tower", "Hero_P2Tower", "Hero_城堡", "Hero_灰色士兵", "棕熊", "P2棕熊",
                                   "老鼠", "豪猪", "乌龟", "螃蟹"})
         expectLook(name);
+}
+
+// A template without a figure of its own would field the stand-in in fights, shops and menus.
+TEST(Figures, EveryUnitTemplateWearsAFigure)
+{
+    for (std::string_view path : unitTemplatePaths())
+        expectLook(path);
 }
 
 TEST(Figures, TheTwoSidesOfAFigureFieldedByBothDiffer)

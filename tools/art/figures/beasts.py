@@ -2,7 +2,7 @@
 
 import math
 
-from heads import beast
+from heads import CX, CY, beast, face, wolf
 from kit import (PEN, THIN, WHITE, blob, brow, circle_d, ellipse_d, eyes, flat, light, line, mouth, poly, rrect, shade,
                  smooth, solid, spikes)
 
@@ -26,6 +26,8 @@ def quad_body(p):
         for d in ("M-18 -20 L-8 -10 L6 -10 L14 -20", "M-8 -10 L-12 6 M6 -10 L10 6", "M-30 -6 L-18 -2 L-12 6", "M14 -6 L24 -2"):
             out.append(line(d, shade(p["trim"], 0.4), THIN))
         return out
+    if kind == "mammoth":
+        return mammoth_body(p)
     d = ellipse_d(0, 0, 40, 22) if kind != "stone" else rrect(-40, -22, 80, 42, 14)
     out += blob(d, main, (-10, -8), 0.86, ellipse_d(-14, -12, 10, 4))
     if kind in ("bear", "rat", "stone", "ice", "dragon"):
@@ -36,6 +38,43 @@ def quad_body(p):
         out += [line("M-30 -10 Q-20 -16 -10 -12", shade(main, 0.3), THIN)]
     if kind == "porcupine":
         out += quill_coat(p)
+    if kind == "wolf":
+        out += blob(poly(spikes(26, -6, 12, 22, 250, 330, 3)), light(main, 0.15), (28, -10))
+        if p.get("bolt"):
+            out += solid(poly([(-8, -18), (4, -18), (-2, -6), (8, -6), (-12, 14), (-6, -2), (-14, -2)]), p["bolt"])
+    return out
+
+
+def mammoth_body(p):
+    """A shaggy hump of a body: a fringe of long hair along the belly and a blanket in the trim colour."""
+    main = p["skin"]
+    fringe = poly(spikes(0, -2, 30, 40, 20, 160, 7))
+    out = blob(fringe, shade(main, 0.15), (0, 10))
+    d = smooth([(44, 2), (30, -26), (-6, -34), (-38, -22), (-46, 4), (-30, 22), (0, 26), (32, 20)])
+    out += blob(d, main, (-10, -10), 0.86, ellipse_d(-14, -20, 10, 4))
+    for x in (-30, -16, -2, 12, 26):
+        out.append(line(f"M{x} -10 Q{x + 4} 4 {x} 16", shade(main, 0.3), THIN))
+    blanket = "M-14 -32 C-4 -36 14 -34 20 -28 L16 -4 C6 -2 -8 -2 -18 -6 Z"
+    out += blob(blanket, p["trim"], (0, -20))
+    for x, y in ((-16, -5), (0, -3), (16, -5)):
+        out += solid(circle_d(x, y, 2.6), p.get("tassel", "#F5D14A"))
+    return out
+
+
+def mammoth_head(p):
+    """A mammoth's head: a flapping ear, a trunk that hangs and curls, two long tusks."""
+    main = p["skin"]
+    out = blob(ellipse_d(CX - 14, CY + 2, 15, 19), shade(main, 0.12), (CX - 16, CY))
+    out += blob(poly(spikes(CX - 2, CY - 18, 8, 18, 200, 330, 3)), shade(main, 0.25), (CX, CY - 24))
+    out += face(p, 24, 22)
+    trunk = f"M{CX + 16} {CY - 4} C{CX + 32} {CY} {CX + 32} {CY + 22} {CX + 40} {CY + 30}"
+    out += [PEN.line(trunk, "#2A1E2E", 14), PEN.line(trunk, main, 14 - 2 * PEN.width)]
+    for y in (CY + 8, CY + 16):
+        out.append(line(f"M{CX + 26} {y} L{CX + 34} {y - 1}", shade(main, 0.35), THIN))
+    tusk = f"M{CX + 8} {CY + 8} C{CX + 12} {CY + 30} {CX + 32} {CY + 32} {CX + 44} {CY + 14} C{CX + 34} {CY + 22} {CX + 20} {CY + 20} {CX + 16} {CY + 6} Z"
+    out += blob(tusk, p.get("horn", "#F4EEDC"), (CX + 20, CY + 20))
+    out += eyes(CX + 2, CY - 10, gap=10, style="round")
+    out += brow(CX + 2, CY - 17)
     return out
 
 
@@ -92,6 +131,10 @@ def quad_head(p):
         inner += beast(q, snout=15, nose=True)
     elif kind == "turtle":
         inner = beast(q, snout=6, nose=False)
+    elif kind == "wolf":
+        inner = wolf({**q, "angry": True})
+    elif kind == "mammoth":
+        inner = mammoth_head(p)
     elif kind in ("stone", "ice"):
         inner = beast({**q, "big_horns": True}, snout=10, horn=p.get("horn", "#F3E6CF"), nose=True,
                       eye_style=p.get("eye_style", "glow"), brows=True)
@@ -113,6 +156,12 @@ def quad_tail(p):
         return blob(poly(spikes(-4, 0, 4, 16, 150, 230, 3)), p["trim"], (-8, 0))
     if kind == "turtle":
         return blob("M2 -2 L-14 2 L2 6 Z", main, (-4, 2))
+    if kind == "wolf":
+        bush = smooth([(4, -4), (-14, -16), (-32, -24), (-26, -8), (-14, 4), (4, 6)])
+        return blob(bush, main, (-10, -6), 0.84) + [flat(ellipse_d(-27, -18, 6, 4), light(main, 0.45))]
+    if kind == "mammoth":
+        out = [line("M0 0 C-6 6 -9 10 -10 14", "#2A1E2E", 6.5), line("M0 0 C-6 6 -9 10 -10 14", main, 3)]
+        return out + blob(poly(spikes(-10, 14, 2, 9, 40, 140, 3)), shade(main, 0.3), (-10, 18))
     if kind in ("stone", "ice"):
         return [line("M0 0 C-8 6 -14 10 -18 18", "#2A1E2E", 6.5), line("M0 0 C-8 6 -14 10 -18 18", main, 3)] + blob(ellipse_d(-19, 21, 5, 6), p["trim"], (-20, 20))
     return blob(circle_d(-4, -2, 8), main, (-6, -4))
@@ -132,6 +181,11 @@ def fly_body(p):
         for x in (-12, -2, 8):
             out.append(line(f"M{x} -8 Q{x + 4} 0 {x} 8", shade(main, 0.3), THIN))
         out += blob(poly(spikes(-2, -10, 14, 24, 220, 320, 3)), p["trim"], (-2, -18))
+        return out
+    if kind == "eye":
+        out = blob(circle_d(0, 0, 25), main, (-8, -8), 0.86, ellipse_d(-10, -14, 8, 4))
+        out += [flat(poly([(x - 5, 22), (x, 32), (x + 5, 22)]), p["trim"]) for x in (-10, 4)]
+        out += [line(poly([(x - 5, 22), (x, 32), (x + 5, 22)]), width=THIN) for x in (-10, 4)]
         return out
     if kind == "bug":
         out = blob(ellipse_d(-10, 6, 18, 12), p["trim"], (-14, 2))
@@ -156,6 +210,17 @@ def fly_head(p):
         out.append(mouth(14, 16, "grin", 7))
         spike = "M10 18 L30 20 L10 24 Z"
         return [flat(spike, "#F4EEDC"), line(spike, width=THIN)] + out
+    if kind == "eye":
+        # One big eye on the front of the round body, two little horns above it.
+        out = []
+        for x, lean in ((-24, -1), (-6, 1)):
+            out += solid(poly([(x - 5, -10), (x + lean * 4, -26), (x + 5, -10)]), p.get("horn", "#F4EEDC"))
+        out += [flat(circle_d(-5, 9, 11), WHITE), line(circle_d(-5, 9, 11), width=PEN.width)]
+        out += [flat(circle_d(-1, 9, 6.5), p.get("eye", "#E05A4E")), flat(ellipse_d(0, 9, 2.4, 4.6), "#2A1E2E"),
+                flat(circle_d(2, 6, 2), WHITE)]
+        out.append(line("M-17 1 Q-5 -7 7 1", width=2.4))
+        out.append(mouth(-6, 24, "fang", 10))
+        return out
     if kind == "bug":
         out = blob(circle_d(4, 0, 12), main, (0, -4))
         out += [line("M14 4 L34 14", "#2A1E2E", 4.8), line("M14 4 L34 14", "#F4EEDC", 2.2)]
@@ -181,6 +246,12 @@ def fly_wing(p, back=False):
     if kind == "fish":
         d = "M0 0 C-8 -16 -20 -24 -30 -24 C-26 -12 -16 -2 0 4 Z"
         return blob(d, colour, (-10, -10))
+    if kind == "eye":
+        d = ("M-6 2 C-8 -16 -18 -32 -34 -38 C-32 -30 -36 -24 -42 -22 C-36 -18 -34 -12 -36 -6 "
+             "C-28 -8 -22 -4 -20 2 C-14 -2 -10 0 -6 6 Z")
+        out = blob(d, colour, (-16, -14), 0.84)
+        out.append(line("M-8 0 L-32 -34 M-10 0 L-38 -20 M-12 2 L-34 -6", shade(colour, 0.4), THIN))
+        return out
     if kind == "bug":
         d = ellipse_d(-12, -18, 22, 9)
         return [flat(d, light(colour, 0.5), opacity="0.75"), line(d, width=THIN), line("M0 -2 L-24 -22", light(colour, 0.2), THIN)]
@@ -196,6 +267,9 @@ def fly_tail(p):
         return blob("M2 -2 L-24 -16 L-18 0 L-24 14 L2 4 Z", colour, (-8, 0))
     if kind == "bug":
         return [line("M0 0 L-16 8", width=2.8)]
+    if kind == "eye":
+        d = "M2 -2 C-10 0 -14 8 -22 10"
+        return [line(d, "#2A1E2E", 6.5), line(d, p["skin"], 3)] + solid("M-22 4 L-32 12 L-20 16 Z", p["trim"])
     return blob("M2 -4 L-22 -14 L-18 -4 L-26 2 L-18 6 L-22 14 L2 6 Z", colour, (-8, 0))
 
 

@@ -84,6 +84,18 @@ def hair(p, style):
     if style == "fringe":
         d = f"M{CX - 26} {CY + 4} C{CX - 32} {CY - 34} {CX + 26} {CY - 36} {CX + 27} {CY - 8} C{CX + 14} {CY - 18} {CX + 2} {CY - 12} {CX - 8} {CY - 20} C{CX - 10} {CY - 8} {CX - 18} {CY - 4} {CX - 26} {CY + 4} Z"
         return blob(d, colour, (CX - 6, CY - 20))
+    if style == "pompadour":
+        quiff = smooth([(CX - 26, CY - 2), (CX - 24, CY - 30), (CX + 2, CY - 40), (CX + 32, CY - 32), (CX + 24, CY - 20), (CX + 6, CY - 18), (CX - 12, CY - 12)])
+        out = blob(quiff, colour, (CX - 4, CY - 30), 0.84, ellipse_d(CX + 6, CY - 38, 8, 3))
+        out.append(line(f"M{CX - 12} {CY - 26} Q{CX + 8} {CY - 36} {CX + 26} {CY - 30}", shade(colour, 0.35), THIN))
+        return out
+    if style == "bun":
+        return blob(circle_d(CX - 8, CY - 36, 10), colour, (CX - 10, CY - 38)) + hair(p, "fringe")
+    if style == "ponytail":
+        tail = smooth([(CX - 20, CY - 30), (CX - 38, CY - 20), (CX - 42, CY + 8), (CX - 34, CY + 22), (CX - 30, CY + 2), (CX - 18, CY - 14)])
+        out = blob(tail, shade(colour, 0.1), (CX - 30, CY - 10)) + hair(p, "fringe")
+        out += solid(circle_d(CX - 24, CY - 24, 4.2), p["trim"])
+        return out
     if style == "long":
         back = smooth([(CX - 18, CY - 20), (CX - 30, CY + 6), (CX - 24, CY + 26), (CX - 6, CY + 20), (CX, CY)])
         return blob(back, shade(colour, 0.15), (CX - 20, CY)) + hair(p, "fringe")
@@ -126,11 +138,19 @@ def human(p):
     elif gear == "helmet_plain":
         out += helmet(p, crest=False)
     elif gear == "hood":
-        out = hood(p, p.get("hood")) + out + front_hood(p)
+        out = hood(p, p.get("hood")) + out + ([] if p.get("open_hood") else front_hood(p))
     elif gear == "wizard":
         out += wizard_hat(p, p.get("hat"), p.get("star"))
     elif gear == "crown":
-        out += crown(p)
+        out += crown(p, p.get("crown_colour", "#F5B83D"))
+    elif gear == "tricorn":
+        out += tricorn(p)
+    elif gear == "miner":
+        out += miner_helmet(p)
+    elif gear == "great_helm":
+        out += great_helm(p)
+    elif gear == "cap":
+        out += cap(p)
     elif gear == "bandana":
         out += bandana(p)
     elif gear == "feathers":
@@ -141,6 +161,16 @@ def human(p):
         out += scarf_mask(p)
     if p.get("stitches"):
         out += stitches(p)
+    if p.get("beard"):
+        out += beard(p)
+    if p.get("eyepatch"):
+        out += eyepatch(p)
+    if p.get("shades"):
+        out += shades(p)
+    if p.get("plaster"):
+        out += plaster(p)
+    if p.get("headband"):
+        out += headband(p)
     return out
 
 
@@ -168,7 +198,9 @@ def front_hood(p):
 
 def scarf_mask(p):
     cloth = p.get("mask_colour", shade(p["main"], 0.25))
-    d = f"M{CX - 6} {CY + 4} L{CX + 27} {CY + 1} C{CX + 24} {CY + 18} {CX + 10} {CY + 24} {CX - 2} {CY + 20} Z"
+    # A mask worn low leaves the eyes clear above it.
+    y = CY + p.get("mask_drop", 0)
+    d = f"M{CX - 6} {y + 4} L{CX + 27} {y + 1} C{CX + 24} {y + 18} {CX + 10} {CY + 24} {CX - 2} {CY + 20} Z"
     return blob(d, cloth, (CX + 8, CY + 8))
 
 
@@ -459,6 +491,209 @@ def mask(p):
     return out
 
 
+# ------------------------------------------------------------- more headgear and faces
+
+
+def tricorn(p):
+    """A captain's three-cornered hat, its brim turned up and edged in the trim colour."""
+    felt = p.get("hat", "#2F2A40")
+    d = (f"M{CX - 34} {CY - 10} C{CX - 32} {CY - 30} {CX - 18} {CY - 24} {CX - 14} {CY - 36} "
+         f"C{CX - 6} {CY - 50} {CX + 14} {CY - 50} {CX + 20} {CY - 36} C{CX + 24} {CY - 24} {CX + 36} {CY - 30} "
+         f"{CX + 36} {CY - 10} C{CX + 16} {CY - 20} {CX - 14} {CY - 20} {CX - 34} {CY - 10} Z")
+    out = blob(d, felt, (CX - 4, CY - 30), 0.84, ellipse_d(CX - 2, CY - 40, 7, 3))
+    out.append(PEN.line(f"M{CX - 32} {CY - 13} C{CX - 14} {CY - 22} {CX + 16} {CY - 22} {CX + 34} {CY - 13}", p["trim"], 2.6))
+    out += PEN.spark(CX + 4, CY - 32, 5.5, p.get("badge", "#F4EEDC"))
+    return out
+
+
+def miner_helmet(p):
+    """A miner's dome cap with a brim and a lamp at the front."""
+    cap_colour = p.get("hat", "#F5B83D")
+    dome = f"M{CX - 25} {CY - 8} C{CX - 26} {CY - 40} {CX + 28} {CY - 40} {CX + 27} {CY - 8} Z"
+    out = blob(dome, cap_colour, (CX - 6, CY - 22), 0.84, ellipse_d(CX - 8, CY - 26, 6, 3))
+    out += solid(rrect(CX - 28, CY - 12, 60, 7, 3.5), shade(cap_colour, 0.2))
+    out.append(line(f"M{CX + 1} {CY - 35} L{CX + 1} {CY - 12}", shade(cap_colour, 0.4), THIN))
+    out += solid(rrect(CX + 14, CY - 30, 10, 12, 3), "#6C7A89")
+    out += PEN.blob(circle_d(CX + 24, CY - 24, 6), "#FFF3A0", (CX + 22, CY - 26), 0.8)
+    out += PEN.spark(CX + 34, CY - 32, 4.5, "#FFF3A0")
+    return out
+
+
+def great_helm(p):
+    """A closed helm over the whole face: a cross slit to see through and a plume on top."""
+    metal = p.get("metal", "#C7D0DA")
+    plume = smooth([(CX + 6, CY - 32), (CX + 6, CY - 48), (CX - 8, CY - 58), (CX - 26, CY - 52), (CX - 12, CY - 40), (CX - 8, CY - 32)])
+    out = blob(plume, p["trim"], (CX - 6, CY - 46))
+    helm = (f"M{CX - 25} {CY + 12} L{CX - 26} {CY - 14} C{CX - 26} {CY - 38} {CX + 28} {CY - 38} {CX + 28} {CY - 14} "
+            f"L{CX + 29} {CY + 10} C{CX + 18} {CY + 18} {CX - 14} {CY + 18} {CX - 25} {CY + 12} Z")
+    out += blob(helm, metal, (CX - 8, CY - 14), 0.86, rrect(CX - 18, CY - 28, 6, 30, 3))
+    slit = f"M{CX + 2} {CY - 6} L{CX + 28} {CY - 6} M{CX + 16} {CY - 10} L{CX + 16} {CY + 8}"
+    out.append(line(slit, "#2A1E2E", 4.4))
+    for y in (CY + 6, CY - 20):
+        out += solid(circle_d(CX - 16, y, 2), light(metal, 0.3))
+    out.append(line(f"M{CX - 6} {CY - 33} L{CX - 6} {CY + 14}", shade(metal, 0.35), THIN))
+    return out
+
+
+def cap(p):
+    """A peaked cap worn forward, in the trim colour with a button on top."""
+    cloth = p.get("hat", p["trim"])
+    crown_d = f"M{CX - 24} {CY - 10} C{CX - 26} {CY - 38} {CX + 24} {CY - 40} {CX + 26} {CY - 12} Z"
+    out = blob(crown_d, cloth, (CX - 6, CY - 24), 0.84, ellipse_d(CX - 8, CY - 28, 6, 3))
+    peak = f"M{CX + 14} {CY - 16} C{CX + 26} {CY - 20} {CX + 38} {CY - 16} {CX + 42} {CY - 10} C{CX + 30} {CY - 8} {CX + 20} {CY - 10} {CX + 14} {CY - 10} Z"
+    out += solid(peak, shade(cloth, 0.2))
+    out += solid(circle_d(CX, CY - 36, 3), light(cloth, 0.3))
+    return out
+
+
+def beard(p):
+    whiskers = p.get("beard")
+    d = poly([(CX - 4, CY + 8), (CX + 12, CY + 16), (CX + 27, CY + 10), (CX + 26, CY + 22), (CX + 20, CY + 26),
+              (CX + 16, CY + 34), (CX + 10, CY + 27), (CX + 4, CY + 30), (CX + 2, CY + 22), (CX - 4, CY + 18)])
+    out = blob(d, whiskers, (CX + 10, CY + 16))
+    tash = f"M{CX + 6} {CY + 15} C{CX + 12} {CY + 9} {CX + 22} {CY + 9} {CX + 29} {CY + 13} C{CX + 22} {CY + 13} {CX + 12} {CY + 15} {CX + 6} {CY + 15} Z"
+    out += solid(tash, shade(whiskers, 0.2))
+    return out
+
+
+def eyepatch(p):
+    out = [line(f"M{CX - 24} {CY - 14} L{CX + 26} {CY - 2}", "#2A1E2E", 2.6)]
+    out += solid(ellipse_d(CX + 17, CY + 2, 6.5, 6), "#2A1E2E")
+    return out
+
+
+def shades(p):
+    """Dark glasses across both eyes."""
+    d = (f"M{CX + 1} {CY - 6} L{CX + 30} {CY - 6} L{CX + 28} {CY + 3} C{CX + 26} {CY + 7} {CX + 20} {CY + 7} "
+         f"{CX + 18} {CY + 2} L{CX + 14} {CY + 2} C{CX + 12} {CY + 7} {CX + 4} {CY + 7} {CX + 2} {CY + 2} Z")
+    out = solid(d, "#2A1E2E")
+    out.append(line(f"M{CX - 22} {CY - 8} L{CX + 1} {CY - 5}", "#2A1E2E", 2.4))
+    out.append(flat(rrect(CX + 20, CY - 4, 6, 2.5, 1.2), "#8AA8C8"))
+    return out
+
+
+def plaster(p):
+    """A sticking plaster across the cheek: the mark of a brawler."""
+    d = f"M{CX - 6} {CY + 8} L{CX + 5} {CY + 3} L{CX + 7} {CY + 8} L{CX - 4} {CY + 13} Z"
+    out = solid(d, "#F4EEDC")
+    out.append(line(f"M{CX} {CY + 6} L{CX + 1.5} {CY + 10}", width=1.4))
+    return out
+
+
+def headband(p):
+    band = f"M{CX - 25} {CY - 12} C{CX - 10} {CY - 20} {CX + 14} {CY - 20} {CX + 27} {CY - 14} L{CX + 27} {CY - 8} C{CX + 14} {CY - 14} {CX - 10} {CY - 14} {CX - 25} {CY - 6} Z"
+    out = solid(band, p["headband"])
+    out += blob(poly([(CX - 24, CY - 10), (CX - 40, CY - 4), (CX - 36, CY + 4)]), p["headband"], (CX - 30, CY - 4))
+    return out
+
+
+def boar(p):
+    """A wild boar: bristled crest, pointed ears, a flat snout and two tusks."""
+    out = blob(poly(spikes(CX - 8, CY - 2, 20, 32, 190, 300, 4)), p["trim"], (CX - 16, CY - 18))
+    out += beast({**p, "nose": p.get("nose", "#E8A0A8")}, snout=12, ears="point", brows=True)
+    for x in (CX + 2, CX + 6):
+        out += [flat(circle_d(x + 26.2, CY - 1, 1.1), "#2A1E2E")]
+    for x in (CX + 16, CX + 28):
+        tusk = f"M{x} {CY + 8} C{x + 2} {CY} {x + 6} {CY - 4} {x + 8} {CY - 6} C{x + 7} {CY + 2} {x + 5} {CY + 8} {x + 3} {CY + 10} Z"
+        out += solid(tusk, "#F4EEDC")
+    return out
+
+
+def wolf(p):
+    """A wolf: two pointed ears, a long snout with fangs and a ruff at the cheek."""
+    fur_colour = p["skin"]
+    out = blob(poly(spikes(CX - 10, CY + 4, 18, 28, 110, 220, 4)), shade(fur_colour, 0.15), (CX - 18, CY + 6))
+    out += beast(p, snout=14, ears="point", teeth=True, brows=p.get("angry", False), eye_style=p.get("eye_style", "round"))
+    ear = poly([(CX - 4, CY - 18), (CX + 4, CY - 44), (CX + 14, CY - 20)])
+    out += blob(ear, fur_colour, (CX + 4, CY - 24))
+    out.append(flat(poly([(CX + 1, CY - 21), (CX + 5, CY - 36), (CX + 10, CY - 22)]), p.get("inner", light(fur_colour, 0.4))))
+    if p.get("scar"):
+        out.append(line(f"M{CX - 4} {CY - 20} L{CX + 4} {CY - 2}", shade(fur_colour, 0.5), 2.2))
+    if p.get("gear") == "helmet_plain":
+        out += helmet(p, crest=False)
+    return out
+
+
+def hyena(p):
+    """The ghoul hyena: round ears, a dark mane down the neck, spots and a grin of teeth."""
+    fur_colour = p["skin"]
+    out = blob(poly(spikes(CX - 14, CY, 18, 30, 150, 260, 4)), p.get("mane", "#4A3426"), (CX - 18, CY - 6))
+    out += blob(ellipse_d(CX - 12, CY - 26, 7, 11), shade(fur_colour, 0.1), (CX - 12, CY - 28))
+    out += [flat(ellipse_d(CX - 12, CY - 25, 3.5, 6), p.get("inner", "#8A6A4A"))]
+    out += beast(p, snout=13, teeth=True, spots=True, brows=True, eye_style="glow")
+    out += blob(ellipse_d(CX + 6, CY - 28, 7, 11), fur_colour, (CX + 6, CY - 30))
+    out += [flat(ellipse_d(CX + 6, CY - 27, 3.5, 6), p.get("inner", "#8A6A4A"))]
+    out += solid(ellipse_d(CX + 32, CY - 1, 5, 4), "#2A1E2E")
+    return out
+
+
+def lizard(p):
+    """The lizard shaman: a fan frill behind the head, slit eyes, no horns."""
+    out = blob(poly(spikes(CX - 6, CY - 4, 22, 36, 150, 290, 5)), p["trim"], (CX - 12, CY - 12))
+    out += [line(f"M{CX - 6} {CY - 4} L{CX - 6 + 30 * c} {CY - 4 + 30 * s}", shade(p["trim"], 0.4), THIN)
+            for c, s in ((-0.9, -0.2), (-0.6, -0.75), (-0.1, -0.95))]
+    out += beast(p, snout=12, nose=False, eye_style="slit")
+    out += [flat(circle_d(CX + 30, CY - 3, 1.4), "#2A1E2E")]
+    out += [flat(circle_d(CX - 8 + i * 8, CY + 2 + (i % 2) * 4, 2.4), shade(p["skin"], 0.25)) for i in range(3)]
+    return out
+
+
+def tribal_mask(p):
+    """The chief's wooden mask under a wild mane and a cracked crown."""
+    out = blob(poly(spikes(CX, CY - 2, 24, 34, 130, 330, 7)), p.get("hair", "#3A2A20"), (CX - 8, CY - 12))
+    out += face(p)
+    shape = (f"M{CX - 14} {CY - 24} C{CX} {CY - 32} {CX + 28} {CY - 30} {CX + 28} {CY - 8} "
+             f"C{CX + 28} {CY + 12} {CX + 16} {CY + 22} {CX + 8} {CY + 22} C{CX - 6} {CY + 20} {CX - 16} {CY + 4} {CX - 14} {CY - 24} Z")
+    wood = p.get("mask_colour", "#C8874A")
+    out += blob(shape, wood, (CX + 4, CY - 10), 0.86, ellipse_d(CX, CY - 18, 4, 3))
+    for x in (CX + 4, CX + 18):
+        out += [flat(ellipse_d(x, CY - 10, 4.5, 3.5), "#2A1E2E"), flat(circle_d(x + 1, CY - 10, 1.6), p.get("eye", "#F5D14A"))]
+    out += [line(f"M{CX - 8} {CY - 2} L{CX + 26} {CY - 2}", p["trim"], 3.2),
+            line(f"M{CX + 2} {CY + 10} L{CX + 22} {CY + 10}", "#2A1E2E", 2.6)]
+    for x in (CX + 6, CX + 12, CX + 18):
+        out.append(line(f"M{x} {CY + 7} L{x} {CY + 13}", "#2A1E2E", 1.6))
+    out += crown(p, p.get("crown_colour", "#C8A060"), CY - 28)
+    out.append(line(f"M{CX + 6} {CY - 40} L{CX + 2} {CY - 32} L{CX + 7} {CY - 26}", "#2A1E2E", 2))
+    return out
+
+
+def sack(p):
+    """A stuffed training sack: stitched face, button eyes, straw at the top, tied at the neck."""
+    cloth = p["skin"]
+    straw = p.get("straw", "#F5D14A")
+    out = blob(poly(spikes(CX - 2, CY - 26, 6, 18, 200, 340, 4)), straw, (CX, CY - 36))
+    d = smooth([(CX - 22, CY + 10), (CX - 26, CY - 16), (CX - 10, CY - 32), (CX + 14, CY - 32), (CX + 28, CY - 16), (CX + 24, CY + 10), (CX + 2, CY + 16)])
+    out += blob(d, cloth, (CX - 6, CY - 12), 0.86, ellipse_d(CX - 10, CY - 18, 6, 3))
+    out.append(line(f"M{CX - 14} {CY - 26} L{CX - 10} {CY - 20} M{CX - 18} {CY - 4} L{CX - 12} {CY - 6}", shade(cloth, 0.4), THIN))
+    for x, r in ((CX + 6, 4), (CX + 19, 4.6)):
+        out += solid(circle_d(x, CY - 10, r), p.get("button", "#4C9BE8"))
+        out.append(flat(circle_d(x - 1, CY - 11, 1), "#2A1E2E"))
+    stitch = f"M{CX + 4} {CY + 4} Q{CX + 14} {CY + 10} {CX + 24} {CY + 2}"
+    out.append(line(stitch, width=2.2))
+    for t in (0.2, 0.5, 0.8):
+        x = CX + 4 + 20 * t
+        out.append(line(f"M{x} {CY + 1 + 3 * t} L{x} {CY + 9 - 2 * t}", width=1.5))
+    out += solid(rrect(CX - 14, CY + 10, 30, 6, 3), p["trim"])
+    return out
+
+
+def bull(p):
+    """A horned ox: broad horns curving out to the sides, a wide muzzle and a ring through the nose."""
+    horn = p.get("horn", "#F4EEDC")
+    back = (f"M{CX - 8} {CY - 16} C{CX - 24} {CY - 18} {CX - 38} {CY - 28} {CX - 36} {CY - 46} "
+            f"C{CX - 30} {CY - 36} {CX - 18} {CY - 30} {CX - 4} {CY - 28} Z")
+    front = (f"M{CX + 10} {CY - 18} C{CX + 26} {CY - 20} {CX + 40} {CY - 30} {CX + 38} {CY - 48} "
+             f"C{CX + 32} {CY - 38} {CX + 20} {CY - 32} {CX + 6} {CY - 30} Z")
+    out = blob(back, shade(horn, 0.1), (CX - 20, CY - 28))
+    out += beast(p, snout=11, nose=True, brows=True)
+    out += blob(front, horn, (CX + 22, CY - 30))
+    out += blob(poly(spikes(CX + 2, CY - 20, 6, 14, 200, 340, 3)), shade(p["skin"], 0.3), (CX + 2, CY - 26))
+    out += [flat(circle_d(CX + 30, CY - 2, 1.4), "#2A1E2E")]
+    out.append(PEN.line(circle_d(CX + 30, CY + 6, 4.5), "#2A1E2E", 4.6))
+    out.append(PEN.line(circle_d(CX + 30, CY + 6, 4.5), p.get("ring", "#F5B83D"), 2))
+    return out
+
+
 HEADS = {
     "human": human,
     "mantis": mantis,
@@ -479,5 +714,12 @@ HEADS = {
     "rock": rock,
     "ogre": ogre,
     "mask": mask,
+    "boar": boar,
+    "bull": bull,
+    "wolf": wolf,
+    "hyena": hyena,
+    "lizard": lizard,
+    "tribal_mask": tribal_mask,
+    "sack": sack,
     "bear": lambda p: beast(p, snout=9, ears="round", brows=p.get("angry", False)),
 }

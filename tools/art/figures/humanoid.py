@@ -17,6 +17,12 @@ def body(p):
     style = p.get("body", "tunic")
     main = p["main"]
     out = []
+    if p.get("wings"):
+        # A fairy's two small wings on her back, the far one paler.
+        for d, colour in (("M-4 -26 C-18 -50 -36 -46 -32 -30 C-30 -22 -16 -20 -4 -22 Z", light(p["wings"], 0.3)),
+                          ("M-4 -20 C-22 -22 -32 -8 -24 0 C-16 4 -8 -8 -4 -16 Z", p["wings"])):
+            out += [flat(d, colour, opacity="0.85"), line(d, width=THIN)]
+        out += PEN.spark(-22, -36, 3.5)
     if p.get("cape"):
         cape = smooth([(-14, NECK + 2), (-26, -4), (-24, 18), (-4, 14), (4, NECK + 4)])
         out += blob(cape, p["cape"], (-16, -10))
@@ -223,8 +229,52 @@ def lance(p):
     return out
 
 
+def hammer(p):
+    """A war hammer: a long haft and a heavy square head banded in the trim colour."""
+    out = [line("M0 8 L0 -40", "#2A1E2E", 8.5), line("M0 8 L0 -40", p.get("haft", "#8A5A3C"), 4.5)]
+    out += blob(rrect(-14, -56, 28, 20, 5), p.get("blade", "#9AA5B1"), (-4, -48), 0.84, rrect(-10, -53, 10, 3, 1.5))
+    out += solid(rrect(-4, -58, 8, 24, 3), p["trim"])
+    return out
+
+
+def pickaxe(p):
+    out = [line("M0 8 L0 -42", "#2A1E2E", 8.5), line("M0 8 L0 -42", p.get("haft", "#A8743F"), 4.5)]
+    head = "M-22 -32 C-12 -46 12 -46 24 -34 L20 -31 C10 -38 -10 -38 -18 -29 Z"
+    out += blob(head, p.get("blade", "#9AA5B1"), (0, -40))
+    out += solid(rrect(-4, -44, 8, 9, 2.5), p["trim"])
+    return out
+
+
+def anchor(p):
+    """A ship's anchor swung as a club: the captain's crew strike with what they carry aboard."""
+    metal = p.get("blade", "#6C7A89")
+    shaft = "M0 6 L0 -44"
+    out = [line(shaft, "#2A1E2E", 9), line(shaft, metal, 5)]
+    arms = "M-16 -12 C-16 2 16 2 16 -12"
+    out += [line(arms, "#2A1E2E", 9), line(arms, metal, 5)]
+    out += solid(poly([(-20, -12), (-12, -16), (-16, -6)]), metal) + solid(poly([(20, -12), (12, -16), (16, -6)]), metal)
+    out += solid(rrect(-10, -40, 20, 6, 3), metal)
+    out.append(PEN.line(circle_d(0, -49, 5), "#2A1E2E", 7))
+    out.append(PEN.line(circle_d(0, -49, 5), metal, 3))
+    return out
+
+
+def pennant(p):
+    """A spectator's little flag on a stick."""
+    out = [line("M0 10 L0 -40", "#2A1E2E", 6.5), line("M0 10 L0 -40", p.get("haft", "#A8743F"), 3)]
+    flag = "M1 -40 L28 -32 L1 -22 Z"
+    out += blob(flag, p.get("flag", p["trim"]), (8, -32))
+    out += PEN.spark(10, -31, 3.5)
+    return out
+
+
+def katana(p):
+    return sword({**p, "guard": p.get("guard", "#2A1E2E")}, 46, 6)
+
+
 WEAPONS = {
     "sword": sword, "dagger": dagger, "axe": axe, "staff": staff, "spear": spear, "trident": trident,
     "club": club, "bow": bow, "crossbow": crossbow, "wand": wand, "flask": flask, "scythe": scythe,
-    "rock": rock_throw, "lance": lance,
+    "rock": rock_throw, "lance": lance, "hammer": hammer, "pickaxe": pickaxe, "anchor": anchor,
+    "pennant": pennant, "katana": katana,
 }

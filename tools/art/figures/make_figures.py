@@ -72,7 +72,8 @@ WEAPON_TILT = 28
 # Bows and flasks are held upright; a staff or wand points well forward, its head clear of the chin. Blades,
 # axes and clubs carry on the line of the arm, low and forward, so that the shared strike swings them overhead.
 WEAPON_TILTS = {"bow": 0, "crossbow": 0, "flask": 0, "rock": 0, "staff": 45, "wand": 40, "sword": 125,
-                "dagger": 125, "axe": 125, "club": 125, "scythe": 125}
+                "dagger": 125, "axe": 125, "club": 125, "scythe": 125, "katana": 125,
+                "hammer": 125, "pickaxe": 125, "anchor": 125, "pennant": 20}
 
 
 def two_legs(p):
@@ -226,7 +227,18 @@ def doc_text(rows):
     return "\n".join(lines) + "\n"
 
 
+def check_names():
+    """A game name serves one figure; a second row claiming it would never be found."""
+    seen = {}
+    for figure in FIGURES:
+        for name in figure["names"]:
+            if name in seen:
+                sys.exit(f"{name} is claimed by both {seen[name]} and {figure['key']}")
+            seen[name] = figure["key"]
+
+
 def main():
+    check_names()
     draw_rings()
     rows = []
     for figure in FIGURES:
