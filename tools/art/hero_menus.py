@@ -72,7 +72,7 @@ FOODS = {
 # The coin shop's hero cards: offer image name -> figure.
 CARDS = {
     "羽毛印第安": "feather_ranger", "月卫": "moon_rider", "白毛": "frost_elf", "小红帽": "red_hood",
-    "白忍者": "shade_elf", "红恶魔": "red_demon", "美杜莎": "medusa", "蒙面刺客": "ghost_mask", "印第安": "feather_brave",
+    "白忍者": "white_ninja", "红恶魔": "red_demon", "美杜莎": "medusa", "蒙面刺客": "masked_assassin", "印第安": "feather_brave",
     # The squads' icons in the collection.
     "豪猪": "porcupine", "脚男": "footman", "白石像": "stone_ox", "大法师": "archmage", "黄骷髅": "skeleton",
 }
