@@ -1,9 +1,9 @@
 #pragma once
 
 // What a fight needs to know of the game around it: the bonuses the player's gear and collection give, the display
-// offset, whether the deployment phase is over, the campaign's skill bonus, and the battlefield's colliders and
-// walking grids. The game state fills these fields (at start-up, when gear changes, when a fight scene loads); the
-// units only read them. Nothing here is saved.
+// offset, the campaign's skill bonus, and the battlefield's colliders and walking grids. The game state fills these
+// fields (at start-up, when gear changes, when a fight scene loads); the units only read them. Nothing here is saved.
+// The mode and the deployment flag are the game state's own (`GameMan::playType`, `Constant::isFightStart`).
 
 #include <glm/vec3.hpp>
 
@@ -31,14 +31,10 @@ struct HeroGloAdd {
 };
 
 struct FightContext {
-    /// The mode being played, as the game state numbers it.
-    int playType = 0;
     HeroGloAdd heroGloAdd;
     GloGearBuff gloGearBuff;
     /// Where effects and bouncing shots aim on a unit: a little above its feet.
     glm::vec3 offset{0, 0.35f, 0};
-    /// The deployment phase is over.
-    bool isFightStart = false;
     /// The campaign's bonus to skill damage on the opponents' side, percent; 0 or less is none.
     int 魔法伤害加成Per = 0;
     /// The colliders and walking grids of the loaded battlefield; owned by the fight scene, none outside a fight.

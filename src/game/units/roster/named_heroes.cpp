@@ -4,6 +4,7 @@
 
 #include "game/core/catalogue/card_catalogue.h"
 #include "game/core/catalogue/skill_card.h"
+#include "game/core/state/game_man.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/roster/roster_links.h"
 #include "game/units/roster/unit_roster.h"
@@ -53,8 +54,6 @@ constexpr EvolutionTexts kMengMianCiKeEvolution{.info1 = "天赋1: 普攻击杀�
 constexpr int kEvolvedRegeneration = 10;
 constexpr float kEvolvedSplitRange = 6;
 constexpr int kHighestStolenLevel = 1;
-constexpr int kLadder = 1;
-constexpr int kTournamentMode = 3;
 
 /// The gladiator regenerates faster with its first evolution.
 class Hero_JueDouShi : public RosterUnit {
@@ -116,8 +115,8 @@ protected:
             message = "鬼面: 偷到技能->" + name;
         }
         logInfo("{}", message);
-        const int mode = fightContext().playType;
-        if ((mode == kLadder || mode == kTournamentMode) && rosterLinks().fightHint)
+        const PlayType mode = GameMan::Instance().playType;
+        if ((mode == PlayType::对战模式 || mode == PlayType::锦标赛模式) && rosterLinks().fightHint)
             rosterLinks().fightHint(message);
     }
 

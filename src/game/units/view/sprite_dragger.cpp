@@ -4,6 +4,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/state/constant.h"
+#include "game/core/state/game_man.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/view/world_point.h"
@@ -75,12 +77,12 @@ void SpriteDragger::onEnable()
 
 bool SpriteDragger::isDeploymentPhase() const
 {
-    return !fightContext().isFightStart;
+    return !Constant::isFightStart;
 }
 
 bool SpriteDragger::IsValidDragTarget(const GameObject& target) const
 {
-    if (fightContext().playType != kTournament || curMePos == kLeft)
+    if (GameMan::Instance().playType != PlayType::锦标赛模式 || curMePos == kLeft)
         return target.compareTag(kSquadTag) || (target.compareTag("P1") && !target.parent());
     if (curMePos == kRight)
         return target.compareTag("P2");

@@ -28,7 +28,6 @@ class SpriteDragger : public Behaviour, public PointerWatcher {
 public:
     static constexpr float kSquadProbeRadius = 0.8f;
     static constexpr float kUnitProbeRadius = 0.1f;
-    static constexpr int kTournament = 3;
 
     /// In a tournament round, the side of the map the player holds: "左" or "右".
     std::string curMePos = "左";
