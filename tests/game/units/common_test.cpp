@@ -155,6 +155,16 @@ TEST_F(CommonTest, LaneBlocksOnItsEdgesButNotBeyondItsEnd)
     EXPECT_FALSE(D2GraphicsChecker::AreGameObjectsInRectangle({0, 0}, {4, 0}, 1, {}));
 }
 
+TEST_F(CommonTest, LaneOutlineDrawsInRedUnlessGivenAColour)
+{
+    const auto plain = D2GraphicsChecker::DrawRectangle({0, 0, 0}, {4, 0, 0});
+    EXPECT_EQ(plain.color, (Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(plain.duration, 10);
+    EXPECT_NEAR(plain.lines[0].from.y, -0.5f, 1e-6f) << "half the default width of 1 to the side";
+    const Color blue{0, 0, 1, 1};
+    EXPECT_EQ(D2GraphicsChecker::DrawRectangle({0, 0, 0}, {4, 0, 0}, 2, 3, blue).color, blue);
+}
+
 TEST_F(CommonTest, NicknamesAndTips)
 {
     std::set<std::string> names;

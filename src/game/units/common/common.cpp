@@ -3,6 +3,10 @@
 #include "engine/path/pathfinder.h"
 #include "engine/physics/shape_world.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/log/mono_base.h"
+#include "game/core/widgets/panel_hint_text.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/common/fight_show.h"
@@ -237,8 +241,8 @@ float Common::计算到达时间(const GameObject& object, glm::vec3 taraPos, fl
 {
     const float distance = glm::distance(positionOf(object), taraPos);
     const float time = distance / moveSpeed;
-    logInfo("distance{}", distance);
-    logInfo("timeToReachTarget{}", time);
+    MonoBase::P2(fmt::format("distance{}", distance));
+    MonoBase::P2(fmt::format("timeToReachTarget{}", time));
     return time;
 }
 
@@ -339,6 +343,38 @@ void Common::ObjSkelFollower(GameObject& object, std::string_view skelPath, floa
 void Common::FightShowChat(GameObject& object, std::string_view text, float delayTime)
 {
     fightShow().chat(object, text, delayTime);
+}
+
+void Common::SetIImageWidth(Image* image, float targetWidth)
+{
+    if (!image) {
+        logWarning("请在Inspector面板为image_exp赋值Image组件！");
+        return;
+    }
+    RectTransform& rect = rectTransformOf(image->object());
+    rect.setSize({targetWidth, rect.size().y});
+}
+
+void Common::ShowHint(std::string_view text, GameObject& parent)
+{
+    const Ref<GameObject> made = world().instantiate(Panel_HintText::kMenuTopHint, &parent);
+    if (!made)
+        return;
+    // The banner keeps the place its template gives it, at full size whatever the parent's scale.
+    const glm::vec3 scale = made->transform().localScale();
+    made->transform().setLocalScale({1, 1, scale.z});
+    if (auto* banner = made->getInChildren<Panel_HintText>(true))
+        banner->SetHintText(text);
+}
+
+void Common::logListCount(std::size_t count)
+{
+    MonoBase::P2(fmt::format("listCount {}", count));
+}
+
+void Common::logRandomIndex(int index)
+{
+    MonoBase::P2(fmt::format("randomIndex {}", index));
 }
 
 void Common::PText(std::string_view text)
