@@ -1,9 +1,11 @@
 #include "game/units/common/common.h"
 #include "game/units/common/d2_graphics_checker.h"
+#include "game/units/common/unit_look.h"
 #include "unit_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace zorvak::testing {
@@ -163,6 +165,31 @@ TEST_F(CommonTest, LaneOutlineDrawsInRedUnlessGivenAColour)
     EXPECT_NEAR(plain.lines[0].from.y, -0.5f, 1e-6f) << "half the default width of 1 to the side";
     const Color blue{0, 0, 1, 1};
     EXPECT_EQ(D2GraphicsChecker::DrawRectangle({0, 0, 0}, {4, 0, 0}, 2, 3, blue).color, blue);
+}
+
+TEST_F(CommonTest, ShadowColourTakesHtmlColourTextsOnly)
+{
+    struct ShadowProbe : UnitLook {
+        std::optional<Color> shadow;
+        void setShadowColor(Color color) override { shadow = color; }
+    };
+    const struct {
+        std::string_view text;
+        std::optional<Color> expected;
+    } cases[] = {
+        {"#FF0000", Color{1, 0, 0, 1}},
+        {"#0f0", Color{0, 1, 0, 1}},
+        {"blue", Color{0, 0, 1, 1}},
+        {"FF0000", std::nullopt},
+        {"#GG0000", std::nullopt},
+        {"#12345", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ShadowProbe probe;
+        Common::SetSRColor(probe, c.text);
+        EXPECT_EQ(probe.shadow, c.expected) << c.text;
+    }
 }
 
 TEST_F(CommonTest, NicknamesAndTips)
