@@ -69,7 +69,6 @@ void CampFightManage::onStart()
 {
     show(布局障碍物, false);
     Constant::isFightStart = false;
-    fightContext().isFightStart = false;
     world().setTimeScale(1);
     InitRougou();
 }
@@ -117,7 +116,6 @@ void CampFightManage::Pub_RougouEnd()
     show(Canvas_布阵, true);
     spawnSides();
     Constant::isFightStart = false;
-    fightContext().isFightStart = false;
     if (CompFight_GSController* speed = CompFight_GSController::instance())
         speed->Pub_ShowGo();
     if (CampStageMan::isEndWave() && CampStageMan::CampStageNo <= kBossToastLastStage)

@@ -42,7 +42,6 @@ void CompFight_GSController::Btn_Go()
     if (!ButtonClickUtil::CanClick(kStartGuardSeconds))
         return;
     Constant::isFightStart = true;
-    fightContext().isFightStart = true;
     world().setTimeScale(currentTimeScale);
     setShown(btn_go, false);
     if (CampFightManage* fight = CampFightManage::instance()) {

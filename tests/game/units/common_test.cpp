@@ -1,9 +1,11 @@
 #include "game/units/common/common.h"
 #include "game/units/common/d2_graphics_checker.h"
+#include "game/units/common/unit_look.h"
 #include "unit_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace zorvak::testing {
@@ -153,6 +155,41 @@ TEST_F(CommonTest, LaneBlocksOnItsEdgesButNotBeyondItsEnd)
     EXPECT_TRUE(D2GraphicsChecker::AreGameObjectsInRectangle({0, 0}, {4, 0}, 1, {nullptr, &onEdge}));
     EXPECT_FALSE(D2GraphicsChecker::AreGameObjectsInRectangle({0, 0}, {4, 0}, 1, {&beyond}));
     EXPECT_FALSE(D2GraphicsChecker::AreGameObjectsInRectangle({0, 0}, {4, 0}, 1, {}));
+}
+
+TEST_F(CommonTest, LaneOutlineDrawsInRedUnlessGivenAColour)
+{
+    const auto plain = D2GraphicsChecker::DrawRectangle({0, 0, 0}, {4, 0, 0});
+    EXPECT_EQ(plain.color, (Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(plain.duration, 10);
+    EXPECT_NEAR(plain.lines[0].from.y, -0.5f, 1e-6f) << "half the default width of 1 to the side";
+    const Color blue{0, 0, 1, 1};
+    EXPECT_EQ(D2GraphicsChecker::DrawRectangle({0, 0, 0}, {4, 0, 0}, 2, 3, blue).color, blue);
+}
+
+TEST_F(CommonTest, ShadowColourTakesHtmlColourTextsOnly)
+{
+    struct ShadowProbe : UnitLook {
+        std::optional<Color> shadow;
+        void setShadowColor(Color color) override { shadow = color; }
+    };
+    const struct {
+        std::string_view text;
+        std::optional<Color> expected;
+    } cases[] = {
+        {"#FF0000", Color{1, 0, 0, 1}},
+        {"#0f0", Color{0, 1, 0, 1}},
+        {"blue", Color{0, 0, 1, 1}},
+        {"FF0000", std::nullopt},
+        {"#GG0000", std::nullopt},
+        {"#12345", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ShadowProbe probe;
+        Common::SetSRColor(probe, c.text);
+        EXPECT_EQ(probe.shadow, c.expected) << c.text;
+    }
 }
 
 TEST_F(CommonTest, NicknamesAndTips)

@@ -3,6 +3,10 @@
 #include "engine/path/pathfinder.h"
 #include "engine/physics/shape_world.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/log/mono_base.h"
+#include "game/core/widgets/panel_hint_text.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/common/fight_show.h"
@@ -10,11 +14,13 @@
 #include "game/units/team/map_team_manager.h"
 #include "platform/log.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace zorvak {
 namespace {
@@ -43,6 +49,48 @@ void walkSide(const HeroBase& heroBase, const GameObject& me, bool opponents, Vi
     const TeamMap* side = opponents ? registry->GetOpponentTeam(me) : registry->GetMyTeam(me);
     if (side)
         side->forEach(visit);
+}
+
+/// An HTML colour text: "#" and 3, 4, 6 or 8 hex digits (short forms double each digit), or one of the common
+/// colour names; nothing for anything else.
+std::optional<Color> parseHtmlColor(std::string_view text)
+{
+    struct Named {
+        std::string_view name;
+        std::string_view digits;
+    };
+    static constexpr std::array kNames{
+        Named{"red", "FF0000"},      Named{"cyan", "00FFFF"},      Named{"blue", "0000FF"},
+        Named{"darkblue", "0000A0"}, Named{"lightblue", "ADD8E6"}, Named{"purple", "800080"},
+        Named{"yellow", "FFFF00"},   Named{"lime", "00FF00"},      Named{"fuchsia", "FF00FF"},
+        Named{"white", "FFFFFF"},    Named{"silver", "C0C0C0"},    Named{"grey", "808080"},
+        Named{"black", "000000"},    Named{"orange", "FFA500"},    Named{"brown", "A52A2A"},
+        Named{"maroon", "800000"},   Named{"green", "008000"},     Named{"olive", "808000"},
+        Named{"navy", "000080"},     Named{"teal", "008080"},      Named{"aqua", "00FFFF"},
+        Named{"magenta", "FF00FF"},
+    };
+    if (text.empty() || text.front() != '#') {
+        std::string lower(text);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        for (const Named& named : kNames)
+            if (named.name == lower)
+                return Color::hex(named.digits);
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(1);
+    const bool hex =
+        std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (!hex)
+        return std::nullopt;
+    if (digits.size() == 6 || digits.size() == 8)
+        return Color::hex(digits);
+    if (digits.size() != 3 && digits.size() != 4)
+        return std::nullopt;
+    std::string doubled;
+    for (const char c : digits)
+        doubled += std::string(2, c);
+    return Color::hex(doubled);
 }
 
 } // namespace
@@ -237,8 +285,8 @@ float Common::计算到达时间(const GameObject& object, glm::vec3 taraPos, fl
 {
     const float distance = glm::distance(positionOf(object), taraPos);
     const float time = distance / moveSpeed;
-    logInfo("distance{}", distance);
-    logInfo("timeToReachTarget{}", time);
+    MonoBase::P2(fmt::format("distance{}", distance));
+    MonoBase::P2(fmt::format("timeToReachTarget{}", time));
     return time;
 }
 
@@ -321,14 +369,8 @@ void Common::setSetParent缩放1(GameObject& object, GameObject* parent)
 
 void Common::SetSRColor(UnitLook& look, std::string_view colorText)
 {
-    std::string_view digits = colorText;
-    while (!digits.empty() && digits.front() == '#')
-        digits.remove_prefix(1);
-    const bool hex =
-        std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-    if (!hex || (digits.size() != 6 && digits.size() != 8))
-        return;
-    look.setShadowColor(Color::hex(digits).withAlpha(1));
+    if (const std::optional<Color> parsed = parseHtmlColor(colorText))
+        look.setShadowColor(parsed->withAlpha(1));
 }
 
 void Common::ObjSkelFollower(GameObject& object, std::string_view skelPath, float desTime, glm::vec3 offPos)
@@ -339,6 +381,38 @@ void Common::ObjSkelFollower(GameObject& object, std::string_view skelPath, floa
 void Common::FightShowChat(GameObject& object, std::string_view text, float delayTime)
 {
     fightShow().chat(object, text, delayTime);
+}
+
+void Common::SetIImageWidth(Image* image, float targetWidth)
+{
+    if (!image) {
+        logWarning("请在Inspector面板为image_exp赋值Image组件！");
+        return;
+    }
+    RectTransform& rect = rectTransformOf(image->object());
+    rect.setSize({targetWidth, rect.size().y});
+}
+
+void Common::ShowHint(std::string_view text, GameObject& parent)
+{
+    const Ref<GameObject> made = world().instantiate(Panel_HintText::kMenuTopHint, &parent);
+    if (!made)
+        return;
+    // The banner keeps the place its template gives it, at full size whatever the parent's scale.
+    const glm::vec3 scale = made->transform().localScale();
+    made->transform().setLocalScale({1, 1, scale.z});
+    if (auto* banner = made->getInChildren<Panel_HintText>(true))
+        banner->SetHintText(text);
+}
+
+void Common::logListCount(std::size_t count)
+{
+    MonoBase::P2(fmt::format("listCount {}", count));
+}
+
+void Common::logRandomIndex(int index)
+{
+    MonoBase::P2(fmt::format("randomIndex {}", index));
 }
 
 void Common::PText(std::string_view text)

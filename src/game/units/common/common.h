@@ -23,6 +23,7 @@ namespace zorvak {
 
 class BoxCollider;
 class HeroBase;
+class Image;
 class UnitLook;
 
 /// value × percent / 100 with a wide product, truncated toward zero.
@@ -92,11 +93,19 @@ public:
     static void SetSRColor(UnitLook& look, std::string_view colorText);
     static void ObjSkelFollower(GameObject& object, std::string_view skelPath, float desTime, glm::vec3 offPos);
     static void FightShowChat(GameObject& object, std::string_view text, float delayTime = 0);
+    /// The image's width, its height kept; a missing image only warns.
+    static void SetIImageWidth(Image* image, float targetWidth);
+    /// The short banner of every screen ("金币不足") under `parent`: it shows the text and removes itself.
+    static void ShowHint(std::string_view text, GameObject& parent);
     static void PText(std::string_view text);
 
     // --- Texts
     static std::string GetRandomName();
     static std::string GetRandomTip();
+
+private:
+    static void logListCount(std::size_t count);
+    static void logRandomIndex(int index);
 };
 
 template <class List>
@@ -106,6 +115,7 @@ int Common::GetRandomIndex(const List& list)
         logError("List不能为空或空集合");
         return 0;
     }
+    logListCount(std::size(list));
     return rng().range(0, static_cast<int>(std::size(list)));
 }
 
@@ -116,7 +126,10 @@ const T* Common::GetRandomItem(const std::vector<T>& list)
         logError("List不能为空或空集合");
         return nullptr;
     }
-    return &list[static_cast<std::size_t>(rng().range(0, static_cast<int>(list.size())))];
+    logListCount(list.size());
+    const int index = rng().range(0, static_cast<int>(list.size()));
+    logRandomIndex(index);
+    return &list[static_cast<std::size_t>(index)];
 }
 
 template <class T>

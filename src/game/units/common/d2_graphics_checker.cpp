@@ -22,9 +22,14 @@ bool D2GraphicsChecker::AreGameObjectsInRectangle(glm::vec2 pointA, glm::vec2 po
     return false;
 }
 
-std::array<Corridor::Line, 4> D2GraphicsChecker::DrawRectangle(glm::vec3 pointA, glm::vec3 pointB, float width)
+D2GraphicsChecker::Outline D2GraphicsChecker::DrawRectangle(glm::vec3 pointA, glm::vec3 pointB, float width,
+                                                            float duration, Color color)
 {
-    return Corridor::outline(pointA, pointB, width);
+    const Color kUnset{0, 0, 0, 0};
+    const Color kDefault{1, 0, 0, 1};
+    return {.lines = Corridor::outline(pointA, pointB, width),
+            .duration = duration,
+            .color = color == kUnset ? kDefault : color};
 }
 
 } // namespace zorvak

@@ -1,10 +1,9 @@
 #pragma once
 
 // What a fight needs to know of the game around it: the bonuses the player's gear and collection give, the display
-// offset, whether the deployment phase is over, the campaign's skill bonus, and the battlefield's colliders and
-// walking grids. The game state fills these fields (at start-up, when gear changes, when a fight scene loads); the
-// units only read them. Nothing here is saved. The play mode is not among them: the units ask the game state's own
-// (`currentPlayType`), so that no copy of it can fall behind.
+// offset, the campaign's skill bonus, and the battlefield's colliders and walking grids. The game state fills these
+// fields (at start-up, when gear changes, when a fight scene loads); the units only read them. Nothing here is saved.
+// The mode and the deployment flag are the game state's own (`currentPlayType()`, `Constant::isFightStart`).
 
 #include <glm/vec3.hpp>
 
@@ -36,8 +35,6 @@ struct FightContext {
     GloGearBuff gloGearBuff;
     /// Where effects and bouncing shots aim on a unit: a little above its feet.
     glm::vec3 offset{0, 0.35f, 0};
-    /// The deployment phase is over.
-    bool isFightStart = false;
     /// The campaign's bonus to skill damage on the opponents' side, percent; 0 or less is none.
     int 魔法伤害加成Per = 0;
     /// The colliders and walking grids of the loaded battlefield; owned by the fight scene, none outside a fight.

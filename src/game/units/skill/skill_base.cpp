@@ -41,7 +41,7 @@ bool SkillBase::TryUseSkill(Ref<GameObject> caster, Ref<GameObject> target)
         cdCur = cdMax;
         return true;
     }
-    SkillLog("teamManager == null");
+    P2("teamManager == null");
     return false;
 }
 
@@ -78,14 +78,14 @@ std::string SkillBase::SColor(std::string_view text)
 
 void SkillBase::SkillLog(std::string_view text) const
 {
-    logInfo("{}-{}", SkillName, text);
+    P2(SkillName + "-" + std::string(text));
 }
 
 void SkillBase::addSkinTo(HeroBase& unit, std::string_view skinName, bool loop)
 {
     if (!unit.hasSkeleton())
         return;
-    SkillLog(fmt::format("AddSkin {}", skinName));
+    P2("AddSkin " + std::string(skinName));
     unit.skelSkinNames.insert(std::string(skinName));
     unit.skelSkinReSet();
     unit.look().clearTrack(bladeStromTrackIndex);

@@ -10,10 +10,10 @@
 // their unit. A prototype made only to read its texts has neither unit nor object.
 
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "game/core/catalogue/skill_card.h"
+#include "game/core/log/mono_base.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +26,7 @@ class MapTeamManager;
 
 enum class SkillTrigger { CD = 0, 被动触发 = 1 };
 
-class SkillBase : public Behaviour {
+class SkillBase : public MonoBase {
 public:
     std::string_view typeName() const override { return "SkillBase"; }
 

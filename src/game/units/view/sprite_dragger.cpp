@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/state/constant.h"
 #include "game/core/state/play_type.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/fight_context.h"
@@ -76,7 +77,7 @@ void SpriteDragger::onEnable()
 
 bool SpriteDragger::isDeploymentPhase() const
 {
-    return !fightContext().isFightStart;
+    return !Constant::isFightStart;
 }
 
 bool SpriteDragger::IsValidDragTarget(const GameObject& target) const

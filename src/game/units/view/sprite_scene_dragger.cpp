@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
-#include "game/units/common/fight_context.h"
+#include "game/core/state/constant.h"
 #include "game/units/view/world_point.h"
 #include "platform/log.h"
 
@@ -13,6 +13,9 @@
 
 namespace zorvak {
 namespace {
+
+/// Where a pan puts the camera in depth, in front of the battlefield.
+constexpr float kCameraDepth = -10;
 
 float smoothStep(float elapsed, float duration)
 {
@@ -119,7 +122,7 @@ void SpriteSceneDragger::setSize(float size)
 
 void SpriteSceneDragger::onPointerEvent(const PointerEvent& event, const std::vector<UiHit>& hits)
 {
-    if (!fightContext().isFightStart) {
+    if (!Constant::isFightStart) {
         panning_ = false;
         return;
     }
@@ -142,6 +145,7 @@ void SpriteSceneDragger::onPointerEvent(const PointerEvent& event, const std::ve
         glm::vec3 at = transform().position();
         at.x += (lastMouseWorldPosition_.x - current.x) * dragSensitivity;
         at.y += (lastMouseWorldPosition_.y - current.y) * dragSensitivity;
+        at.z = kCameraDepth;
         transform().setPosition(at);
         ClampCameraPosition();
         const glm::vec2 again = worldPointOf(event.position);
@@ -159,7 +163,7 @@ void SpriteSceneDragger::onPinchEvent(const PinchEvent& event, const std::vector
 
 void SpriteSceneDragger::onFrame()
 {
-    if (fightContext().isFightStart && allowZoom)
+    if (Constant::isFightStart && allowZoom)
         HandleZoom();
     wheelThisFrame_ = 0;
     pinchThisFrame_ = 0;
@@ -201,16 +205,18 @@ Routine SpriteSceneDragger::SmoothZoomAndPosition(float targetSize, float target
         elapsed += frameTime();
         co_await nextFrame();
     }
+    // The end x is held to the rectangle of the last step before the rectangle of the final size applies.
     camera().size = std::clamp(targetSize, minZoom, maxZoom);
-    UpdateCameraBounds(camera().size);
     glm::vec3 at = transform().position();
     at.x = std::clamp(targetX, minX_, maxX_);
     transform().setPosition(at);
+    UpdateCameraBounds(camera().size);
     ClampCameraPosition();
 }
 
 Routine SpriteSceneDragger::SmoothZoom(float targetSize, float duration)
 {
+    allowZoom = true;
     const float startSize = camera().size;
     float elapsed = 0;
     while (elapsed < duration) {

@@ -15,7 +15,6 @@ bool SpeedStrip::endDeployment()
         return false;
     isGo = true;
     Constant::isFightStart = true;
-    fightContext().isFightStart = true;
     for (const Ref<GameObject>& shown : {btn_go, panel_P1Info, panel_P2Info})
         if (shown)
             shown->setActive(false);

@@ -85,7 +85,6 @@ void VersusFightScene::onDestroy()
 {
     if (instance_.get() == this)
         instance_ = nullptr;
-    fightContext().isFightStart = false;
     // A fight left while paused or sped up (the way back, a round end after a pause) must not carry its speed into
     // the menus and shops that follow.
     world().setTimeScale(1);
@@ -96,7 +95,6 @@ void VersusFightScene::onStart()
     fightContext().show = &battlefieldShow();
     GameMan::Instance().lastFightRoundWinPos.clear();
     Constant::isFightStart = false;
-    fightContext().isFightStart = false;
     Pub_ShowHint(kDeployHint);
     spriteDragger_ = object().add<SpriteDragger>();
     setShown(canvas_roundEnd, false);

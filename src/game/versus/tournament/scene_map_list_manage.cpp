@@ -56,7 +56,6 @@ void Scene_MapListManage::onDestroy()
     if (instance_.get() == this)
         instance_ = nullptr;
     Constant::isFightStart = false;
-    fightContext().isFightStart = false;
 }
 
 void Scene_MapListManage::onStart()
@@ -65,7 +64,6 @@ void Scene_MapListManage::onStart()
     if (text_当前回合)
         text_当前回合->text = fmt::format("第 {} 回合", state.curRoundNo);
     Constant::isFightStart = false;
-    fightContext().isFightStart = false;
     for (std::size_t index = 0; index < JBSManager::kMaps; ++index)
         if (captionButton)
             captionButton(index, false, {});

@@ -17,7 +17,7 @@ protected:
         background.add<SpriteRenderer>().size = size;
         auto& controller = cameraObject->add<SpriteSceneDragger>();
         controller.Background = background;
-        fightContext().isFightStart = fightStarted;
+        Constant::isFightStart = fightStarted;
         world().step();
         return controller;
     }
@@ -149,7 +149,7 @@ TEST_F(BattleCameraTest, AHeightShiftJumpsWithinTheRectangleHoldsAndEasesBack)
 TEST_F(BattleCameraTest, WithoutABackgroundTheCameraSwitchesItselfOff)
 {
     auto& controller = cameraObject->add<SpriteSceneDragger>();
-    fightContext().isFightStart = true;
+    Constant::isFightStart = true;
     world().step();
     EXPECT_FALSE(controller.enabled());
 }

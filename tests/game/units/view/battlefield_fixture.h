@@ -9,6 +9,8 @@
 #include "engine/scene/world.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/state/constant.h"
+#include "game/core/state/game_man.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/common/fight_context.h"
 
@@ -33,6 +35,8 @@ protected:
         resetFaultCount();
         fightContext() = {};
         fightContext().shapes = &shapes;
+        Constant::isFightStart = false;
+        GameMan::Instance().playType = PlayType::战役模式;
         cameraObject = &world().createObject("Main Camera");
         camera = &cameraObject->add<SceneCamera>();
         camera->size = kCameraSize;
@@ -43,6 +47,8 @@ protected:
         world().clear();
         eventSystem().reset();
         fightContext() = {};
+        Constant::isFightStart = true;
+        GameMan::Instance().playType = PlayType::战役模式;
         EXPECT_EQ(faultCount(), 0);
     }
 

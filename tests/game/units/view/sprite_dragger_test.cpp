@@ -82,7 +82,7 @@ TEST_F(SpriteDraggerTest, TheFightStartPutsARedUnitBackWithItsOldColour)
     dragThrough({glm::vec2(-4, 0) + kGrip, glm::vec2(0, 0) + kGrip}, false);
     ASSERT_TRUE(dragger->isRed());
     dragger->Go();
-    fightContext().isFightStart = true;
+    Constant::isFightStart = true;
     EXPECT_NEAR(at(hero).x, -4, 1e-3f);
     EXPECT_EQ(colorOf(hero), (Color{0.5f, 0.8f, 1, 1}));
     EXPECT_FALSE(dragger->isDragging());
