@@ -565,10 +565,10 @@ void VersusFightScene::showEndTalk(std::string_view winnerSide, int chance, floa
                 lines.emplace_back();
                 continue;
             }
-            const auto& texts = winners ? CommonFightEndTalk::winTexts() : CommonFightEndTalk::failTexts();
             lines.push_back(FightEndTalkInfo{.heroIconPath = units[i]->heroModel->IconPath,
                                              .delay = delay,
-                                             .content = texts.empty() ? std::string() : rng().pick(texts)});
+                                             .content = winners ? CommonFightEndTalk::RandomWinText()
+                                                                : CommonFightEndTalk::RandomFailText()});
             delay += step;
         }
         return lines;
