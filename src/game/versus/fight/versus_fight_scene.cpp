@@ -555,6 +555,33 @@ void VersusFightScene::showStatistics(bool wholeMatch)
          right ? playerName() : opponentName());
 }
 
+std::string VersusFightScene::choosePlayerSide() const
+{
+    return std::string(versus_side::isRight(GameMan::Instance().curPlayerPos) ? versus_side::kRight
+                                                                              : versus_side::kLeft);
+}
+
+int VersusFightScene::roundNumber() const
+{
+    return std::clamp(GameMan::Instance().curSmallStageIndex + 1, 1, kLadderFinalRound);
+}
+
+std::string VersusFightScene::roundTitle() const
+{
+    return stageNO == kLadderFinalRound ? std::string("最终决战") : fmt::format("第{}轮", stageNO);
+}
+
+std::string VersusFightScene::playerName() const
+{
+    const GameMan& game = GameMan::Instance();
+    return game.playData ? game.playData->name : std::string();
+}
+
+std::string VersusFightScene::opponentName() const
+{
+    return GameMan::Instance().play2Name;
+}
+
 void VersusFightScene::showEndTalk(std::string_view winnerSide, int chance, float step)
 {
     const auto talk = [&](const std::vector<HeroBase*>& units, bool winners) {

@@ -59,6 +59,8 @@ public:
     static constexpr std::string_view kCastle = "Prefabs/Hero/Hero_城堡";
     static constexpr std::string_view kLeftGiant = "Prefabs/Hero/Hero_P1Tower";
     static constexpr std::string_view kRightGiant = "Prefabs/Hero/Hero_P2Tower";
+    /// A ladder match has ten rounds; the last is the final fight.
+    static constexpr int kLadderFinalRound = 10;
     static constexpr std::string_view kSoldier = "Prefabs/Hero/Hero_灰色士兵";
     static constexpr std::string_view kFusionShow = "Prefabs/UI/panel_融合show";
     static constexpr std::string_view kMapPrefix = "Prefabs/Map/map";
@@ -165,12 +167,13 @@ protected:
     // --- Variation points of the modes
     /// The map name of this fight.
     virtual std::string mapName() const = 0;
-    /// Which half the player fights on.
-    virtual std::string choosePlayerSide() const = 0;
-    virtual int roundNumber() const = 0;
-    virtual std::string roundTitle() const = 0;
-    virtual std::string playerName() const = 0;
-    virtual std::string opponentName() const = 0;
+    /// Which half the player fights on. The five below read a ladder match of ten rounds by default: the side the
+    /// game state names, its round, "最终决战" for the last, the player's record name and the opponent's.
+    virtual std::string choosePlayerSide() const;
+    virtual int roundNumber() const;
+    virtual std::string roundTitle() const;
+    virtual std::string playerName() const;
+    virtual std::string opponentName() const;
     /// Places both line-ups.
     virtual void placeLineups() = 0;
     /// Adds the giants, soldiers and castles of the round.

@@ -84,31 +84,6 @@ void FightManage::onCreate()
     last_ = this;
 }
 
-std::string FightManage::choosePlayerSide() const
-{
-    return std::string(versus_side::isRight(game().curPlayerPos) ? versus_side::kRight : versus_side::kLeft);
-}
-
-int FightManage::roundNumber() const
-{
-    return std::clamp(game().curSmallStageIndex + 1, 1, kFinalRound);
-}
-
-std::string FightManage::roundTitle() const
-{
-    return stageNO == kFinalRound ? std::string("最终决战") : fmt::format("第{}轮", stageNO);
-}
-
-std::string FightManage::playerName() const
-{
-    return game().playData ? game().playData->name : std::string();
-}
-
-std::string FightManage::opponentName() const
-{
-    return game().play2Name;
-}
-
 std::string FightManage::sideStatus(bool leftSide) const
 {
     const auto& side = leftSide ? game().battleLeftData : game().battleRightData;

@@ -51,11 +51,6 @@ protected:
     void onCreate() override;
 
     std::string mapName() const override { return curMapName; }
-    std::string choosePlayerSide() const override;
-    int roundNumber() const override;
-    std::string roundTitle() const override;
-    std::string playerName() const override;
-    std::string opponentName() const override;
     void placeLineups() override;
     void addFieldUnits() override;
     DrawRule drawRule() const override { return DrawRule::FinalRound; }

@@ -52,31 +52,6 @@ std::string Scene_1V1Fight::mapName() const
     return BattleOppoData::ladder.MapName;
 }
 
-std::string Scene_1V1Fight::choosePlayerSide() const
-{
-    return std::string(versus_side::isRight(game().curPlayerPos) ? versus_side::kRight : versus_side::kLeft);
-}
-
-int Scene_1V1Fight::roundNumber() const
-{
-    return std::clamp(game().curSmallStageIndex + 1, 1, kFinalRound);
-}
-
-std::string Scene_1V1Fight::roundTitle() const
-{
-    return stageNO == kFinalRound ? std::string("最终决战") : fmt::format("第{}轮", stageNO);
-}
-
-std::string Scene_1V1Fight::playerName() const
-{
-    return game().playData ? game().playData->name : std::string();
-}
-
-std::string Scene_1V1Fight::opponentName() const
-{
-    return game().play2Name;
-}
-
 void Scene_1V1Fight::placeLineups()
 {
     placeOwn();
