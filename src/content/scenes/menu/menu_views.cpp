@@ -2,6 +2,7 @@
 
 #include "content/battlefield/battlefield_grid.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -53,6 +54,23 @@ void whenSettingsClose(SettingPanel& settings, std::function<void()> closed)
 {
     if (GameObject* panel = settings.panel_setting.get())
         panel->add<SettingsCloseWatch>().closed = std::move(closed);
+}
+
+Ref<GameObject> addMenuCorner(SceneBuilder& scene, GameObject& canvas, const char* backScene, MenuCornerActions actions)
+{
+    scene.place(canvas, Anchor::TopRight, {-48, -32}, backButton(scene, backScene));
+    SettingPanel& settings = placeSettingPanel(scene);
+    scene.place(canvas, Anchor::TopRight, {-152, -32},
+                roundButton(
+                    "ui/icon/settings",
+                    [&settings, opened = std::move(actions.settingsOpened)] {
+                        settings.OpenPanel();
+                        opened();
+                    },
+                    "btn_setting"));
+    whenSettingsClose(settings, std::move(actions.settingsClosed));
+    scene.place(canvas, Anchor::TopRight, {-256, -32}, roundButton("menu/door", std::move(actions.quit), "btn_quit"));
+    return settings.panel_setting;
 }
 
 void addMenuArena(SceneBuilder& scene)

@@ -55,6 +55,17 @@ GameObject& notePanel(SceneBuilder& scene, GameObject& canvas, const std::string
 GameObject& addLotteryHost(SceneBuilder& scene);
 /// Calls `closed` whenever the settings panel goes, however it was closed.
 void whenSettingsClose(SettingPanel& settings, std::function<void()> closed);
+
+/// What an older menu's top-right corner does: the settings gear opens, the settings panel closes, the door quits.
+struct MenuCornerActions {
+    std::function<void()> settingsOpened;
+    std::function<void()> settingsClosed;
+    std::function<void()> quit;
+};
+/// The back button to `backScene`, the settings gear with its panel and the quit door, right to left; gives the
+/// settings panel.
+Ref<GameObject> addMenuCorner(SceneBuilder& scene, GameObject& canvas, const char* backScene,
+                              MenuCornerActions actions);
 /// Writes into the label of an object.
 std::function<void(std::string_view)> labelSinkOf(GameObject& object);
 

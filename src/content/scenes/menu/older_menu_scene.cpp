@@ -58,21 +58,10 @@ void addNameLine(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu
 
 void addCornerButtons(SceneBuilder& scene, GameObject& canvas, Scenes_StartMenu& menu)
 {
-    scene.place(canvas, Anchor::TopRight, {-48, -32}, backButton(scene, "1TabMain"));
-    SettingPanel& settings = placeSettingPanel(scene);
-    scene.place(canvas, Anchor::TopRight, {-152, -32},
-                roundButton(
-                    "ui/icon/settings",
-                    [&menu, &settings] {
-                        settings.OpenPanel();
-                        menu.Btn_Setting();
-                    },
-                    "btn_setting"));
-    menu.panel_setting = settings.panel_setting;
-    whenSettingsClose(settings, [&menu] { menu.CloseSettingPanel(); });
-    scene.place(canvas, Anchor::TopRight, {-256, -32},
-                roundButton(
-                    "menu/door", [&menu] { menu.Btn_ExitGame(); }, "btn_quit"));
+    menu.panel_setting = addMenuCorner(scene, canvas, "1TabMain",
+                                       {.settingsOpened = [&menu] { menu.Btn_Setting(); },
+                                        .settingsClosed = [&menu] { menu.CloseSettingPanel(); },
+                                        .quit = [&menu] { menu.Btn_ExitGame(); }});
     GameObject& notes = scene.canvas("Canvas_Notes", 3);
     menu.panel_VerInfo = notePanel(
         scene, notes, "panel_VerInfo", kVersionText, kNotePanel, [&menu] { menu.Btn_ShowVerInfo(); }, "版本说明");
