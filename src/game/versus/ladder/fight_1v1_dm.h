@@ -16,20 +16,9 @@
 
 namespace zorvak {
 
-class Fight1v1DM final : public MonoBase {
+class Fight1v1DM final : public MonoBase, public TournamentField {
 public:
     static Fight1v1DM& Instance();
-
-    std::vector<std::shared_ptr<JBSPlayerData>> playerDataList;
-    std::vector<std::shared_ptr<JBSPlayerData>> livePlayerList;
-    std::vector<std::shared_ptr<JBSPlayerData>> dealDataList;
-    std::shared_ptr<JBSPlayerData> meData;
-    std::string curMapName;
-    int curRoundNo = 0;
-    std::string curMePos;
-    std::vector<glm::vec3> mapPosList;
-    OrderedMap<std::string, glm::vec3> dic_Left_HeroName_pos;
-    OrderedMap<std::string, glm::vec3> dic_Right_HeroName_pos;
 
     /// Round 0 and the four map origins, 80 apart.
     void Init();

@@ -37,15 +37,9 @@ struct JBSPlayerData {
     int battleHeartCount = kHearts;
 };
 
-class JBSManager final : public GameManagerBase {
-public:
-    static constexpr int kMaps = 4;
-    static constexpr float kMapSpacing = 80;
-
-    /// The tournament state, made with its kept object on first use.
-    static JBSManager& Instance();
-    static JBSManager* Existing() { return instance_.get(); }
-
+/// The field of a tournament of four maps: its lists of players, the player's own record, the round, the player's
+/// side ("左" or "右") and map, the origins of the four maps, and the hero positions the player chose on each side.
+struct TournamentField {
     std::vector<std::shared_ptr<JBSPlayerData>> playerDataList;
     std::vector<std::shared_ptr<JBSPlayerData>> livePlayerList;
     std::vector<std::shared_ptr<JBSPlayerData>> dealDataList;
@@ -56,6 +50,16 @@ public:
     std::vector<glm::vec3> mapPosList;
     OrderedMap<std::string, glm::vec3> dic_Left_HeroName_pos;
     OrderedMap<std::string, glm::vec3> dic_Right_HeroName_pos;
+};
+
+class JBSManager final : public GameManagerBase, public TournamentField {
+public:
+    static constexpr int kMaps = 4;
+    static constexpr float kMapSpacing = 80;
+
+    /// The tournament state, made with its kept object on first use.
+    static JBSManager& Instance();
+    static JBSManager* Existing() { return instance_.get(); }
 
     /// Starts a new tournament: round 0, the player alone with five hearts; the remembered positions stay.
     void InitJBS();
