@@ -5,6 +5,7 @@
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_dump.h"
+#include "engine/view/scene_camera.h"
 #include "game/units/hero/hero_base.h"
 #include "platform/number_text.h"
 #include "platform/random.h"
@@ -90,10 +91,16 @@ void monkey(ScriptDriver& driver, float seconds, Random& chance)
     }
 }
 
-/// One line for each unit on the field: its name, side, position and hit points.
+/// Where the main camera stands and how much it shows, then one line for each unit on the field: its name, side,
+/// position and hit points.
 std::string unitLines()
 {
     std::string lines;
+    if (const SceneCamera* camera = SceneCamera::main()) {
+        const glm::vec3 at = camera->object().transform().position();
+        lines +=
+            fmt::format("camera {},{} size {}\n", fixedText(at.x, 2), fixedText(at.y, 2), fixedText(camera->size, 2));
+    }
     for (const HeroBase* unit : world().findAll<HeroBase>()) {
         const GameObject& object = unit->object();
         const glm::vec3 at = object.transform().position();

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/campaign/camera_vertical_adapter.h"
 #include "game/campaign/camp_fight_manage.h"
 #include "game/campaign/camp_rougou_man.h"
 #include "game/campaign/fight_build_man.h"
@@ -22,7 +23,7 @@
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/stage_launcher.h"
-#include "game/campaign/zhan_yi_camera.h"
+#include "game/units/view/sprite_scene_dragger.h"
 
 namespace zorvak {
 namespace {
@@ -49,17 +50,22 @@ Ref<Label> labelOf(GameObject& object)
 
 void addBattlefield(SceneBuilder& scene, CampaignView& view)
 {
-    GameObject& camera = scene.object("Main Camera");
-    auto& sceneCamera = camera.add<SceneCamera>();
-    camera.add<ZhanYiCamera>();
-    sceneCamera.size = kCameraSize;
-    camera.transform().setPosition({CampFightManage::kDeployCameraX, 0, -10});
-    view.camera = &sceneCamera;
     GameObject& ground = scene.object("Background");
     auto& sprite = ground.add<SpriteRenderer>();
     sprite.size = {kGroundUnits, kGroundUnits};
     sprite.sortingLayer = -100;
     view.ground = &sprite;
+    GameObject& camera = scene.object("Main Camera");
+    auto& sceneCamera = camera.add<SceneCamera>();
+    sceneCamera.size = kCameraSize;
+    camera.transform().setPosition({CampFightManage::kDeployCameraX, 0, -10});
+    view.camera = &sceneCamera;
+    // The battle camera pans and zooms once the fight runs and glides at the fight's fixed moments; the adapter after
+    // it keeps the field's width on any portrait screen.
+    auto& dragger = camera.add<SpriteSceneDragger>();
+    dragger.Background = ground;
+    view.dragger = &dragger;
+    camera.add<CameraVerticalAdapter>();
     scene.object("fightObjs");
     scene.object("runObjs");
     scene.object("Astar").add<BattlefieldGrid>(kGridNodes, kGridNodes, kGridNodeSize);

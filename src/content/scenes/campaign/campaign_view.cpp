@@ -2,6 +2,7 @@
 
 #include "engine/ui/widget_setters.h"
 #include "game/units/view/sprite_dragger.h"
+#include "game/units/view/sprite_scene_dragger.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
@@ -71,6 +72,9 @@ void CampaignView::placeCamera(float x, float y)
 {
     if (!camera)
         return;
+    // A glide still under way (the fight's start glide of a wave won at once) would carry the camera off again.
+    if (dragger)
+        dragger->stopAllRoutines();
     const glm::vec3 at = camera->object().transform().position();
     camera->object().transform().setPosition({x, y, at.z});
 }
@@ -86,8 +90,12 @@ void CampaignView::setCameraSize(float size)
         camera->size = size;
 }
 
-void CampaignView::glideCamera(float size, float x, float /*seconds*/)
+void CampaignView::glideCamera(float size, float x, float seconds)
 {
+    if (dragger) {
+        dragger->ZoomToCombatSize(size, x, seconds);
+        return;
+    }
     setCameraSize(size);
     placeCamera(x, 0);
 }

@@ -24,6 +24,7 @@ namespace zorvak {
 class GameObject;
 class Label;
 class SceneCamera;
+class SpriteSceneDragger;
 class SpriteRenderer;
 
 class CampaignView : public Behaviour, public CampaignScreens, public PickPanels, public ResultPanels {
@@ -34,6 +35,8 @@ public:
 
     // --- Bindings
     Ref<SceneCamera> camera;
+    /// The battle camera on the same object, which glides it.
+    Ref<SpriteSceneDragger> dragger;
     Ref<SpriteRenderer> ground;
     Ref<GameObject> offerPanel;
     Ref<Label> offerTitle;
