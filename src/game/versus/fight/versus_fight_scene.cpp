@@ -555,6 +555,23 @@ void VersusFightScene::showStatistics(bool wholeMatch)
          right ? playerName() : opponentName());
 }
 
+void VersusFightScene::placeOwnHeroes(const std::function<void(const std::shared_ptr<HeroModel>&, int)>& spawn)
+{
+    GameMan& game = GameMan::Instance();
+    const stage* points = game.GetCurStageHero();
+    const bool right = versus_side::isRight(playerSide());
+    PointList defaults = points ? (right ? points->p2PointList : points->p1PointList) : PointList{};
+    if (defaults.empty())
+        defaults = defaultPoints(playerSide());
+    auto& heroes = game.HeroList;
+    for (std::size_t i = 0; i < heroes.size() && i < static_cast<std::size_t>(kMaxSideHeroes); ++i) {
+        if (!heroes[i])
+            continue;
+        heroes[i]->pos = ownPoint(heroes[i]->pos, defaults, static_cast<int>(i));
+        spawn(heroes[i], static_cast<int>(i));
+    }
+}
+
 std::string VersusFightScene::choosePlayerSide() const
 {
     return std::string(versus_side::isRight(GameMan::Instance().curPlayerPos) ? versus_side::kRight

@@ -192,6 +192,9 @@ protected:
     /// One hero of the player's own line-up, standing at its model's position; `heroModel` stays the model itself,
     /// so that positions written at Go reach the line-up.
     Ref<GameObject> spawnOwnHero(const std::shared_ptr<HeroModel>& hero, int index, int level);
+    /// Stands each hero of the run's line-up (at most five) at its remembered point, else at the stage's point for
+    /// the player's half, else at that half's default point, then hands it to `spawn` with its index.
+    void placeOwnHeroes(const std::function<void(const std::shared_ptr<HeroModel>&, int)>& spawn);
     /// One stored hero on the opponent's team, hidden until Go; nothing for a hero name the catalogue lacks.
     Ref<GameObject> spawnStoredHero(const StageHero& stored, glm::vec3 at, std::string_view teamTag,
                                     std::string_view name, int level, bool hidden);

@@ -102,26 +102,18 @@ void FightManage::placeLineups()
 
 void FightManage::placeOwn()
 {
-    const stage* points = game().GetCurStageHero();
-    const bool right = versus_side::isRight(playerSide());
-    PointList defaults = points ? (right ? points->p2PointList : points->p1PointList) : PointList{};
-    if (defaults.empty())
-        defaults = defaultPoints(playerSide());
-    auto& heroes = game().HeroList;
-    for (std::size_t i = 0; i < heroes.size() && i < static_cast<std::size_t>(kMaxSideHeroes); ++i) {
-        if (!heroes[i])
-            continue;
+    placeOwnHeroes([this](const std::shared_ptr<HeroModel>& hero, int index) {
         // The team's info rows, which the scene hides with the team panel once the line-up stands.
-        if (i < P1HeroInfoList.size() && P1HeroInfoList[i])
-            UpdateHeroInfoPanel(*P1HeroInfoList[i], *heroes[i]);
-        heroes[i]->pos = ownPoint(heroes[i]->pos, defaults, static_cast<int>(i));
+        const auto row = static_cast<std::size_t>(index);
+        if (row < P1HeroInfoList.size() && P1HeroInfoList[row])
+            UpdateHeroInfoPanel(*P1HeroInfoList[row], *hero);
         // This older fight leaves the hero's evolution flags as the shop set them.
-        const bool e1 = heroes[i]->HasE1;
-        const bool e2 = heroes[i]->HasE2;
-        spawnOwnHero(heroes[i], static_cast<int>(i), stageNO);
-        heroes[i]->HasE1 = e1;
-        heroes[i]->HasE2 = e2;
-    }
+        const bool e1 = hero->HasE1;
+        const bool e2 = hero->HasE2;
+        spawnOwnHero(hero, index, stageNO);
+        hero->HasE1 = e1;
+        hero->HasE2 = e2;
+    });
 }
 
 void FightManage::placeOpponent()

@@ -62,18 +62,7 @@ void Scene_1V1Fight::placeLineups()
 
 void Scene_1V1Fight::placeOwn()
 {
-    const stage* points = game().GetCurStageHero();
-    const bool right = versus_side::isRight(playerSide());
-    PointList defaults = points ? (right ? points->p2PointList : points->p1PointList) : PointList{};
-    if (defaults.empty())
-        defaults = defaultPoints(playerSide());
-    auto& heroes = game().HeroList;
-    for (std::size_t i = 0; i < heroes.size() && i < static_cast<std::size_t>(kMaxSideHeroes); ++i) {
-        if (!heroes[i])
-            continue;
-        heroes[i]->pos = ownPoint(heroes[i]->pos, defaults, static_cast<int>(i));
-        spawnOwnHero(heroes[i], static_cast<int>(i), stageNO);
-    }
+    placeOwnHeroes([this](const std::shared_ptr<HeroModel>& hero, int index) { spawnOwnHero(hero, index, stageNO); });
 }
 
 void Scene_1V1Fight::placeOpponent()
