@@ -572,6 +572,29 @@ void VersusFightScene::placeOwnHeroes(const std::function<void(const std::shared
     }
 }
 
+void VersusFightScene::recordOwnLineup()
+{
+    for (GameObject* object : teamManager().getP1LiveList()) {
+        HeroBase* unit = teamManager().GetHeroBase(object);
+        if (unit && unit->heroModel)
+            unit->heroModel->pos = object->transform().position();
+    }
+    SamllStagePlayerData round;
+    for (const auto& hero : GameMan::Instance().HeroList) {
+        if (!hero)
+            continue;
+        StageHero stored{.heroName = hero->HeroName, .pos_x = hero->pos.x, .pos_y = hero->pos.y};
+        stored.HasE1 = hero->HasE1;
+        stored.HasE2 = hero->HasE2;
+        for (const auto& card : hero->HeroSkillList)
+            if (card)
+                stored.skillList.push_back(
+                    {.CardName = card->SkillName, .CardLv = card->CardLv, .isSuper = card->isSuper});
+        round.curHeroList.push_back(std::move(stored));
+    }
+    GameMan::Instance().stagePlayData.push_back(std::move(round));
+}
+
 std::string VersusFightScene::choosePlayerSide() const
 {
     return std::string(versus_side::isRight(GameMan::Instance().curPlayerPos) ? versus_side::kRight

@@ -195,6 +195,9 @@ protected:
     /// Stands each hero of the run's line-up (at most five) at its remembered point, else at the stage's point for
     /// the player's half, else at that half's default point, then hands it to `spawn` with its index.
     void placeOwnHeroes(const std::function<void(const std::shared_ptr<HeroModel>&, int)>& spawn);
+    /// At Go: the run's heroes take the points their units now stand on, and the round's line-up (heroes, points,
+    /// evolution flags and cards) is added to the match's rounds.
+    void recordOwnLineup();
     /// One stored hero on the opponent's team, hidden until Go; nothing for a hero name the catalogue lacks.
     Ref<GameObject> spawnStoredHero(const StageHero& stored, glm::vec3 at, std::string_view teamTag,
                                     std::string_view name, int level, bool hidden);

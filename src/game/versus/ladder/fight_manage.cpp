@@ -163,25 +163,7 @@ void FightManage::Pub_ShowOppo()
 void FightManage::recordRound()
 {
     logInfo("StageNO:{}", stageNO);
-    for (GameObject* object : teamManager().getP1LiveList()) {
-        HeroBase* unit = teamManager().GetHeroBase(object);
-        if (unit && unit->heroModel)
-            unit->heroModel->pos = object->transform().position();
-    }
-    SamllStagePlayerData round;
-    for (const auto& hero : game().HeroList) {
-        if (!hero)
-            continue;
-        StageHero stored{.heroName = hero->HeroName, .pos_x = hero->pos.x, .pos_y = hero->pos.y};
-        stored.HasE1 = hero->HasE1;
-        stored.HasE2 = hero->HasE2;
-        for (const auto& card : hero->HeroSkillList)
-            if (card)
-                stored.skillList.push_back(
-                    {.CardName = card->SkillName, .CardLv = card->CardLv, .isSuper = card->isSuper});
-        round.curHeroList.push_back(std::move(stored));
-    }
-    game().stagePlayData.push_back(std::move(round));
+    recordOwnLineup();
     if (stageNO == kFinalRound && game().playType == PlayType::对战模式)
         uploadMatch();
 }

@@ -114,33 +114,10 @@ std::string Scene_1V1Fight::sideStatus(bool leftSide) const
 
 void Scene_1V1Fight::onGo()
 {
-    recordLineup();
+    recordOwnLineup();
     logInfo("StageNO:{}", stageNO);
     if (stageNO == kFinalRound && game().playType == PlayType::对战模式)
         uploadMatch();
-}
-
-void Scene_1V1Fight::recordLineup()
-{
-    for (GameObject* object : teamManager().getP1LiveList()) {
-        HeroBase* unit = teamManager().GetHeroBase(object);
-        if (unit && unit->heroModel)
-            unit->heroModel->pos = object->transform().position();
-    }
-    SamllStagePlayerData round;
-    for (const auto& hero : game().HeroList) {
-        if (!hero)
-            continue;
-        StageHero stored{.heroName = hero->HeroName, .pos_x = hero->pos.x, .pos_y = hero->pos.y};
-        stored.HasE1 = hero->HasE1;
-        stored.HasE2 = hero->HasE2;
-        for (const auto& card : hero->HeroSkillList)
-            if (card)
-                stored.skillList.push_back(
-                    {.CardName = card->SkillName, .CardLv = card->CardLv, .isSuper = card->isSuper});
-        round.curHeroList.push_back(std::move(stored));
-    }
-    game().stagePlayData.push_back(std::move(round));
 }
 
 void Scene_1V1Fight::uploadMatch()

@@ -61,7 +61,6 @@ protected:
 private:
     void placeOwn();
     void placeOpponent();
-    void recordLineup();
     void uploadMatch();
     void saveHistory();
 
