@@ -1,7 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
-#include "game/core/core_fixture.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
@@ -14,6 +13,7 @@
 #include "game/versus/tower/tower_state.h"
 #include "platform/json_record.h"
 #include "platform/preference_store.h"
+#include "versus_scene_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -104,23 +104,8 @@ TEST(TowerClimbRules, OnlyTheTopFloorHasCastlesAndGiants)
     EXPECT_EQ(judgeField(fallen, DrawRule::CastlesAlone), FightVerdict::MatchWon);
 }
 
-class VersusSceneTest : public CoreTest {
+class VersusSceneTest : public VersusSceneFixture {
 protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        GameMan& game = GameMan::Instance();
-        game.playData = std::make_shared<PlayerData>(newStartRecord());
-        game.Init();
-    }
-
-    void TearDown() override
-    {
-        world().setTimeScale(1);
-        Constant::isFightStart = false;
-        CoreTest::TearDown();
-    }
-
     void pick(std::initializer_list<const char*> names)
     {
         GameMan& game = GameMan::Instance();

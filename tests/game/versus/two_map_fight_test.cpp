@@ -1,12 +1,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "game/core/core_fixture.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/units/hero/hero_base.h"
 #include "game/versus/ladder/fight_manage.h"
+#include "versus_scene_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -65,23 +65,7 @@ TEST(TwoMapFight, UploadLabelNamesTheScenesMap)
         EXPECT_EQ(twoMapLabel(scene), label) << scene;
 }
 
-class TwoMapSceneTest : public CoreTest {
-protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        GameMan& game = GameMan::Instance();
-        game.playData = std::make_shared<PlayerData>(newStartRecord());
-        game.Init();
-    }
-
-    void TearDown() override
-    {
-        world().setTimeScale(1);
-        Constant::isFightStart = false;
-        CoreTest::TearDown();
-    }
-};
+class TwoMapSceneTest : public VersusSceneFixture {};
 
 std::string pictureOf(GameObject& holder)
 {
