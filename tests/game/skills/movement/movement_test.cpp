@@ -319,6 +319,24 @@ TEST_F(MovementTest, FlameRunLetsItsHolderGoOnceWhenNobodyIsLeft)
     EXPECT_FALSE(run.isStart);
 }
 
+TEST_F(MovementTest, AStunnedFlameRunnerIsStillCarriedToItsEnemy)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    PlainUnit& enemy = unit("P2", {4, 0, 0});
+    auto& run = give<Skill_RanShaoLuJing>(holder, "Prefabs/Skill/Skill_RanShaoLuJing", 1);
+    registry.isCanFight = false;
+    ASSERT_TRUE(run.useSkill(holder.obj, enemy.obj));
+    holder.AddBuff(BuffBase::Create_Stun(enemy.obj, 3));
+    steps(5);
+    EXPECT_TRUE(holder.IsStun());
+    const float before = holder.position().x;
+    steps(20);
+    EXPECT_GT(holder.position().x, before + 0.1f) << "the run steers the holder, stunned or not";
+    steps(7 * 60);
+    EXPECT_FALSE(run.isStart);
+    EXPECT_FALSE(holder.isSpellChannel);
+}
+
 TEST_F(MovementTest, SprintOnlyWhenSomeoneIsCloseThreeTimesAndPutBack)
 {
     PlainUnit& holder = unit("P1", {0, 0, 0});
