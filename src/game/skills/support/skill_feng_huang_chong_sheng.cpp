@@ -80,6 +80,17 @@ bool Skill_FengHuangChongSheng::CheckLive()
     return false;
 }
 
+Routine Skill_FengHuangChongSheng::RestoreAfterDelay(float seconds)
+{
+    co_await wait(seconds);
+    if (HeroBase* holder = heroBase) {
+        if (obj) {
+            holder->look().setSkeletonAlpha(1);
+            holder->IsBeFind = true;
+        }
+    }
+}
+
 void Skill_FengHuangChongSheng::endPhoenix()
 {
     if (凤凰Obj)
