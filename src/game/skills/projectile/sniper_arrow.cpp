@@ -213,8 +213,11 @@ std::string Skill_JuJiJian::InfoLV3()
 
 void SO_JuJiJian::Setup(Skill_JuJiJian& manage, Ref<GameObject> caster, Ref<GameObject> enemy)
 {
+    logInfo("BigFireObj - Setup");
+    logInfo("obj{}", caster->name());
     SkillObject::Setup(manage, caster, std::move(enemy));
     start_position = caster->transform().position();
+    logInfo("Setup  originalRotation: {}", transform().rotation());
 }
 
 void SO_JuJiJian::onFrame()
@@ -247,9 +250,10 @@ void SO_JuJiJian::strike(HeroBase& enemy, glm::vec3 aim, const Skill_JuJiJian& s
     const glm::vec3 onwards = headingTowards(position(), aim);
     enemy.AddBuff(BuffBase::Create_Stun(obj, kStunSeconds));
     enemy.AddBuff(BuffBase::Create_PosControl(obj, kShoveSeconds, onwards, kShoveSpeed));
+    // The flash sits a unit short of the body's centre, on the side the arrow came from.
     if (!skill.子弹命中效果.empty())
-        fightShow().follower(skill.子弹命中效果, enemy.object(), position(), headingDegrees(aim - position()),
-                             kHitEffectSeconds);
+        fightShow().follower(skill.子弹命中效果, enemy.object(), enemy.position() + fightContext().offset - onwards,
+                             headingDegrees(aim - position()), kHitEffectSeconds);
     End();
 }
 
