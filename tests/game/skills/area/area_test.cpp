@@ -123,6 +123,26 @@ TEST_F(AreaTest, StormSparesTheInvincibleAndStrikeReachesFartherAtHigherLevels)
     EXPECT_FALSE(strike.useSkill(holder.obj, tooFar.obj)) << "exactly at range";
 }
 
+TEST_F(AreaTest, LateStrikeHitsTheLastTargetAFifthOfASecondLater)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    PlainUnit& target = unit("P2", {3, 0, 0});
+    auto& strike = give<Skill_LeiJi>(holder, "Prefabs/Skill/Skill_雷击", 2);
+    freeze();
+    strike.startRoutine(strike.DelayAttack());
+    steps(30);
+    EXPECT_EQ(target.TotalBeRealDamage, 0) << "no target cast at yet";
+    ASSERT_TRUE(strike.useSkill(holder.obj, target.obj));
+    EXPECT_EQ(target.TotalBeRealDamage, 360);
+    strike.startRoutine(strike.DelayAttack());
+    steps(11);
+    EXPECT_EQ(target.TotalBeRealDamage, 360);
+    steps(2);
+    EXPECT_EQ(target.TotalBeRealDamage, 720) << "the same damage once more";
+    steps(30);
+    EXPECT_EQ(target.TotalBeRealDamage, 720) << "one late strike per start";
+}
+
 TEST_F(AreaTest, ShockwaveLandsLaterAndIsLostWithItsBear)
 {
     PlainUnit& bear = unit("P1", {0, 0, 0});
