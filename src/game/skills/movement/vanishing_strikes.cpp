@@ -145,7 +145,7 @@ void SO_GunShi::onFrame()
         const glm::vec3 at = object().transform().position();
         direction = headingTowards(at, lastTargetPosition);
         taraPos = lastTargetPosition + direction * kBeyond;
-        滚动时间 = speed > 0 ? glm::distance(at, taraPos) / speed : 0;
+        滚动时间 = speed > 0 ? Common::计算到达时间(object(), taraPos, speed) : 0;
         isFire = true;
     }
     if (isFire)
@@ -256,10 +256,19 @@ void SO_WuYingYiJi::Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, Ref<G
 
 void SO_WuYingYiJi::onStart()
 {
-    invoke(kAway, [this] {
-        vanish.show();
-        object().destroy();
-    });
+    startRoutine(DeleteAndActivateAfterDelay());
+}
+
+Routine SO_WuYingYiJi::DeleteAndActivateAfterDelay()
+{
+    co_await wait(kAway);
+    vanish.show();
+    DestroyMe();
+}
+
+void SO_WuYingYiJi::DestroyMe()
+{
+    object().destroy();
 }
 
 void SO_WuYingYiJi::onFrame()

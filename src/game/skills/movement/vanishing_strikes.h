@@ -112,6 +112,9 @@ public:
 
     std::string_view typeName() const override { return "SO_WuYingYiJi"; }
     void Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, Ref<GameObject> target);
+    /// Gives the holder back where it stood and ends the strike, a second after it began.
+    Routine DeleteAndActivateAfterDelay();
+    void DestroyMe();
 
 protected:
     void onStart() override;
