@@ -119,7 +119,8 @@ bool Skill_JuJiJian::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
         return false;
     heroBase->isSpellChannel = true;
     isSkillSpellChannel = true;
-    turnTowards(*子弹obj, enemy->transform().position(), 子弹obj->transform().rotation());
+    artRotation_ = 子弹obj->transform().rotation();
+    turnTowards(*子弹obj, enemy->transform().position(), artRotation_);
     if (auto* sprite = 子弹obj->get<SpriteRenderer>())
         sprite->color.a = kFaintAlpha;
     logInfo("发射End");
@@ -174,7 +175,7 @@ void Skill_JuJiJian::release()
             子弹obj->destroy();
         return;
     }
-    turnTowards(*子弹obj, diren->transform().position(), 子弹obj->transform().rotation());
+    turnTowards(*子弹obj, diren->transform().position(), artRotation_);
     子弹obj->add<SO_JuJiJian>().Setup(*this, obj, diren);
 }
 
