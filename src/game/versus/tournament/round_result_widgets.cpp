@@ -1,5 +1,7 @@
 #include "game/versus/tournament/round_result_widgets.h"
 
+#include "game/core/log/debug_base.h"
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 
@@ -35,6 +37,7 @@ void Item_1v1Result::Setup(const MapJudge& map)
 
 void panel_JBSRank::Setup(const JBSRecords& ranking, const TournamentPrize& prize)
 {
+    DebugBase::Log("panel_JBSRank  Setup");
     for (std::size_t row = 0; row < userNameList.size(); ++row) {
         Label* label = userNameList[row].get();
         if (!label)
