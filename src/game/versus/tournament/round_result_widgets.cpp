@@ -1,9 +1,8 @@
 #include "game/versus/tournament/round_result_widgets.h"
 
-#include "game/core/log/debug_base.h"
-
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
+#include "game/core/log/debug_base.h"
 
 namespace zorvak {
 namespace {
