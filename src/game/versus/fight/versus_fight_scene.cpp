@@ -584,8 +584,12 @@ void VersusFightScene::recordOwnLineup()
 {
     for (GameObject* object : teamManager().getP1LiveList()) {
         HeroBase* unit = teamManager().GetHeroBase(object);
-        if (unit && unit->heroModel)
-            unit->heroModel->pos = object->transform().position();
+        // Giants, soldiers and castles stand on the team without a hero to record.
+        if (!unit || !unit->heroModel) {
+            logInfo("Error{}:no hero model", object->name());
+            continue;
+        }
+        unit->heroModel->pos = object->transform().position();
     }
     SamllStagePlayerData round;
     for (const auto& hero : GameMan::Instance().HeroList) {
