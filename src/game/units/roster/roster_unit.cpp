@@ -201,7 +201,8 @@ void RosterUnit::revive()
 {
     logInfo("骷髅 BeforDeal");
     if (!isLive) {
-        logInfo("骷髅 BeforDeal  已经死了, 不能复活");
+        if (row_.revivalLogsDeath)
+            logInfo("骷髅 BeforDeal  已经死了, 不能复活");
         return;
     }
     logInfo("骷髅 BeforDeal  开始计算复活");
@@ -330,13 +331,9 @@ void RosterUnit::AfterAttack()
     case ShotForm::None:
         return;
     case ShotForm::Immediate:
-        fireNow(false);
-        return;
     case ShotForm::ImmediateAtFeet:
-        fireNow(true);
-        return;
     case ShotForm::FlashAtTarget:
-        flashAtTarget();
+        Shoot();
         return;
     case ShotForm::FollowTarget:
         if (heroAttackType == kMelee)
@@ -347,6 +344,24 @@ void RosterUnit::AfterAttack()
     case ShotForm::Bouncing:
     case ShotForm::SplitArrows:
         startRoutine(Shot(row_.unit.shotDelay));
+        return;
+    }
+}
+
+void RosterUnit::Shoot()
+{
+    switch (row_.shoot != ShotForm::None ? row_.shoot : row_.shotForm) {
+    case ShotForm::Immediate:
+        fireNow(false);
+        return;
+    case ShotForm::ImmediateAtFeet:
+        fireNow(true);
+        return;
+    case ShotForm::FlashAtTarget:
+        flashAtTarget();
+        return;
+    default:
+        UnitClass::Shoot();
         return;
     }
 }

@@ -79,7 +79,7 @@ constexpr std::array kRows{
                   recipe.fades = false;
                   return recipe;
               }(),
-              .evolution = &kKuLuoWangEvolution, .revivalPer = 15, .revivalPerEvolved = 30},
+              .evolution = &kKuLuoWangEvolution, .revivalPer = 15, .revivalPerEvolved = 30, .revivalLogsDeath = true},
     RosterRow{.className = "Group_YuMao",
               .unit = shooting(texts(soldier("FM苍鹰", 150, 100, 35, 40, 14, 5), "小苍鹰", "开局少量陷阱"), true),
               .ownSkill = "Prefabs/Skill/Skill_XianJin", .shotForm = ShotForm::DelayedNoCrit},
