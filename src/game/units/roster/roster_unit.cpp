@@ -268,16 +268,19 @@ void RosterUnit::act()
             AI();
         return;
     }
-    if (!JudgAction())
-        return;
-    if (row_.frame == FrameStep::SkillsOnly)
-        UseSkill();
-    else
+    if (JudgAction())
         AI();
 }
 
 void RosterUnit::AI()
 {
+    // A building only casts; a unit that never acts decides nothing.
+    if (row_.frame == FrameStep::Inert)
+        return;
+    if (row_.frame == FrameStep::SkillsOnly) {
+        UseSkill();
+        return;
+    }
     switch (row_.decision) {
     case Decision::Pattern:
         UnitClass::AI();

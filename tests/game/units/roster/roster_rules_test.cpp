@@ -243,6 +243,20 @@ TEST_F(RosterTest, AShotThatNothingAsksForLeavesFromWhereTheClassSays)
     }
 }
 
+TEST_F(RosterTest, TheBuildingAndTheOnlookerSeekNoTargetWhenAskedToDecide)
+{
+    for (const auto& [className, seeks] :
+         {std::pair{"Hero_JiDi", false}, std::pair{"Hero_GuanZhong", false}, std::pair{"Hero_001", true}}) {
+        PlainUnit& enemy = spawn("P2", {1, 0, 0}, kDummy);
+        RosterUnit& unit = field(className, "P1", {0, 0, 0});
+        unit.AI();
+        EXPECT_EQ(unit.targetObj.get() != nullptr, seeks) << className;
+        enemy.object().destroy();
+        unit.object().destroy();
+        world().step();
+    }
+}
+
 TEST_F(RosterTest, AtCreationANamedResistanceReplacesThePlayersBonusAndAnUnnamedOneKeepsIt)
 {
     struct Case {
