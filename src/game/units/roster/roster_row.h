@@ -94,6 +94,8 @@ struct EvolutionTexts {
 struct ExtraSetUp {
     float projectileSpeed = 0;
     bool allowRetreat = false;
+    /// Sets the retreat flag off, whatever the template says.
+    bool forbidRetreat = false;
     int doubleCast = 0;
     int doubleCastEvolved = 0;
     int skillCdReduce = 0;

@@ -86,7 +86,7 @@ void RosterUnit::applyExtras()
     const ExtraSetUp& extra = row_.extra;
     if (extra.projectileSpeed > 0)
         子弹速度 = extra.projectileSpeed;
-    allow逃跑 = allow逃跑 || extra.allowRetreat;
+    allow逃跑 = (allow逃跑 && !extra.forbidRetreat) || extra.allowRetreat;
     双重施法Per = extra.doubleCast;
     skillCDreducePer = extra.skillCdReduce;
     if (extra.attackStanding > 0)

@@ -257,6 +257,28 @@ TEST_F(RosterTest, TheBuildingAndTheOnlookerSeekNoTargetWhenAskedToDecide)
     }
 }
 
+TEST_F(RosterTest, SoldiersThatForbidRetreatOverruleTheirTemplateAndTheOthersKeepIt)
+{
+    struct Case {
+        std::string_view className;
+        bool allowRetreat;
+    };
+    const Case cases[] = {{"Hero_ShiBing", false},  {"Group_YuMao", false},      {"Group_BaiHu", false},
+                          {"Group_DaFaShi", false}, {"Group_BaiShiXiang", true}, {"Group_HongEMo", true}};
+    for (const Case& entry : cases) {
+        // A template's value is set before the class's creation step runs.
+        GameObject& object = world().createObject(std::string(entry.className));
+        object.setActive(false);
+        object.add<RecordingLook>();
+        RosterUnit& unit = addUnitClass(object, entry.className);
+        unit.allow逃跑 = true;
+        object.setActive(true);
+        EXPECT_EQ(unit.allow逃跑, entry.allowRetreat) << entry.className;
+        object.destroy();
+        world().step();
+    }
+}
+
 TEST_F(RosterTest, AtCreationANamedResistanceReplacesThePlayersBonusAndAnUnnamedOneKeepsIt)
 {
     struct Case {
