@@ -292,6 +292,7 @@ void Scenes_StartMenu::LoadCurUser()
 {
     if (zorvak::LoadCurUser().empty())
         return;
+    P2(fmt::format("hasBaiMao:{}", GameMan::Instance().record().hasHeros.hasBaiMao));
     if (curUserName)
         curUserName(GameMan::Instance().record().name);
 }
