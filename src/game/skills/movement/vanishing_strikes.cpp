@@ -265,7 +265,7 @@ Routine SO_WuYingYiJi::DeleteAndActivateAfterDelay()
 {
     co_await wait(kAway);
     vanish.show();
-    object().destroy();
+    DestroyMe();
 }
 
 void SO_WuYingYiJi::Fire()

@@ -97,6 +97,49 @@ TEST_F(MovementTest, ChargeBrokenByAStunStopsAndTakesItsDust)
     EXPECT_FALSE(holder.isSpellChannel);
 }
 
+TEST_F(MovementTest, ChargeSpeedsUpToSixAndStrikesThePassedAndTheFarthestApart)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0}, false, kBrute);
+    PlainUnit& passed = unit("P2", {8, 0.5f, 0});
+    PlainUnit& farthest = unit("P2", {14, 0, 0});
+    auto& charge = give<Skill_YeManChongZhuang>(holder, "Prefabs/Skill/Skill_野蛮冲撞", 1);
+    registry.isCanFight = false;
+    ASSERT_TRUE(charge.useSkill(holder.obj, passed.obj)) << "cast at its target, run at the farthest";
+    world().step();
+    const auto drivers = world().findAll<SO_YeManChongZhuang>();
+    ASSERT_EQ(drivers.size(), 1u);
+    EXPECT_FLOAT_EQ(drivers.front()->speed(), 5.2f) << "the first puff already quickens it";
+    float fastest = 0;
+    for (int i = 0; i < 600 && !world().findAll<SO_YeManChongZhuang>().empty(); ++i) {
+        fastest = std::max(fastest, world().findAll<SO_YeManChongZhuang>().front()->speed());
+        world().step();
+    }
+    EXPECT_FLOAT_EQ(fastest, 6);
+    struct Expect {
+        PlainUnit* unit;
+        float stun;
+        float push;
+        float pushSpeed;
+        bool pushFromHolder;
+    };
+    for (const Expect& e : {Expect{&passed, 2, 0.6f, 6 * 0.6f, false}, Expect{&farthest, 1.5f, 1, 6 * 0.9f, true}}) {
+        EXPECT_EQ(e.unit->TotalBeRealDamage, 200) << "twice the holder's damage";
+        std::shared_ptr<BuffBase> stun;
+        std::shared_ptr<BuffBase> push;
+        for (const auto& buff : e.unit->buffList) {
+            if (buff->buffType == BuffType::Stun)
+                stun = buff;
+            if (buff->buffType == BuffType::PosControl)
+                push = buff;
+        }
+        ASSERT_TRUE(stun && push);
+        EXPECT_FLOAT_EQ(stun->srcBuffTime, e.stun);
+        EXPECT_FLOAT_EQ(push->srcBuffTime, e.push);
+        EXPECT_NEAR(push->controlMoveSpeed, e.pushSpeed, 0.001f);
+        EXPECT_EQ(static_cast<bool>(push->heroObj), e.pushFromHolder);
+    }
+}
+
 TEST_F(MovementTest, SuperChargeFromTheSecondLevelGlowsAndShrugsOffControlUntilItEnds)
 {
     playerSuperSkills().has_Super_YeManChongZhuang = true;
