@@ -241,7 +241,7 @@ TEST_F(DamageTest, ChargeTalentHitIsPhysicalWithoutBackstabOrSplash)
 /// Counts what the pipeline shows.
 class CountingShow : public FightShow {
 public:
-    void showDamage(Ref<GameObject>, GameObject&, int amount, DemageType) override { shown.push_back(amount); }
+    void showDamage(const Ref<GameObject>&, GameObject&, int amount, DemageType) override { shown.push_back(amount); }
     std::vector<int> shown;
 };
 

@@ -12,9 +12,9 @@ namespace {
 class ProbeSkill : public SkillBase {
 public:
     bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override { return TryUseSkill(caster, target); }
-    void FanJi(Ref<GameObject>, Ref<GameObject>) override { hooks.push_back("FanJi"); }
+    void FanJi(const Ref<GameObject>&, const Ref<GameObject>&) override { hooks.push_back("FanJi"); }
     void PassiveInit() override { hooks.push_back("PassiveInit"); }
-    void ATKAfter(Ref<GameObject>, HeroBase*) override { hooks.push_back("ATKAfter"); }
+    void ATKAfter(const Ref<GameObject>&, HeroBase*) override { hooks.push_back("ATKAfter"); }
     std::vector<std::string> hooks;
 };
 

@@ -17,7 +17,7 @@ std::shared_ptr<BuffBase> BuffBase::Create_MoveStop(Ref<GameObject> source, floa
     return timed(std::move(source), BuffType::MoveStop, time, true);
 }
 
-std::shared_ptr<BuffBase> BuffBase::Create_NoSkill(Ref<GameObject> /*source*/, float time)
+std::shared_ptr<BuffBase> BuffBase::Create_NoSkill(const Ref<GameObject>& /*source*/, float time)
 {
     return timed(nullptr, BuffType::NoSkill, time, true);
 }

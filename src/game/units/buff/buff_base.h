@@ -63,7 +63,7 @@ struct BuffBase {
 
     static std::shared_ptr<BuffBase> Create_MoveStop(Ref<GameObject> source, float time);
     /// The source is not kept: a silence counts for nobody's statistics.
-    static std::shared_ptr<BuffBase> Create_NoSkill(Ref<GameObject> source, float time);
+    static std::shared_ptr<BuffBase> Create_NoSkill(const Ref<GameObject>& source, float time);
     static std::shared_ptr<BuffBase> Create_反伤(float time, int 反伤Per);
     static std::shared_ptr<BuffBase> Create_PhyResist(float time, int phyResistPer);
     static std::shared_ptr<BuffBase> Create_BeMocked(float time);

@@ -21,7 +21,8 @@ public:
     virtual ~FightShow() = default;
 
     /// A number over `target`: damage after resistances, or a heal. `skillItem` is what dealt it, if anything.
-    virtual void showDamage(Ref<GameObject> /*skillItem*/, GameObject& /*target*/, int /*amount*/, DemageType /*type*/)
+    virtual void showDamage(const Ref<GameObject>& /*skillItem*/, GameObject& /*target*/, int /*amount*/,
+                            DemageType /*type*/)
     {
     }
     /// The short white flash of a unit that was hit.
@@ -38,6 +39,7 @@ public:
     /// A speech bubble over a unit, shown after `delay` for a few seconds.
     virtual void chat(GameObject& /*speaker*/, std::string_view /*text*/, float /*delay*/) {}
     /// A basic-attack shot from `shooter` at `target`, made from the shooter's projectile template, at `from`.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the shot keeps its target; a show moves the handle in.
     virtual void shoot(HeroBase& /*shooter*/, Ref<GameObject> /*target*/, std::string_view /*templatePath*/,
                        glm::vec3 /*from*/, int /*damage*/, bool /*critical*/)
     {

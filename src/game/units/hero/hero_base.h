@@ -154,7 +154,7 @@ public:
     bool Re朝向();
     bool Set朝向(bool isRight);
     void BaseMove();
-    void AutoPath(Ref<GameObject> goal);
+    void AutoPath(const Ref<GameObject>& goal);
     void AutoPath(glm::vec3 goal);
     void GeneratePath(glm::vec3 goal);
     void SetAnimator_Move();
@@ -181,12 +181,12 @@ public:
     void AttackEnd();
 
     // --- Damage (hero_damage.cpp)
-    int BeAttack(Ref<GameObject> attacker, Ref<GameObject> skillItem, int demage, DemageType demageType,
+    int BeAttack(const Ref<GameObject>& attacker, const Ref<GameObject>& skillItem, int demage, DemageType demageType,
                  DemageShow朝向 direction, bool isPureDema);
-    int BeAttack(Ref<GameObject> attacker, int demage, DemageType demageType, DemageShow朝向 direction,
+    int BeAttack(const Ref<GameObject>& attacker, int demage, DemageType demageType, DemageShow朝向 direction,
                  bool isPureDema);
     /// A shot's basic hit.
-    int BeAttack(Ref<GameObject> attacker, int demage);
+    int BeAttack(const Ref<GameObject>& attacker, int demage);
     int getRealDemage(const GameObject* attacker, int amount, DemageType damageType) const;
     void Check攻击后法球(Ref<GameObject> victim, HeroBase* victimUnit);
     void addHP(int amount);
@@ -194,7 +194,7 @@ public:
     void UpdateHPBar();
 
     // --- Death (hero_death.cpp)
-    void Deal(Ref<GameObject> attacker);
+    void Deal(const Ref<GameObject>& attacker);
     void DealAfter();
     /// Brings a dead unit back with the given hit points, visible and hittable again.
     void Revive(int hp);
@@ -234,7 +234,7 @@ private:
     void splash(const HeroBase& target);
     void lifeSteal(const GameObject* attacker, int real);
     void absorb(int real);
-    void showDamage(Ref<GameObject> skillItem, int amount, DemageType type);
+    void showDamage(const Ref<GameObject>& skillItem, int amount, DemageType type);
     void applyBuff(BuffBase& buff, float& stunLeft, float& stunLength, float& silenceLeft, float& silenceLength);
     std::string_view gridName() const;
 

@@ -50,21 +50,21 @@ int HeroBase::getRealDemage(const GameObject* attacker, int amount, DemageType d
     return real;
 }
 
-int HeroBase::BeAttack(Ref<GameObject> attacker, int demage)
+int HeroBase::BeAttack(const Ref<GameObject>& attacker, int demage)
 {
     if (!hasObject() || !object().activeInHierarchy())
         return 0;
     return BeAttack(attacker, attacker, demage, DemageType::基本攻击, DemageShow朝向::反向攻击者, false);
 }
 
-int HeroBase::BeAttack(Ref<GameObject> attacker, int demage, DemageType demageType, DemageShow朝向 direction,
+int HeroBase::BeAttack(const Ref<GameObject>& attacker, int demage, DemageType demageType, DemageShow朝向 direction,
                        bool isPureDema)
 {
     return BeAttack(attacker, attacker, demage, demageType, direction, isPureDema);
 }
 
-int HeroBase::BeAttack(Ref<GameObject> attacker, Ref<GameObject> skillItem, int demage, DemageType demageType,
-                       DemageShow朝向 /*direction*/, bool isPureDema)
+int HeroBase::BeAttack(const Ref<GameObject>& attacker, const Ref<GameObject>& skillItem, int demage,
+                       DemageType demageType, DemageShow朝向 /*direction*/, bool isPureDema)
 {
     if (is无敌 || !hasObject() || !object().activeInHierarchy())
         return 0;
@@ -147,10 +147,10 @@ void HeroBase::absorb(int real)
     Shield = 0;
 }
 
-void HeroBase::showDamage(Ref<GameObject> skillItem, int amount, DemageType type)
+void HeroBase::showDamage(const Ref<GameObject>& skillItem, int amount, DemageType type)
 {
     if (hasObject())
-        fightShow().showDamage(std::move(skillItem), object(), amount, type);
+        fightShow().showDamage(skillItem, object(), amount, type);
 }
 
 void HeroBase::Check攻击后法球(Ref<GameObject> victim, HeroBase* victimUnit)

@@ -15,7 +15,7 @@ constexpr std::string_view kP1 = "P1";
 
 } // namespace
 
-void HeroBase::Deal(Ref<GameObject> attacker)
+void HeroBase::Deal(const Ref<GameObject>& attacker)
 {
     look().showHpBar(false);
     if (isSkel) {

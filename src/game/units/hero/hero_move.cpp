@@ -87,7 +87,7 @@ void HeroBase::StepTowards(glm::vec3 point, float distance)
     setPosition(here + offset / length * std::min(distance, length));
 }
 
-void HeroBase::AutoPath(Ref<GameObject> goal)
+void HeroBase::AutoPath(const Ref<GameObject>& goal)
 {
     if (goal)
         AutoPath(goal->transform().position());

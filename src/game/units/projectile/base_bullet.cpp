@@ -4,6 +4,8 @@
 #include "game/units/hero/hero_base.h"
 #include "game/units/projectile/flight.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
@@ -15,9 +17,9 @@ constexpr int kReaimEvery = 12;
 
 void BaseBullet::Setup(Ref<GameObject> shooter, Ref<GameObject> target, int damage, bool critical)
 {
-    obj = shooter;
     heroBase = HeroBase::carriedUnit(shooter.get());
-    tareObj = target;
+    obj = std::move(shooter);
+    tareObj = std::move(target);
     this->damage = critical ? damage * 2 : damage;
     is暴击 = critical;
     if (heroBase)

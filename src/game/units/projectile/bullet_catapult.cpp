@@ -9,6 +9,7 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -23,11 +24,11 @@ constexpr int kPercent = 100;
 void Bullet_Catapult::Setup(Ref<GameObject> shooter, HeroBase* shooterUnit, Ref<GameObject> target, int damage)
 {
     logInfo("Setup tareObj {} ", target ? target->name() : std::string("null"));
-    obj = shooter;
+    obj = std::move(shooter);
     heroBase = shooterUnit;
-    tareObj = target;
+    tareObj = std::move(target);
     this->damage = damage;
-    if (!target) {
+    if (!tareObj) {
         object().destroy();
         return;
     }

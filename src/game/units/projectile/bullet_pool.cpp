@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -37,7 +38,7 @@ void BulletPool::ReturnBullet(Ref<GameObject> bullet, std::string_view bulletTyp
     auto found = pools().find(bulletType);
     if (found == pools().end())
         found = pools().emplace(std::string(bulletType), std::deque<Ref<GameObject>>{}).first;
-    found->second.push_back(bullet);
+    found->second.push_back(std::move(bullet));
 }
 
 int BulletPool::waiting(std::string_view bulletType)

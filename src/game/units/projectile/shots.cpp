@@ -7,6 +7,8 @@
 #include "game/units/projectile/bullet_catapult.h"
 #include "game/units/projectile/timed_removal.h"
 
+#include <utility>
+
 namespace zorvak {
 
 void TimedRemoval::onFrame()
@@ -37,7 +39,7 @@ Ref<GameObject> homing(HeroBase& shooter, std::string_view templatePath, glm::ve
     BaseBullet* bullet = shot->get<BaseBullet>();
     if (!bullet)
         bullet = &shot->add<BaseBullet>();
-    bullet->Setup(shooter.obj, target, damage, critical);
+    bullet->Setup(shooter.obj, std::move(target), damage, critical);
     return shot;
 }
 
@@ -47,7 +49,7 @@ Ref<GameObject> bouncing(HeroBase& shooter, std::string_view templatePath, glm::
     Ref<GameObject> shot = copyAt(templatePath, from);
     if (!shot)
         return nullptr;
-    shot->add<Bullet_Catapult>().Setup(shooter.obj, &shooter, target, damage);
+    shot->add<Bullet_Catapult>().Setup(shooter.obj, &shooter, std::move(target), damage);
     return shot;
 }
 

@@ -157,7 +157,8 @@ public:
     using RosterUnit::RosterUnit;
 
 protected:
-    void onCreate() override { HeroBase::onCreate(); }
+    // Past the unit pattern on purpose: a bare entity applies no recipe at creation.
+    void onCreate() override { HeroBase::onCreate(); } // NOLINT(bugprone-parent-virtual-call)
 };
 
 // clang-format off

@@ -125,13 +125,15 @@ void RosterUnit::Start()
     switch (row_.start) {
     case StartStep::None:
         return;
+    // Both steps pass the unit pattern's start on purpose: one takes no talents, the other takes them after its
+    // evolution is loaded.
     case StartStep::Inherited:
-        HeroBase::Start();
+        HeroBase::Start(); // NOLINT(bugprone-parent-virtual-call)
         break;
     case StartStep::Pattern:
         if (row_.startLog)
             logInfo("Hero Start   {}", object().name());
-        HeroBase::Start();
+        HeroBase::Start(); // NOLINT(bugprone-parent-virtual-call)
         if (row_.evolution && row_.evolution->reloadAtStart)
             LoadEvolution();
         UpdateAttributeByTalent();

@@ -33,7 +33,7 @@ void SkillBase::Init(Ref<GameObject> caster, HeroBase* casterUnit)
     KeyWordInit();
 }
 
-bool SkillBase::TryUseSkill(Ref<GameObject> caster, Ref<GameObject> target)
+bool SkillBase::TryUseSkill(const Ref<GameObject>& caster, const Ref<GameObject>& target)
 {
     if (cdCur != 0 || !Common::比较距离(caster.get(), target.get(), rang))
         return false;

@@ -65,16 +65,16 @@ public:
     /// Tries to cast at the target; true when the skill fired. Passive skills answer false.
     virtual bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) = 0;
     /// The holder `hit` was hit by `attacker`, before the damage lands.
-    virtual void FanJi(Ref<GameObject> /*hit*/, Ref<GameObject> /*attacker*/) {}
+    virtual void FanJi(const Ref<GameObject>& /*hit*/, const Ref<GameObject>& /*attacker*/) {}
     /// Once, when the holder starts: passive bonuses go here.
     virtual void PassiveInit() {}
     /// The holder's basic attack hit `victim`.
-    virtual void ATKAfter(Ref<GameObject> /*victim*/, HeroBase* /*victimUnit*/) {}
+    virtual void ATKAfter(const Ref<GameObject>& /*victim*/, HeroBase* /*victimUnit*/) {}
     /// A thrown or arcing skill object has landed.
     virtual void SkillEnd() {}
 
     // --- Shared operations
-    bool TryUseSkill(Ref<GameObject> caster, Ref<GameObject> target);
+    bool TryUseSkill(const Ref<GameObject>& caster, const Ref<GameObject>& target);
     void RondomCurCD();
     void UpdateTalent();
     void KeyWordInit();

@@ -46,6 +46,7 @@ std::string SkillBase::InfoAutoColor(std::string_view text)
 {
     static const auto compiled = [] {
         std::vector<std::pair<std::regex, std::string>> rules;
+        rules.reserve(std::size(kNumberColours));
         for (const ColourRule& rule : kNumberColours)
             rules.emplace_back(std::regex(rule.pattern), std::string("<color=") + rule.colour + ">$&</color>");
         return rules;

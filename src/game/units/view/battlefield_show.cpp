@@ -11,13 +11,13 @@
 
 namespace zorvak {
 
-void BattlefieldShow::showDamage(Ref<GameObject> skillItem, GameObject& target, int amount, DemageType type)
+void BattlefieldShow::showDamage(const Ref<GameObject>& skillItem, GameObject& target, int amount, DemageType type)
 {
     Ref<GameObject> number = world().instantiate(kNumberTemplate, target.transform().position());
     if (!number)
         return;
     if (auto* controller = number->get<DamageShowController>())
-        controller->ShowText(std::move(skillItem), target, amount, type);
+        controller->ShowText(skillItem, target, amount, type);
 }
 
 void BattlefieldShow::hitFlash(HeroBase& unit)

@@ -17,7 +17,7 @@ public:
     static constexpr glm::vec3 kChatOffset{1.7f, 1.3f, 0};
     static constexpr float kChatSeconds = 3;
 
-    void showDamage(Ref<GameObject> skillItem, GameObject& target, int amount, DemageType type) override;
+    void showDamage(const Ref<GameObject>& skillItem, GameObject& target, int amount, DemageType type) override;
     void hitFlash(HeroBase& unit) override;
     void poisonSkin(HeroBase& unit) override;
     void follower(std::string_view templatePath, GameObject& target, glm::vec3 position, float degrees,

@@ -27,7 +27,7 @@ void DamageShowController::onCreate()
     }
 }
 
-void DamageShowController::ShowText(Ref<GameObject> /*attacker*/, GameObject& /*defender*/, int damage,
+void DamageShowController::ShowText(const Ref<GameObject>& /*attacker*/, GameObject& /*defender*/, int damage,
                                     DemageType /*damageType*/)
 {
     SetDamageNumbers(damage);

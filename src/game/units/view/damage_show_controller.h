@@ -28,7 +28,7 @@ public:
     Ref<SpriteRenderer> image_damageType;
     std::array<Ref<SpriteRenderer>, 4> image_num;
 
-    void ShowText(Ref<GameObject> attacker, GameObject& defender, int damage, DemageType damageType);
+    void ShowText(const Ref<GameObject>& attacker, GameObject& defender, int damage, DemageType damageType);
 
     std::string_view typeName() const override { return "DamageShowController"; }
 

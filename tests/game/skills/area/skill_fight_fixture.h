@@ -25,7 +25,7 @@ public:
         int amount;
         DemageType type;
     };
-    void showDamage(Ref<GameObject>, GameObject& target, int amount, DemageType type) override
+    void showDamage(const Ref<GameObject>&, GameObject& target, int amount, DemageType type) override
     {
         numbers.push_back({&target, amount, type});
     }
