@@ -86,7 +86,7 @@ bool Skill_FanJi::useSkill(Ref<GameObject>, Ref<GameObject>)
     return false;
 }
 
-void Skill_FanJi::FanJi(Ref<GameObject> hit, Ref<GameObject> attacker)
+void Skill_FanJi::FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker)
 {
     // A counter attached without a registry takes the running campaign fight's.
     if (!teamManager)

@@ -27,7 +27,7 @@ public:
     std::string InfoLV2() override;
     std::string InfoLV3() override;
     bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;
-    void FanJi(Ref<GameObject> hit, Ref<GameObject> attacker) override;
+    void FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker) override;
 
     void InitSkillLV();
 };

@@ -87,7 +87,7 @@ bool Skill_RH_ChaoF_FanJ::useSkill(Ref<GameObject> caster, Ref<GameObject> targe
     return true;
 }
 
-void Skill_RH_ChaoF_FanJ::FanJi(Ref<GameObject>, Ref<GameObject> attacker)
+void Skill_RH_ChaoF_FanJ::FanJi(const Ref<GameObject>&, const Ref<GameObject>& attacker)
 {
     SkillLog("Skill_FanJi: 触发 GoFire");
     if (!heroBase || !teamManager || !Common::百分比概率(反击几率))
@@ -134,7 +134,7 @@ void Skill_RH_GangYi_FanJi::InitHeroArrt()
     heroBase->UpdateHPBar();
 }
 
-void Skill_RH_GangYi_FanJi::FanJi(Ref<GameObject>, Ref<GameObject> attacker)
+void Skill_RH_GangYi_FanJi::FanJi(const Ref<GameObject>&, const Ref<GameObject>& attacker)
 {
     SkillLog("Skill_FanJi: 触发 GoFire");
     if (!heroBase || !teamManager || !Common::百分比概率(反击几率))
@@ -182,7 +182,7 @@ void Skill_RH_XiXue_FanJi::InitHeroArrt()
     heroBase->SuckBlood_baseDamage += kStealBasePer;
 }
 
-void Skill_RH_XiXue_FanJi::FanJi(Ref<GameObject> hit, Ref<GameObject> attacker)
+void Skill_RH_XiXue_FanJi::FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker)
 {
     SkillLog("Skill_FanJi: 触发 GoFire");
     if (!heroBase || !teamManager)

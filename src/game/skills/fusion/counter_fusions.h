@@ -34,7 +34,7 @@ public:
     std::string InfoLV2() override { return fusionLockedInfo(); }
     std::string InfoLV3() override { return fusionLockedInfo(); }
     bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;
-    void FanJi(Ref<GameObject> hit, Ref<GameObject> attacker) override;
+    void FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker) override;
 };
 
 class Skill_RH_GangYi_FanJi : public SkillBase {
@@ -53,7 +53,7 @@ public:
     std::string InfoLV2() override { return fusionLockedInfo(); }
     std::string InfoLV3() override { return fusionLockedInfo(); }
     bool useSkill(Ref<GameObject>, Ref<GameObject>) override { return false; }
-    void FanJi(Ref<GameObject> hit, Ref<GameObject> attacker) override;
+    void FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker) override;
     void PassiveInit() override;
 
     void InitHeroArrt();
@@ -74,7 +74,7 @@ public:
     std::string InfoLV2() override { return fusionLockedInfo(); }
     std::string InfoLV3() override { return fusionLockedInfo(); }
     bool useSkill(Ref<GameObject>, Ref<GameObject>) override { return false; }
-    void FanJi(Ref<GameObject> hit, Ref<GameObject> attacker) override;
+    void FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker) override;
     void PassiveInit() override;
 
     void InitHeroArrt();

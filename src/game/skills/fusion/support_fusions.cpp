@@ -125,7 +125,8 @@ Skill_RH_MoFD_MoYao::Skill_RH_MoFD_MoYao()
 
 void Skill_RH_MoFD_MoYao::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
-    SkillBase::Init(std::move(caster), casterUnit);
+    // Past the plain potion on purpose: the fusion has values of its own, and the potion's level row must not apply.
+    SkillBase::Init(std::move(caster), casterUnit); // NOLINT(bugprone-parent-virtual-call)
     SkillLog("魔法盾 Init");
     add最大血量 = 500;
     add魔法防御 = 18;

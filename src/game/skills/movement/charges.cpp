@@ -20,14 +20,11 @@ namespace zorvak {
 namespace {
 
 constexpr int kRunningState = unit_state::kRunning;
-constexpr float kChargeStartSpeed = 5;
 constexpr float kChargeSpeedStep = 0.2f;
 constexpr float kChargeTopSpeed = 6;
 constexpr int kReaimEveryFrames = 15;
 constexpr float kHitEffectSeconds = 0.5f;
 constexpr float kWayStun = 2;
-constexpr float kWayPushSeconds = 0.6f;
-constexpr float kWayPushFactor = 0.6f;
 constexpr float kImpactReachFactor = 0.25f;
 constexpr float kImpactStun = 1.5f;
 constexpr float kImpactPushSeconds = 1;
@@ -346,7 +343,8 @@ bool Skill_JuLiChongCi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     return true;
 }
 
-void SO_JuLiChongCi::Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, Ref<GameObject> /*target*/, glm::vec3 end)
+void SO_JuLiChongCi::Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, const Ref<GameObject>& /*target*/,
+                           glm::vec3 end)
 {
     obj = std::move(caster);
     teamManager = skill.teamManager;

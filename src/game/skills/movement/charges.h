@@ -131,7 +131,7 @@ public:
     static constexpr float maxRange = 1.5f;
 
     std::string_view typeName() const override { return "SO_JuLiChongCi"; }
-    void Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, Ref<GameObject> target, glm::vec3 finalPos);
+    void Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, const Ref<GameObject>& target, glm::vec3 finalPos);
     void End();
 
 protected:

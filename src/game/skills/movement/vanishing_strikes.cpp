@@ -241,7 +241,7 @@ bool Skill_WuYingYiJi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     return true;
 }
 
-void SO_WuYingYiJi::Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, Ref<GameObject> target)
+void SO_WuYingYiJi::Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, const Ref<GameObject>& target)
 {
     obj = std::move(caster);
     tareObj = target;

@@ -114,7 +114,7 @@ public:
     static constexpr float kAway = 1;
 
     std::string_view typeName() const override { return "SO_WuYingYiJi"; }
-    void Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, Ref<GameObject> target);
+    void Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, const Ref<GameObject>& target);
     /// Waits out the second away, then shows the holder where it stood and ends the strike.
     Routine DeleteAndActivateAfterDelay();
     /// The boulder's rolling step, kept on the strike, which never rolls: nothing calls it.

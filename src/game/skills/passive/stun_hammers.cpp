@@ -38,7 +38,7 @@ void StunHammer::InitSkillLV()
         add伤害 = kDamagePerLevel * skillLv;
 }
 
-void StunHammer::ATKAfter(Ref<GameObject> /*victim*/, HeroBase* victimUnit)
+void StunHammer::ATKAfter(const Ref<GameObject>& /*victim*/, HeroBase* victimUnit)
 {
     logInfo("晕锤计算  概率{}  伤害{}", 击晕几率per, add伤害);
     if (!victimUnit || !Common::百分比概率(击晕几率per))

@@ -12,7 +12,7 @@ class StunHammer : public PassiveSkill {
 public:
     int add伤害 = 100;
     int 击晕几率per = 15;
-    void ATKAfter(Ref<GameObject> victim, HeroBase* victimUnit) override;
+    void ATKAfter(const Ref<GameObject>& victim, HeroBase* victimUnit) override;
 
 protected:
     explicit StunHammer(std::string_view name);

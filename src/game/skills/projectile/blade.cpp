@@ -120,7 +120,7 @@ bool Skill_AnYeZhiRen::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     return true;
 }
 
-void Skill_AnYeZhiRen::throwBlade(Ref<GameObject> caster, glm::vec3 aim)
+void Skill_AnYeZhiRen::throwBlade(const Ref<GameObject>& caster, glm::vec3 aim)
 {
     launch<SO_AnYeZhiRen>(子弹, caster->transform().position() + fightContext().offset, *this, caster, aim);
 }

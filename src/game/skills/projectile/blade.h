@@ -28,7 +28,7 @@ public:
     std::string InfoLV3() override;
 
 private:
-    void throwBlade(Ref<GameObject> caster, glm::vec3 aim);
+    void throwBlade(const Ref<GameObject>& caster, glm::vec3 aim);
 };
 
 /// One blade in flight on a fixed line.

@@ -155,7 +155,7 @@ void Skill_ChouPai::showDraw(GameObject& caster, const PokerDraw& draw) const
     shown->add<PotionEffectFollower>().Init(kDrawSeconds, caster);
 }
 
-void Skill_ChouPai::throwCard(Ref<GameObject> caster, glm::vec3 aim, const PokerDraw& draw)
+void Skill_ChouPai::throwCard(const Ref<GameObject>& caster, glm::vec3 aim, const PokerDraw& draw)
 {
     Ref<GameObject> card = world().instantiate(子弹, caster->transform().position() + kRaised);
     if (!card)

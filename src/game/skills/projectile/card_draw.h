@@ -61,7 +61,7 @@ public:
 
 private:
     void showDraw(GameObject& caster, const PokerDraw& draw) const;
-    void throwCard(Ref<GameObject> caster, glm::vec3 aim, const PokerDraw& draw);
+    void throwCard(const Ref<GameObject>& caster, glm::vec3 aim, const PokerDraw& draw);
 
     std::vector<std::shared_ptr<BuffBase>> debuffs_;
     PokerCard lastCard_ = PokerCard::Three;

@@ -141,7 +141,7 @@ std::string Skill_GouZi::InfoLV3()
     return hookText(3);
 }
 
-void SO_GouZi::Setup(Skill_GouZi& manage, Ref<GameObject> caster, glm::vec3 aim)
+void SO_GouZi::Setup(Skill_GouZi& manage, const Ref<GameObject>& caster, glm::vec3 aim)
 {
     SkillObject::Setup(manage, caster, nullptr);
     tarePos = aim;

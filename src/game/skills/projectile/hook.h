@@ -37,7 +37,7 @@ private:
 class SO_GouZi : public SkillObject {
 public:
     std::string_view typeName() const override { return "SO_GouZi"; }
-    void Setup(Skill_GouZi& manage, Ref<GameObject> caster, glm::vec3 aim);
+    void Setup(Skill_GouZi& manage, const Ref<GameObject>& caster, glm::vec3 aim);
 
     static constexpr float kSpeed = 6;
 

@@ -108,9 +108,9 @@ void SkewerShot::throwWith(SkillBase& skill, Ref<GameObject> caster, Ref<GameObj
     logInfo("BigFireObj - Setup");
     logInfo("obj{}", caster ? caster->name() : std::string());
     logInfo("tareObj{}", target ? target->name() : std::string());
-    SkillObject::Setup(skill, caster, std::move(target));
-    charge_ = charge;
     start_position = caster ? caster->transform().position() : position();
+    SkillObject::Setup(skill, std::move(caster), std::move(target));
+    charge_ = charge;
 }
 
 void SkewerShot::onStart()

@@ -212,7 +212,7 @@ std::string Skill_JuJiJian::InfoLV3()
     return InfoAutoColor("凝聚光箭,1秒后造成520魔法伤害并眩晕4秒\r\n 冷却:10秒");
 }
 
-void SO_JuJiJian::Setup(Skill_JuJiJian& manage, Ref<GameObject> caster, Ref<GameObject> enemy)
+void SO_JuJiJian::Setup(Skill_JuJiJian& manage, const Ref<GameObject>& caster, Ref<GameObject> enemy)
 {
     logInfo("BigFireObj - Setup");
     logInfo("obj{}", caster->name());

@@ -52,7 +52,7 @@ private:
 class SO_JuJiJian : public SkillObject {
 public:
     std::string_view typeName() const override { return "SO_JuJiJian"; }
-    void Setup(Skill_JuJiJian& manage, Ref<GameObject> caster, Ref<GameObject> enemy);
+    void Setup(Skill_JuJiJian& manage, const Ref<GameObject>& caster, Ref<GameObject> enemy);
 
 protected:
     void onFrame() override;

@@ -39,13 +39,6 @@ constexpr float kShowTime = 0.5f;
 constexpr int kTargetDamage = 100;
 constexpr float kDefaultCooldown = 14;
 constexpr float kStartCooldown = 2;
-/// The lift: how high, how far it tilts and drifts at the top, and who around the landing is stunned too.
-constexpr float kLiftHeight = 1.4f;
-constexpr float kSwayDegrees = 30;
-constexpr float kSwayDrift = 0.2f;
-constexpr float kSwayTurns = 2;
-constexpr float kSplashRange = 1.5f;
-constexpr int kFirstStunLevel = 2;
 
 const SkillClassRegistration kClass{"Skill_ChuiFeng", [] { return std::make_unique<Skill_ChuiFeng>(); }};
 

@@ -26,7 +26,8 @@ bool TurningFlight::fly(float speed)
     return glm::length(aim - position()) <= maxRange;
 }
 
-void addTemplateBuffs(HeroBase& unit, const std::vector<std::shared_ptr<BuffBase>>& templates, Ref<GameObject> source)
+void addTemplateBuffs(HeroBase& unit, const std::vector<std::shared_ptr<BuffBase>>& templates,
+                      const Ref<GameObject>& source)
 {
     for (const auto& buff : templates) {
         auto copy = buff->Clone();

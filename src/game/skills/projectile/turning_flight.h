@@ -28,6 +28,7 @@ private:
 };
 
 /// A fresh copy of each template buff, coming from the source.
-void addTemplateBuffs(HeroBase& unit, const std::vector<std::shared_ptr<BuffBase>>& templates, Ref<GameObject> source);
+void addTemplateBuffs(HeroBase& unit, const std::vector<std::shared_ptr<BuffBase>>& templates,
+                      const Ref<GameObject>& source);
 
 } // namespace zorvak

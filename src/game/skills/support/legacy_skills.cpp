@@ -29,7 +29,8 @@ constexpr std::string_view kRageEffect = "变大,变快,变厉害";
 
 void Skill_YinNi_OLD::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
-    SkillBase::Init(std::move(caster), casterUnit);
+    // Past the current stealth on purpose: the first one keeps its own values, not the current level row.
+    SkillBase::Init(std::move(caster), casterUnit); // NOLINT(bugprone-parent-virtual-call)
     RondomCurCD();
 }
 
