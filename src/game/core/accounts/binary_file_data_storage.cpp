@@ -18,9 +18,9 @@ constexpr char kFieldSeparator = ',';
 constexpr std::string_view kRecordExtension = ".dat";
 constexpr int kMaxKeptCopies = 1000;
 
-std::filesystem::path rootOrData(std::filesystem::path root)
+std::filesystem::path rootOrData(const std::filesystem::path& root)
 {
-    return root.empty() ? dataFolderPath() : std::move(root);
+    return root.empty() ? dataFolderPath() : root;
 }
 
 AesKey key()
@@ -62,7 +62,7 @@ void copyAside(const std::filesystem::path& path)
 
 } // namespace
 
-BinaryFileDataStorage::BinaryFileDataStorage(std::filesystem::path root)
+BinaryFileDataStorage::BinaryFileDataStorage(const std::filesystem::path& root)
     : usersFolder_(rootOrData(root) / usersFolderPath), listPath_(rootOrData(root) / userListFilePath),
       currentUserPath_(rootOrData(root) / currentUserFilePath)
 {

@@ -26,7 +26,7 @@ public:
     static constexpr int kDefaultGold = 50;
 
     /// The files live in `root`, the data folder by default; makes "UsersData" when missing.
-    explicit BinaryFileDataStorage(std::filesystem::path root = {});
+    explicit BinaryFileDataStorage(const std::filesystem::path& root = {});
 
     /// A new account named `data.name` holding `data`; refused (false) for a fourth account, a name already
     /// listed, or a name holding a comma or a line break, which the list could not keep.

@@ -37,6 +37,7 @@ std::string_view adTypeName(AdType type)
 std::vector<AdLimitManager::AdLimitConfig> AdLimitManager::defaultConfigs()
 {
     std::vector<AdLimitConfig> configs;
+    configs.reserve(std::size(kAllAdTypes));
     for (AdType type : kAllAdTypes)
         configs.push_back({.adType = type});
     configs[static_cast<int>(AdType::MenuAD)].maxDailyCount = kMenuDiceDailyCount;

@@ -52,7 +52,9 @@ const std::array<StageRow, 10> kStageRows = {{{kStage1}, {kStage2}, {kStage3}, {
 
 std::filesystem::path folderOrData(std::filesystem::path folder)
 {
-    return folder.empty() ? dataFolderPath() : std::move(folder);
+    if (folder.empty())
+        return dataFolderPath();
+    return folder;
 }
 
 } // namespace

@@ -58,7 +58,7 @@ std::string LoadCurUser()
     if (Constant::appType() != AppType::PC)
         return {};
     const BinaryFileDataStorage storage;
-    const std::string account = storage.LoadCurrentUser();
+    std::string account = storage.LoadCurrentUser();
     MonoBase::P2("当前帐号:" + account);
     GameMan& game = GameMan::Instance();
     game.playData = std::make_shared<PlayerData>(storage.LoadPlayerData(account));

@@ -14,6 +14,7 @@ void VideoManage::onStart()
         fullScreenToggle->onValueChanged.add([this](bool isOn) { OnFullScreenToggleValueChanged(isOn); });
     if (resolutionDropdown) {
         std::vector<std::string> options;
+        options.reserve(std::size(kResolutions));
         for (const Resolution& resolution : kResolutions)
             options.emplace_back(resolution.text);
         resolutionDropdown->setOptions(std::move(options));
