@@ -85,6 +85,7 @@ std::vector<std::unique_ptr<HeroBase>> totalsCarriers(const MatchTotals& totals)
 std::vector<HeroBase*> pointersTo(const std::vector<std::unique_ptr<HeroBase>>& carriers)
 {
     std::vector<HeroBase*> units;
+    units.reserve(carriers.size());
     for (const auto& carrier : carriers)
         units.push_back(carrier.get());
     return units;

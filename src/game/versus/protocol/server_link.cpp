@@ -21,8 +21,8 @@ std::string_view shown(const std::string& target)
 
 } // namespace
 
-HttpServerLink::HttpServerLink(std::string address, HttpOptions options)
-    : baseUrl_(serverBaseUrl(address)), client_(options)
+HttpServerLink::HttpServerLink(const std::string& address, HttpOptions options)
+    : baseUrl_(serverBaseUrl(address)), client_(std::move(options))
 {
 }
 

@@ -27,7 +27,7 @@ class HttpServerLink : public ServerLink {
 public:
     /// `address` is "host:port" or a URL of scheme, host and port; an empty one reaches no server, and every request
     /// fails at once.
-    explicit HttpServerLink(std::string address, HttpOptions options = {});
+    explicit HttpServerLink(const std::string& address, HttpOptions options = {});
 
     std::optional<std::string> fetch(const std::string& target) override;
     HttpCall start(const std::string& target) override;

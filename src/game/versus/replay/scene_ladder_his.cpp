@@ -87,7 +87,7 @@ std::vector<StageHero> Scene_LadderHis::placeStored(const std::vector<StageHero>
     return fielded;
 }
 
-std::vector<FieldAddition> replayAdditions(std::vector<FieldAddition> ladder)
+std::vector<FieldAddition> replayAdditions(const std::vector<FieldAddition>& ladder)
 {
     std::vector<FieldAddition> adds;
     bool soldiersPlaced = false;

@@ -57,6 +57,6 @@ private:
 /// The additions of a ladder round state as the replay stands them: the same giants and castles, and the soldiers
 /// of a base or the final round by the upper and lower edge a little further in, where the replay has always had
 /// them.
-std::vector<FieldAddition> replayAdditions(std::vector<FieldAddition> ladder);
+std::vector<FieldAddition> replayAdditions(const std::vector<FieldAddition>& ladder);
 
 } // namespace zorvak
