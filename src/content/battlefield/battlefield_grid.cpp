@@ -35,6 +35,7 @@ BattlefieldGrid::~BattlefieldGrid() = default;
 std::vector<GridSettings> BattlefieldGrid::tournamentGrids(int width, int depth, float nodeSize)
 {
     std::vector<GridSettings> grids;
+    grids.reserve(kTournamentMaps);
     for (int map = 0; map < kTournamentMaps; ++map)
         grids.push_back(GridSettings{.name = map == 0 ? std::string(kMainGrid) : fmt::format("map{}Grid", map + 1),
                                      .center = {kTournamentMapStep * static_cast<float>(map), 0},

@@ -14,6 +14,8 @@
 #include "game/units/view/panel_fight_total.h"
 #include "game/units/view/panel_start_info.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
@@ -106,7 +108,7 @@ Widget rowList(glm::vec2 size)
 
 Widget fightTotalPanel(std::string name)
 {
-    return Widget([name](GameObject& parent) -> GameObject& {
+    return Widget([name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = placeIn(parent, Anchor::Center, {0, 0}, panel(theme::picture::kWood, kPanelSize, name));
         auto& controller = made.add<Panel_FightTotal>();
         GameObject& heading =
@@ -134,7 +136,7 @@ Widget fightTotalPanel(std::string name)
 
 Widget fightEndTalkPanel(std::string name)
 {
-    return Widget([name](GameObject& parent) -> GameObject& {
+    return Widget([name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = world().createObject(name, &parent);
         rectTransformOf(made).setSizeDelta({kTalkRowSize.x, kTalkRows * (kTalkRowSize.y + theme::kStep)});
         auto& layout = made.add<ColumnLayout>();
@@ -157,7 +159,7 @@ Widget fightEndTalkPanel(std::string name)
 
 Widget startInfoPanel(std::string name)
 {
-    return Widget([name](GameObject& parent) -> GameObject& {
+    return Widget([name = std::move(name)](GameObject& parent) -> GameObject& {
         const glm::vec2 size{kStartRowSize.x + 64, kPanelSize.y};
         GameObject& made = placeIn(parent, Anchor::Center, {0, 0}, panel(theme::picture::kWood, size, name));
         auto& controller = made.add<Panel_StartInfo>();

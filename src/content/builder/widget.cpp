@@ -2,6 +2,8 @@
 
 #include "engine/scene/game_object.h"
 
+#include <utility>
+
 namespace zorvak {
 
 GameObject& Widget::buildUnder(GameObject& parent) const
@@ -11,22 +13,21 @@ GameObject& Widget::buildUnder(GameObject& parent) const
 
 Widget Widget::then(std::function<void(GameObject&)> step) const
 {
-    Build inner = build_;
-    return Widget([inner, step](GameObject& parent) -> GameObject& {
+    return Widget([inner = build_, step = std::move(step)](GameObject& parent) -> GameObject& {
         GameObject& made = inner(parent);
         step(made);
         return made;
     });
 }
 
-Widget hidden(Widget widget)
+Widget hidden(const Widget& widget)
 {
     return widget.then([](GameObject& made) { made.setActive(false); });
 }
 
-Widget named(std::string name, Widget widget)
+Widget named(std::string name, const Widget& widget)
 {
-    return widget.then([name](GameObject& made) { made.setName(name); });
+    return widget.then([name = std::move(name)](GameObject& made) { made.setName(name); });
 }
 
 } // namespace zorvak

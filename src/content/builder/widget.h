@@ -28,8 +28,8 @@ private:
 };
 
 /// The same widget, shown only when code shows it.
-Widget hidden(Widget widget);
+Widget hidden(const Widget& widget);
 /// The same widget under another object name (scripts and code find objects by name).
-Widget named(std::string name, Widget widget);
+Widget named(std::string name, const Widget& widget);
 
 } // namespace zorvak

@@ -15,6 +15,7 @@
 #include "engine/ui/toggle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -77,7 +78,7 @@ GameObject& coveringChild(GameObject& parent, std::string name, Insets inset)
 
 Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name)
 {
-    return Widget([look, size, name](GameObject& parent) -> GameObject& {
+    return Widget([look, size, name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, size);
         slicedImage(made, look);
         return made;
@@ -86,7 +87,7 @@ Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name)
 
 Widget picture(std::string path, glm::vec2 size, std::string name)
 {
-    return Widget([path, size, name](GameObject& parent) -> GameObject& {
+    return Widget([path = std::move(path), size, name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, size);
         auto& image = made.add<Image>();
         image.picture = path;
@@ -98,12 +99,13 @@ Widget picture(std::string path, glm::vec2 size, std::string name)
 
 Widget holder(glm::vec2 size, std::string name)
 {
-    return Widget([size, name](GameObject& parent) -> GameObject& { return widgetObject(parent, name, size); });
+    return Widget(
+        [size, name = std::move(name)](GameObject& parent) -> GameObject& { return widgetObject(parent, name, size); });
 }
 
 Widget buttonRow(glm::vec2 size, std::string name)
 {
-    return Widget([size, name](GameObject& parent) -> GameObject& {
+    return Widget([size, name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, size);
         auto& row = made.add<RowLayout>();
         row.spacing = theme::kStep * 4;
@@ -114,7 +116,7 @@ Widget buttonRow(glm::vec2 size, std::string name)
 
 Widget shade(std::string name)
 {
-    return Widget([name](GameObject& parent) -> GameObject& {
+    return Widget([name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, {0, 0});
         rectTransformOf(made).stretch();
         made.add<Image>().color = theme::color::kShade;
@@ -124,11 +126,12 @@ Widget shade(std::string name)
 
 Widget text(std::string content, glm::vec2 size, TextLook look, std::string name)
 {
-    return Widget([content, size, look, name](GameObject& parent) -> GameObject& {
-        GameObject& made = widgetObject(parent, name, size);
-        addLabel(made, content, look);
-        return made;
-    });
+    return Widget(
+        [content = std::move(content), size, look, name = std::move(name)](GameObject& parent) -> GameObject& {
+            GameObject& made = widgetObject(parent, name, size);
+            addLabel(made, content, look);
+            return made;
+        });
 }
 
 Widget title(std::string content, glm::vec2 size, std::string name)
@@ -144,7 +147,8 @@ Widget button(std::string caption, theme::ButtonRole role, std::function<void()>
 {
     if (name.empty())
         name = "btn_" + caption;
-    return Widget([caption, role, onClick, size, name](GameObject& parent) -> GameObject& {
+    return Widget([caption = std::move(caption), role, onClick = std::move(onClick), size,
+                   name = std::move(name)](GameObject& parent) -> GameObject& {
         const theme::ButtonLook look = theme::buttonLook(role);
         GameObject& made = widgetObject(parent, name, size);
         slicedImage(made, look.face).switchedOffPicture = std::string(theme::picture::kButtonOff);
@@ -166,7 +170,8 @@ Widget primaryButton(std::string caption, std::function<void()> onClick, glm::ve
 
 Widget roundButton(std::string_view path, std::function<void()> onClick, std::string name)
 {
-    return Widget([path = std::string(path), onClick, name](GameObject& parent) -> GameObject& {
+    return Widget([path = std::string(path), onClick = std::move(onClick),
+                   name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, theme::kRoundButtonSize);
         made.add<Image>().picture = path;
         auto& pressable = made.add<Button>();
@@ -178,7 +183,7 @@ Widget roundButton(std::string_view path, std::function<void()> onClick, std::st
 
 Widget progressBar(float width, std::string name)
 {
-    return Widget([width, name](GameObject& parent) -> GameObject& {
+    return Widget([width, name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, {width, kBarHeight});
         slicedImage(made, theme::picture::kProgressFrame).raycastTarget = false;
         GameObject& area = coveringChild(made, "fillArea", {kFillInset, kFillInset, kFillInset, kFillInset});
@@ -193,7 +198,7 @@ Widget progressBar(float width, std::string name)
 
 Widget slider(float width, float maxValue, std::string name)
 {
-    return Widget([width, maxValue, name](GameObject& parent) -> GameObject& {
+    return Widget([width, maxValue, name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, {width, kKnobSize});
         GameObject& track =
             coveringChild(made, "track", {0, 0, (kKnobSize - kSliderHeight) / 2, (kKnobSize - kSliderHeight) / 2});
@@ -217,7 +222,7 @@ Widget slider(float width, float maxValue, std::string name)
 
 Widget toggle(std::string caption, bool on, std::string name)
 {
-    return Widget([caption, on, name](GameObject& parent) -> GameObject& {
+    return Widget([caption = std::move(caption), on, name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, {kToggleSize.x + 8 * theme::kStep + 160, kToggleSize.y});
         GameObject& background = world().createObject("background", &made);
         RectTransform& backgroundRect = rectTransformOf(background);
@@ -245,7 +250,7 @@ Widget toggle(std::string caption, bool on, std::string name)
 
 Widget dropdown(std::vector<std::string> options, float width, std::string name)
 {
-    return Widget([options, width, name](GameObject& parent) -> GameObject& {
+    return Widget([options = std::move(options), width, name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, {width, kFieldHeight});
         slicedImage(made, theme::picture::kInputField);
         GameObject& captionObject =
@@ -275,7 +280,7 @@ Widget dropdown(std::vector<std::string> options, float width, std::string name)
 
 Widget inputField(std::string hint, float width, int limit, std::string name)
 {
-    return Widget([hint, width, limit, name](GameObject& parent) -> GameObject& {
+    return Widget([hint = std::move(hint), width, limit, name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, {width, kFieldHeight});
         slicedImage(made, theme::picture::kInputField);
         const TextLook plain{.alignment = Alignment::Left, .wrap = false};
@@ -294,7 +299,7 @@ Widget inputField(std::string hint, float width, int limit, std::string name)
 
 Widget scrollList(glm::vec2 size, std::vector<Widget> rows, std::string name)
 {
-    return Widget([size, rows, name](GameObject& parent) -> GameObject& {
+    return Widget([size, rows = std::move(rows), name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = widgetObject(parent, name, size);
         // The viewport takes the presses between rows, so that a drag anywhere on it scrolls.
         made.add<Image>().color = palette::kClear;

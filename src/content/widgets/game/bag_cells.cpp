@@ -16,6 +16,8 @@
 #include "game/menu/gear/gear_bag_cell.h"
 #include "game/menu/gear/item_cell.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
@@ -114,7 +116,7 @@ const TemplateRegistration kSelectCell{std::string(PrefSelectItem::kTemplate), b
 
 Widget bagGrid(float width, std::string name, float nameRoom)
 {
-    return Widget([width, name, nameRoom](GameObject& parent) -> GameObject& {
+    return Widget([width, name = std::move(name), nameRoom](GameObject& parent) -> GameObject& {
         GameObject& grid = world().createObject(name, &parent);
         rectTransformOf(grid).setSizeDelta({width, kBagCellSize.y});
         auto& layout = grid.add<GridLayout>();

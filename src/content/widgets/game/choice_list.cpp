@@ -7,6 +7,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr float kHighlightAlpha = 0.45f;
 
 Widget choiceList(std::vector<std::string> options, float width, std::string name)
 {
-    return Widget([options, width, name](GameObject& parent) -> GameObject& {
+    return Widget([options = std::move(options), width, name = std::move(name)](GameObject& parent) -> GameObject& {
         SceneBuilder scene(world().scene());
         GameObject& made = panel(theme::picture::kInputField, {width, kBoxHeight}, name).buildUnder(parent);
         const glm::vec2 captionSize{width - 2 * kTextInset - kArrowSize.x, kBoxHeight};

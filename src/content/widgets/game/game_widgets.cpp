@@ -22,6 +22,7 @@
 #include "game/core/widgets/setting_panel.h"
 #include "game/core/widgets/video_manage.h"
 
+#include <utility>
 #include <vector>
 
 namespace zorvak {
@@ -64,7 +65,7 @@ Widget caption(std::string content)
 /// An empty object that holds a part of a panel, so that the part shows and hides as one.
 Widget group(std::string name, glm::vec2 size)
 {
-    return Widget([name, size](GameObject& parent) -> GameObject& {
+    return Widget([name = std::move(name), size](GameObject& parent) -> GameObject& {
         GameObject& made = world().createObject(name, &parent);
         rectTransformOf(made).setSizeDelta(size);
         return made;
@@ -152,7 +153,7 @@ Widget backButton(SceneBuilder& scene, std::string backSceneName)
     Ref<GameObject> confirm(&confirmCanvas);
     return roundButton(
                theme::picture::kBack, [back] { (*back)->Btn_BackClick(); }, "btn_back")
-        .then([back, confirm, backSceneName](GameObject& made) {
+        .then([back, confirm, backSceneName = std::move(backSceneName)](GameObject& made) {
             auto& manager = made.add<BtnBackManage>();
             manager.panel_backInfo = confirm;
             manager.backSenceName = backSceneName;
