@@ -119,7 +119,10 @@ void addDeveloperButtons(SceneBuilder& scene, GameObject& canvas, StartMenu& men
     constexpr glm::vec2 kSmall{200, 88};
     for (std::size_t i = 0; i < std::size(kWays); ++i) {
         const Way way = kWays[i];
-        const glm::vec2 offset{24 + static_cast<float>(i % 3) * 232, 560 - static_cast<float>(i / 3) * 104};
+        // Three ways to a row.
+        const std::size_t row = i / 3;
+        const std::size_t column = i % 3;
+        const glm::vec2 offset{24 + static_cast<float>(column) * 232, 560 - static_cast<float>(row) * 104};
         scene.place(canvas, Anchor::BottomLeft, offset,
                     button(
                         way.caption, theme::ButtonRole::Other, [&menu, way] { (menu.*way.go)(); }, kSmall));

@@ -257,6 +257,7 @@ void buildUnit(GameObject& root, const UnitTemplate& unit)
 std::vector<TemplateRegistration> registerAll()
 {
     std::vector<TemplateRegistration> registrations;
+    registrations.reserve(std::size(kTemplates));
     for (const UnitTemplate& unit : kTemplates)
         registrations.emplace_back(std::string(unit.path), [&unit](GameObject& root) { buildUnit(root, unit); });
     return registrations;
@@ -269,6 +270,7 @@ const std::vector<TemplateRegistration> kRegistrations = registerAll();
 std::vector<std::string_view> unitTemplatePaths()
 {
     std::vector<std::string_view> paths;
+    paths.reserve(std::size(kTemplates));
     for (const UnitTemplate& unit : kTemplates)
         paths.push_back(unit.path);
     return paths;

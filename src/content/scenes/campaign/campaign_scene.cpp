@@ -36,7 +36,6 @@ constexpr int kGridNodes = 80;
 constexpr float kGridNodeSize = 0.5f;
 constexpr glm::vec2 kOfferPanel{700, 840};
 constexpr float kCardStep = 224;
-constexpr glm::vec2 kResultPanel{660, 820};
 constexpr glm::vec2 kSmallButton{200, 96};
 /// The deployment's tip and look button stand under the wave bar, which stays over every phase.
 constexpr float kBelowWaveBar = 208;

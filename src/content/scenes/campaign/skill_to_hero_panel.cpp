@@ -51,7 +51,7 @@ std::string iconOfCard(const std::string& cardName)
     return model ? model->IconPath : std::string();
 }
 
-SkillToHeroPanel::Row placeRow(SceneBuilder& scene, GameObject& sheet, int index, std::function<void(int)> onRow)
+SkillToHeroPanel::Row placeRow(SceneBuilder& scene, GameObject& sheet, int index, const std::function<void(int)>& onRow)
 {
     SkillToHeroPanel::Row row;
     GameObject& cell =
@@ -80,7 +80,7 @@ SkillToHeroPanel::Row placeRow(SceneBuilder& scene, GameObject& sheet, int index
 
 } // namespace
 
-void placeSkillToHeroPanel(SceneBuilder& scene, GameObject& canvas, std::function<void(int)> onRow,
+void placeSkillToHeroPanel(SceneBuilder& scene, GameObject& canvas, const std::function<void(int)>& onRow,
                            SkillToHeroPanel& bound)
 {
     GameObject& veil = scene.place(canvas, Anchor::Stretch, {0, 0}, shade("panel_SkillToHero"));

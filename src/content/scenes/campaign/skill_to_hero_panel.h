@@ -48,7 +48,7 @@ struct SkillToHeroPanel {
 };
 
 /// Makes the picker, hidden, on the pick canvas; a row's tap calls `onRow` with its index.
-void placeSkillToHeroPanel(SceneBuilder& scene, GameObject& canvas, std::function<void(int)> onRow,
+void placeSkillToHeroPanel(SceneBuilder& scene, GameObject& canvas, const std::function<void(int)>& onRow,
                            SkillToHeroPanel& bound);
 
 } // namespace zorvak

@@ -97,8 +97,10 @@ void addStagePanel(SceneBuilder& scene, CampListManage& list)
     auto buttons = std::make_shared<std::array<Ref<GameObject>, kMaxStageButtons>>();
     for (int i = 0; i < kMaxStageButtons; ++i) {
         const int curNo = i + 1;
-        const float x = (static_cast<float>(i % kStageColumns) - 2) * (kStageButton.x + 24);
-        const float y = (1.5f - static_cast<float>(i / kStageColumns)) * (kStageButton.y + 24);
+        const int row = i / kStageColumns;
+        const int column = i % kStageColumns;
+        const float x = (static_cast<float>(column) - 2) * (kStageButton.x + 24);
+        const float y = (1.5f - static_cast<float>(row)) * (kStageButton.y + 24);
         (*buttons)[static_cast<std::size_t>(i)] =
             &scene.place(grid, Anchor::Center, {x, y},
                          button(

@@ -19,6 +19,7 @@
 #include "game/shop/offer/shop_item.h"
 
 #include <string>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -39,24 +40,25 @@ const TextLook kLight{.color = theme::color::kLight, .bold = true, .outlined = t
 /// A container of cards: tagged, laid out in cells, its whole rectangle the place a card is dropped on.
 Widget cardContainer(std::string name, std::string_view tag, int columns, int rows, glm::vec2 area)
 {
-    return Widget([name, tag = std::string(tag), columns, rows, area](GameObject& parent) -> GameObject& {
-        GameObject& made = world().createObject(name, &parent);
-        made.setTag(tag);
-        // The whole area takes drops; the cards sit in rows of cells in its middle.
-        rectTransformOf(made).setSizeDelta(area);
-        auto& well = made.add<Image>();
-        well.color = Color::hex("#3B2A2240");
-        auto& grid = made.add<GridLayout>();
-        grid.cellSize = kCardSize;
-        grid.spacing = {kCardGap, kCardGap};
-        grid.columns = columns;
-        const float row = static_cast<float>(columns) * (kCardSize.x + kCardGap) - kCardGap;
-        const float column = static_cast<float>(rows) * (kCardSize.y + kCardGap) - kCardGap;
-        const float side = (area.x - row) / 2;
-        const float top = (area.y - column) / 2;
-        grid.padding = {side, side, top, top};
-        return made;
-    });
+    return Widget(
+        [name = std::move(name), tag = std::string(tag), columns, rows, area](GameObject& parent) -> GameObject& {
+            GameObject& made = world().createObject(name, &parent);
+            made.setTag(tag);
+            // The whole area takes drops; the cards sit in rows of cells in its middle.
+            rectTransformOf(made).setSizeDelta(area);
+            auto& well = made.add<Image>();
+            well.color = Color::hex("#3B2A2240");
+            auto& grid = made.add<GridLayout>();
+            grid.cellSize = kCardSize;
+            grid.spacing = {kCardGap, kCardGap};
+            grid.columns = columns;
+            const float row = static_cast<float>(columns) * (kCardSize.x + kCardGap) - kCardGap;
+            const float column = static_cast<float>(rows) * (kCardSize.y + kCardGap) - kCardGap;
+            const float side = (area.x - row) / 2;
+            const float top = (area.y - column) / 2;
+            grid.padding = {side, side, top, top};
+            return made;
+        });
 }
 
 } // namespace

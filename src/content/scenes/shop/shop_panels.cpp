@@ -24,7 +24,6 @@ namespace {
 using theme::ButtonRole;
 
 constexpr glm::vec2 kInfoSize{720, 500};
-constexpr glm::vec2 kInfoButton{200, 80};
 constexpr glm::vec2 kTableSize{1360, 1024};
 constexpr glm::vec2 kDetailSize{840, 640};
 constexpr glm::vec2 kHeroCard{360, 600};
@@ -171,7 +170,7 @@ void placeArenaBackdrop(SceneBuilder& scene, GameObject& canvas)
     backdrop.get<Image>()->raycastTarget = false;
 }
 
-PanelChooseHero& placeHeroChoice(SceneBuilder& scene, GameObject& canvas, std::function<void(int)> pick)
+PanelChooseHero& placeHeroChoice(SceneBuilder& scene, GameObject& canvas, const std::function<void(int)>& pick)
 {
     placeArenaBackdrop(scene, canvas);
     scene.place(canvas, Anchor::Stretch, {0, 0}, shade("veil"));

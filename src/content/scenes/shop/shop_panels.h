@@ -25,7 +25,7 @@ ShopTip& placeTipStrip(SceneBuilder& scene, GameObject& canvas);
 /// The three hero cards on a canvas of their own; `pick` takes the index of the chosen card.
 /// The arena's outer wall across a canvas of its own, for the choices made before a shop opens.
 void placeArenaBackdrop(SceneBuilder& scene, GameObject& canvas);
-PanelChooseHero& placeHeroChoice(SceneBuilder& scene, GameObject& canvas, std::function<void(int)> pick);
+PanelChooseHero& placeHeroChoice(SceneBuilder& scene, GameObject& canvas, const std::function<void(int)>& pick);
 /// A parchment dialog with a title, a body text and a close button, hidden until shown.
 GameObject& placeTextDialog(SceneBuilder& scene, GameObject& canvas, const char* name, const char* heading,
                             const char* body);

@@ -27,7 +27,6 @@ constexpr float kRowName = 28;
 constexpr float kRowNameY = -36;
 constexpr float kSign = 24;
 constexpr float kGap = 4;
-constexpr int kPopupCanvasOrder = 45;
 
 const TextLook kCaptionLook{.size = theme::text::kSmall,
                             .color = theme::color::kLight,

@@ -17,6 +17,7 @@
 #include "game/versus/tournament/scene_find_jbs_battle.h"
 
 #include <string>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -60,7 +61,7 @@ void buildRow(GameObject& root)
 
 Widget column(std::string name)
 {
-    return Widget([name](GameObject& parent) -> GameObject& {
+    return Widget([name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = world().createObject(name, &parent);
         rectTransformOf(made).setSizeDelta({kRow.x, kColumn.y - 48});
         made.add<ColumnLayout>().spacing = theme::kStep * 2;

@@ -5,12 +5,14 @@
 #include "engine/scene/registry.h"
 #include "game/skills/fusion/area_fusions.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
 TemplateBuildFunction effect(EffectLook look)
 {
-    return [look](GameObject& root) { buildEffect(root, look); };
+    return [look = std::move(look)](GameObject& root) { buildEffect(root, look); };
 }
 
 const TemplateRegistration kCloudSkill{"Prefabs/Skill/Skill_RH_雷云",

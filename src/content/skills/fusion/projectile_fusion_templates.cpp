@@ -7,12 +7,14 @@
 #include "game/skills/fusion/skill_rh_xi_xue_bian_f.h"
 #include "game/skills/fusion/skill_rh_xian_j_chuan_cx.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
 TemplateBuildFunction effect(EffectLook look)
 {
-    return [look](GameObject& root) { buildEffect(root, look); };
+    return [look = std::move(look)](GameObject& root) { buildEffect(root, look); };
 }
 
 const TemplateRegistration kTrapBlade{"Prefabs/Skill/SkillRH_XianJ_ChuanCX",

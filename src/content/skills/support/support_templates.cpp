@@ -14,6 +14,8 @@
 #include "game/skills/support/skill_zhan_shen_dun_pai.h"
 #include "game/skills/support/skill_zhi_liao.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
@@ -25,7 +27,7 @@ TemplateBuildFunction skillOnly()
 
 TemplateBuildFunction effect(EffectLook look)
 {
-    return [look](GameObject& root) { buildEffect(root, look); };
+    return [look = std::move(look)](GameObject& root) { buildEffect(root, look); };
 }
 
 const TemplateRegistration kHeal{"Prefabs/Skill/Skill_ZhiLiao", skillOnly<Skill_ZhiLiao>()};
