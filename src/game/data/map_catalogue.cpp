@@ -185,6 +185,7 @@ const std::vector<std::shared_ptr<MapInfo>>& campaignMaps()
     static const std::vector<std::shared_ptr<MapInfo>> maps = [] {
         logInfo("Map初始化");
         std::vector<std::shared_ptr<MapInfo>> built;
+        built.reserve(std::size(mapRows));
         for (const auto& row : mapRows)
             built.push_back(mapOf(row));
         return built;

@@ -137,6 +137,7 @@ const std::vector<LVUPInfo>& levelUpUnlocks()
 {
     static const std::vector<LVUPInfo> unlocks = [] {
         std::vector<LVUPInfo> rows;
+        rows.reserve(std::size(levelRows));
         for (const auto& row : levelRows)
             rows.push_back({.lv = row.lv, .items = row.items});
         return rows;

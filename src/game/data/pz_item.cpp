@@ -30,6 +30,7 @@ const std::vector<PZItem>& pzItems()
 {
     static const std::vector<PZItem> items = [] {
         std::vector<PZItem> list;
+        list.reserve(std::size(rows));
         for (const auto& row : rows) {
             list.push_back({.Code = std::string(row.code),
                             .ItemName = std::string(row.name),

@@ -35,6 +35,7 @@ template <std::size_t N>
 std::vector<EvolutionInfo> listOf(const std::array<GrantRow, N>& rows)
 {
     std::vector<EvolutionInfo> list;
+    list.reserve(N);
     for (const auto& row : rows)
         list.push_back({.heroNameEnum = std::string(row.hero), .evolutionIndex = row.index});
     return list;
