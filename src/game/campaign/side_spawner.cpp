@@ -83,6 +83,7 @@ std::vector<glm::vec3> squadFormation(glm::vec3 leader)
     if (isZero(leader))
         leader = kSquadFallback;
     std::vector<glm::vec3> places;
+    places.reserve(std::size(kFormation));
     for (glm::vec2 offset : kFormation)
         places.push_back({leader.x + offset.x, leader.y + offset.y, leader.z});
     return places;

@@ -24,8 +24,9 @@ int clampToInt(double value)
 
 int addPercent(int value, int percent)
 {
-    const std::int64_t product = static_cast<std::int64_t>(value) * (100 + percent);
-    return clampToInt(static_cast<double>(product / 100));
+    // Whole points: the bonus drops its fraction, as the game's numbers do.
+    const std::int64_t whole = static_cast<std::int64_t>(value) * (100 + percent) / 100;
+    return clampToInt(static_cast<double>(whole));
 }
 
 void LoadReward(HeroBase& unit)

@@ -77,6 +77,7 @@ CampListManage::ConvertDictToList(const OrderedMap<std::string, StageMonsterData
     std::vector<std::pair<std::string, StageMonsterData>> entries(monsterDict->begin(), monsterDict->end());
     std::ranges::stable_sort(entries, {}, [](const auto& entry) { return keyOrder(entry.first); });
     std::vector<StageMonsterData> waves;
+    waves.reserve(entries.size());
     for (auto& entry : entries)
         waves.push_back(std::move(entry.second));
     return waves;
