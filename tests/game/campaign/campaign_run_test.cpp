@@ -10,6 +10,7 @@
 #include "game/campaign/fight_end_man.h"
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/result_panels.h"
+#include "game/campaign/side_spawner.h"
 #include "game/campaign/stage_launcher.h"
 #include "game/campaign/stand_in_units.h"
 #include "game/core/core_fixture.h"
@@ -178,6 +179,26 @@ protected:
     CompFight_GSController* speed = nullptr;
     CampFightManage* fight = nullptr;
 };
+
+TEST_F(CampaignRunTest, EveryEnemyOfTheFixedStagesFindsItsModel)
+{
+    // The forest stages field units that neither catalogue lists (角斗士, 美杜莎, ...): they still spawn.
+    int enemies = 0;
+    for (int stageNo = 1; stageNo <= forestStageCount; ++stageNo) {
+        const std::optional<FixedStage> stage = forestStage(stageNo);
+        ASSERT_TRUE(stage) << stageNo;
+        for (const StageMonsterData& data : stage->waves) {
+            for (const MonsterInfo& info : data.monsterList) {
+                const auto model = monsterModel(info);
+                ASSERT_TRUE(model) << "stage " << stageNo << ": " << info.MonsterName;
+                EXPECT_EQ(model->HeroName, info.MonsterName);
+                ++enemies;
+            }
+        }
+    }
+    EXPECT_GT(enemies, 0);
+    EXPECT_EQ(monsterModel({.MonsterName = "无名之辈"}), nullptr);
+}
 
 TEST_F(CampaignRunTest, TwoWavesWonPayTheStageAndEveryDeploymentShowsTheStartButton)
 {
