@@ -12,6 +12,7 @@
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
@@ -131,12 +132,29 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     return canvas;
 }
 
+/// A gold frame round a speed button placed at `at`.
+GameObject& speedHighlight(SceneBuilder& scene, GameObject& canvas, glm::vec2 at, const char* name)
+{
+    const glm::vec2 margin{theme::kStep, theme::kStep};
+    GameObject& frame = scene.place(canvas, Anchor::BottomLeft, at - margin,
+                                    panel(theme::picture::kParchment, kSmallButton + 2.0f * margin, name));
+    if (auto* image = frame.get<Image>()) {
+        image->color = theme::color::kGold;
+        image->raycastTarget = false;
+    }
+    return frame;
+}
+
 GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightUI", 10);
     view.stageText =
         labelOf(scene.place(canvas, Anchor::TopLeft, {24, -24}, text("", {160, 48}, kLightText, "text_stage")));
     placeTeamInfo(scene, canvas, canvas.add<FightUI_TeamInfo>());
+    // The gold frame behind the speed in use; the fast one waits for its button.
+    speed.BG1 = &speedHighlight(scene, canvas, {24, 24}, "BG1");
+    speed.BG15 = &speedHighlight(scene, canvas, {240, 24}, "BG15");
+    speed.BG15->setActive(false);
     scene.place(canvas, Anchor::BottomLeft, {24, 24},
                 button(
                     "1倍", ButtonRole::Other, [&speed] { speed.Btn_Speed_1(); }, kSmallButton, "Btn_Speed_1"));
