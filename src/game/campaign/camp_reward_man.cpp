@@ -47,6 +47,12 @@ void CampRewardMan::AddReward(const RewardItem& item)
     }
 }
 
+std::vector<RewardItem> CampRewardMan::FindAddSkill(std::string_view heroName)
+{
+    const CampHeroReward* reward = Find(heroName);
+    return reward ? reward->rewarSkillList : std::vector<RewardItem>{};
+}
+
 const CampHeroReward* CampRewardMan::Find(std::string_view heroName)
 {
     const auto found = std::find_if(heroRewards.begin(), heroRewards.end(),

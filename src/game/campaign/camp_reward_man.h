@@ -48,6 +48,8 @@ public:
     static void AddReward(const RewardItem& item);
     /// The level bonus of the hero or squad; 0 without an entry.
     static int FindAddLv(std::string_view heroName);
+    /// The free skills the hero or squad received in this run, in the order given.
+    static std::vector<RewardItem> FindAddSkill(std::string_view heroName);
     /// The first entry of the hero, or null.
     static const CampHeroReward* Find(std::string_view heroName);
     /// The entry of the hero, made when missing.

@@ -77,7 +77,8 @@ void CampRougouMan::ShowNextPanel()
     showing_ = Showing::Nothing;
     if (panels)
         panels->hideOffers();
-    if (!stageData_ || !GameMan::Existing()) {
+    // Without its wave, the game state or the fight to hand over to, the phase stops here and does not end.
+    if (!stageData_ || !GameMan::Existing() || (!onPhaseEnd && !CampFightManage::instance())) {
         if (panels)
             panels->hidePickCanvas();
         return;
@@ -233,6 +234,8 @@ void CampRougouMan::Btn_ChooseReward(int index)
     }
     if (item.rewardType != RewardType::技能奖励) {
         CampRewardMan::AddReward(item);
+        if (panels)
+            panels->skillCardTaken(index, chooSkillCount - 1);
         --chooSkillCount;
         if (chooSkillCount <= 0)
             ShowNextPanel();
@@ -331,6 +334,18 @@ void CampRougouMan::Btn_RefreshSkill()
 {
     if (showing_ == Showing::Skills)
         ShowAD();
+}
+
+void CampRougouMan::Btn_TestRefreshSkill()
+{
+    if (showing_ != Showing::Skills)
+        return;
+    GameMan& game = GameMan::Instance();
+    if (game.playData) {
+        ++game.playData->ADSeeCount;
+        game.UpdatePlayer();
+    }
+    rerollSkills();
 }
 
 void CampRougouMan::CheckAD()

@@ -41,6 +41,8 @@ public:
     void Btn_RefreshHero();
     void Btn_刷新遗物();
     void Btn_RefreshSkill();
+    /// The tester's reroll: counts a watched video without showing one and rerolls the free-skill offer.
+    void Btn_TestRefreshSkill();
     void Pub_SkillToHeroEnd();
     /// The hero picker's choice: the picked free skill goes to that hero for the rest of the run.
     void Pub_GiveSkill(const std::string& heroName);

@@ -34,6 +34,11 @@ void FightEndMan::Setup(std::string_view type, std::vector<BossDropItem> otherDr
             panels->showLost(GameMan::Instance().HeroList);
         return;
     }
+    if (type == kNextRound) {
+        if (panels)
+            panels->showNextRound();
+        return;
+    }
     if (type == kWin)
         win(std::move(otherDropShows));
 }
@@ -75,6 +80,12 @@ void FightEndMan::Btn_NextStage()
         return;
     world().setTimeScale(1);
     launchStage(CampStageMan::CampName, next);
+}
+
+void FightEndMan::Btn_NextRound()
+{
+    ++CampStageMan::curRoundIndex;
+    world().loadScene(kCampaignScene);
 }
 
 } // namespace zorvak

@@ -18,6 +18,8 @@ class FightEndMan : public Behaviour {
 public:
     static constexpr std::string_view kWin = "胜利";
     static constexpr std::string_view kLoss = "失败";
+    /// Between two rounds of one stage: the next-round panel alone.
+    static constexpr std::string_view kNextRound = "下一回合";
 
     static FightEndMan* instance() { return instance_.get(); }
 
@@ -31,6 +33,8 @@ public:
     void Btn_Back();
     void Btn_PlayAgain();
     void Btn_NextStage();
+    /// The next-round panel's button: the next round of the same stage.
+    void Btn_NextRound();
 
     /// The drops the last win showed: display rows, then the granted ones.
     const std::vector<BossDropItem>& shownDrops() const { return shown_; }

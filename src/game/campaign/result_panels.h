@@ -26,6 +26,8 @@ public:
     }
     /// The next-stage button is shown only when there is a next stage.
     virtual void showNextStage(bool /*shown*/) {}
+    /// The panel between two rounds of a stage; no fight of the campaign asks for it.
+    virtual void showNextRound() {}
 };
 
 } // namespace zorvak

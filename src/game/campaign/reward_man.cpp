@@ -63,6 +63,14 @@ std::vector<RewardItem> RewardMan::Random自由技能(int count, bool isRefr)
     return offer;
 }
 
+std::vector<RewardItem> RewardMan::RandomItems_V0(int count)
+{
+    std::vector<RewardItem> offer;
+    appendSkills(offer, *pickPools().rogueSkillList, kOfferSize);
+    fillUp(offer, count);
+    return offer;
+}
+
 std::vector<RewardItem> RewardMan::RandomSkillUps(int count)
 {
     std::vector<RewardItem> offer;

@@ -20,6 +20,8 @@ public:
 
     static std::vector<RewardItem> Random自由技能(int count, bool isRefr);
     static std::vector<RewardItem> RandomSkillUps(int count);
+    /// The older free-skill offer: three skills of the normal pool, filled up to `count` like the current one.
+    static std::vector<RewardItem> RandomItems_V0(int count);
 };
 
 } // namespace zorvak

@@ -60,7 +60,9 @@ struct RecordingResult final : ResultPanels {
         shownDrops = drops.size();
     }
     void showNextStage(bool shown) override { nextStage = shown; }
+    void showNextRound() override { ++nextRounds; }
     int wins = 0;
+    int nextRounds = 0;
     int losses = 0;
     std::size_t shownDrops = 0;
     bool nextStage = false;
@@ -251,6 +253,23 @@ TEST_F(CampaignRunTest, ALostWavePaysNothing)
     EXPECT_EQ(record().gold, gold);
     EXPECT_EQ(record().playerCampStageData.普通关卡通关进度, 0);
     EXPECT_TRUE(endPanel->activeSelf());
+}
+
+TEST_F(CampaignRunTest, OnlyAWinPaysAndTheNextRoundPanelComesAlone)
+{
+    openScene({wave(0)}, 5);
+    const int gold = record().gold;
+    struct Case {
+        std::string_view type;
+        int nextRounds;
+    };
+    for (const Case& c : {Case{FightEndMan::kNextRound, 1}, Case{"平局", 0}}) {
+        resultPanels.nextRounds = 0;
+        result->Setup(c.type, {});
+        EXPECT_EQ(resultPanels.nextRounds, c.nextRounds) << c.type;
+        EXPECT_EQ(resultPanels.wins + resultPanels.losses, 0) << c.type;
+        EXPECT_EQ(record().gold, gold) << c.type;
+    }
 }
 
 TEST_F(CampaignRunTest, PauseKeepsTheChosenSpeedForResumeAndFastSpeedWaitsForChapterSix)

@@ -160,6 +160,20 @@ TEST_F(PickPhaseTest, AFreeRerollIsSpentFirstAndANewRunForgetsAdRerolls)
     EXPECT_EQ(CampStageMan::广告刷新次数, 0);
 }
 
+TEST_F(PickPhaseTest, TheTestersRerollCountsAVideoWithoutShowingOne)
+{
+    addRunHero("Hero_001");
+    pick->setup({.chooSkillCount = 1});
+    const int views = GameMan::Instance().record().ADSeeCount;
+    panels.rerollShown = true;
+    pick->Btn_TestRefreshSkill();
+    EXPECT_EQ(GameMan::Instance().record().ADSeeCount, views + 1);
+    EXPECT_EQ(panels.skillOffers.size(), 2u);
+    EXPECT_FALSE(panels.rerollShown);
+    EXPECT_FALSE(pick->isClickAD);
+    EXPECT_EQ(CampStageMan::广告刷新次数, 0);
+}
+
 TEST(Offers, AShortPoolRepeatsItsLastCardAndAnEmptyOneGivesNothing)
 {
     pickPools().rogueSkillList = std::make_shared<std::vector<RogueSkill>>(std::vector<RogueSkill>{{"火球"}});
@@ -171,8 +185,12 @@ TEST(Offers, AShortPoolRepeatsItsLastCardAndAnEmptyOneGivesNothing)
         ASSERT_EQ(offer.size(), 3u);
         EXPECT_EQ(offer[2].skillName, "火球");
     }
+    const auto older = RewardMan::RandomItems_V0(RewardMan::kOfferSize);
+    ASSERT_EQ(older.size(), 3u) << "the older offer draws the normal pool only and fills up the same way";
+    EXPECT_EQ(older[0].skillName, "火球");
     pickPools().rogueSkillList = std::make_shared<std::vector<RogueSkill>>();
     EXPECT_TRUE(RewardMan::Random自由技能(RewardMan::kOfferSize, false).empty());
+    EXPECT_TRUE(RewardMan::RandomItems_V0(RewardMan::kOfferSize).empty());
 }
 
 TEST(RunRewards, LevelBonusesAddUpPerHeroAndANewRunClearsThem)
@@ -185,6 +203,11 @@ TEST(RunRewards, LevelBonusesAddUpPerHeroAndANewRunClearsThem)
     EXPECT_EQ(CampRewardMan::FindAddLv("Hero_002"), 0);
     EXPECT_EQ(CampRewardMan::生命值加成Per, 10);
     EXPECT_EQ(CampRewardMan::物理伤害加成Per + CampRewardMan::魔法伤害加成Per, 0);
+    CampRewardMan::AddReward({.rewardType = RewardType::技能奖励, .forName = "Hero_002", .skillName = "火球"});
+    EXPECT_EQ(CampRewardMan::FindAddLv("Hero_002"), 0);
+    ASSERT_EQ(CampRewardMan::FindAddSkill("Hero_002").size(), 1u);
+    EXPECT_EQ(CampRewardMan::FindAddSkill("Hero_002")[0].skillName, "火球");
+    EXPECT_TRUE(CampRewardMan::FindAddSkill("Hero_003").empty());
     CampRewardMan::Init();
     EXPECT_EQ(CampRewardMan::FindAddLv("Hero_001"), 0);
     EXPECT_EQ(CampRewardMan::生命值加成Per, 0);

@@ -3,6 +3,7 @@
 // ladder's.
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/shop/shop_fixture.h"
 #include "game/versus/tower/scene_tower_shop.h"
 #include "game/versus/tower/tower_state.h"
@@ -176,6 +177,31 @@ TEST_F(TowerShopTest, RefreshesCostOneThreeTimesThenTwoAndADeleteShowsOneDecimal
     GameObject& card = cardIn(*shop.heroBG[0], "刚毅");
     shop.Pub_CardDel(card.get<Card>()->skillCard->CardID);
     EXPECT_EQ(shownCoins, "12.0");
+}
+
+TEST_F(TowerShopTest, TheOlderBuyButtonsReadADecimalPrice)
+{
+    Scene_TowerShop& shop = openFloor(1, 0);
+    shop.Btn_ChooseOppo(0);
+    const auto fire = GameMan::Instance().cardModel_dic.find("火焰冲击");
+    shop.cur_selllist = {fire, fire, fire};
+    for (const char* price : {"2.5", "3", "免费"}) {
+        GameObject& holder = world().createObject("PriceHolder");
+        Label& text = world().createObject("Price", &holder).add<Label>();
+        text.text = price;
+        shop.sellPriceTextList.emplace_back(text);
+    }
+    struct Case {
+        int button;
+        float coins;
+        bool bought;
+        float left;
+    };
+    for (const Case& c : {Case{0, 2.5f, true, 0}, Case{1, 2.9f, false, 2.9f}, Case{2, 9, false, 9}}) {
+        GameMan::Instance().setShopCoin(c.coins);
+        EXPECT_EQ(shop.BuyCard(c.button), c.bought) << "button " << c.button;
+        EXPECT_FLOAT_EQ(coins(), c.left) << "button " << c.button;
+    }
 }
 
 } // namespace

@@ -25,6 +25,9 @@ constexpr float kValueIcon = 36;
 constexpr glm::vec2 kSkillRow{576, 184};
 constexpr float kSkillIcon = 104;
 constexpr int kPreviewLevel = 1;
+constexpr const char* kHeroBanner = "新英雄";
+constexpr const char* kSquadBanner = "新军团";
+constexpr std::string_view kSquadInfo = "兵团";
 
 const TextLook kValueText{.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false};
 // The skill rows are parchment, on which the card texts' coloured numbers can be read.
@@ -73,7 +76,8 @@ void placeHeroFirstPanel(SceneBuilder& scene, GameObject& canvas, HeroFirstPanel
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kSheet));
     GameObject& banner =
         scene.place(sheet, Anchor::Top, {0, 40}, panel(theme::picture::kRibbon, {440, 112}, "image_横幅bg"));
-    scene.place(banner, Anchor::Center, {0, 10}, title("新英雄", {320, 56}, "image_横幅text"));
+    bound.bannerText =
+        labelOf(scene.place(banner, Anchor::Center, {0, 10}, title(kHeroBanner, {320, 56}, "image_横幅text")));
     GameObject& holder = scene.place(sheet, Anchor::Top, {0, -88}, picture("", kPortrait, "hero_icon"));
     holder.get<Image>()->color = {1, 1, 1, 0};
     bound.heroIcon = &holder;
@@ -101,11 +105,13 @@ void placeHeroFirstPanel(SceneBuilder& scene, GameObject& canvas, HeroFirstPanel
     veil.setActive(false);
 }
 
-void HeroFirstPanel::show(const HeroModel& hero)
+void HeroFirstPanel::show(const HeroModel& hero, std::string_view info)
 {
     if (!veil)
         return;
     veil->setActive(true);
+    if (info == kSquadInfo)
+        setText(bannerText, kSquadBanner);
     const std::optional<UnitPreview> values = previewUnit(hero, kPreviewLevel);
     if (heroIcon) {
         Common::DeleteAllChildren(*heroIcon);

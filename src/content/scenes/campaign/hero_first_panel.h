@@ -7,6 +7,7 @@
 #include "game/core/catalogue/hero_model.h"
 
 #include <array>
+#include <string_view>
 
 namespace zorvak {
 
@@ -24,6 +25,7 @@ struct HeroFirstPanel {
     };
 
     Ref<GameObject> veil;
+    Ref<Label> bannerText;
     Ref<GameObject> heroIcon;
     Ref<Label> heroName;
     Ref<Label> heroTag;
@@ -35,7 +37,8 @@ struct HeroFirstPanel {
     Ref<Label> attackSpeed;
     std::array<SkillRow, 2> skills;
 
-    void show(const HeroModel& hero);
+    /// `info` "兵团" introduces a squad; the pick phase always introduces heroes.
+    void show(const HeroModel& hero, std::string_view info = "");
     void hide();
 };
 

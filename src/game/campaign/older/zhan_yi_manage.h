@@ -1,7 +1,7 @@
 #pragma once
 
-// A keeper of the older campaign that stays across scene loads. Its fight and info actions are placeholders that do
-// nothing; no scene puts it on an object.
+// A keeper of the older campaign that stays across scene loads. The older campaign gave its fight and info actions
+// nothing to do, and they still do nothing; no scene puts it on an object.
 
 #include "engine/scene/behaviour.h"
 

@@ -383,6 +383,51 @@ bool CardShop::BuyCard(const SkillCardModel& scm, const std::string& priceStr)
     return true;
 }
 
+bool CardShop::buyOlderSlot(int index, bool wholePrices)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    if (index < 0 || slot >= cur_selllist.size() || slot >= sellPriceTextList.size() || !cur_selllist[slot] ||
+        !sellPriceTextList[slot] || !mySkillBG)
+        return false;
+    GameMan& game = GameMan::Instance();
+    // A text that is no price (for the ladder's buttons, anything but a whole number) is not a free card.
+    const std::string& shown = sellPriceTextList[slot]->text;
+    std::optional<float> price = parseFloat(shown);
+    if (wholePrices) {
+        const std::optional<int> whole = parseInt(shown);
+        price = whole ? std::optional<float>(static_cast<float>(*whole)) : std::nullopt;
+    }
+    if (!price || *price < 0) {
+        PRed("not a price: " + shown);
+        return false;
+    }
+    if (*price > game.shopCoin()) {
+        ShowHint("金币不足");
+        return false;
+    }
+    UpdateShopCoin(-*price);
+    if (slot < sellImageList.size() && sellImageList[slot])
+        sellImageList[slot]->color.a = 0;
+    if (GameObject* priceHolder = sellPriceTextList[slot]->object().parent())
+        priceHolder->setActive(false);
+    const SkillCardModel& model = *cur_selllist[slot];
+    std::shared_ptr<SkillCard> card = model.ToSkillCard();
+    if (Ref<GameObject> made = world().instantiate(baseCard, mySkillBG.get())) {
+        made->setName(model.SkillName);
+        Card::showIcon(*made, model.IconPath);
+        if (Card* widget = made->get<Card>())
+            widget->skillCard = card;
+    }
+    if (std::find(hasCardNames.begin(), hasCardNames.end(), card->CardName) == hasCardNames.end())
+        hasCardNames.push_back(card->CardName);
+    std::string owned;
+    for (const std::string& name : hasCardNames)
+        owned += " " + name;
+    P(" 有的卡: " + owned);
+    CheckLVUP(*card);
+    return true;
+}
+
 bool CardShop::Pub_Buy(const SkillCardModel& scm, const std::string& priceStr)
 {
     const std::shared_ptr<SkillCard> bought = scm.ToSkillCard();

@@ -79,6 +79,9 @@ public:
     /// Every card name met in this shop: laid out, bought. Only ever grows; it tints offers.
     std::vector<std::string> hasCardNames;
     std::vector<CardModel> cur_selllist;
+    /// The older buy buttons' card pictures and price texts, one per offer; no scene of this game shows them.
+    std::vector<Ref<Image>> sellImageList;
+    std::vector<Ref<Label>> sellPriceTextList;
     std::vector<std::shared_ptr<const HeroModel>> chooseHeroList;
 
     /// Whether round `round` (1 to 10) opens with a hero choice: rounds 1, 2, 3, 5 and 7.
@@ -156,6 +159,9 @@ protected:
     virtual std::string heroIconOf(const HeroModel& hero) const { return hero.IconPath; }
 
     void loadScene(std::string_view name) const;
+    /// The older buy button of an offer: pays the price shown under it (a whole number when `wholePrices`) and puts
+    /// the card into storage with no regard to the storage limit, then merges. False when nothing was bought.
+    bool buyOlderSlot(int index, bool wholePrices);
     void showRefreshPrice() const;
 
     void onCreate() override;

@@ -147,44 +147,4 @@ void ShopManageV0::Btn_BigMap()
     loadScene(kBigMapScene);
 }
 
-bool ShopManageV0::BuyCard(int index)
-{
-    const auto slot = static_cast<std::size_t>(index);
-    if (index < 0 || slot >= cur_selllist.size() || slot >= sellPriceTextList.size() || !cur_selllist[slot] ||
-        !sellPriceTextList[slot] || !mySkillBG)
-        return false;
-    GameMan& game = GameMan::Instance();
-    // These buttons only ever showed whole prices; any other text is no price, not a free card.
-    const auto price = parseInt(sellPriceTextList[slot]->text);
-    if (!price || *price < 0) {
-        PRed("not a price: " + sellPriceTextList[slot]->text);
-        return false;
-    }
-    if (static_cast<float>(*price) > game.shopCoin()) {
-        ShowHint("金币不足");
-        return false;
-    }
-    UpdateShopCoin(-static_cast<float>(*price));
-    if (slot < sellImageList.size() && sellImageList[slot])
-        sellImageList[slot]->color.a = 0;
-    if (GameObject* priceHolder = sellPriceTextList[slot]->object().parent())
-        priceHolder->setActive(false);
-    const SkillCardModel& model = *cur_selllist[slot];
-    std::shared_ptr<SkillCard> card = model.ToSkillCard();
-    if (Ref<GameObject> made = world().instantiate(baseCard, mySkillBG.get())) {
-        made->setName(model.SkillName);
-        Card::showIcon(*made, model.IconPath);
-        if (Card* widget = made->get<Card>())
-            widget->skillCard = card;
-    }
-    if (std::find(hasCardNames.begin(), hasCardNames.end(), card->CardName) == hasCardNames.end())
-        hasCardNames.push_back(card->CardName);
-    std::string owned;
-    for (const std::string& name : hasCardNames)
-        owned += " " + name;
-    P(" 有的卡: " + owned);
-    CheckLVUP(*card);
-    return true;
-}
-
 } // namespace zorvak

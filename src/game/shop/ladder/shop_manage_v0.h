@@ -34,9 +34,6 @@ public:
 
     Ref<GameObject> Btn_Show升级;
     Ref<GameObject> Panel_升级与说明;
-    /// The older buy buttons' card pictures and price texts, one per offer; no scene of this game shows them.
-    std::vector<Ref<Image>> sellImageList;
-    std::vector<Ref<Label>> sellPriceTextList;
 
     void AwakeInit();
     void Btn_GoFight();
@@ -44,10 +41,10 @@ public:
     /// Leaves for the big map; no button of this shop leads there.
     void Btn_BigMap();
 
-    // The older way of buying, one button per offer, from before the offer slots. It pays the whole number shown
-    // under the button and puts the card into storage with no regard to the storage limit.
+    // The older way of buying, one button per offer, from before the offer slots. This shop's buttons only ever
+    // showed whole prices.
     using CardShop::BuyCard;
-    bool BuyCard(int index);
+    bool BuyCard(int index) { return buyOlderSlot(index, true); }
     void Btn_Buy1() { BuyCard(0); }
     void Btn_Buy2() { BuyCard(1); }
     void Btn_Buy3() { BuyCard(2); }

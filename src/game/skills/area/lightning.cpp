@@ -6,6 +6,7 @@
 #include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
+#include "platform/log.h"
 
 #include <array>
 
@@ -18,6 +19,7 @@ constexpr glm::vec3 kStormFlashOffset{0, 1.8f, 1};
 constexpr glm::vec3 kBoltOffset{0.08f, 1.45f, 1};
 constexpr float kBoltSeconds = 0.5f;
 constexpr float kStormBoltSeconds = 1;
+constexpr float kLateStrikeDelay = 0.2f;
 /// Every storm starts its first wait from this, whatever the level.
 constexpr float kStormStartCooldown = 3;
 
@@ -62,6 +64,17 @@ void LightningSkill::InitSkillLV()
         cdCur = row->cdStart;
     }
     RondomCurCD();
+}
+
+Routine LightningSkill::DelayAttack()
+{
+    co_await wait(kLateStrikeDelay);
+    HeroBase* victim = teamManager && tareObj ? teamManager->GetHeroBase(tareObj.get()) : nullptr;
+    if (!victim)
+        co_return;
+    logInfo("direnBase {}", victim->Hp);
+    victim->BeAttack(obj, 伤害量, DemageType::魔法, DemageShow朝向::反向攻击者, false);
+    logInfo("2222 direnBase {}", victim->Hp);
 }
 
 Skill_LeiJi::Skill_LeiJi() : LightningSkill(kStrikeLevels) {}

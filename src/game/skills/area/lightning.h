@@ -4,6 +4,7 @@
 // hittable enemy within its range. Both show a flash above the caster and a bolt on each struck unit; both reach
 // farther at higher card levels. They share their fields and differ in their level rows and in whom they strike.
 
+#include "engine/routine/routine.h"
 #include "game/units/skill/skill_base.h"
 
 #include <span>
@@ -28,6 +29,8 @@ public:
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
     void InitSkillLV();
     int damage() const { return 伤害量; }
+    /// A strike on the last target a fifth of a second late; kept for templates that start it, no cast does.
+    Routine DelayAttack();
 
 protected:
     explicit LightningSkill(std::span<const LightningLevel> levels);

@@ -19,6 +19,9 @@ namespace zorvak {
 namespace {
 
 constexpr float kWaveEvery = 1;
+/// Sixty frame steps add up to a hair under a second in floats; without this slack every wave would wait a frame
+/// more, the lag would add up, and the fifth wave of five seconds would never come.
+constexpr float kClockSlack = 1e-4f;
 constexpr float kSideStep = 2;
 constexpr float kRatScatter = 0.5f;
 constexpr std::string_view kRatName = "老鼠";
@@ -117,7 +120,7 @@ void SO_MuBei::onFrame()
     const float frameTime = HeroBase::frameTime();
     timer += frameTime;
     sumTimer += frameTime;
-    if (timer >= kWaveEvery) {
+    if (timer + kClockSlack >= kWaveEvery) {
         timer = 0;
         wave();
     }

@@ -25,6 +25,11 @@ constexpr Color kBatTint{253 / 255.0f, 117 / 255.0f, 99 / 255.0f, 210 / 255.0f};
 void Skill_RH_XiXue_BianF::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
     SkillBase::Init(std::move(caster), casterUnit);
+    InitSkillLV();
+}
+
+void Skill_RH_XiXue_BianF::InitSkillLV()
+{
     rang = 15;
     cdMax = 10;
     cdCur = 5;
@@ -129,8 +134,11 @@ void SORH_XiXue_BianF::onFrame()
         return;
     }
     // A fallen holder gets neither hit points nor a bar back from its bat.
-    if (holder->isLive)
+    if (holder->isLive) {
+        logInfo("Hp {}", holder->Hp);
         raiseHpUncapped(*holder, realDemage * stealPer_ / 100);
+        logInfo("Hp2 {}", holder->Hp);
+    }
     object().destroy();
 }
 

@@ -119,6 +119,8 @@ bool Skill_RH_XianJ_ChuanCX::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
 void SORH_ChuanChuanXiang::Setup(Skill_RH_XianJ_ChuanCX& manage, Ref<GameObject> holder, Ref<GameObject> target)
 {
     skillManage_ = manage;
+    logInfo("obj{}", holder ? holder->name() : std::string());
+    logInfo("tareObj{}", target ? target->name() : std::string());
     throwWith(manage, std::move(holder), std::move(target),
               {.range = manage.串串香子弹存活距离, .damage = manage.串串香伤害量, .type = manage.skillDemageType});
 }
@@ -127,6 +129,13 @@ void SORH_ChuanChuanXiang::firstStruck(glm::vec3 at)
 {
     if (Skill_RH_XianJ_ChuanCX* skill = skillManage_.get())
         skill->dropTrap(at);
+}
+
+void SORH_ChuanChuanXiang::onDestroy()
+{
+    logInfo("长毛结束");
+    logInfo("修改isStatic");
+    SkewerShot::onDestroy();
 }
 
 // --- A trap

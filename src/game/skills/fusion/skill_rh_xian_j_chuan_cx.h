@@ -59,6 +59,7 @@ public:
 
 protected:
     void firstStruck(glm::vec3 at) override;
+    void onDestroy() override;
 
 private:
     Ref<Skill_RH_XianJ_ChuanCX> skillManage_;

@@ -170,7 +170,7 @@ void Skill_RanShaoLuJing::run(HeroBase& holder)
     holder.setPosition(holder.position() + way * HeroBase::frameTime() * (holder.moveSpeed * kRunFactor));
     holder.Set朝向(way.x > 0);
     if (Common::比较距离(holder.position(), nearDiren->transform().position(), kArrival)) {
-        logInfo("到达  nearDiren {}", nearDiren->name());
+        logInfo("到达  nearDiren{}", nearDiren->name());
         okList.push_back(nearDiren);
         FindNear();
     }

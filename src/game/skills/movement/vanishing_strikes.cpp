@@ -145,7 +145,7 @@ void SO_GunShi::onFrame()
         const glm::vec3 at = object().transform().position();
         direction = headingTowards(at, lastTargetPosition);
         taraPos = lastTargetPosition + direction * kBeyond;
-        滚动时间 = speed > 0 ? glm::distance(at, taraPos) / speed : 0;
+        滚动时间 = speed > 0 ? Common::计算到达时间(object(), taraPos, speed) : 0;
         isFire = true;
     }
     if (isFire)
@@ -244,10 +244,12 @@ bool Skill_WuYingYiJi::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
 void SO_WuYingYiJi::Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, Ref<GameObject> target)
 {
     obj = std::move(caster);
+    tareObj = target;
     teamManager = skill.teamManager;
     hitEffect = skill.子弹命中效果;
     bonus = skill.伤害;
     reach = skill.伤害范围;
+    speed = skill.子弹速度;
     damageType = skill.skillDemageType;
     攻击中心点 = target ? target->transform().position() : object().transform().position();
     if (HeroBase* holder = teamManager ? teamManager->GetHeroBase(obj.get()) : nullptr)
@@ -256,10 +258,53 @@ void SO_WuYingYiJi::Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, Ref<G
 
 void SO_WuYingYiJi::onStart()
 {
-    invoke(kAway, [this] {
-        vanish.show();
-        object().destroy();
-    });
+    startRoutine(DeleteAndActivateAfterDelay());
+}
+
+Routine SO_WuYingYiJi::DeleteAndActivateAfterDelay()
+{
+    co_await wait(kAway);
+    vanish.show();
+    DestroyMe();
+}
+
+void SO_WuYingYiJi::Fire()
+{
+    const float frameTime = HeroBase::frameTime();
+    if (!isFire) {
+        const glm::vec3 from = object().transform().position();
+        const glm::vec3 to = tareObj ? tareObj->transform().position() : 攻击中心点;
+        direction = headingTowards(from, to);
+        taraPos = to + direction * SO_GunShi::kBeyond;
+        滚动时间 = speed > 0 ? Common::计算到达时间(object(), taraPos, speed) : 0;
+        isFire = true;
+    }
+    elapsedTime += frameTime;
+    Transform& place = object().transform();
+    place.setPosition(place.position() + direction * speed * frameTime);
+    if (teamManager && obj) {
+        const auto met = unitsInArea(*teamManager, *obj, place.position(), SO_GunShi::hitRange, AreaReach::PlanarStrict,
+                                     AreaWho::CanFire);
+        for (const AreaHitUnit& victim : met) {
+            HeroBase* unit = victim.unit.get();
+            if (!unit || !victim.object || listed(bindHeroList, victim.object.get()))
+                continue;
+            bindHeroList.push_back(victim.object);
+            unit->BeAttack(obj, bonus, damageType, DemageShow朝向::反向攻击者, false);
+        }
+    }
+    place.setRotation(place.rotation() + std::atan2(direction.y, direction.x) * kSpinFactor);
+    fireElapsedTime += frameTime;
+    if (fireElapsedTime > 滚动时间) {
+        const glm::vec3 at = place.position();
+        vanish.show(&at);
+        DestroyMe();
+    }
+}
+
+void SO_WuYingYiJi::DestroyMe()
+{
+    object().destroy();
 }
 
 void SO_WuYingYiJi::onFrame()

@@ -7,6 +7,7 @@
 // back where it was. While away the holder cannot be found, hit or targeted. However the strike ends, the holder
 // is shown again. No card carries either.
 
+#include "engine/routine/routine.h"
 #include "game/units/skill/skill_base.h"
 
 #include <glm/vec3.hpp>
@@ -95,6 +96,8 @@ public:
 
     std::string 子弹命中效果;
     std::string 消失效果;
+    /// Only the strike's unused rolling step reads it.
+    float 子弹速度 = 3;
     int 伤害 = 80;
     float 伤害范围 = 3;
 
@@ -112,6 +115,11 @@ public:
 
     std::string_view typeName() const override { return "SO_WuYingYiJi"; }
     void Setup(Skill_WuYingYiJi& skill, Ref<GameObject> caster, Ref<GameObject> target);
+    /// Waits out the second away, then shows the holder where it stood and ends the strike.
+    Routine DeleteAndActivateAfterDelay();
+    /// The boulder's rolling step, kept on the strike, which never rolls: nothing calls it.
+    void Fire();
+    void DestroyMe();
 
 protected:
     void onStart() override;
@@ -120,6 +128,7 @@ protected:
 
 private:
     Ref<GameObject> obj;
+    Ref<GameObject> tareObj;
     MapTeamManager* teamManager = nullptr;
     glm::vec3 攻击中心点{0, 0, 0};
     glm::vec3 offset{0, 0.4f, 0};
@@ -128,7 +137,14 @@ private:
     std::string hitEffect;
     int bonus = 0;
     float reach = 0;
+    float speed = 3;
     DemageType damageType = DemageType::物理;
+    bool isFire = false;
+    glm::vec3 taraPos{0, 0, 0};
+    glm::vec3 direction{0, 0, 0};
+    float elapsedTime = 0;
+    float 滚动时间 = 0;
+    float fireElapsedTime = 0;
 };
 
 } // namespace zorvak

@@ -12,7 +12,6 @@ namespace zorvak {
 
 /// One level of a health passive: the health it adds and the resistances, in percent.
 struct HealthRow {
-    int level;
     int health;
     int physical = 0;
     int magic = 0;

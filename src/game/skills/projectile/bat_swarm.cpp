@@ -103,6 +103,13 @@ std::string Skill_BianFuQun::InfoLV3()
     return batText(3);
 }
 
+void SO_BianFuQun::Setup(Skill_BianFuQun& manage, Ref<GameObject> caster, Ref<GameObject> enemy)
+{
+    logInfo("BigFireObj - Setup");
+    logInfo("obj{}", caster->name());
+    SkillObject::Setup(manage, std::move(caster), std::move(enemy));
+}
+
 void SO_BianFuQun::onStart()
 {
     if (tareObj)

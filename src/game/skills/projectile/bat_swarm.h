@@ -28,6 +28,7 @@ public:
 class SO_BianFuQun : public SkillObject {
 public:
     std::string_view typeName() const override { return "SO_BianFuQun"; }
+    void Setup(Skill_BianFuQun& manage, Ref<GameObject> caster, Ref<GameObject> enemy);
 
 protected:
     void onStart() override;

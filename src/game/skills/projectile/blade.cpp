@@ -147,6 +147,8 @@ std::string Skill_AnYeZhiRen::InfoLV3()
 
 void SO_AnYeZhiRen::Setup(Skill_AnYeZhiRen& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
+    logInfo("BigFireObj - Setup");
+    logInfo("obj{}", caster->name());
     const glm::vec3 start = caster->transform().position() + fightContext().offset;
     aimAt(manage, std::move(caster), aim, start);
 }

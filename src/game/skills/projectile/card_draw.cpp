@@ -182,6 +182,7 @@ std::string Skill_ChouPai::InfoLV3()
 void SO_ChouPai::Setup(Skill_ChouPai& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
     logInfo("BigFireObj - Setup");
+    logInfo("obj{}", caster->name());
     const glm::vec3 start = caster->transform().position();
     aimAt(manage, std::move(caster), aim, start);
 }

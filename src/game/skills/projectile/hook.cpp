@@ -146,7 +146,6 @@ void SO_GouZi::Setup(Skill_GouZi& manage, Ref<GameObject> caster, glm::vec3 aim)
     SkillObject::Setup(manage, caster, nullptr);
     tarePos = aim;
     start_position = caster->transform().position();
-    maxRange = manage.maxRange;
 }
 
 void SO_GouZi::onStart()

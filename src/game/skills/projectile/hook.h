@@ -19,6 +19,7 @@ public:
     std::string_view typeName() const override { return "Skill_GouZi"; }
 
     // --- Template values of its own
+    /// Kept for the template; the hook catches within its own radius.
     float maxRange = 0.5f;
 
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;

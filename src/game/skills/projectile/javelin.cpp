@@ -106,6 +106,8 @@ void SO_ChuanChuanXiang::Setup(Skill_ChuanChuanXiang& manage, Ref<GameObject> ca
 void SkewerShot::throwWith(SkillBase& skill, Ref<GameObject> caster, Ref<GameObject> target, SkewerCharge charge)
 {
     logInfo("BigFireObj - Setup");
+    logInfo("obj{}", caster ? caster->name() : std::string());
+    logInfo("tareObj{}", target ? target->name() : std::string());
     SkillObject::Setup(skill, caster, std::move(target));
     charge_ = charge;
     start_position = caster ? caster->transform().position() : position();

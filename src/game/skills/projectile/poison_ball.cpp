@@ -44,6 +44,9 @@ constexpr float kArtTurn = 270;
 
 const SkillClassRegistration kClass{"Skill_DuBaoPenShe", [] { return std::make_unique<Skill_DuBaoPenShe>(); }};
 
+/// The damage kinds by their value, as the log names them.
+constexpr std::array<std::string_view, 5> kDamageTypeNames{"物理", "魔法", "神圣", "治疗", "基本攻击"};
+
 float planarDistance(glm::vec3 a, glm::vec3 b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -83,7 +86,7 @@ void Skill_DuBaoPenShe::InitSkillLV()
         cdMax = row->cdMax;
         伤害量 = row->damage;
     }
-    logInfo("skillDemageType {}", static_cast<int>(skillDemageType));
+    logInfo("skillDemageType {}", kDamageTypeNames.at(static_cast<std::size_t>(skillDemageType)));
     for (float delay : kPoisonDelays)
         debuffs_.push_back(BuffBase::Create_Damage中毒(obj, 伤害量, skillDemageType, delay));
     if (isSuperSkill)

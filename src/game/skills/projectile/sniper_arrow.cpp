@@ -119,7 +119,8 @@ bool Skill_JuJiJian::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
         return false;
     heroBase->isSpellChannel = true;
     isSkillSpellChannel = true;
-    turnTowards(*子弹obj, enemy->transform().position(), 子弹obj->transform().rotation());
+    artRotation_ = 子弹obj->transform().rotation();
+    turnTowards(*子弹obj, enemy->transform().position(), artRotation_);
     if (auto* sprite = 子弹obj->get<SpriteRenderer>())
         sprite->color.a = kFaintAlpha;
     logInfo("发射End");
@@ -174,7 +175,7 @@ void Skill_JuJiJian::release()
             子弹obj->destroy();
         return;
     }
-    turnTowards(*子弹obj, diren->transform().position(), 子弹obj->transform().rotation());
+    turnTowards(*子弹obj, diren->transform().position(), artRotation_);
     子弹obj->add<SO_JuJiJian>().Setup(*this, obj, diren);
 }
 
@@ -213,8 +214,11 @@ std::string Skill_JuJiJian::InfoLV3()
 
 void SO_JuJiJian::Setup(Skill_JuJiJian& manage, Ref<GameObject> caster, Ref<GameObject> enemy)
 {
+    logInfo("BigFireObj - Setup");
+    logInfo("obj{}", caster->name());
     SkillObject::Setup(manage, caster, std::move(enemy));
     start_position = caster->transform().position();
+    logInfo("Setup  originalRotation: {}", transform().rotation());
 }
 
 void SO_JuJiJian::onFrame()
@@ -247,9 +251,10 @@ void SO_JuJiJian::strike(HeroBase& enemy, glm::vec3 aim, const Skill_JuJiJian& s
     const glm::vec3 onwards = headingTowards(position(), aim);
     enemy.AddBuff(BuffBase::Create_Stun(obj, kStunSeconds));
     enemy.AddBuff(BuffBase::Create_PosControl(obj, kShoveSeconds, onwards, kShoveSpeed));
+    // The flash sits a unit short of the body's centre, on the side the arrow came from.
     if (!skill.子弹命中效果.empty())
-        fightShow().follower(skill.子弹命中效果, enemy.object(), position(), headingDegrees(aim - position()),
-                             kHitEffectSeconds);
+        fightShow().follower(skill.子弹命中效果, enemy.object(), enemy.position() + fightContext().offset - onwards,
+                             headingDegrees(aim - position()), kHitEffectSeconds);
     End();
 }
 

@@ -44,6 +44,8 @@ private:
     Ref<GameObject> diren;
     bool isSkillSpellChannel = false;
     float startTime = 0;
+    /// The arrow's own rotation as its template made it; each turn towards the enemy starts from it.
+    float artRotation_ = 0;
 };
 
 /// The released arrow: it turns towards its enemy every frame.

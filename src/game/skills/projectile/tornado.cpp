@@ -49,6 +49,9 @@ constexpr int kFirstStunLevel = 2;
 
 const SkillClassRegistration kClass{"Skill_ChuiFeng", [] { return std::make_unique<Skill_ChuiFeng>(); }};
 
+/// The kinds of unit by their value, as the log names them.
+constexpr std::array<std::string_view, 4> kHeroTypeNames{"英雄", "小兵", "召唤物", "建筑"};
+
 bool isBuilding(const HeroBase& unit)
 {
     return unit.heroType == HeroType::建筑 || unit.isBuild;
@@ -120,6 +123,7 @@ std::string Skill_ChuiFeng::InfoLV3()
 void SO_ChuiFeng::Setup(Skill_ChuiFeng& manage, Ref<GameObject> caster, glm::vec3 aim)
 {
     logInfo("BigFireObj - Setup");
+    logInfo("obj{}", caster->name());
     const glm::vec3 start = caster->transform().position();
     aimAt(manage, std::move(caster), aim, start);
 }
@@ -138,7 +142,8 @@ void SO_ChuiFeng::onFrame()
         if (!unit || !unit->isLive || bindHeroList.contains(*victim) ||
             !Common::比较距离(position(), unit->position(), maxRange))
             continue;
-        logInfo("敌人:{}  heroBase .heroType: {}", victim->name(), static_cast<int>(unit->heroType));
+        logInfo("敌人:{}  heroBase .heroType: {}", victim->name(),
+                kHeroTypeNames.at(static_cast<std::size_t>(unit->heroType)));
         if (isBuilding(*unit))
             unit->BeAttack(obj, skill->伤害量, DemageType::魔法, DemageShow朝向::反向攻击者, false);
         else

@@ -102,6 +102,38 @@ bool Skill_XuanFengZhanV0::useSkill(Ref<GameObject> caster, Ref<GameObject> targ
     return true;
 }
 
+void Skill_XuanFengZhanV0::onCreate()
+{
+    Skill_XuanFengZhan::onCreate();
+    bladeStromTrackIndex = 0;
+    skelSkinName.clear();
+    bladeStromAnimName.clear();
+}
+
+void Skill_XuanFengZhanV0::SetSkin(const std::string& skinName)
+{
+    if (!heroBase || !heroBase->hasSkeleton())
+        return;
+    heroBase->skelSkinNames = {skinName};
+    heroBase->look().setCombinedSkin(heroBase->skelSkinNames);
+}
+
+void Skill_XuanFengZhanV0::ChangeInitSkin(const std::string& skinName)
+{
+    if (!heroBase || !heroBase->hasSkeleton())
+        return;
+    heroBase->curHeroSkinNames = skinName;
+    heroBase->skelSkinReSet();
+}
+
+void Skill_XuanFengZhanV0::AddExtraSkin(const std::string& skinName)
+{
+    if (!heroBase || !heroBase->hasSkeleton())
+        return;
+    heroBase->skelSkinNames.insert(skinName);
+    heroBase->skelSkinReSet();
+}
+
 // --- The unfinished heal visual
 
 void SO_ZhiLiao2::Setup(SkillBase* skill, Ref<GameObject> caster, Ref<GameObject> target)

@@ -41,6 +41,18 @@ public:
     std::string_view typeName() const override { return "Skill_XuanFengZhanV0"; }
 
     bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;
+
+    // The skin tools it was tried with; nothing calls them.
+    /// The holder's figure wears this one skin only.
+    void SetSkin(const std::string& skinName);
+    /// The skin the holder's figure starts from, which every later combination keeps.
+    void ChangeInitSkin(const std::string& skinName);
+    /// Lays the parts of one more skin over what the figure wears now.
+    void AddExtraSkin(const std::string& skinName);
+
+protected:
+    /// The same values as the blade storm's, without its blade skin.
+    void onCreate() override;
 };
 
 class SO_ZhiLiao2 : public Behaviour {

@@ -6,6 +6,7 @@
 #include "game/units/common/fight_show.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
+#include "platform/log.h"
 
 namespace zorvak {
 namespace {
@@ -79,6 +80,17 @@ bool Skill_FengHuangChongSheng::CheckLive()
     return false;
 }
 
+Routine Skill_FengHuangChongSheng::RestoreAfterDelay(float seconds)
+{
+    co_await wait(seconds);
+    if (HeroBase* holder = heroBase) {
+        if (obj) {
+            holder->look().setSkeletonAlpha(1);
+            holder->IsBeFind = true;
+        }
+    }
+}
+
 void Skill_FengHuangChongSheng::endPhoenix()
 {
     if (凤凰Obj)
@@ -93,6 +105,7 @@ void Skill_FengHuangChongSheng::onFrame()
     if (!使用ing || !CheckLive())
         return;
     持续时间 -= HeroBase::frameTime();
+    logInfo("凤凰持续时间 {}", 持续时间);
     if (持续时间 >= 0)
         return;
     使用ing = false;

@@ -4,6 +4,7 @@
 // restored to full hit points and bursts in flame, burning and stunning the enemies around it; one that falls
 // meanwhile just loses its phoenix.
 
+#include "engine/routine/routine.h"
 #include "game/units/skill/skill_base.h"
 
 namespace zorvak {
@@ -33,6 +34,9 @@ public:
     void InitSkillLV();
     /// True while the caster lives; a fallen caster ends the phoenix.
     bool CheckLive();
+    /// Makes the caster solid and findable again after a while, as the ghost form does; the phoenix itself neither
+    /// fades nor hides its caster, so nothing starts it.
+    Routine RestoreAfterDelay(float seconds);
 
 protected:
     void onFrame() override;

@@ -3,6 +3,8 @@
 #include "game/skills/frame/level_rows.h"
 #include "game/units/hero/hero_base.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 namespace zorvak {
@@ -76,13 +78,15 @@ bool Skill_ReXue::useSkill(Ref<GameObject> caster, Ref<GameObject> target)
     if (!heroBase || !TryUseSkill(caster, target))
         return false;
     SkillLog("========释放技能!!!!!!!=========");
+    SkillLog(fmt::format("use ActivateSkill 攻速加成 {} heroBase.attackCD {}", 攻速加成, heroBase->attackCD));
     boost_.activate(*heroBase, 攻速加成, 精灵变大);
     return true;
 }
 
 void Skill_ReXue::onFrame()
 {
-    boost_.tick(HeroBase::frameTime(), 持续时间);
+    if (boost_.tick(HeroBase::frameTime(), 持续时间))
+        SkillLog("use DeactivateSkill");
 }
 
 void Skill_ReXue::onDestroy()

@@ -106,6 +106,7 @@ void SO_ZhanShenDunPai::Setup(Skill_ZhanShenDunPai& manage, Ref<GameObject> cast
         logInfo("obj{}", obj->name());
         start_position = obj->transform().position();
     }
+    logInfo("tarePos({}, {}, {})", aim.x, aim.y, aim.z);
 }
 
 void SO_ZhanShenDunPai::onStart()

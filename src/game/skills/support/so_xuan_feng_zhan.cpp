@@ -50,10 +50,13 @@ void SO_XuanFengZhan::Setup(SkillBase& skill, const StormValues& values, Ref<Gam
 void SO_XuanFengZhan::onFrame()
 {
     HeroBase* caster = userHeroBase.get();
-    if (!caster || !obj || !caster->isLive) {
+    if (!caster || !obj) {
         End();
         return;
     }
+    // A fallen caster ends the storm, which goes at the end of the frame: this frame's step still runs.
+    if (!caster->isLive)
+        End();
     if (skillMode == kThrown)
         fly();
     else

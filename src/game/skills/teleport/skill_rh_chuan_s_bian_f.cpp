@@ -41,13 +41,18 @@ Skill_RH_ChuanS_BianF::Skill_RH_ChuanS_BianF()
 void Skill_RH_ChuanS_BianF::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
     SkillBase::Init(std::move(caster), casterUnit);
+    InitSkillLV();
+    isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_RH_ChuanS_BianF, isSuperSkill);
+    if (isSuperSkill)
+        禁言时间 += kSuperSilence;
+}
+
+void Skill_RH_ChuanS_BianF::InitSkillLV()
+{
     cdMax = 10;
     cdCur = 5;
     rang = 15;
     RondomCurCD();
-    isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_RH_ChuanS_BianF, isSuperSkill);
-    if (isSuperSkill)
-        禁言时间 += kSuperSilence;
 }
 
 std::string Skill_RH_ChuanS_BianF::InfoLV1()

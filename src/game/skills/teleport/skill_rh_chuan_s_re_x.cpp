@@ -25,6 +25,11 @@ void Skill_RH_ChuanS_ReX::Init(Ref<GameObject> caster, HeroBase* casterUnit)
     SkillBase::Init(std::move(caster), casterUnit);
     if (heroBase)
         boost_.remember(*heroBase);
+    InitSkillLV();
+}
+
+void Skill_RH_ChuanS_ReX::InitSkillLV()
+{
     攻速加成 = 1.6f;
     精灵变大 = 1.5f;
     cdMax = 9;

@@ -29,6 +29,8 @@ public:
     float 隐匿持续时间 = 3;
 
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
+    /// The card's one set of values: it cannot be raised.
+    void InitSkillLV();
     std::string InfoLV1() override;
     std::string InfoLV2() override;
     std::string InfoLV3() override;

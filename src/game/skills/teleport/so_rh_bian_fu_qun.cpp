@@ -12,9 +12,6 @@
 #include <glm/geometric.hpp>
 
 namespace zorvak {
-namespace {
-
-} // namespace
 
 void SORH_BianFuQun::Setup(Skill_RH_ChuanS_BianF& manage, Ref<GameObject> holder, Ref<GameObject> target)
 {

@@ -6,6 +6,7 @@
 #include "game/skills/common/skill_effects.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
+#include "platform/log.h"
 
 #include <algorithm>
 
@@ -88,6 +89,21 @@ void ArmedMine::FireOn()
 void ArmedMine::DestroyMe()
 {
     object().destroy();
+}
+
+void SO_ShouPaoDiLei::Setup(MineCharge charge)
+{
+    logInfo("Setup  SO_ShouPaoDiLei ");
+    ArmedMine::Setup(std::move(charge));
+}
+
+void SO_ShouPaoDiLei::onFrame()
+{
+    if (!charge().teamManager)
+        logInfo("teamManager null");
+    if (!charge().holder)
+        logInfo("obj null");
+    ArmedMine::onFrame();
 }
 
 } // namespace zorvak

@@ -42,6 +42,7 @@ protected:
     /// The wait between the end of the reddening and the blast.
     explicit ArmedMine(float afterTint) : afterTint_(afterTint) {}
     void onFrame() override;
+    const MineCharge& charge() const { return charge_; }
 
 private:
     Routine ChangeColorAndFire();
@@ -59,11 +60,16 @@ public:
     std::string_view typeName() const override { return "SO_DiLei"; }
 };
 
-/// A mine that landed from a throw: it blows up two seconds after it first sees an enemy.
+/// A mine that landed from a throw: it blows up two seconds after it first sees an enemy. It says on the console
+/// when it arms and, every frame, when it has lost its registry or its layer.
 class SO_ShouPaoDiLei : public ArmedMine {
 public:
     SO_ShouPaoDiLei() : ArmedMine(1) {}
     std::string_view typeName() const override { return "SO_ShouPaoDiLei"; }
+    void Setup(MineCharge charge);
+
+protected:
+    void onFrame() override;
 };
 
 } // namespace zorvak

@@ -190,6 +190,7 @@ void Skill_ChanRaoShuiWa::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 
 void Skill_ChanRaoShuiWa::InitSkillLV()
 {
+    logInfo("InitSkillLV 33333333");
     子弹附带debuff.clear();
     if (const PuddleLevel* row = levelRow(kPuddleLevels, skillLv)) {
         cdMax = row->cdMax;

@@ -63,6 +63,15 @@ public:
     void Btn_GoFight();
     void Btn_ShowOppo();
 
+    // The older way of buying, one button per offer; the price under the button may have a decimal.
+    using CardShop::BuyCard;
+    bool BuyCard(int index) { return buyOlderSlot(index, false); }
+    void Btn_Buy1() { BuyCard(0); }
+    void Btn_Buy2() { BuyCard(1); }
+    void Btn_Buy3() { BuyCard(2); }
+    void Btn_Buy4() { BuyCard(3); }
+    void Btn_Buy5() { BuyCard(4); }
+
     /// The map of a random pick r, 0 to 79: "石头广场" for 0 to 19 and 70 to 79, "海岛", "密林", "巨神遗迹".
     static std::string_view mapOfPick(int pick);
     /// The map table's entry of a name, or null.

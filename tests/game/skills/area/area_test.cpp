@@ -6,6 +6,7 @@
 #include "game/skills/area/ground_fissure.h"
 #include "game/skills/area/ice_field.h"
 #include "game/skills/area/lightning.h"
+#include "game/skills/area/rat_tombstone.h"
 #include "game/skills/area/shockwave.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/movement/vanishing_strikes.h"
@@ -123,6 +124,26 @@ TEST_F(AreaTest, StormSparesTheInvincibleAndStrikeReachesFartherAtHigherLevels)
     EXPECT_FALSE(strike.useSkill(holder.obj, tooFar.obj)) << "exactly at range";
 }
 
+TEST_F(AreaTest, LateStrikeHitsTheLastTargetAFifthOfASecondLater)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    PlainUnit& target = unit("P2", {3, 0, 0});
+    auto& strike = give<Skill_LeiJi>(holder, "Prefabs/Skill/Skill_雷击", 2);
+    freeze();
+    strike.startRoutine(strike.DelayAttack());
+    steps(30);
+    EXPECT_EQ(target.TotalBeRealDamage, 0) << "no target cast at yet";
+    ASSERT_TRUE(strike.useSkill(holder.obj, target.obj));
+    EXPECT_EQ(target.TotalBeRealDamage, 360);
+    strike.startRoutine(strike.DelayAttack());
+    steps(11);
+    EXPECT_EQ(target.TotalBeRealDamage, 360);
+    steps(2);
+    EXPECT_EQ(target.TotalBeRealDamage, 720) << "the same damage once more";
+    steps(30);
+    EXPECT_EQ(target.TotalBeRealDamage, 720) << "one late strike per start";
+}
+
 TEST_F(AreaTest, ShockwaveLandsLaterAndIsLostWithItsBear)
 {
     PlainUnit& bear = unit("P1", {0, 0, 0});
@@ -161,6 +182,52 @@ TEST_F(AreaTest, StunnedChannelEndsTheFieldAndStartsTheCooldown)
     EXPECT_EQ(clonesNamed("冰封立场"), 0);
     EXPECT_EQ(clonesNamed("冰封立场_冰峰"), 0) << "the spikes go with the field";
     EXPECT_EQ(target.TotalBeRealDamage % 140, 0);
+}
+
+TEST_F(AreaTest, TombstoneRaisesARatBesideEachEnemyNearItsHolderEverySecond)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    PlainUnit& target = unit("P2", {4, 0, 0});
+    PlainUnit& above = unit("P2", {0, 4.9f, 0});
+    PlainUnit& beyond = unit("P2", {5.5f, 0, 0});
+    PlainUnit& rat = unit("P2", {1, 1, 0});
+    rat.object().setName("P2老鼠");
+    auto& tomb = give<Skill_MuBei>(holder, "Prefabs/Skill/Skill_恶臭墓碑", 1);
+    freeze();
+    ASSERT_TRUE(tomb.useSkill(holder.obj, target.obj));
+    GameObject* stone = nullptr;
+    for (const auto& root : world().scene().roots())
+        if (root->name() == "恶臭墓碑(Clone)")
+            stone = root.get();
+    ASSERT_NE(stone, nullptr);
+    EXPECT_NEAR(stone->transform().position().y, -2, 0.001f) << "two units left of the line from target to holder";
+    EXPECT_NEAR(stone->transform().position().x, 0, 0.001f);
+    const auto rats = [] {
+        std::vector<HeroBase*> found;
+        for (const auto& root : world().scene().roots())
+            if (root->name() == "P1老鼠" && !root->isDestroyPending())
+                found.push_back(root->get<HeroBase>());
+        return found;
+    };
+    steps(59);
+    EXPECT_TRUE(rats().empty()) << "the first wave comes after a second";
+    steps(2);
+    const auto first = rats();
+    ASSERT_EQ(first.size(), 2u) << "one beside each enemy within five of the holder, never beside a rat";
+    for (HeroBase* made : first) {
+        EXPECT_EQ(made->object().tag(), "P1");
+        EXPECT_EQ(made->damage, 15);
+        EXPECT_EQ(made->HpMax, 30);
+        EXPECT_EQ(made->heroType, HeroType::召唤物);
+        const glm::vec3 at = made->position();
+        const bool besideOne =
+            std::abs(at.x - target.position().x) <= 0.5f || std::abs(at.y - above.position().y) <= 0.5f;
+        EXPECT_TRUE(besideOne);
+    }
+    steps(60 * 5);
+    EXPECT_EQ(rats().size(), 10u) << "five waves in the tombstone's five seconds";
+    EXPECT_EQ(clonesNamed("恶臭墓碑"), 0);
+    EXPECT_EQ(beyond.TotalBeRealDamage, 0);
 }
 
 TEST_F(AreaTest, HiddenHolderComesBackHoweverTheBoulderEnds)

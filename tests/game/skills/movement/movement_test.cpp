@@ -97,6 +97,49 @@ TEST_F(MovementTest, ChargeBrokenByAStunStopsAndTakesItsDust)
     EXPECT_FALSE(holder.isSpellChannel);
 }
 
+TEST_F(MovementTest, ChargeSpeedsUpToSixAndStrikesThePassedAndTheFarthestApart)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0}, false, kBrute);
+    PlainUnit& passed = unit("P2", {8, 0.5f, 0});
+    PlainUnit& farthest = unit("P2", {14, 0, 0});
+    auto& charge = give<Skill_YeManChongZhuang>(holder, "Prefabs/Skill/Skill_野蛮冲撞", 1);
+    registry.isCanFight = false;
+    ASSERT_TRUE(charge.useSkill(holder.obj, passed.obj)) << "cast at its target, run at the farthest";
+    world().step();
+    const auto drivers = world().findAll<SO_YeManChongZhuang>();
+    ASSERT_EQ(drivers.size(), 1u);
+    EXPECT_FLOAT_EQ(drivers.front()->speed(), 5.2f) << "the first puff already quickens it";
+    float fastest = 0;
+    for (int i = 0; i < 600 && !world().findAll<SO_YeManChongZhuang>().empty(); ++i) {
+        fastest = std::max(fastest, world().findAll<SO_YeManChongZhuang>().front()->speed());
+        world().step();
+    }
+    EXPECT_FLOAT_EQ(fastest, 6);
+    struct Expect {
+        PlainUnit* unit;
+        float stun;
+        float push;
+        float pushSpeed;
+        bool pushFromHolder;
+    };
+    for (const Expect& e : {Expect{&passed, 2, 0.6f, 6 * 0.6f, false}, Expect{&farthest, 1.5f, 1, 6 * 0.9f, true}}) {
+        EXPECT_EQ(e.unit->TotalBeRealDamage, 200) << "twice the holder's damage";
+        std::shared_ptr<BuffBase> stun;
+        std::shared_ptr<BuffBase> push;
+        for (const auto& buff : e.unit->buffList) {
+            if (buff->buffType == BuffType::Stun)
+                stun = buff;
+            if (buff->buffType == BuffType::PosControl)
+                push = buff;
+        }
+        ASSERT_TRUE(stun && push);
+        EXPECT_FLOAT_EQ(stun->srcBuffTime, e.stun);
+        EXPECT_FLOAT_EQ(push->srcBuffTime, e.push);
+        EXPECT_NEAR(push->controlMoveSpeed, e.pushSpeed, 0.001f);
+        EXPECT_EQ(static_cast<bool>(push->heroObj), e.pushFromHolder);
+    }
+}
+
 TEST_F(MovementTest, SuperChargeFromTheSecondLevelGlowsAndShrugsOffControlUntilItEnds)
 {
     playerSuperSkills().has_Super_YeManChongZhuang = true;
@@ -172,6 +215,64 @@ TEST_F(MovementTest, SkillBeingRemovedStartsNothingInItsLastFrame)
     EXPECT_FALSE(shadow.useSkill(holder.obj, target.obj));
     world().step();
     EXPECT_TRUE(holder.IsBeFind) << "a hiding strike started by a skill on its way out would outlive it";
+}
+
+TEST_F(MovementTest, ShadowStrikesTheCircleForASecondAndComesBackWhereItStood)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    holder.damage = 60;
+    PlainUnit& target = unit("P2", {3, 0, 0});
+    PlainUnit& inside = unit("P2", {3, 3.9f, 0});
+    PlainUnit& outside = unit("P2", {3, -4, 0});
+    PlainUnit& walker = unit("P2", {9, 0, 0});
+    target.targetObj = holder.obj;
+    auto& shadow = give<Skill_WuYingYiJi>(holder, "Prefabs/Skill/Skill_无影一击", 2);
+    registry.isCanFight = false;
+    ASSERT_TRUE(shadow.useSkill(holder.obj, target.obj));
+    EXPECT_FLOAT_EQ(shadow.cdCur, 9);
+    EXPECT_FALSE(target.targetObj) << "hunters drop a vanished target";
+    steps(2);
+    target.setPosition({20, 0, 0});
+    steps(28);
+    EXPECT_EQ(holder.BeAttack(target.obj, 500, DemageType::物理, DemageShow朝向::反向攻击者, false), 0)
+        << "a hidden holder takes no damage";
+    walker.setPosition({4, 0, 0});
+    steps(20);
+    EXPECT_FALSE(holder.object().activeSelf());
+    steps(15);
+    EXPECT_EQ(target.TotalBeRealDamage, 180) << "struck once, then gone from the circle";
+    EXPECT_EQ(inside.TotalBeRealDamage, 180) << "once each, damage 60 + 120";
+    EXPECT_EQ(outside.TotalBeRealDamage, 0);
+    EXPECT_EQ(walker.TotalBeRealDamage, 180) << "who walks in during the second is struck too";
+    EXPECT_TRUE(holder.object().activeSelf());
+    EXPECT_TRUE(holder.IsBeFind);
+    EXPECT_EQ(holder.position(), glm::vec3(0, 0, 0));
+}
+
+TEST_F(MovementTest, BoulderTurnsByItsHeadingOnlyWhenNotRollingRight)
+{
+    struct Case {
+        float targetX;
+        float turnPerFrame;
+    };
+    for (const Case& c : {Case{4, 0}, Case{-4, 15.70796f}}) {
+        freshField();
+        PlainUnit& holder = unit("P1", {0, 0, 0});
+        PlainUnit& target = unit("P2", {c.targetX, 0, 0});
+        auto& boulder = give<Skill_GunShi>(holder, "Prefabs/Skill/Skill_滚石", 1);
+        registry.isCanFight = false;
+        ASSERT_TRUE(boulder.useSkill(holder.obj, target.obj));
+        steps(61);
+        const auto rocks = world().findAll<SO_GunShi>();
+        ASSERT_EQ(rocks.size(), 1u);
+        const float before = rocks[0]->object().transform().rotation();
+        world().step();
+        const float turn = std::remainder(rocks[0]->object().transform().rotation() - before, 360.0f);
+        EXPECT_NEAR(turn, c.turnPerFrame, 0.01f) << c.targetX;
+        steps(120);
+        EXPECT_EQ(target.TotalBeRealDamage, 180) << c.targetX;
+        EXPECT_NEAR(holder.position().x, c.targetX * 5.5f / 4, 0.1f) << "up 1.5 beyond the target";
+    }
 }
 
 TEST_F(MovementTest, BuildingsTakeTheKickAndTheThrowButStayPut)
@@ -259,6 +360,24 @@ TEST_F(MovementTest, FlameRunLetsItsHolderGoOnceWhenNobodyIsLeft)
     steps(6 * 60);
     EXPECT_EQ(clonesNamed("燃烧路径_火焰"), 0) << "the flames go out at the end";
     EXPECT_FALSE(run.isStart);
+}
+
+TEST_F(MovementTest, AStunnedFlameRunnerIsStillCarriedToItsEnemy)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    PlainUnit& enemy = unit("P2", {4, 0, 0});
+    auto& run = give<Skill_RanShaoLuJing>(holder, "Prefabs/Skill/Skill_RanShaoLuJing", 1);
+    registry.isCanFight = false;
+    ASSERT_TRUE(run.useSkill(holder.obj, enemy.obj));
+    holder.AddBuff(BuffBase::Create_Stun(enemy.obj, 3));
+    steps(5);
+    EXPECT_TRUE(holder.IsStun());
+    const float before = holder.position().x;
+    steps(20);
+    EXPECT_GT(holder.position().x, before + 0.1f) << "the run steers the holder, stunned or not";
+    steps(7 * 60);
+    EXPECT_FALSE(run.isStart);
+    EXPECT_FALSE(holder.isSpellChannel);
 }
 
 TEST_F(MovementTest, SprintOnlyWhenSomeoneIsCloseThreeTimesAndPutBack)

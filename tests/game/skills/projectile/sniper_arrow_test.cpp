@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace zorvak::testing {
 namespace {
 
@@ -48,6 +51,22 @@ TEST_F(SniperArrowTest, ChargesASecondThenHomesStunsAndShoves)
         EXPECT_EQ(copiesOf(kArrow), 0);
         resetField();
     }
+}
+
+TEST_F(SniperArrowTest, TheReleasedArrowFacesItsEnemyOnce)
+{
+    auto& sniper = card<Skill_JuJiJian>("狙击箭", 1);
+    PlainUnit& enemy = target({12, 3, 0});
+    ASSERT_TRUE(cast(sniper, enemy));
+    framesToRelease(sniper);
+    GameObject* arrow = nullptr;
+    for (const auto& root : world().scene().roots())
+        if (root->name() == "狙击箭_光箭(Clone)")
+            arrow = root.get();
+    ASSERT_NE(arrow, nullptr);
+    const glm::vec3 to = enemy.position() - arrow->transform().position();
+    const float facing = std::atan2(to.y, to.x) * 180 / std::numbers::pi_v<float>;
+    EXPECT_NEAR(arrow->transform().rotation(), facing, 1) << "the second turn starts again from the art's own";
 }
 
 TEST_F(SniperArrowTest, AKillGivesBackPartOfTheCooldown)

@@ -1,3 +1,4 @@
+#include "game/skills/frame/player_super_skills.h"
 #include "game/skills/summon/skill_zhao_huan_dong_wu.h"
 #include "game/skills/summon/skill_zhao_huan_hao_zhu.h"
 #include "game/skills/summon/skill_zhao_huan_zong_xiong.h"
@@ -74,6 +75,43 @@ TEST_P(AnimalLevelTest, OneAnimalWithTheLevelsHitPoints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AnimalLevelTest, ::testing::Values(AnimalCase{1, 650}, AnimalCase{2, 1200}));
+
+TEST_F(SummonTest, TheAnimalsOpeningCooldownFollowsTheSuperFormAndTheFirstEvolution)
+{
+    struct Case {
+        const char* tag;
+        bool superOwned;
+        bool evolvedIndian;
+        int level;
+        bool super;
+        float cdMax;
+        float cdCurLow;
+        float cdCurHigh;
+    };
+    // Starting values 15, 9, 4 drawn between half and one and a half times, never above cdMax.
+    const Case cases[] = {
+        {"P1", true, false, 1, true, 17, 13.5f * 0.5f, 17},     {"P2", true, false, 1, false, 20, 15 * 0.5f, 20},
+        {"P1", false, false, 2, false, 18, 9 * 0.5f, 9 * 1.5f}, {"P1", true, true, 3, true, 13, 0, 0},
+        {"P2", false, true, 3, false, 16, 0, 4 * 1.5f - 5},
+    };
+    for (const Case& c : cases) {
+        playerSuperSkills() = {};
+        playerSuperSkills().has_Super_ZhaoHuanDongWu = c.superOwned;
+        PlainUnit& caster = place(c.tag, {0, 0, 0});
+        hold(caster);
+        if (c.evolvedIndian) {
+            caster.HeroName = "印第安";
+            caster.HasEvolution1 = true;
+        }
+        auto& skill = give<Skill_ZhaoHuanDongWu>(caster, "Prefabs/Skill/Skill_召唤动物", c.level, true);
+        EXPECT_EQ(skill.isSuperSkill, c.super) << c.tag << c.level;
+        EXPECT_FLOAT_EQ(skill.cdMax, c.cdMax) << c.tag << c.level;
+        caster.SkillColdDown();
+        EXPECT_GE(skill.cdCur, c.cdCurLow - 1.0f / 60) << c.tag << c.level << " never below 0 once counted";
+        EXPECT_LE(skill.cdCur, c.cdCurHigh) << c.tag << c.level;
+    }
+    playerSuperSkills() = {};
+}
 
 TEST_F(SummonTest, ThePorcupineGrowsWithTheCardAndComesAtOnce)
 {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace zorvak::testing {
 namespace {
 
@@ -36,6 +39,26 @@ TEST_F(LegacySkillTest, TheFirstBoostQuadruplesAttacksAtLevelThree)
     ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj));
     EXPECT_FLOAT_EQ(holder.attackCD, 0.5f);
     EXPECT_FLOAT_EQ(skill.cdMax, 6);
+}
+
+TEST_F(LegacySkillTest, TheFirstBladeStormsSkinToolsDressOnlyASkeleton)
+{
+    using Names = std::set<std::string>;
+    for (const Drawn drawn : {Drawn::Skeleton, Drawn::Sprite}) {
+        PlainUnit& holder = place("P1", {0, 0, 0}, drawn);
+        auto& skill =
+            static_cast<Skill_XuanFengZhanV0&>(*holder.AddOwnedSkill(std::make_unique<Skill_XuanFengZhanV0>(), 1));
+        const bool skeleton = drawn == Drawn::Skeleton;
+        const Names before{"old1", "old2"};
+        const Names single{"PM063"};
+        const Names layered{"PM063", "base", "sk_bladeStrom"};
+        holder.skelSkinNames = before;
+        skill.SetSkin("PM063");
+        EXPECT_EQ(holder.skelSkinNames, skeleton ? single : before);
+        skill.ChangeInitSkin("base");
+        skill.AddExtraSkin("sk_bladeStrom");
+        EXPECT_EQ(holder.skelSkinNames, skeleton ? layered : before);
+    }
 }
 
 } // namespace

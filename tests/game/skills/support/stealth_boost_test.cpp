@@ -95,6 +95,21 @@ TEST_F(StealthBoostTest, APhoenixThatLivesOutItsTimeHealsAndBursts)
     EXPECT_EQ(far.Hp, 1000);
 }
 
+TEST_F(StealthBoostTest, ThePhoenixsUnusedRestoreMakesItsCasterSolidAndFindableOnTime)
+{
+    PlainUnit& holder = place("P1", {0, 0, 0}, Drawn::Skeleton);
+    hold(holder);
+    auto& skill = give<Skill_FengHuangChongSheng>(holder, "Prefabs/Skill/Skill_凤凰重生", 1);
+    holder.IsBeFind = false;
+    holder.look().setSkeletonAlpha(0.5f);
+    skill.startRoutine(skill.RestoreAfterDelay(1));
+    stepFor(0.9f);
+    EXPECT_FALSE(holder.IsBeFind);
+    stepFor(0.2f);
+    EXPECT_TRUE(holder.IsBeFind);
+    EXPECT_FLOAT_EQ(holder.look().skeletonAlpha(), 1);
+}
+
 TEST_F(StealthBoostTest, APhoenixWhoseCasterFallsInTheLastFrameNeitherHealsNorBursts)
 {
     PlainUnit& holder = place("P1", {0, 0, 0});

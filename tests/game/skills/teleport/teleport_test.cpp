@@ -1,3 +1,4 @@
+#include "game/skills/frame/player_super_skills.h"
 #include "game/skills/support/skill_fight_fixture.h"
 #include "game/skills/teleport/skill_chuan_song.h"
 #include "game/skills/teleport/skill_rh_chuan_s_bian_f.h"
@@ -167,6 +168,26 @@ TEST_F(TeleportTest, ABatWhoseEnemyIsGoneVanishes)
     enemy.object().destroy();
     stepFor(0.1f);
     EXPECT_TRUE(world().findAll<SORH_BianFuQun>().empty());
+}
+
+TEST_F(TeleportTest, TheBatsSilenceASecondLongerOnlyInTheSuperForm)
+{
+    struct Case {
+        const char* tag;
+        bool playerOwns;
+        bool cardSuper;
+        float silence;
+    };
+    // The player's side goes by the player's record, the other side by its card.
+    for (const Case& c : {Case{"P1", true, false, 2.8f}, Case{"P1", false, true, 1.8f}, Case{"P2", true, false, 1.8f},
+                          Case{"P2", false, true, 2.8f}}) {
+        playerSuperSkills() = {};
+        playerSuperSkills().has_Super_RH_ChuanS_BianF = c.playerOwns;
+        PlainUnit& holder = place(c.tag, {0, 0, 0});
+        auto& skill = give<Skill_RH_ChuanS_BianF>(holder, "Prefabs/Skill/SkillRH_ChuanS_BianF", 1, c.cardSuper);
+        EXPECT_FLOAT_EQ(skill.禁言时间, c.silence) << c.tag << c.playerOwns << c.cardSuper;
+    }
+    playerSuperSkills() = {};
 }
 
 TEST_F(TeleportTest, TheBlinkDanceBlinksThriceAndBoostsOnceEvenWhenRecast)
