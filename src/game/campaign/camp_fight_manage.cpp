@@ -147,6 +147,7 @@ void CampFightManage::spawnSides()
     if (teamManager_)
         pastRegistries_.push_back(std::move(teamManager_));
     teamManager_ = std::make_unique<MapTeamManager>();
+    fightContext().campaignRegistry = teamManager_.get();
     if (screens)
         screens->beginDrag();
     world().setTimeScale(1);

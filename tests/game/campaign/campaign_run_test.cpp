@@ -214,6 +214,7 @@ TEST_F(CampaignRunTest, TwoWavesWonPayTheStageAndEveryDeploymentShowsTheStartBut
     ASSERT_EQ(fight->heroes().size(), 1u);
     ASSERT_EQ(fight->enemies().size(), 1u);
     EXPECT_TRUE(speed->btn_go->activeSelf());
+    EXPECT_EQ(fightContext().campaignRegistry, &fight->teamManager()) << "a skill with no registry finds this wave's";
 
     killAll(fight->enemies());
     startFight();
@@ -225,6 +226,7 @@ TEST_F(CampaignRunTest, TwoWavesWonPayTheStageAndEveryDeploymentShowsTheStartBut
     stepFor(0.1f);
     ASSERT_EQ(fight->heroes().size(), 1u);
     ASSERT_TRUE(fight->heroes()[0]) << "the new wave's units survive the clean-up of the old one";
+    EXPECT_EQ(fightContext().campaignRegistry, &fight->teamManager()) << "and the second wave's";
     EXPECT_EQ(record().playerCampStageData.普通关卡通关进度, 0);
 
     killAll(fight->enemies());
