@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/camera_vertical_adapter.h"
@@ -39,6 +40,9 @@ constexpr glm::vec2 kOfferPanel{700, 840};
 constexpr float kCardStep = 224;
 constexpr glm::vec2 kResultPanel{660, 820};
 constexpr glm::vec2 kSmallButton{200, 96};
+constexpr glm::vec2 kLookButton{264, 96};
+constexpr float kLookCaptionLeft = 72;
+constexpr float kLookCaptionRight = 16;
 /// The deployment's tip and look button stand under the wave bar, which stays over every phase.
 constexpr float kBelowWaveBar = 208;
 
@@ -117,8 +121,18 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     GameObject& lookButton = scene.place(
         canvas, Anchor::TopRight, {-24, -kBelowWaveBar - 104},
         button(
-            "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, {200, 96}, "btn_showEnemyBuild"));
+            "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, kLookButton, "btn_showEnemyBuild"));
     Ref<Label> lookCaption = lookButton.getInChildren<Label>();
+    // The eye stands left of the caption, which keeps the rest of the face.
+    GameObject& eye = scene.place(lookButton, Anchor::Left, {12, 6},
+                                  picture(std::string(FightBuildMan::kLookIcon), {56, 56}, "image_showEnemy_icon"));
+    look.image_showEnemy_icon = eye.get<Image>();
+    eye.get<Image>()->raycastTarget = false;
+    if (lookCaption) {
+        RectTransform& caption = rectTransformOf(lookCaption->object());
+        caption.setSizeDelta({-(kLookCaptionLeft + kLookCaptionRight), caption.sizeDelta().y});
+        caption.setAnchoredPosition({(kLookCaptionLeft - kLookCaptionRight) / 2, caption.anchoredPosition().y});
+    }
     look.text_showEnemyBuild = [lookCaption](std::string_view caption) {
         if (lookCaption)
             lookCaption->text = std::string(caption);
