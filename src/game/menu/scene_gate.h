@@ -1,7 +1,8 @@
 #pragma once
 
-// The menus lead into screens that are still being made. A button bound to one of those says so in a short hint
-// instead of loading a scene that is not there; once the scene exists, the same button simply loads it.
+// The older menus' ways out go through this gate: a button whose scene the build does not register (a program made
+// of part of the game, such as the tests') says so in a short hint instead of failing on a scene that is not there,
+// and changes nothing. In the game every destination exists, so the button simply loads it.
 
 #include <functional>
 #include <string_view>

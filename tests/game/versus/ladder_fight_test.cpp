@@ -1,9 +1,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "game/core/core_fixture.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
+#include "game/shop/fusion/recipe_widgets.h"
 #include "game/units/hero/hero_base.h"
 #include "game/versus/fight/game_speed_controller.h"
 #include "game/versus/fight/match_totals.h"
@@ -106,6 +108,29 @@ TEST_F(LadderFightTest, AnOwnHeroFightsWithItsModelsTalent)
             talents.push_back(unit.heroTalent.talentName);
     });
     EXPECT_THAT(talents, ::testing::ElementsAre(TalentName::死中求生, TalentName::无));
+}
+
+// The cards of a hero fuse as it is placed: every card of an ingredient's name and level leaves (a spare copy
+// too), other cards stay, and the fusion show names both ingredients and the product.
+TEST_F(LadderFightTest, PlacedHeroesFuseTheirCardsAndTheShowNamesThem)
+{
+    GameMan& game = GameMan::Instance();
+    game.curPlayerPos = "左";
+    pick({"Hero_001"});
+    auto& cards = game.HeroList[0]->HeroSkillList;
+    for (const auto& [name, level] : {std::pair{"毒爆喷射", 2}, {"弹弹乐", 2}, {"弹弹乐", 2}, {"弹弹乐", 1}})
+        cards.push_back(game.cardModel_dic.find(name)->ToSkillCard(level));
+    open();
+    std::vector<std::pair<std::string, int>> left;
+    for (const auto& card : cards)
+        left.emplace_back(card->CardName, card->CardLv);
+    EXPECT_THAT(left, ::testing::ElementsAre(std::pair<std::string, int>{"弹弹乐", 1},
+                                             std::pair<std::string, int>{"融合_弹弹乐_毒爆", 2}));
+    RongHeShowManage* show = world().findFirst<RongHeShowManage>();
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(show->image_card1 && show->image_cardNew);
+    EXPECT_EQ(show->image_card1->picture, game.cardModel_dic.find("毒爆喷射")->IconPath);
+    EXPECT_EQ(show->image_cardNew->picture, game.cardModel_dic.find("融合_弹弹乐_毒爆")->IconPath);
 }
 
 // Each unit's round is written, then added; a hero seen in an earlier round writes its new sums.

@@ -104,6 +104,33 @@ TEST(TowerClimbRules, OnlyTheTopFloorHasCastlesAndGiants)
     EXPECT_EQ(judgeField(fallen, DrawRule::CastlesAlone), FightVerdict::MatchWon);
 }
 
+// The replay keeps the ladder's giants and castles but stands the soldiers of a base or the final round by the
+// edges at x 4.5, left side first; states without soldiers stay as the ladder has them.
+TEST(ReplayAdditions, SoldiersStandAtTheReplaysOwnPoints)
+{
+    const std::vector<glm::vec3> soldierPoints{{-4.5f, 4, 0}, {-4.5f, 5, 0}, {-4.5f, -4, 0}, {-4.5f, -5, 0},
+                                               {4.5f, -4, 0}, {4.5f, -5, 0}, {4.5f, 4, 0},   {4.5f, 5, 0}};
+    const std::vector<FieldAddition> ladder{
+        {VersusFightScene::kCastle, {-10, 0, 0}, "P1", "城堡", 1},
+        {VersusFightScene::kSoldier, {-5, 4.6f, 0}, "P1", "士兵", 1},
+        {VersusFightScene::kSoldier, {5, -4.6f, 0}, "P2", "士兵", 1},
+        {VersusFightScene::kLeftGiant, {-4, 0.5f, 0}, "P1", "P1巨人", 10},
+    };
+    const std::vector<FieldAddition> replay = replayAdditions(ladder);
+    ASSERT_EQ(replay.size(), 10u);
+    EXPECT_EQ(replay.front().prefab, VersusFightScene::kCastle);
+    EXPECT_EQ(replay.back().at, glm::vec3(-4, 0.5f, 0));
+    std::vector<glm::vec3> soldiers;
+    for (const FieldAddition& add : replay)
+        if (add.prefab == VersusFightScene::kSoldier) {
+            soldiers.push_back(add.at);
+            EXPECT_EQ(add.sideTag, add.at.x < 0 ? "P1" : "P2");
+        }
+    EXPECT_EQ(soldiers, soldierPoints);
+    const std::vector<FieldAddition> giantOnly{{VersusFightScene::kLeftGiant, {-4, 0, 0}, "P1", "P1巨人", 3}};
+    EXPECT_EQ(replayAdditions(giantOnly).size(), 1u);
+}
+
 class VersusSceneTest : public VersusSceneFixture {
 protected:
     void pick(std::initializer_list<const char*> names)

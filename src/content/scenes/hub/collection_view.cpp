@@ -437,6 +437,9 @@ GameObject& addSkillSheet(GameObject& veil, Panel_TuJianSkillShow& detail)
     detail.text_lv1 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -184}, text("", kFirstLevelText, body, "text_lv1")));
     detail.text_lv2 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -424}, text("", kLevelText, body, "text_lv2")));
     detail.text_lv3 = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -576}, text("", kLevelText, body, "text_lv3")));
+    // The level texts colour their effects, as every other skill text does.
+    for (const Ref<Label>& level : {detail.text_lv1, detail.text_lv2, detail.text_lv3})
+        level->rich = true;
     return sheet;
 }
 

@@ -242,15 +242,6 @@ struct TabFace {
     }
 };
 
-GameObject& comingSoonPanel(SceneBuilder& scene, GameObject& canvas, const char* name, const char* caption)
-{
-    GameObject& sheet =
-        scene.place(canvas, Anchor::Center, {0, 40}, panel(theme::picture::kParchment, {620, 520}, name));
-    scene.place(sheet, Anchor::Top, {0, -48}, text(caption, {400, 64}, {.size = theme::text::kTitle, .bold = true}));
-    scene.place(sheet, Anchor::Center, {0, -24}, text("敬请期待", {400, 64}, {.size = theme::text::kTitle}));
-    return sheet;
-}
-
 /// A press of tab `index`: the tabs hear of it, then its panel replaces the shown one, or opens over it.
 template <std::size_t N>
 void switchTab(const std::array<Ref<GameObject>, N>& panels, const std::array<TabFace, N>& faces, GameObject& camera,
@@ -316,8 +307,8 @@ void buildHubScene(SceneBuilder& scene)
     };
     for (std::size_t i = 0; i < kTabNames.size(); ++i)
         if (static_cast<int>(i) != kCampTab) {
-            const HubTabBuild build = findHubTab(static_cast<int>(i));
-            panels[i] = build ? &build(scene, canvas) : &comingSoonPanel(scene, canvas, kTabNames[i], kTabNames[i]);
+            if (const HubTabBuild build = findHubTab(static_cast<int>(i)))
+                panels[i] = &build(scene, canvas);
         }
 
     GameObject& tabs = scene.place(over, Anchor::Bottom, {0, 0}, panel(theme::picture::kWood, {750, 120}, "tabs"));

@@ -1,7 +1,7 @@
 #pragma once
 
 // The hub's tabs other than the camp home each build their content panel in a file of their own and register it
-// here by tab number, so that the hub scene needs no list of them. A tab with no registration shows a notice.
+// here by tab number, so that the hub scene needs no list of them.
 
 namespace zorvak {
 

@@ -85,16 +85,26 @@ CampListManage::ConvertDictToList(const OrderedMap<std::string, StageMonsterData
 void CampListManage::ShowHint(std::string_view text)
 {
     // The list's controller lives on its main canvas, so the hint goes under that canvas.
+    showHintUnder(object(), text);
+}
+
+void CampListManage::showHintUnder(GameObject& canvas, std::string_view text)
+{
     const Ref<Panel_HintText> hint = Panel_HintText::Show(Panel_HintText::kTopHint, text, kHintHoldSeconds);
     if (!hint)
         return;
     GameObject* banner = &hint->object();
     while (banner->parent() != nullptr)
         banner = banner->parent();
-    banner->setParent(&object(), false);
+    banner->setParent(&canvas, false);
 }
 
 void CampListManage::SendLog(std::string_view n)
+{
+    sendChapterLog(*this, n);
+}
+
+void CampListManage::sendChapterLog(Behaviour& starter, std::string_view n)
 {
     GameMan& game = GameMan::Instance();
     const std::string name = game.playData ? game.playData->name : std::string{};
@@ -102,11 +112,17 @@ void CampListManage::SendLog(std::string_view n)
     const std::string url = HttpHelper::ladderApiUrl(campaignLogQuery(name, ladderCount, n));
     if (url.empty())
         return;
-    HttpHelper::SetCoroutineStarter(this);
+    HttpHelper::SetCoroutineStarter(&starter);
     MonoBase::SendAsyncRequest(url);
 }
 
 void CampListManage::Pub_ZhanYiClick(const ZhanYiData& data, int BtnLvIndex)
+{
+    launchChapter(*this, data, curDifficulty, BtnLvIndex);
+}
+
+void CampListManage::launchChapter(Behaviour& starter, const ZhanYiData& data, std::string_view curDifficulty,
+                                   int BtnLvIndex)
 {
     Constant::ZhanYi_CurMapName = data.Code;
     Constant::ZhanYi_CurDifficulty = curDifficulty;
@@ -117,7 +133,7 @@ void CampListManage::Pub_ZhanYiClick(const ZhanYiData& data, int BtnLvIndex)
     if (std::optional<ChapterTable> table = chapterTable(data.Code, curDifficulty, BtnLvIndex))
         for (auto& [key, waves] : *table)
             game.dic_stageName_stageMonsters[key] = std::move(waves);
-    SendLog(data.Code);
+    sendChapterLog(starter, data.Code);
 
     if (const std::optional<std::string_view> scene = mapSceneOfChapter(data.Code)) {
         game.InitNewFight();

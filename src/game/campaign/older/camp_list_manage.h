@@ -81,6 +81,13 @@ public:
     void ShowHint(std::string_view text);
     /// The chapter's event log on the game server.
     void SendLog(std::string_view n);
+    /// The launch itself, shared with the camp home's older entry: `difficulty` is the launching screen's, and
+    /// `starter` runs the event log's request.
+    static void launchChapter(Behaviour& starter, const ZhanYiData& data, std::string_view difficulty, int BtnLvIndex);
+    /// The chapter's event log, sent from a routine on `starter`.
+    static void sendChapterLog(Behaviour& starter, std::string_view code);
+    /// A top hint held for six seconds under `canvas`.
+    static void showHintUnder(GameObject& canvas, std::string_view text);
     /// The map scene of a chapter code, or nothing for a code with no map.
     static std::optional<std::string_view> mapSceneOfChapter(std::string_view code);
     /// The waves of a stage table in the integer order of their keys.

@@ -60,6 +60,7 @@ void Panel_ChestMan::Btn_Click()
         return;
     }
     if (type == chest_state::kClaimable) {
+        logInfo("Btn_Click  正常");
         // The row redraws the gear tab when there is one; without it there is nothing to redraw.
         row->Pub_ChestClick(*chest);
         Setup(chest, chest_state::kClaimed);

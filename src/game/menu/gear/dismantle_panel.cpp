@@ -108,6 +108,11 @@ void PrefSelectItem::Btn_Select()
     panel->Pub_SelectItem(*gear, isSelect);
 }
 
+void PrefTabSelectItem::Setup(const std::string& text)
+{
+    write(text_str, text);
+}
+
 void Panel_分解Info::onCreate()
 {
     instance_ = this;

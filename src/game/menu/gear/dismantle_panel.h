@@ -60,6 +60,16 @@ public:
     std::string_view typeName() const override { return "PrefSelectItem"; }
 };
 
+/// One entry of a filter's drop-down list, which shows its caption.
+class PrefTabSelectItem final : public Behaviour {
+public:
+    Ref<Label> text_str;
+
+    void Setup(const std::string& text);
+
+    std::string_view typeName() const override { return "PrefTabSelectItem"; }
+};
+
 class Panel_分解Info : public Behaviour {
 public:
     static Panel_分解Info* instance() { return instance_.get(); }

@@ -5,6 +5,7 @@
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/older/campaign_stage_data.h"
 #include "game/campaign/side_spawner.h"
+#include "game/core/log/mono_base.h"
 #include "game/core/progress/hero_data_manage.h"
 #include "game/core/state/game_man.h"
 #include "game/data/wave_generator.h"
@@ -108,6 +109,7 @@ void JJCManage::spawnHero(const std::shared_ptr<HeroModel>& model, int index)
         if (card)
             unit->AddPrefabsSkill(*card);
     unit->InitHpBar(*hero);
+    unit->AddHeroTalent(model->heroTalent.get());
 }
 
 void JJCManage::LoadP2()
@@ -119,11 +121,12 @@ void JJCManage::LoadP2()
     for (const Ref<GameObject>& hero : p1英雄objList)
         if (hero)
             teamManager_->SwitchTeam(*hero);
-    if (CampStageMan::list_curStageMonsterData.empty())
-        return;
-    for (const MonsterInfo& info : CampStageMan::getCurStageMonsterData().monsterList)
-        if (auto model = monsterModel(info))
-            spawnMonster(info, *model);
+    if (!CampStageMan::list_curStageMonsterData.empty())
+        for (const MonsterInfo& info : CampStageMan::getCurStageMonsterData().monsterList)
+            if (auto model = monsterModel(info))
+                spawnMonster(info, *model);
+    MonoBase::P2(fmt::format("P1 count {}", teamManager_->teamP1HeroMap.size()));
+    MonoBase::P2(fmt::format("P2 count {}", teamManager_->teamP2HeroMap.size()));
 }
 
 void JJCManage::spawnMonster(const MonsterInfo& info, const HeroModel& model)
@@ -143,6 +146,7 @@ void JJCManage::spawnMonster(const MonsterInfo& info, const HeroModel& model)
     unit->teamManager = teamManager_.get();
     unit->InitHeroLv(info.MonsterLv);
     teamManager_->SwitchTeam(*monster);
+    unit->AddHeroTalent(unit->heroModel->heroTalent.get());
     unit->InitHpBar(*monster);
     if (info.isBoss) {
         scaleBy(*monster, kBossScale);
@@ -162,8 +166,11 @@ void JJCManage::onFrame()
 {
     if (!clock_.isFight)
         return;
-    if (const auto verdict = clock_.judge(world().time().deltaTime, *teamManager_))
+    clock_.sumTimer += world().time().deltaTime;
+    if (const auto verdict = clock_.judge(world().time().deltaTime, *teamManager_)) {
+        MonoBase::P2(fmt::format(" win={}  lost={}", teamManager_->isTeamP2AllDie(), teamManager_->isTeamP1AllDie()));
         ShowFightEnd(*verdict == WaveVerdict::Won);
+    }
 }
 
 void JJCManage::ShowFightEnd(bool isWin)
@@ -173,6 +180,7 @@ void JJCManage::ShowFightEnd(bool isWin)
         campaignStageData().lastFightResult = CampaignStageData::kFightLost;
     if (!isWin || CampStageMan::isFinalWave())
         return;
+    MonoBase::P2("胜利之后");
     ++CampStageMan::curRoundIndex;
     sweepLeftovers(false);
     LoadP2();

@@ -4,11 +4,13 @@
 #include "game/campaign/camp_stage_man.h"
 #include "game/campaign/older/camp_list_manage.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/core/log/mono_base.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/play_type.h"
 #include "game/data/map_catalogue.h"
 #include "game/data/player_level.h"
 #include "game/menu/hub/unlock_notice.h"
+#include "platform/log.h"
 
 #include <algorithm>
 
@@ -126,6 +128,8 @@ void TabCampManage::Btn_StageDown()
 
 void TabCampManage::Btn_GoFight()
 {
+    const GameMan& game = GameMan::Instance();
+    MonoBase::P2(std::to_string(game.playData ? game.playData->playerCampStageData.普通关卡通关进度 : 0));
     GoStage();
 }
 
@@ -153,6 +157,10 @@ void TabCampManage::AutoTalk()
 {
     talkList = chatLines();
     talkIndex_ = 0;
+    if (!Text_talk || talkList.empty()) {
+        logWarning("文本组件未赋值或对话列表为空！");
+        return;
+    }
     showTalk();
 }
 
@@ -167,7 +175,34 @@ void TabCampManage::showTalk()
 
 void TabCampManage::Btn_Quit()
 {
-    world().loadScene("1Menu");
+    world().loadScene(CampListManage::kMenuScene);
+}
+
+void TabCampManage::Btn_Go_HeroList()
+{
+    world().loadScene(CampListManage::kCollectionScene);
+}
+
+void TabCampManage::Btn_Go_CionShop()
+{
+    GameMan& game = GameMan::Instance();
+    game.record().energy += CampListManage::kEnergyGift;
+    game.UpdatePlayer();
+}
+
+void TabCampManage::Pub_ZhanYiClick(const ZhanYiData& data, int BtnLvIndex)
+{
+    CampListManage::launchChapter(*this, data, curDifficulty, BtnLvIndex);
+}
+
+void TabCampManage::SendLog(std::string_view code)
+{
+    CampListManage::sendChapterLog(*this, code);
+}
+
+void TabCampManage::ShowHint(std::string_view text)
+{
+    CampListManage::showHintUnder(object(), text);
 }
 
 } // namespace zorvak

@@ -17,6 +17,7 @@ namespace zorvak {
 
 struct MapInfo;
 struct UnlockNotice;
+struct ZhanYiData;
 
 class TabCampManage : public Behaviour {
 public:
@@ -60,6 +61,15 @@ public:
     void Btn_ZhanYi_3();
     /// Leaves the hub for the older menu, where the versus modes start.
     void Btn_Quit();
+    /// The older ways out, which no button of the hub offers: the collection scene, and a free gift of energy.
+    void Btn_Go_HeroList();
+    void Btn_Go_CionShop();
+    /// The older chapter entry at the camp home's difficulty; no button of the hub offers it.
+    void Pub_ZhanYiClick(const ZhanYiData& data, int BtnLvIndex);
+    /// The chapter's event log on the game server.
+    void SendLog(std::string_view code);
+    /// A top hint under the camp home's canvas, held for six seconds.
+    void ShowHint(std::string_view text);
     /// The level in the header leads to the rewards of the player's levels.
     void Btn_GoPanel_天赋()
     {
@@ -70,6 +80,8 @@ public:
     int curStageNo = 1;
     int maxStage = 1;
     std::vector<std::string> talkList;
+    /// The difficulty of the older chapter entry.
+    std::string curDifficulty = "简单";
 
     /// The five chat lines.
     static const std::vector<std::string>& chatLines();

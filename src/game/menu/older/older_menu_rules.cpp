@@ -2,10 +2,12 @@
 
 #include "game/data/talent_grants.h"
 #include "game/units/common/common.h"
+#include "platform/json_text.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace zorvak {
 
@@ -27,6 +29,31 @@ bool repairImplausibleGold(PlayerData& record)
         return false;
     record.gold = record.ladderCount * older_menu::kGoldPerMatch;
     return true;
+}
+
+std::vector<std::string> missingSubRecordLines(std::string_view storedText)
+{
+    struct SubRecord {
+        std::string_view key;
+        std::string_view line;
+    };
+    // The skill forms repeat the skills' line, as the repair always wrote it.
+    constexpr std::array<SubRecord, 5> kSubRecords{{
+        {.key = "guideInfo", .line = "GuideInfo null"},
+        {.key = "hasHeros", .line = "hasHeros null"},
+        {.key = "hasSkills", .line = "hasSkills null"},
+        {.key = "superSkills", .line = "hasSkills null"},
+        {.key = "foodList", .line = "itemList null"},
+    }};
+    std::vector<std::string> lines;
+    const JsonParseResult parsed = parseJson(storedText);
+    const JsonObject* record = parsed.ok() ? parsed.value.as<JsonObject>() : nullptr;
+    if (!record)
+        return lines;
+    for (const SubRecord& sub : kSubRecords)
+        if (const JsonValue* value = record->find(sub.key); !value || value->isNull())
+            lines.emplace_back(sub.line);
+    return lines;
 }
 
 bool tournamentOpen(const PlayerData& record)

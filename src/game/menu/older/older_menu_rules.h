@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvak {
 
@@ -32,6 +33,10 @@ PlayerData newOlderMenuRecord();
 /// The gold repair, once per record: marks the record checked and, when its gold is implausible, resets it. True
 /// when the gold was reset (the caller saves); a record already checked is left alone.
 bool repairImplausibleGold(PlayerData& record);
+
+/// The console lines of the record repair for a stored record text: one per sub-record the text lacks, in the order
+/// the repair looks at them. Reading the text has already given each missing one an empty value.
+std::vector<std::string> missingSubRecordLines(std::string_view storedText);
 
 /// Whether the tournament entry is open to the player.
 bool tournamentOpen(const PlayerData& record);

@@ -90,6 +90,9 @@ void Scenes_StartMenu::loadRecord()
         }
     }
     // Absent sub-records were given empty ones when the text was read; the save writes them in at once.
+    P2("playData:" + writeRecord(*record));
+    for (const std::string& line : missingSubRecordLines(text))
+        P2(line);
     game.playData = record;
     game.UpdatePlayer();
     // The tables that follow the record's progress are made for the record now in play.
@@ -289,6 +292,7 @@ void Scenes_StartMenu::LoadCurUser()
 {
     if (zorvak::LoadCurUser().empty())
         return;
+    P2(fmt::format("hasBaiMao:{}", GameMan::Instance().record().hasHeros.hasBaiMao));
     if (curUserName)
         curUserName(GameMan::Instance().record().name);
 }

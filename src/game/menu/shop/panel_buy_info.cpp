@@ -110,6 +110,7 @@ void Panel_BuyInfo::Btn_BuySure()
     info = *offer;
     if (!outcome.metHero.empty())
         announceHero(outcome.metHero);
+    logInfo("Btn_BuySure333");
     game.UpdatePlayer();
     if (shop)
         shop->Pub_Ref();

@@ -19,6 +19,8 @@ inline constexpr float kRefreshIntervalHours = 6;
 } // namespace shop_rules
 
 struct ShopManage {
+    /// The offers keep no state of their own, so there is nothing to prepare.
+    static void Init() {}
     /// Six new daily offers for a player who owns `heroNames`.
     static std::vector<SellItemInfo> Get每日商店List(const std::vector<std::string>& heroNames, Random& source = rng());
     /// A shard offer of one of the owned heroes. With no hero owned there is nothing to sell shards of, and the

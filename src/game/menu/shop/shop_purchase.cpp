@@ -54,11 +54,17 @@ void deliverShards(const SellItemInfo& offer, PlayerData& record, PurchaseOutcom
             HeroData{.HeroCode = hero, .Lv = 0, .碎片Count = offer.count, .CurExp = 0, .MaxExp = kNewHeroMaxExp});
         outcome.metHero = hero;
         found = std::prev(record.heroDataList.end());
+        logInfo("没有收集过 , 碎片Count  {}", found->碎片Count);
     } else {
         found->碎片Count += offer.count;
+        logInfo(" heroData.碎片Count {}", found->碎片Count);
     }
+    for (const std::string& name : record.HeroNames)
+        logInfo("我的英雄:{}", name);
+    logInfo("heroName:{}", hero);
     const bool owned = std::ranges::find(record.HeroNames, hero) != record.HeroNames.end();
     if (!owned && found->碎片Count >= kShardsPerHero) {
+        logInfo(" heroData.碎片Count >= 10  转成新英雄");
         found->Lv = 1;
         found->碎片Count -= kShardsPerHero;
         record.HeroNames.push_back(hero);
@@ -102,6 +108,7 @@ PurchaseOutcome buyOffer(SellItemInfo& offer, PlayerData& record)
     }
     offer.isSoldOut = true;
     pay(offer, record);
+    logInfo("Btn_BuySure2222");
     if (isItem)
         record.itemInventory.AddItem(offer.itemCode, offer.count);
     else

@@ -31,6 +31,30 @@ void UnitClass::applyLook()
     }
 }
 
+void UnitClass::applyOwnFields()
+{
+    // A class sets only the fields it names, after the gear and collection bonuses: a resistance it names replaces
+    // the bonus, one it leaves alone keeps it.
+    if (recipe_.phyResist != 0)
+        srcPhyResist = recipe_.phyResist;
+    if (recipe_.magResist != 0)
+        srcMagResist = recipe_.magResist;
+    if (recipe_.critPer != 0)
+        srcCritPer = recipe_.critPer;
+    if (recipe_.backstabPer != 0)
+        srcBackstabPer = backstabPer = recipe_.backstabPer;
+    if (recipe_.splashPer != 0)
+        srcSplashPer = splashPer = recipe_.splashPer;
+    if (recipe_.suckBlood != 0)
+        SuckBlood_baseDamage = recipe_.suckBlood;
+    if (recipe_.coverDistance != 0)
+        CoverDistance = recipe_.coverDistance;
+    if (recipe_.stunImmune)
+        is晕眩免疫 = src晕眩免疫 = true;
+    if (recipe_.controlImmune)
+        is控制免疫 = true;
+}
+
 void UnitClass::onCreate()
 {
     HeroBase::onCreate();
@@ -52,15 +76,7 @@ void UnitClass::onCreate()
         moveSpeed = recipe_.speed;
     if (recipe_.hpBarAtCreation)
         InitHpBar(object());
-    srcPhyResist = recipe_.phyResist;
-    srcMagResist = recipe_.magResist;
-    srcCritPer = recipe_.critPer;
-    srcBackstabPer = backstabPer = recipe_.backstabPer;
-    srcSplashPer = splashPer = recipe_.splashPer;
-    SuckBlood_baseDamage = recipe_.suckBlood;
-    CoverDistance = recipe_.coverDistance;
-    is晕眩免疫 = src晕眩免疫 = recipe_.stunImmune;
-    is控制免疫 = recipe_.controlImmune;
+    applyOwnFields();
     OnCreated();
 }
 

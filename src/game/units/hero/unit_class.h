@@ -26,8 +26,8 @@ public:
     virtual void AfterAttack();
     /// The basic-attack shot, after a wait: crit decided first, target and damage read when it leaves.
     Routine DelayedShoot(float delayTime);
-    /// Asks for a shot by a name no class answers to: it has no effect.
-    void Shoot() {}
+    /// Asks for a shot by a name no class answers to: it has no effect. A few classes shoot at once instead.
+    virtual void Shoot() {}
 
 protected:
     void onCreate() override;
@@ -37,6 +37,7 @@ protected:
 
 private:
     void applyLook();
+    void applyOwnFields();
 
     const UnitRecipe recipe_;
 };

@@ -1,7 +1,9 @@
 // The early units that name their skeleton animations themselves instead of wearing a skin: the porcupine soldier
 // and six heroes on templates of their own. None retreats.
 
+#include "engine/scene/game_object.h"
 #include "game/units/roster/unit_roster.h"
+#include "platform/log.h"
 
 #include <array>
 
@@ -10,13 +12,27 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kSwordAttacks{"sword_atk", "sword_atk2"};
 
+/// The porcupine soldier's own immediate shot, from its feet, which names its target on the console. Nothing asks
+/// for it: its attacks fire the delayed shot.
+class Hero_HaoZhu : public RosterUnit {
+public:
+    using RosterUnit::RosterUnit;
+
+    void Shoot() override
+    {
+        RosterUnit::Shoot();
+        logInfo("子弹:  -> 敌人:{}", targetObj ? targetObj->name() : std::string());
+    }
+};
+
 // clang-format off
 constexpr std::array kRows{
     RosterRow{.className = "Hero_HaoZhu",
               .unit = {.name = "FM豪猪", .type = HeroType::小兵, .look = LookKind::Skeleton, .attackAnimation = "hit",
                        .maxHp = 120, .maxMp = 0, .damage = 20, .attackCD = 1.4f, .attackType = 2,
                        .lvHp = 58, .lvMp = 13, .lvDamage = 15, .range = 5, .speed = 1.8f,
-                       .retreatStep = false, .shot = ShotStep::EveryAttack, .shotDelay = 0.2f, .nickname = "彭彭"}},
+                       .retreatStep = false, .shot = ShotStep::EveryAttack, .shotDelay = 0.2f, .nickname = "彭彭"},
+              .shoot = ShotForm::ImmediateAtFeet, .add = addClassAs<Hero_HaoZhu>},
     RosterRow{.className = "Hero_HeiZhu",
               .unit = {.name = "黑皮野猪", .career = "战士", .look = LookKind::Skeleton, .attackAnimation = "atk1",
                        .maxHp = 500, .maxMp = 160, .damage = 45, .attackCD = 1.8f, .attackType = 1,

@@ -138,6 +138,19 @@ private:
     }
 };
 
+/// The plain unit that summons are made of; its creation says so on the console first.
+class Hero_BaseHero1 : public RosterUnit {
+public:
+    using RosterUnit::RosterUnit;
+
+protected:
+    void onCreate() override
+    {
+        logInfo("Hero_BaseHero1 Awake  {}", object().name());
+        RosterUnit::onCreate();
+    }
+};
+
 /// A bare unit with the shared behaviour only: no set-up of its own and no frame step.
 class Hero_Entity : public RosterUnit {
 public:
@@ -171,7 +184,7 @@ constexpr std::array kRows{
     RosterRow{.className = "Hero_BaseHero1",
               .unit = {.maxHp = 600, .maxMp = 200, .damage = 40, .attackCD = 1.5f, .attackType = 1,
                        .retreatStep = false, .fades = false, .shot = ShotStep::EveryAttack},
-              .shotForm = ShotForm::FollowTarget},
+              .shotForm = ShotForm::FollowTarget, .add = addClassAs<Hero_BaseHero1>},
     RosterRow{.className = "Hero_ChuanZhang",
               .unit = {.maxHp = 830, .maxMp = 300, .damage = 70, .attackCD = 2, .attackType = 1,
                        .lvHp = 85, .lvMp = 24, .lvDamage = 18, .lvAttackCD = 0.13f, .phyResist = 20, .stunImmune = true,
@@ -227,7 +240,7 @@ constexpr std::array kRows{
                        .attackType = 2, .lvHp = 40, .lvMp = 30, .lvDamage = 14, .lvAttackCD = 0.1f, .range = 6,
                        .controlImmune = true, .retreatStep = false, .fades = false, .shot = ShotStep::None,
                        .nickname = "基地"},
-              .start = StartStep::Inherited, .frame = FrameStep::SkillsOnly,
+              .start = StartStep::Inherited, .frame = FrameStep::SkillsOnly, .shoot = ShotForm::ImmediateAtFeet,
               .extra = {.building = true, .immobile = true}},
     RosterRow{.className = "Hero_JinMaoZiKuangGong",
               .unit = {.maxHp = 600, .maxMp = 300, .damage = 58, .attackCD = 1.75f, .attackType = 1,

@@ -2,6 +2,7 @@
 // warriors and assassins (001, 002, 007, 009, 014) retreat and bandage when hurt.
 
 #include "game/units/roster/unit_roster.h"
+#include "platform/log.h"
 
 #include <array>
 
@@ -23,6 +24,20 @@ constexpr LevelRules kRules010{.log = "Hero_010 InitLvTalent", .lv11Hp = 50, .lv
 constexpr LevelRules kRules011{.lv11Hp = 60, .lv11Damage = 20, .lv12AttackCD = 1.6f};
 constexpr LevelRules kRules014{.lv11Hp = 70, .lv11Damage = 18, .lv12AttackCD = 1.1f};
 
+/// The first mantis names its idle animation on the console once it is set up.
+class Hero_001 : public RosterUnit {
+public:
+    using RosterUnit::RosterUnit;
+
+protected:
+    void OnCreated() override
+    {
+        RosterUnit::OnCreated();
+        logInfo("Idle2222  {}", skelAnimName_Idle);
+        logInfo("001 Awale");
+    }
+};
+
 /// The kill heal of the assassins: half the maximum, from level 7 with the first evolution.
 constexpr int kKillHeal = 50;
 constexpr int kKillHealAbove = 6;
@@ -34,7 +49,7 @@ constexpr std::array kRows{
                        .maxHp = 800, .maxMp = 160, .damage = 45, .attackCD = 1.8f, .attackType = 1,
                        .lvHp = 50, .lvMp = 14, .lvDamage = 15, .range = 1.1f, .phyResist = 25,
                        .nickname = "刀螂", .tag = "近战-反击", .shortMemo = "合格的前排, 能反击近战伤害"},
-              .startLog = true, .levelRules = &kRules001},
+              .startLog = true, .levelRules = &kRules001, .add = addClassAs<Hero_001>},
     RosterRow{.className = "Hero_002",
               .unit = {.name = "Hero_002", .career = "刺客", .look = LookKind::Skin, .skin = "怪兽/PM063",
                        .maxHp = 560, .maxMp = 160, .damage = 56, .attackCD = 1.7f, .attackType = 1,

@@ -67,7 +67,7 @@ constexpr std::array kRows{
                        .lvHp = 65, .lvMp = 13, .lvDamage = 17, .lvAttackCD = 0.1f, .range = 3.3f,
                        .retreatStep = false, .fades = false, .shot = ShotStep::EveryAttack, .shotDelay = 0.15f,
                        .memo = "普攻会弹射"},
-              .shotForm = ShotForm::Bouncing},
+              .shotForm = ShotForm::Bouncing, .shoot = ShotForm::ImmediateAtFeet},
     RosterRow{.className = "Hero_YuMao",
               .unit = {.name = "羽毛印第安", .maxHp = 520, .maxMp = 240, .damage = 54, .attackCD = 1.7f,
                        .attackType = 2, .lvHp = 56, .lvMp = 13, .lvDamage = 14, .lvAttackCD = 0.12f, .range = 5,

@@ -94,6 +94,8 @@ struct EvolutionTexts {
 struct ExtraSetUp {
     float projectileSpeed = 0;
     bool allowRetreat = false;
+    /// Sets the retreat flag off, whatever the template says.
+    bool forbidRetreat = false;
     int doubleCast = 0;
     int doubleCastEvolved = 0;
     int skillCdReduce = 0;
@@ -130,6 +132,9 @@ struct RosterRow {
     FrameStep frame = FrameStep::Pattern;
     Decision decision = Decision::Pattern;
     ShotForm shotForm = ShotForm::Delayed;
+    /// What `Shoot` does when the class's attacks do not call it (an immediate shot nothing asks for); otherwise it
+    /// is the immediate `shotForm`, or the pattern's, which has no effect.
+    ShotForm shoot = ShotForm::None;
 
     const LevelRules* levelRules = nullptr;
     const EvolutionTexts* evolution = nullptr;
@@ -141,6 +146,8 @@ struct RosterRow {
     /// A lethal hit's chance to raise the unit again, and with the first evolution.
     int revivalPer = 0;
     int revivalPerEvolved = 0;
+    /// The revival also says so when the unit was already dead.
+    bool revivalLogsDeath = false;
     /// With the first evolution a lethal ranged hit leaves this share of the maximum.
     int lastStandPer = 0;
     int splitArrows = 0;

@@ -86,7 +86,7 @@ void RosterUnit::applyExtras()
     const ExtraSetUp& extra = row_.extra;
     if (extra.projectileSpeed > 0)
         子弹速度 = extra.projectileSpeed;
-    allow逃跑 = allow逃跑 || extra.allowRetreat;
+    allow逃跑 = (allow逃跑 && !extra.forbidRetreat) || extra.allowRetreat;
     双重施法Per = extra.doubleCast;
     skillCDreducePer = extra.skillCdReduce;
     if (extra.attackStanding > 0)
@@ -201,7 +201,8 @@ void RosterUnit::revive()
 {
     logInfo("骷髅 BeforDeal");
     if (!isLive) {
-        logInfo("骷髅 BeforDeal  已经死了, 不能复活");
+        if (row_.revivalLogsDeath)
+            logInfo("骷髅 BeforDeal  已经死了, 不能复活");
         return;
     }
     logInfo("骷髅 BeforDeal  开始计算复活");
@@ -267,16 +268,19 @@ void RosterUnit::act()
             AI();
         return;
     }
-    if (!JudgAction())
-        return;
-    if (row_.frame == FrameStep::SkillsOnly)
-        UseSkill();
-    else
+    if (JudgAction())
         AI();
 }
 
 void RosterUnit::AI()
 {
+    // A building only casts; a unit that never acts decides nothing.
+    if (row_.frame == FrameStep::Inert)
+        return;
+    if (row_.frame == FrameStep::SkillsOnly) {
+        UseSkill();
+        return;
+    }
     switch (row_.decision) {
     case Decision::Pattern:
         UnitClass::AI();
@@ -330,13 +334,9 @@ void RosterUnit::AfterAttack()
     case ShotForm::None:
         return;
     case ShotForm::Immediate:
-        fireNow(false);
-        return;
     case ShotForm::ImmediateAtFeet:
-        fireNow(true);
-        return;
     case ShotForm::FlashAtTarget:
-        flashAtTarget();
+        Shoot();
         return;
     case ShotForm::FollowTarget:
         if (heroAttackType == kMelee)
@@ -347,6 +347,24 @@ void RosterUnit::AfterAttack()
     case ShotForm::Bouncing:
     case ShotForm::SplitArrows:
         startRoutine(Shot(row_.unit.shotDelay));
+        return;
+    }
+}
+
+void RosterUnit::Shoot()
+{
+    switch (row_.shoot != ShotForm::None ? row_.shoot : row_.shotForm) {
+    case ShotForm::Immediate:
+        fireNow(false);
+        return;
+    case ShotForm::ImmediateAtFeet:
+        fireNow(true);
+        return;
+    case ShotForm::FlashAtTarget:
+        flashAtTarget();
+        return;
+    default:
+        UnitClass::Shoot();
         return;
     }
 }

@@ -21,6 +21,7 @@ public:
     void KillAfter() override;
     void AI() override;
     void AfterAttack() override;
+    void Shoot() override;
 
     /// The evolution texts, then the flags from the player's record of this hero when it has one.
     void LoadEvolution();
@@ -34,6 +35,8 @@ protected:
     void OnCreated() override;
     /// Class-specific steps at the end of the start step.
     virtual void OnStarted() {}
+    /// A homing shot at the target now, from the usual height or from the feet.
+    void fireNow(bool fromFeet);
 
 private:
     void applyAnimations();
@@ -42,7 +45,6 @@ private:
     void act();
     void plainChase();
     void goStraight();
-    void fireNow(bool fromFeet);
     void flashAtTarget();
     void followTarget();
     void splitShot();

@@ -61,12 +61,12 @@ constexpr EvolutionTexts kKuLuoWangEvolution{
 constexpr std::array kRows{
     RosterRow{.className = "Group_BaiHu",
               .unit = shooting(texts(soldier("FM白虎", 120, 100, 35, 32, 14, 8), "小白虎", "远攻 晕眩箭", "远攻-晕眩箭"), false),
-              .shotForm = ShotForm::Immediate},
+              .shotForm = ShotForm::Immediate, .extra = {.forbidRetreat = true}},
     RosterRow{.className = "Group_BaiShiXiang",
               .unit = fighting(texts(soldier("FM冰棘兽", 200, 160, 45, 60, 18, 1.2f), "小冰棘兽", "冲锋 打击后排"), 15)},
     RosterRow{.className = "Group_DaFaShi",
               .unit = shooting(texts(soldier("FM小法师", 150, 100, 35, 40, 14, 5), "小法师", "远程单体雷击"), false),
-              .ownSkill = "Prefabs/Skill/Skill_雷击", .shotForm = ShotForm::Immediate},
+              .ownSkill = "Prefabs/Skill/Skill_雷击", .shotForm = ShotForm::Immediate, .extra = {.forbidRetreat = true}},
     RosterRow{.className = "Group_HongEMo",
               .unit = withoutBarAtCreation(
                   shooting(texts(soldier("FM红恶魔", 150, 100, 35, 40, 14, 4), "红恶魔", "多重 火焰冲击"), false)),
@@ -79,12 +79,14 @@ constexpr std::array kRows{
                   recipe.fades = false;
                   return recipe;
               }(),
-              .evolution = &kKuLuoWangEvolution, .revivalPer = 15, .revivalPerEvolved = 30},
+              .evolution = &kKuLuoWangEvolution, .revivalPer = 15, .revivalPerEvolved = 30, .revivalLogsDeath = true},
     RosterRow{.className = "Group_YuMao",
               .unit = shooting(texts(soldier("FM苍鹰", 150, 100, 35, 40, 14, 5), "小苍鹰", "开局少量陷阱"), true),
-              .ownSkill = "Prefabs/Skill/Skill_XianJin", .shotForm = ShotForm::DelayedNoCrit},
+              .ownSkill = "Prefabs/Skill/Skill_XianJin", .shotForm = ShotForm::DelayedNoCrit,
+              .extra = {.forbidRetreat = true}},
     RosterRow{.className = "Hero_ShiBing",
-              .unit = fighting(texts(soldier("FM脚男", 150, 100, 35, 40, 14, 1.2f), "脚男", "可靠的物理肉盾"), 30)},
+              .unit = fighting(texts(soldier("FM脚男", 150, 100, 35, 40, 14, 1.2f), "脚男", "可靠的物理肉盾"), 30),
+              .extra = {.forbidRetreat = true}},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
+#include "game/shop/fusion/recipe_widgets.h"
 #include "game/skills/frame/skill_comm.h"
 #include "game/skills/fusion/recipes/fusion_recipes.h"
 #include "game/units/common/common.h"
@@ -212,24 +213,27 @@ void VersusFightScene::fuseCards(HeroModel& hero)
     const std::shared_ptr<SkillCard> product = RongHeComm::CreateRongHe(cards);
     if (!product)
         return;
+    // Every card of an ingredient's name and level leaves, spare copies too, as the shop shows them marked.
     std::vector<std::shared_ptr<SkillCard>> removed;
-    for (const SkillCard& ingredient : ingredients) {
-        const auto match = std::find_if(hero.HeroSkillList.begin(), hero.HeroSkillList.end(), [&](const auto& card) {
-            return card && card->SkillName == ingredient.SkillName && card->CardLv == ingredient.CardLv &&
-                   std::find(removed.begin(), removed.end(), card) == removed.end();
-        });
-        if (match != hero.HeroSkillList.end())
-            removed.push_back(*match);
+    for (const auto& card : hero.HeroSkillList) {
+        const bool used = card && std::ranges::any_of(ingredients, [&card](const SkillCard& ingredient) {
+                              return ingredient.CardName == card->CardName && ingredient.CardLv == card->CardLv;
+                          });
+        if (used)
+            removed.push_back(card);
     }
+    hero.HeroSkillList.push_back(product);
     std::erase_if(hero.HeroSkillList,
                   [&](const auto& card) { return std::find(removed.begin(), removed.end(), card) != removed.end(); });
-    hero.HeroSkillList.push_back(product);
-    if (findTemplate(kFusionShow) && canvas_bar && removed.size() >= 2) {
-        world().instantiate(kFusionShow, canvas_bar.get());
-    } else {
-        Pub_ShowHint(fmt::format("{} 融合出 {}", hero.Nickname.empty() ? hero.HeroName : hero.Nickname,
-                                 product->CardNickName.empty() ? product->SkillName : product->CardNickName));
+    Ref<GameObject> show = removed.size() >= 2 && canvas_bar && findTemplate(kFusionShow)
+                               ? world().instantiate(kFusionShow, canvas_bar.get())
+                               : Ref<GameObject>{};
+    if (RongHeShowManage* panel = show ? show->get<RongHeShowManage>() : nullptr) {
+        panel->Show(*removed[0], *removed[1], *product);
+        return;
     }
+    Pub_ShowHint(fmt::format("{} 融合出 {}", hero.Nickname.empty() ? hero.HeroName : hero.Nickname,
+                             product->CardNickName.empty() ? product->SkillName : product->CardNickName));
 }
 
 Ref<GameObject> VersusFightScene::spawnStoredHero(const StageHero& stored, glm::vec3 at, std::string_view teamTag,
@@ -431,9 +435,13 @@ void VersusFightScene::Pub_Go()
 
 void VersusFightScene::CheckPos()
 {
-    for (GameObject* unit : teamManager_->getP1LiveList()) {
+    const std::vector<GameObject*> team = teamManager_->getP1LiveList();
+    logInfo("玩家当前英雄: {}", team.size());
+    for (GameObject* unit : team) {
         const glm::vec3 at = unit->transform().position();
-        unit->transform().setPosition({versus_side::onSide(at.x, playerSide_), at.y, 0});
+        const glm::vec3 moved{versus_side::onSide(at.x, playerSide_), at.y, 0};
+        logInfo("{}: ({}, {}, {}) -> ({}, {}, {})", unit->name(), at.x, at.y, at.z, moved.x, moved.y, moved.z);
+        unit->transform().setPosition(moved);
     }
 }
 
@@ -576,8 +584,12 @@ void VersusFightScene::recordOwnLineup()
 {
     for (GameObject* object : teamManager().getP1LiveList()) {
         HeroBase* unit = teamManager().GetHeroBase(object);
-        if (unit && unit->heroModel)
-            unit->heroModel->pos = object->transform().position();
+        // Giants, soldiers and castles stand on the team without a hero to record.
+        if (!unit || !unit->heroModel) {
+            logInfo("Error{}:no hero model", object->name());
+            continue;
+        }
+        unit->heroModel->pos = object->transform().position();
     }
     SamllStagePlayerData round;
     for (const auto& hero : GameMan::Instance().HeroList) {

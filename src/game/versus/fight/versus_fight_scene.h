@@ -148,7 +148,7 @@ public:
     static std::shared_ptr<SkillCard> ToSkillCard(const stageHeroSkill& stored);
     static std::string getCardLVBGPath(int level);
 
-    // --- Info rows; no screen of the fight shows them yet
+    // --- Info rows: the two-map fight fills its team panel with them; the other fights leave them hidden
     static constexpr int kInfoRowCards = 3;
     /// A row for a hero of the run: its picture and its first three cards.
     static void UpdateHeroInfoPanel(GameObject& panel, const HeroModel& hero);

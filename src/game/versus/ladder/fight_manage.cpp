@@ -23,7 +23,6 @@ namespace zorvak {
 
 namespace {
 
-constexpr int kNicknameDrawRange = 10000;
 constexpr std::size_t kUploadedRounds = 10;
 constexpr std::array<float, 3> kSoldierRows{-1, 0, 1};
 

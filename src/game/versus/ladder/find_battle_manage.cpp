@@ -261,6 +261,13 @@ Routine FindBattleManage::board()
     boardAsked_ = false;
     tmgList_ = answer.answer();
     if (!tmgList_) {
+        if (const std::string error = answer.failure(); !error.empty()) {
+            P("Error: " + error);
+            P("Request failed: " + error);
+        } else {
+            P("JSON parsing error: the answer is no list of tower tiers");
+            P("Parsing error: the answer is no list of tower tiers");
+        }
         if (showHint)
             showHint("塔主榜暂时无法获取", kTipSeconds);
         co_return;

@@ -21,8 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/game_settings.h"
-
 namespace zorvak {
 
 /// The other players of a tournament, and the opponents the tower offers on each of floors 1 to 4.

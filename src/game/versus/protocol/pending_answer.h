@@ -18,6 +18,8 @@ public:
     PendingAnswer(std::string action, HttpCall call) : action_(std::move(action)), call_(std::move(call)) {}
 
     bool done() const { return call_.done(); }
+    /// Why the request failed once `done()`: the client's error; empty for an answer that came.
+    std::string failure() const { return call_.done() && !call_.response().ok() ? call_.response().error : ""; }
 
     /// Nothing until `done()`, and nothing after a failure.
     std::optional<Answer> answer() const

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace zorvak {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kTalkChance = 30;
 constexpr float kTalkStep = 1.5f;
+constexpr std::array<glm::vec2, 4> kLeftSoldiers{{{-4.5f, 4}, {-4.5f, 5}, {-4.5f, -4}, {-4.5f, -5}}};
+constexpr std::array<glm::vec2, 4> kRightSoldiers{{{4.5f, -4}, {4.5f, -5}, {4.5f, 4}, {4.5f, 5}}};
 
 GameMan& game()
 {
@@ -74,6 +77,8 @@ std::vector<StageHero> Scene_LadderHis::placeStored(const std::vector<StageHero>
         if (static_cast<int>(fielded.size()) == kMaxSideHeroes)
             break;
         logInfo("hero {}", hero.heroName);
+        for (const stageHeroSkill& card : hero.skillList)
+            logInfo("shs {}", card.CardName);
         const std::string name = fmt::format("{}{}", namePrefix, fielded.size() + 1);
         // The round is replayed as it was fought: every unit where it stood.
         if (spawnStoredHero(hero, {hero.pos_x, hero.pos_y, 0}, teamTag, name, stageNO, hidden))
@@ -82,10 +87,36 @@ std::vector<StageHero> Scene_LadderHis::placeStored(const std::vector<StageHero>
     return fielded;
 }
 
+std::vector<FieldAddition> replayAdditions(std::vector<FieldAddition> ladder)
+{
+    std::vector<FieldAddition> adds;
+    bool soldiersPlaced = false;
+    for (const FieldAddition& add : ladder) {
+        if (add.prefab != VersusFightScene::kSoldier) {
+            adds.push_back(add);
+            continue;
+        }
+        if (soldiersPlaced)
+            continue;
+        soldiersPlaced = true;
+        for (glm::vec2 at : kLeftSoldiers)
+            adds.push_back({add.prefab, {at.x, at.y, 0}, "P1", add.name, add.level});
+        for (glm::vec2 at : kRightSoldiers)
+            adds.push_back({add.prefab, {at.x, at.y, 0}, "P2", add.name, add.level});
+    }
+    return adds;
+}
+
 void Scene_LadderHis::addFieldUnits()
 {
-    addAll(additionsOf(curLadderResult.curBattleAddState, curLadderResult.leftTownCount, curLadderResult.rightTownCount,
-                       stageNO));
+    addAll(replayAdditions(additionsOf(curLadderResult.curBattleAddState, curLadderResult.leftTownCount,
+                                       curLadderResult.rightTownCount, stageNO)));
+}
+
+void Scene_LadderHis::onJudging()
+{
+    logInfo("p1Count {}", liveCount(std::string(versus_side::kPlayerTag)));
+    logInfo("p2Count {}", liveCount(std::string(versus_side::kOpponentTag)));
 }
 
 void Scene_LadderHis::onVerdict(FightVerdict verdict)

@@ -44,6 +44,7 @@ protected:
     DrawRule drawRule() const override { return DrawRule::BothCastles; }
     void onVerdict(FightVerdict verdict) override;
     std::string noobTipOf(int /*round*/) const override { return {}; }
+    void onJudging() override;
 
 private:
     /// One stored line-up at its stored points, on the team given; at most five heroes.
@@ -52,5 +53,10 @@ private:
 
     static inline Ref<Scene_LadderHis> replay_;
 };
+
+/// The additions of a ladder round state as the replay stands them: the same giants and castles, and the soldiers
+/// of a base or the final round by the upper and lower edge a little further in, where the replay has always had
+/// them.
+std::vector<FieldAddition> replayAdditions(std::vector<FieldAddition> ladder);
 
 } // namespace zorvak

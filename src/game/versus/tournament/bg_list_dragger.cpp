@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/log/debug_base.h"
 #include "game/core/state/constant.h"
 #include "game/units/view/world_point.h"
 
@@ -38,6 +39,7 @@ void BGListDragger::onDestroy()
 
 void BGListDragger::Setup(GameObject* map, glm::vec3 origin)
 {
+    DebugBase::Log("BGListDragger - Setup");
     Background = Ref<GameObject>(map);
     glm::vec2 centre{origin.x, origin.y};
     glm::vec2 size{0, 0};

@@ -1,6 +1,7 @@
 #include "game/versus/tournament/game_speed_controller_jbs.h"
 
 #include "game/core/state/game_man.h"
+#include "game/units/view/sprite_scene_dragger.h"
 #include "game/versus/ladder/fight_manage.h"
 #include "game/versus/tournament/countdown_singleton.h"
 #include "game/versus/tournament/scene_map_list_manage.h"
@@ -37,6 +38,14 @@ void GameSpeedController_JBS::goTwoMapLadder(PlayType type)
         pressed(btnSpeed100);
     }
     fight->recordRound();
+}
+
+void GameSpeedController_JBS::SetGameSpeed(float speed)
+{
+    SpeedStrip::SetGameSpeed(speed);
+    if (GameMan::Instance().playType == PlayType::对战模式)
+        if (SpriteSceneDragger* camera = SpriteSceneDragger::instance)
+            camera->curTimeScale = speed;
 }
 
 void GameSpeedController_JBS::showHint(std::string_view text)

@@ -13,6 +13,8 @@ public:
     static constexpr float kFastSpeed = 1.5f;
 
     void Btn_Go() override;
+    /// In the two-map ladder fights the battle camera follows the speed as well.
+    void SetGameSpeed(float speed) override;
 
     std::string_view typeName() const override { return "GameSpeedController_JBS"; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
+#include "game/core/log/debug_base.h"
 
 namespace zorvak {
 namespace {
@@ -35,6 +36,7 @@ void Item_1v1Result::Setup(const MapJudge& map)
 
 void panel_JBSRank::Setup(const JBSRecords& ranking, const TournamentPrize& prize)
 {
+    DebugBase::Log("panel_JBSRank  Setup");
     for (std::size_t row = 0; row < userNameList.size(); ++row) {
         Label* label = userNameList[row].get();
         if (!label)

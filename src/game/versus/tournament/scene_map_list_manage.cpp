@@ -96,6 +96,8 @@ void Scene_MapListManage::InitMapList()
             curMapindex = 0;
             pointCamera(0);
             state.meData->roundDatas.push_back(HeroListToSSPD());
+            DebugBase::Log(fmt::format("玩家: {}  对手: {}  地图: {}", state.meData->ladder.UserName,
+                                       round_->opponent()->ladder.UserName, prefab));
         }
         fight.Setup(pairing, static_cast<int>(index), state);
         CameraBtnInit(index);
@@ -105,6 +107,7 @@ void Scene_MapListManage::InitMapList()
 SamllStagePlayerData Scene_MapListManage::HeroListToSSPD()
 {
     SamllStagePlayerData record;
+    DebugBase::Log(fmt::format("玩家数据 Instance.HeroList.Count {}", GameMan::Instance().HeroList.size()));
     for (const auto& hero : GameMan::Instance().HeroList) {
         if (!hero)
             continue;

@@ -280,6 +280,9 @@ void TournamentMapFight::onFrame()
         return;
     if (!judge_->advance(world().time().deltaTime, [this] { return look(); }))
         return;
+    // A judged end counts the dead giants; the stand-off and the time-out take none.
+    if (!judge_->standOff && judge_->sumTime <= MapJudge::kTimeOutSeconds)
+        logGiants();
     if (judge_->rightCastleFell)
         world().setTimeScale(1);
     // The late rounds' stand-off is told as the player's loss, as the ladder's final round is.
@@ -291,6 +294,21 @@ void TournamentMapFight::onFrame()
         reported_ = true;
         report(mapIndex_, judge_->fightRoundResult, judge_->winnerUserName);
     }
+}
+
+void TournamentMapFight::logGiants() const
+{
+    const auto giants = [this](const TeamMap& team, std::string_view giantName) {
+        team.forEach([&](GameObject& unit, HeroBase& hero) {
+            if (unit.name() != giantName)
+                return;
+            DebugBase::Log(fmt::format("地图{}:  有{}", mapIndex_, giantName));
+            if (!hero.isLive)
+                DebugBase::Log(fmt::format("地图{}:  有{}死了", mapIndex_, giantName));
+        });
+    };
+    giants(teamManager_.teamP1HeroMap, kLeftGiantName);
+    giants(teamManager_.teamP2HeroMap, kRightGiantName);
 }
 
 // --- The map's own end

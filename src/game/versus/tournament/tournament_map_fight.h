@@ -78,6 +78,8 @@ private:
     void spawnHero(StageHero& stored, std::size_t index, bool left, JBSManager& state);
     void spawnGuards(const JBSPlayerData& record, bool left);
     void spawnSoldiers();
+    /// The console lines of the giants at a judged end: each giant of both halves, and each one that died.
+    void logGiants() const;
     Ref<GameObject> create(std::string_view prefab, glm::vec3 at, bool left, std::string_view name, int level,
                            bool ownHero, const std::shared_ptr<HeroModel>& model = nullptr);
     MapFieldView look() const;

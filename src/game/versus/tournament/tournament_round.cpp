@@ -1,5 +1,9 @@
 #include "game/versus/tournament/tournament_round.h"
 
+#include "game/core/log/debug_base.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace zorvak {
@@ -28,6 +32,7 @@ TournamentRound::TournamentRound(JBSManager& state, const Shuffle& shuffle) : st
     for (const auto& record : state.playerDataList)
         if (record->battleHeartCount > 0)
             live.push_back(record);
+    DebugBase::Log(fmt::format("本轮存活: {}", live.size() + 1));
     // With the player, an even count of opponents makes an odd field: one of them sits out.
     if (live.size() % 2 == 0)
         live.push_back(makeBye());
@@ -78,18 +83,33 @@ TournamentRound::Ending TournamentRound::reportMap(std::size_t index, int result
 
 TournamentRound::Ending TournamentRound::endRound()
 {
-    const bool othersLeft =
-        std::ranges::any_of(state_.playerDataList, [](const auto& record) { return record->battleHeartCount >= 1; });
+    DebugBase::Log("统计本轮");
+    const auto alive =
+        std::ranges::count_if(state_.playerDataList, [](const auto& record) { return record->battleHeartCount >= 1; });
+    DebugBase::Log("看看还有几个活的");
+    DebugBase::Log(fmt::format("活的Count: {}", alive));
+    const bool othersLeft = alive > 0;
     if (othersLeft && state_.meData->battleHeartCount > 0)
         return Ending::Results;
+    rankAll(othersLeft);
+    std::string line = " 结束!!  排名: ";
+    for (const auto& record : ranking_)
+        line += record->ladder.UserName + " ";
+    DebugBase::Log(line);
+    return Ending::Ranking;
+}
+
+void TournamentRound::rankAll(bool othersLeft)
+{
     ranking_.clear();
     std::ranges::reverse(state_.dealDataList);
     if (othersLeft) {
+        DebugBase::Log(" 显示排名!");
         for (const auto& record : state_.livePlayerList)
             if (record->battleHeartCount >= 1)
                 ranking_.push_back(record);
         ranking_.insert(ranking_.end(), state_.dealDataList.begin(), state_.dealDataList.end());
-        return Ending::Ranking;
+        return;
     }
     for (const auto& record : state_.dealDataList)
         if (record != state_.meData)
@@ -97,7 +117,6 @@ TournamentRound::Ending TournamentRound::endRound()
     // The player standing last: first place. Out in the same report as the last opponent: listed once, second.
     const std::size_t place = state_.meData->battleHeartCount > 0 ? 0 : std::min<std::size_t>(1, ranking_.size());
     ranking_.insert(ranking_.begin() + static_cast<std::ptrdiff_t>(place), state_.meData);
-    return Ending::Ranking;
 }
 
 TournamentRound::Ending TournamentRound::timeOver()

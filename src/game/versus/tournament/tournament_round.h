@@ -58,6 +58,8 @@ public:
 private:
     void setCaption(std::size_t index, std::string title);
     Ending endRound();
+    /// The final ranking: the others still standing or the player first, then the eliminated, the latest first.
+    void rankAll(bool othersLeft);
 
     JBSManager& state_;
     std::vector<MapJudge> maps_;

@@ -7,11 +7,12 @@
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/menu/heroes/hero_collection.h"
-#include "game/menu/heroes/keyword_colours.h"
 #include "game/menu/heroes/panel_hero_lv_up.h"
 #include "game/menu/heroes/panel_tu_jian_group_show.h"
 #include "game/menu/heroes/tu_jian_manage.h"
 #include "game/menu/heroes/tu_jian_skill_item.h"
+#include "game/shop/common/keyword_colours.h"
+#include "game/shop/common/panel_tujian_skill_show.h"
 #include "game/units/common/fight_context.h"
 
 #include <vector>
@@ -117,6 +118,31 @@ TEST_F(DetailPanelsTest, EveryCardTemplateGetsARowOnTheSquadPage)
     ASSERT_EQ(rows->children().size(), cards.size()) << "a second listing replaces the first";
     for (std::size_t i = 0; i < cards.size(); ++i)
         EXPECT_EQ(rows->children()[i]->get<TuJianSkillItem>()->skillModel, cards[i]);
+}
+
+// The keyword line comes from the card's skill template: a charge names its four keywords, a passive card has no
+// template and a plain shot none.
+TEST_F(DetailPanelsTest, TheSkillDetailColoursTheKeywordsOfTheCardsSkill)
+{
+    struct Case {
+        const char* card;
+        std::vector<std::string> keywords;
+    };
+    const Case cases[] = {
+        {.card = "野蛮冲撞", .keywords = {"冲撞", "持续", "倍伤", "晕眩"}},
+        {.card = "热烈", .keywords = {}},
+        {.card = "火焰冲击", .keywords = {}},
+    };
+    auto& detail = world().createObject("skill detail").add<Panel_TuJianSkillShow>();
+    detail.text_keyword = label("text_KeyWord");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        const auto model = GameMan::Instance().GetValue_cardModel_dic(c.card);
+        ASSERT_TRUE(model);
+        detail.Setup(*model);
+        EXPECT_EQ(detail.text_keyword->text, KeyWordAutoColor(c.keywords));
+    }
+    world().step();
 }
 
 TEST(KeywordColoursTest, KnownKeywordsAreColouredAndEveryKeywordEndsInABlank)

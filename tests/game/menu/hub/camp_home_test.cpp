@@ -1,12 +1,16 @@
 #include "engine/scene/game_object.h"
 #include "game/campaign/camp_stage_man.h"
+#include "game/campaign/older/camp_list_manage.h"
 #include "game/campaign/wait_to_do_man.h"
 #include "game/core/core_fixture.h"
 #include "game/core/services/tag_manager.h"
+#include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/menu/hub/tab_camp_manage.h"
 #include "game/menu/hub/unlock_notice.h"
+#include "platform/json_record.h"
+#include "platform/preference_store.h"
 
 namespace zorvak {
 namespace {
@@ -102,6 +106,21 @@ TEST_F(CampHomeTest, TheLastStageIsTheHighestChoiceOnceEveryStageIsCleared)
     home.Btn_GoFight();
     EXPECT_EQ(CampStageMan::CampStageNo, CampStageMan::kLastStage);
     EXPECT_TRUE(CampStageMan::mapInfo);
+}
+
+// The older ways out of the camp home: the free energy is saved at once, the hero list is the collection scene.
+TEST_F(CampHomeTest, TheOlderWaysOutGiveEnergyOrOpenTheCollection)
+{
+    TabCampManage& home = openHome(3);
+    GameMan& game = GameMan::Instance();
+    const int before = game.record().energy;
+    home.Btn_Go_CionShop();
+    PlayerData stored;
+    ASSERT_TRUE(readRecord(preferences().getString(Constant::PlayerRecordKey), stored).ok());
+    EXPECT_EQ(stored.energy, before + CampListManage::kEnergyGift);
+    home.Btn_Go_HeroList();
+    world().step();
+    EXPECT_EQ(world().scene().name(), "2TuJian");
 }
 
 TEST_F(CampHomeTest, TheHubRunsEvenAfterAPausedFight)

@@ -59,5 +59,24 @@ TEST_F(IdleBattleTest, OwnHeroesThatCannotFallFightTheShownStageWaveAfterWave)
     EXPECT_FALSE(idle->monsters().empty());
 }
 
+// The catalogue's talents reach the idle battle's units as they reach a campaign fight's.
+TEST_F(IdleBattleTest, HeroesAndMonstersTakeTheirModelsTalent)
+{
+    GameMan& game = GameMan::Instance();
+    const auto talent = std::make_shared<const HeroTalent>(HeroTalent::Create(TalentName::死中求生, 0));
+    for (KeyedTable<HeroModel>* table : {&game.heroModel_dic, &game.footmanModel_dic})
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            auto model = std::make_shared<HeroModel>(*table->at(i));
+            model->heroTalent = talent;
+            table->add(table->keyAt(i), model);
+        }
+    idle->RandomFight(*mapOfStage(4), 4);
+    ASSERT_FALSE(idle->heroes().empty());
+    ASSERT_FALSE(idle->monsters().empty());
+    for (const auto* side : {&idle->heroes(), &idle->monsters()})
+        for (const Ref<GameObject>& unit : *side)
+            EXPECT_EQ(unit->get<HeroBase>()->heroTalent.talentName, TalentName::死中求生) << unit->name();
+}
+
 } // namespace
 } // namespace zorvak

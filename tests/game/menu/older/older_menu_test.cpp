@@ -53,6 +53,28 @@ TEST_F(OlderMenuTest, TheGoldRepairRunsOncePerRecord)
     }
 }
 
+// The repair names each sub-record the stored text lacks (or holds as null), in its own order and words.
+TEST(OlderMenuRepair, EachMissingSubRecordGetsItsLine)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {.text = R"({"name":"a","guideInfo":{},"hasHeros":{},"hasSkills":{},"superSkills":{},"foodList":[]})",
+         .lines = {}},
+        {.text = R"({"name":"a"})",
+         .lines = {"GuideInfo null", "hasHeros null", "hasSkills null", "hasSkills null", "itemList null"}},
+        {.text = R"({"guideInfo":null,"hasHeros":{},"hasSkills":{},"foodList":[]})",
+         .lines = {"GuideInfo null", "hasSkills null"}},
+        {.text = "not a record", .lines = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(missingSubRecordLines(c.text), c.lines);
+    }
+}
+
 TEST_F(OlderMenuTest, TheTournamentOpensAfterTwoMatchesOrForATester)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "engine/scene/registry.h"
 #include "game/core/state/game_man.h"
+#include "game/units/projectile/base_bullet.h"
 #include "game/units/roster/roster_links.h"
 #include "game/units/roster/unit_roster.h"
 #include "game/units/skill/skill_base.h"
@@ -206,6 +207,104 @@ TEST_F(RosterTest, TheShotStepFollowsTheClass)
         unit.AfterAttack();
         stepFor(1);
         EXPECT_EQ(target.TotalBeRealDamage > 0, entry.shoots) << entry.className;
+    }
+}
+
+TEST_F(RosterTest, AShotThatNothingAsksForLeavesFromWhereTheClassSays)
+{
+    struct Case {
+        std::string_view className;
+        bool fires;
+        float lift;
+    };
+    // Classes whose attacks call `Shoot` and classes whose `Shoot` nothing calls; the pattern's has no effect.
+    const Case cases[] = {
+        {"Hero_DaFaShi", true, 0.4f}, {"Group_BaiHu", true, 0.4f}, {"Hero_JiDi", true, 0},
+        {"Hero_YueWei", true, 0},     {"Hero_HaoZhu", true, 0},    {"Hero_Tower", true, 0},
+        {"Hero_001", false, 0},       {"Mons_LaoLu", false, 0},    {"Group_BaiShiXiang", false, 0},
+    };
+    registry.isCanFight = false;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.className);
+        PlainUnit& target = spawn("P2", {3, 0, 0}, kDummy);
+        RosterUnit& unit = field(entry.className, "P1", {0, 1, 0});
+        unit.targetObj = target.object();
+        unit.Shoot();
+        const std::vector<BaseBullet*> shots = world().findAll<BaseBullet>();
+        ASSERT_EQ(shots.size(), entry.fires ? 1u : 0u);
+        if (entry.fires) {
+            EXPECT_FLOAT_EQ(shots[0]->object().transform().position().y, 1 + entry.lift);
+            EXPECT_FALSE(shots[0]->is暴击);
+            shots[0]->object().destroy();
+        }
+        target.object().destroy();
+        unit.object().destroy();
+        world().step();
+    }
+}
+
+TEST_F(RosterTest, TheBuildingAndTheOnlookerSeekNoTargetWhenAskedToDecide)
+{
+    for (const auto& [className, seeks] :
+         {std::pair{"Hero_JiDi", false}, std::pair{"Hero_GuanZhong", false}, std::pair{"Hero_001", true}}) {
+        PlainUnit& enemy = spawn("P2", {1, 0, 0}, kDummy);
+        RosterUnit& unit = field(className, "P1", {0, 0, 0});
+        unit.AI();
+        EXPECT_EQ(unit.targetObj.get() != nullptr, seeks) << className;
+        enemy.object().destroy();
+        unit.object().destroy();
+        world().step();
+    }
+}
+
+TEST_F(RosterTest, SoldiersThatForbidRetreatOverruleTheirTemplateAndTheOthersKeepIt)
+{
+    struct Case {
+        std::string_view className;
+        bool allowRetreat;
+    };
+    const Case cases[] = {{"Hero_ShiBing", false},  {"Group_YuMao", false},      {"Group_BaiHu", false},
+                          {"Group_DaFaShi", false}, {"Group_BaiShiXiang", true}, {"Group_HongEMo", true}};
+    for (const Case& entry : cases) {
+        // A template's value is set before the class's creation step runs.
+        GameObject& object = world().createObject(std::string(entry.className));
+        object.setActive(false);
+        object.add<RecordingLook>();
+        RosterUnit& unit = addUnitClass(object, entry.className);
+        unit.allow逃跑 = true;
+        object.setActive(true);
+        EXPECT_EQ(unit.allow逃跑, entry.allowRetreat) << entry.className;
+        object.destroy();
+        world().step();
+    }
+}
+
+TEST_F(RosterTest, AtCreationANamedResistanceReplacesThePlayersBonusAndAnUnnamedOneKeepsIt)
+{
+    struct Case {
+        std::string_view className;
+        float phys;
+        float mag;
+    };
+    // Gear gives 5 and 7, the collection 3 and 4: 8 physical and 11 magic resistance at creation, for the
+    // classes that take the bonus then.
+    const Case cases[] = {
+        {"Hero_LvZhua", 8, 11},  {"HeroS_YueQi", 8, 11},           {"Mons_KeXi_QinQinXia", 8, 11},
+        {"Hero_HeiZhu", 15, 11}, {"Hero_ZongMaoNvJianKe", 15, 11}, {"Hero_001", 25, 0},
+    };
+    fightContext().gloGearBuff = {.团队物理抵抗 = 5, .团队魔法抵抗 = 7};
+    fightContext().heroGloAdd.全局物理抵抗 = 3;
+    fightContext().heroGloAdd.全局魔法抵抗 = 4;
+    for (const Case& entry : cases) {
+        GameObject& object = world().createObject(std::string(entry.className));
+        object.add<RecordingLook>();
+        object.setTag("P1");
+        const RosterUnit& unit = addUnitClass(object, entry.className);
+        SCOPED_TRACE(entry.className);
+        EXPECT_FLOAT_EQ(unit.srcPhyResist, entry.phys);
+        EXPECT_FLOAT_EQ(unit.srcMagResist, entry.mag);
+        object.destroy();
+        world().step();
     }
 }
 

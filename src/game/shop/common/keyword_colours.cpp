@@ -1,4 +1,4 @@
-#include "game/menu/heroes/keyword_colours.h"
+#include "game/shop/common/keyword_colours.h"
 
 #include <fmt/format.h>
 
