@@ -11,40 +11,30 @@ protected:
     static constexpr int kPage = 64;
 
     /// An image that fills a page of its own.
-    AtlasSlot addPage(Atlas& atlas)
+    static void addPage(Atlas& atlas)
     {
         const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kPage - 1) * (kPage - 1), 0xFFFFFFFF);
-        auto slot = atlas.add(kPage - 1, kPage - 1, pixels.data());
-        EXPECT_TRUE(slot);
-        return slot.value_or(AtlasSlot{});
+        EXPECT_TRUE(atlas.add(kPage - 1, kPage - 1, pixels.data()));
     }
 };
 
-TEST_F(AtlasPages, PassingTheBudgetDropsThePagesUsedLeastRecentlyNeverOneTheLastFrameUsed)
+TEST_F(AtlasPages, PassingTheBudgetDropsEveryPageSaveWhenOneFrameAloneFilledThem)
 {
     Atlas atlas(window->renderer(), kPage, 2);
-    const AtlasSlot old = addPage(atlas);
-    const AtlasSlot shown = addPage(atlas);
-    atlas.trim();
-    atlas.markUsed(shown.texture);
-    atlas.trim();
-    // A later frame draws the page shown before and fills a third.
-    atlas.markUsed(shown.texture);
-    const AtlasSlot added = addPage(atlas);
-    atlas.trim();
-    EXPECT_FALSE(atlas.holds(old));
-    EXPECT_TRUE(atlas.holds(shown));
-    EXPECT_TRUE(atlas.holds(added));
-    EXPECT_EQ(atlas.pageCount(), 2);
-
-    // A screen that draws from more pages than the budget keeps them all.
-    atlas.markUsed(shown.texture);
-    atlas.markUsed(added.texture);
-    const AtlasSlot more = addPage(atlas);
-    atlas.markUsed(more.texture);
+    // The first frame fills three pages: that screen needs them, and they stay.
+    addPage(atlas);
+    addPage(atlas);
+    addPage(atlas);
     atlas.trim();
     EXPECT_EQ(atlas.pageCount(), 3);
-    EXPECT_TRUE(atlas.holds(shown) && atlas.holds(added) && atlas.holds(more));
+    const auto generation = atlas.generation();
+    atlas.trim();
+    EXPECT_EQ(atlas.generation(), generation);
+    // A later screen adds to them: the budget is passed, and everything goes.
+    addPage(atlas);
+    atlas.trim();
+    EXPECT_EQ(atlas.pageCount(), 0);
+    EXPECT_NE(atlas.generation(), generation);
 }
 
 TEST_F(AtlasPages, ThePageBudgetFollowsTheWindowsSize)

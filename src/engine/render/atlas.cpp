@@ -26,8 +26,6 @@ struct Page {
     int size = 0;
     std::vector<Shelf> shelves;
     bool own = false; // holds one image too large for a shared page
-    std::uint32_t serial = 0;
-    std::uint64_t lastUsed = 0; // the frame that last drew from it
 
     /// A free spot of width × height on this page, best on the shelf that wastes the least height.
     std::optional<SDL_Rect> place(int width, int height)
@@ -73,8 +71,9 @@ struct Atlas::Impl {
     std::vector<Page> pages;
     std::uint32_t generation = 1;
     std::uint64_t additions = 0;
-    std::uint32_t nextSerial = 1;
-    std::uint64_t frame = 1;
+    int framesSinceDrop = 0;
+    /// What the one frame after a drop filled, when more than the budget: the screen needs that many.
+    int screenPages = 0;
 
     ~Impl() { clear(); }
 
@@ -97,7 +96,7 @@ struct Atlas::Impl {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         if (!own)
             clearTexture(texture, width, height);
-        pages.push_back({texture, std::max(width, height), {}, own, nextSerial++, frame});
+        pages.push_back({texture, std::max(width, height), {}, own});
         return &pages.back();
     }
 };
@@ -143,8 +142,7 @@ std::optional<AtlasSlot> Atlas::add(int width, int height, const std::uint32_t* 
                          glm::vec2{static_cast<float>(spot->x + width), static_cast<float>(spot->y + height)} /
                          textureSize,
                      .width = width,
-                     .height = height,
-                     .page = page->serial};
+                     .height = height};
 }
 
 std::uint32_t Atlas::generation() const
@@ -167,49 +165,18 @@ int Atlas::pageBudgetFor(glm::ivec2 windowPixels, int pageSize)
 void Atlas::trim()
 {
     auto& impl = *impl_;
-    const std::uint64_t lastFrame = impl.frame++;
-    if (static_cast<int>(impl.pages.size()) <= impl.pageBudget)
+    const int pages = static_cast<int>(impl.pages.size());
+    if (impl.framesSinceDrop == 0 && pages > impl.pageBudget)
+        impl.screenPages = pages;
+    impl.framesSinceDrop = std::min(impl.framesSinceDrop + 1, 2);
+    // Dropping the pages of a screen that alone fills more than the budget would draw it all again every frame.
+    if (pages <= std::max(impl.pageBudget, impl.screenPages))
         return;
-    std::vector<std::size_t> order(impl.pages.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return impl.pages[a].lastUsed < impl.pages[b].lastUsed; });
-    std::vector<bool> dropped(impl.pages.size(), false);
-    int left = static_cast<int>(impl.pages.size());
-    for (const std::size_t index : order) {
-        // A page the last frame drew from is what the screen shows: dropping it would draw it again every frame.
-        if (left <= impl.pageBudget || impl.pages[index].lastUsed >= lastFrame)
-            break;
-        SDL_DestroyTexture(impl.pages[index].texture);
-        dropped[index] = true;
-        --left;
-    }
-    if (left == static_cast<int>(impl.pages.size()))
-        return;
-    logInfo("Atlas passed its budget of {} pages; dropped {} not drawn from lately", impl.pageBudget,
-            impl.pages.size() - static_cast<std::size_t>(left));
-    std::vector<Page> kept;
-    for (std::size_t i = 0; i < impl.pages.size(); ++i) {
-        if (!dropped[i])
-            kept.push_back(std::move(impl.pages[i]));
-    }
-    impl.pages = std::move(kept);
+    logInfo("Atlas passed its budget of {} pages; drawing its images again", impl.pageBudget);
+    impl.clear();
+    impl.framesSinceDrop = 0;
+    impl.screenPages = 0;
     ++impl.generation;
-}
-
-bool Atlas::holds(const AtlasSlot& slot) const
-{
-    return std::any_of(impl_->pages.begin(), impl_->pages.end(),
-                       [&](const Page& page) { return page.serial == slot.page; });
-}
-
-void Atlas::markUsed(SDL_Texture* texture)
-{
-    for (auto& page : impl_->pages) {
-        if (page.texture == texture)
-            page.lastUsed = impl_->frame;
-    }
 }
 
 void Atlas::setPageBudget(int pages)

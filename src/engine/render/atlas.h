@@ -18,15 +18,14 @@ struct AtlasSlot {
     glm::vec2 uvBottomRight{1, 1};
     int width = 0;
     int height = 0;
-    std::uint32_t page = 0; // which page, for telling whether it is still there
 };
 
 /// Large textures shared by many small images (pictures at their shown sizes, letters of text), so that a frame
 /// draws in a few batches. Images go onto shelves of the first page with room; one larger than a page gets a texture
-/// of its own. When more pages than the budget fill up, the pages no frame has used for longest are dropped at the
-/// start of the next frame, never one the last frame drew from; callers ask `holds` whether a slot is still there
-/// and draw its image again when not. The budget follows the window's size, since what one screen shows grows with
-/// its pixels.
+/// of its own. When more pages than the budget fill up, everything is dropped at the start of the next frame and
+/// drawn again as needed: the generation tells callers that their slots are gone. The budget follows the window's
+/// size, since what one screen shows grows with its pixels; a screen that alone fills more than the budget keeps
+/// its pages rather than drawing everything again every frame.
 class Atlas {
 public:
     static constexpr int kPageSize = 2048;
@@ -46,18 +45,12 @@ public:
     /// Copies RGBA pixels, rows from the top, onto a page. Nothing when the texture cannot be made.
     std::optional<AtlasSlot> add(int width, int height, const std::uint32_t* pixels);
 
-    /// Whether the slot's page is still there.
-    bool holds(const AtlasSlot& slot) const;
-    /// The frame being drawn draws from this texture: its page is kept over the next trim.
-    void markUsed(SDL_Texture* texture);
-
-    /// Goes up whenever pages are dropped.
     std::uint32_t generation() const;
     /// Goes up with every image added: what is on the pages has changed.
     std::uint64_t additions() const;
 
-    /// Called between frames: when the budget was passed, drops the pages used least recently, down to the budget
-    /// or to those the last frame used.
+    /// Called between frames: drops every page when the budget was passed, unless the last frame alone filled more
+    /// than the budget.
     void trim();
 
     void setPageBudget(int pages);

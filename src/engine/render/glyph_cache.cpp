@@ -19,6 +19,7 @@ struct GlyphCache::Impl {
     Atlas& atlas;
     Fonts& fonts;
     std::unordered_map<std::uint64_t, GlyphImage> images;
+    std::uint32_t generation = 0;
 };
 
 GlyphCache::GlyphCache(Atlas& atlas, Fonts& fonts) : impl_(std::make_unique<Impl>(Impl{.atlas = atlas, .fonts = fonts}))
@@ -29,20 +30,20 @@ GlyphCache::~GlyphCache() = default;
 
 const GlyphImage& GlyphCache::find(char32_t codePoint, FontFace face, int pixelSize, int outline)
 {
-    const auto key = keyOf(codePoint, face, pixelSize, outline);
-    if (auto found = impl_->images.find(key); found != impl_->images.end()) {
-        // A blank letter has no slot; one whose atlas page was dropped is drawn again.
-        if (found->second.blank() || impl_->atlas.holds(found->second.slot))
-            return found->second;
-        impl_->images.erase(found);
+    if (impl_->generation != impl_->atlas.generation()) {
+        impl_->images.clear();
+        impl_->generation = impl_->atlas.generation();
     }
+    const auto key = keyOf(codePoint, face, pixelSize, outline);
+    if (auto found = impl_->images.find(key); found != impl_->images.end())
+        return found->second;
     const auto bitmap = impl_->fonts.rasterise(codePoint, face, pixelSize, outline);
     GlyphImage image{.offset = {bitmap.left, bitmap.top}};
     if (!bitmap.empty()) {
         if (auto slot = impl_->atlas.add(bitmap.width, bitmap.height, bitmap.pixels.data()))
             image.slot = *slot;
     }
-    return impl_->images.insert_or_assign(key, image).first->second;
+    return impl_->images.emplace(key, image).first->second;
 }
 
 } // namespace zorvak

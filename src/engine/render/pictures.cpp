@@ -50,6 +50,7 @@ struct Picture {
     std::string digest; // of the bytes, for the disk cache; made when first needed
     glm::vec2 natural{0, 0};
     bool broken = false;
+    std::uint32_t generation = 0;
     std::unordered_map<int, AtlasSlot> rasters;         // by step; a PNG keeps one, at step 0
     std::unordered_map<std::uint64_t, AtlasSlot> tiles; // by step and tile
 };
@@ -324,7 +325,8 @@ struct Pictures::Impl {
         return size;
     }
 
-    /// The picture, or nothing for the empty id and one that cannot be drawn.
+    /// The picture, or nothing for the empty id and one that cannot be drawn. Its rasters are forgotten when the
+    /// atlas dropped its pages.
     Picture* usable(PictureId id)
     {
         if (!id || id.index >= pictures.size())
@@ -332,6 +334,11 @@ struct Pictures::Impl {
         auto& picture = pictures[id.index];
         if (picture.broken)
             return nullptr;
+        if (picture.generation != atlas.generation()) {
+            picture.rasters.clear();
+            picture.tiles.clear();
+            picture.generation = atlas.generation();
+        }
         if (cache && picture.file.vector && picture.digest.empty())
             picture.digest = hexText(sha256(picture.bytes));
         return &picture;
@@ -354,19 +361,6 @@ struct Pictures::Impl {
     }
 
     /// Puts a made tile on the atlas; nothing (and the picture counts as broken) when it was not made.
-    /// The slot kept under `key`, when its atlas page is still there; a dropped one is forgotten.
-    template <typename Key>
-    const AtlasSlot* kept(std::unordered_map<Key, AtlasSlot>& slots, Key key) const
-    {
-        const auto found = slots.find(key);
-        if (found == slots.end())
-            return nullptr;
-        if (atlas.holds(found->second))
-            return &found->second;
-        slots.erase(found);
-        return nullptr;
-    }
-
     const AtlasSlot* placeTile(Picture& picture, int step, glm::ivec2 tile, const TileGrid& grid, SDL_Surface* pixels)
     {
         const auto area = grid.area(tile);
@@ -376,7 +370,7 @@ struct Pictures::Impl {
             return nullptr;
         }
         const auto padded = paddedArea(area, grid.raster);
-        return &picture.tiles.insert_or_assign(tileKey(step, tile), innerSlot(*slot, padded, area)).first->second;
+        return &picture.tiles.emplace(tileKey(step, tile), innerSlot(*slot, padded, area)).first->second;
     }
 
     RasterPart tilePart(const Picture& picture, const TileGrid& grid, glm::ivec2 tile) const
@@ -414,14 +408,14 @@ const AtlasSlot* Pictures::image(PictureId id, float pixelsPerUnit)
     if (!picture)
         return nullptr;
     const int step = picture->file.vector ? stepFor(pixelsPerUnit) : 0;
-    if (const AtlasSlot* found = impl_->kept(picture->rasters, step))
-        return found;
+    if (auto found = picture->rasters.find(step); found != picture->rasters.end())
+        return &found->second;
     const auto slot = upload(impl_->atlas, impl_->raster(*picture, step));
     if (!slot) {
         impl_->cannotDraw(*picture);
         return nullptr;
     }
-    return &picture->rasters.insert_or_assign(step, *slot).first->second;
+    return &picture->rasters.emplace(step, *slot).first->second;
 }
 
 std::optional<TileGrid> Pictures::tiles(PictureId id, float pixelsPerUnit) const
@@ -446,7 +440,7 @@ void Pictures::prepareTiles(PictureId id, float pixelsPerUnit, std::span<const g
     const int step = stepFor(pixelsPerUnit);
     std::vector<glm::ivec2> missing;
     for (const auto tile : wanted) {
-        if (!impl_->kept(picture->tiles, tileKey(step, tile)))
+        if (!picture->tiles.contains(tileKey(step, tile)))
             missing.push_back(tile);
     }
     if (missing.size() < 2)
@@ -483,8 +477,8 @@ const AtlasSlot* Pictures::tile(PictureId id, float pixelsPerUnit, glm::ivec2 ti
     if (tile.x < 0 || tile.y < 0 || tile.x >= count.x || tile.y >= count.y)
         return nullptr;
     const int step = stepFor(pixelsPerUnit);
-    if (const AtlasSlot* found = impl_->kept(picture->tiles, tileKey(step, tile)))
-        return found;
+    if (auto found = picture->tiles.find(tileKey(step, tile)); found != picture->tiles.end())
+        return &found->second;
     return impl_->placeTile(*picture, step, tile, *grid,
                             impl_->tilePart(*picture, *grid, tile).make(impl_->diskCache(), false));
 }

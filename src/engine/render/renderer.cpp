@@ -537,11 +537,6 @@ void Renderer::endFrame()
 {
     auto& impl = *impl_;
     std::stable_sort(impl.items.begin(), impl.items.end(), drawsBefore);
-    SDL_Texture* used = nullptr;
-    for (const auto& item : impl.items) {
-        if (item.texture && item.texture != used)
-            impl.atlas.markUsed(used = item.texture);
-    }
     if (impl.skipUnchanged) {
         const std::size_t look = impl.look();
         impl.drawn = impl.mustDraw || look != impl.lastLook;
