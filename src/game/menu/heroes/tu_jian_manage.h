@@ -116,7 +116,7 @@ public:
     void Btn_ShowRongHeTable();
     /// Lists every card template on the squad page, one card row each, in catalogue order.
     void ShowAllSkill();
-    void ShowTip(std::string_view text);
+    void ShowTip(std::string_view text) override;
 
     /// The cards of the recipe table only open their skill's detail here.
     bool isVersusShop() const override { return false; }
