@@ -161,8 +161,8 @@ Ref<Label> stat(GameObject& parent, glm::vec2 at, std::string caption, std::stri
              std::move(name))));
 }
 
-Ref<Image> skillIcon(GameObject& parent, float x, std::string name, Ref<GameObject>* lock, HeroDetailSheet& detail,
-                     int index)
+Ref<Image> skillIcon(GameObject& parent, float x, const std::string& name, Ref<GameObject>* lock,
+                     HeroDetailSheet& detail, int index)
 {
     GameObject& icon = placeIn(parent, Anchor::TopLeft, {x, -548}, picture("", {kSkillIcon, kSkillIcon}, name));
     icon.get<Image>()->raycastTarget = true;
@@ -173,7 +173,7 @@ Ref<Image> skillIcon(GameObject& parent, float x, std::string name, Ref<GameObje
 }
 
 /// A tip over the detail with its own close button.
-GameObject& tipPanel(GameObject& parent, std::string name)
+GameObject& tipPanel(GameObject& parent, const std::string& name)
 {
     GameObject& veil = placeIn(parent, Anchor::Stretch, {0, 0}, hidden(shade(name)));
     GameObject& sheet = placeIn(veil, Anchor::Center, {0, 0}, panel(theme::picture::kWood, {600, 400}, "sheet"));

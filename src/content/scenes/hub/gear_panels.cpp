@@ -22,6 +22,8 @@
 #include "game/menu/gear/totem_panel.h"
 #include "game/units/common/common.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
@@ -58,7 +60,7 @@ Popup popup(SceneBuilder& scene, GameObject& canvas, const std::string& name, gl
 /// An empty object covering its parent, to show and hide a group of widgets together.
 Widget layer(std::string name)
 {
-    return Widget([name](GameObject& parent) -> GameObject& {
+    return Widget([name = std::move(name)](GameObject& parent) -> GameObject& {
         GameObject& made = world().createObject(name, &parent);
         rectTransformOf(made).stretch();
         return made;

@@ -26,6 +26,7 @@
 #include "game/units/common/fight_context.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -116,7 +117,8 @@ void addSlots(SceneBuilder& scene, GameObject& tab, GearListManage& gear)
     // The left column holds the weapon, the armour and the shoes; the right one the off hand, the legs and the ring.
     for (std::size_t i = 0; i < kGearSlotCount; ++i) {
         const bool left = i % 2 == 0;
-        const float y = 136 - static_cast<float>(i / 2) * (kSlotSize.y + kSlotGap);
+        const std::size_t row = i / 2;
+        const float y = 136 - static_cast<float>(row) * (kSlotSize.y + kSlotGap);
         gear.slots[i] = addSlot(scene, sheet, left ? Anchor::Left : Anchor::Right, {left ? 32 : -32, y}, kGearSlots[i]);
     }
     scene.place(sheet, Anchor::Top, {0, -28},
@@ -148,7 +150,7 @@ void addSlots(SceneBuilder& scene, GameObject& tab, GearListManage& gear)
 Widget subTab(const char* caption, bool lit, std::function<void()> onClick, std::string name)
 {
     const theme::SlicedPicture look{lit ? "ui/tab_on" : "ui/tab_off", {28, 30, 28, 18}};
-    return panel(look, kSubTab, std::move(name)).then([caption, lit, onClick](GameObject& made) {
+    return panel(look, kSubTab, std::move(name)).then([caption, lit, onClick = std::move(onClick)](GameObject& made) {
         SceneBuilder scene(*made.scene());
         scene.place(made, Anchor::Center, {0, lit ? 4.0f : 0.0f},
                     text(caption, {140, 44},

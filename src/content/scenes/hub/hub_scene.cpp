@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace zorvak {
 namespace {
@@ -168,7 +169,7 @@ void addTagInfo(SceneBuilder& scene, GameObject& canvas, TabCampManage& camp, st
     GameObject& details = scene.place(sheet, Anchor::Bottom, {-kButtonX, 40},
                                       button(
                                           "查看详情", ButtonRole::Other,
-                                          [shown, notice, openHeroes] {
+                                          [shown, notice, openHeroes = std::move(openHeroes)] {
                                               if (!noticeLeadsToHeroes(*notice))
                                                   return;
                                               shown->setActive(false);
