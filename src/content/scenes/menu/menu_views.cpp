@@ -13,6 +13,8 @@
 #include "engine/view/sprite_renderer.h"
 #include "game/core/widgets/setting_panel.h"
 
+#include <utility>
+
 namespace zorvak {
 namespace {
 
@@ -109,7 +111,7 @@ Widget menuDestination(const char* caption, const char* icon, theme::ButtonRole 
 
 Widget menuGroup(std::string name, glm::vec2 size)
 {
-    return Widget([name, size](GameObject& parent) -> GameObject& {
+    return Widget([name = std::move(name), size](GameObject& parent) -> GameObject& {
         GameObject& made = world().createObject(name, &parent);
         rectTransformOf(made).setSizeDelta(size);
         return made;

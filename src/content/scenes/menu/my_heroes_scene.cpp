@@ -24,8 +24,6 @@
 namespace zorvak {
 namespace {
 
-using theme::ButtonRole;
-
 constexpr glm::vec2 kHeroRow{640, 112};
 constexpr glm::vec2 kFoodRow{560, 104};
 constexpr float kIcon = 88;
