@@ -38,9 +38,9 @@ public:
     virtual bool hasSkeleton() const { return false; }
     /// Plays a named animation on a track; an unknown name does nothing. `onComplete` runs when a non-looping
     /// animation has played through.
-    // NOLINTNEXTLINE(performance-unnecessary-value-param): a look keeps the callback until the end; it moves it in.
+    // By value: a look keeps the callback until the animation ends, and moves it in.
     virtual void play(int /*track*/, std::string_view /*name*/, bool /*loop*/,
-                      std::function<void()> /*onComplete*/ = {})
+                      std::function<void()> /*onComplete*/ = {}) // NOLINT(performance-unnecessary-value-param)
     {
     }
     virtual void clearTrack(int /*track*/) {}
