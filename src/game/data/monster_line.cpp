@@ -249,6 +249,7 @@ private:
         }
         logInfo("skillsMatches.Count =>{}", fields.size());
         std::vector<MonsterSkill> skills;
+        skills.reserve(fields.size());
         for (auto field : fields)
             skills.push_back(skillOf(field, true));
         return skills;
