@@ -156,13 +156,9 @@ bool Skill_YeManChongZhuang::useSkill(Ref<GameObject> caster, Ref<GameObject> ta
 
 void SO_YeManChongZhuang::Setup(Skill_YeManChongZhuang& skill, Ref<GameObject> caster, Ref<GameObject> target)
 {
-    ChargeDriver::Setup(skill.teamManager, std::move(caster), std::move(target),
-                        {.hitEffect = skill.击中特效,
-                         .puff = skill.跑步特效,
-                         .impactFactor = skill.撞击倍数,
-                         .wayFactor = skill.沿途倍数,
-                         .damageType = skill.skillDemageType,
-                         .golden = skill.skillLv >= 2 && skill.isSuperSkill});
+    ChargeRun run = chargeRunOf(skill);
+    run.golden = skill.skillLv >= 2 && skill.isSuperSkill;
+    ChargeDriver::Setup(skill.teamManager, std::move(caster), std::move(target), std::move(run));
 }
 
 void ChargeDriver::Setup(MapTeamManager* registry, Ref<GameObject> caster, Ref<GameObject> target, ChargeRun run)

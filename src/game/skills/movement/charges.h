@@ -63,6 +63,17 @@ struct ChargeRun {
     bool golden = false;
 };
 
+/// The card's charge as a charging skill's fields give it; the fused charge changes a few of the rest.
+template <class ChargingSkill>
+ChargeRun chargeRunOf(const ChargingSkill& skill)
+{
+    return {.hitEffect = skill.击中特效,
+            .puff = skill.跑步特效,
+            .impactFactor = skill.撞击倍数,
+            .wayFactor = skill.沿途倍数,
+            .damageType = skill.skillDemageType};
+}
+
 /// The driver of a charge: it runs its holder, ever faster up to 6, into its target, re-aiming every fifteenth
 /// frame; it strikes, stuns and shoves each unit it passes once and the target hard at the end. However it ends
 /// (target reached, holder or target fallen or gone, channel broken elsewhere, a clean-up between waves) it gives
