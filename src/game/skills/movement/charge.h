@@ -1,11 +1,8 @@
 #pragma once
 
-// Skills that run a unit along a line and knock aside what it meets. The charge runs its holder, ever faster, into
-// the farthest enemy of the fight, striking and stunning whoever stands in the way; in its super form the runner
-// shrugs off control and glows gold. The dash runs its holder a fixed five units towards its target, holding each
-// unit it meets in place until the dash is over. The kick sends its target flying for a second into the units
-// behind it. Each cast makes a driver that moves the unit every frame and lets go of every unit it locked exactly
-// once, however it ends; buildings take the kick's blow but are not moved.
+// The charge "野蛮冲撞": it runs its holder, ever faster, into the farthest enemy of the fight, striking and
+// stunning whoever stands in the way; in its super form the runner shrugs off control and glows gold. Its driver also
+// runs the fused charge.
 
 #include "engine/base/color.h"
 #include "game/skills/common/unit_hold.h"
@@ -15,12 +12,16 @@
 #include <glm/vec3.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvak {
 
-/// An object for a driver: a copy of the skill's empty template, or a plain object when it names none.
-Ref<GameObject> spawnDriverObject(const std::string& nullObj);
+/// The charge's texts of levels 2 and 3, which the kick shows too.
+inline constexpr std::string_view kChargeText2 =
+    "发起加速冲锋,造成3倍基本伤害并2秒眩晕(冲锋途中能撞开敌人并造成2倍伤害)\r\n冷却:10秒";
+inline constexpr std::string_view kChargeText3 =
+    "发起加速冲锋,造成4倍基本伤害并2秒眩晕(冲锋途中能撞开敌人并造成2倍伤害)\r\n冷却:8秒";
 
 class Skill_YeManChongZhuang : public SkillBase {
 public:
@@ -117,109 +118,5 @@ public:
     std::string_view typeName() const override { return "SO_YeManChongZhuang"; }
     void Setup(Skill_YeManChongZhuang& skill, Ref<GameObject> caster, Ref<GameObject> target);
 };
-
-class Skill_JuLiChongCi : public SkillBase {
-public:
-    static constexpr float kDashLength = 5;
-
-    Skill_JuLiChongCi();
-    std::string_view typeName() const override { return "Skill_JuLiChongCi"; }
-
-    int 伤害量 = 0;
-    std::string nullObj;
-    std::string 跑步特效;
-
-    void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
-    void InitSkillLV();
-    std::string InfoLV1() override;
-    std::string InfoLV2() override;
-    std::string InfoLV3() override;
-    bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;
-};
-
-class SO_JuLiChongCi : public Behaviour {
-public:
-    static constexpr float maxRange = 1.5f;
-
-    std::string_view typeName() const override { return "SO_JuLiChongCi"; }
-    void Setup(Skill_JuLiChongCi& skill, Ref<GameObject> caster, Ref<GameObject> target, glm::vec3 finalPos);
-    void End();
-
-protected:
-    void onFrame() override;
-    void onDestroy() override { End(); }
-
-private:
-    void strike(HeroBase& holder);
-
-    Ref<GameObject> obj;
-    Ref<HeroBase> hb;
-    MapTeamManager* teamManager = nullptr;
-    glm::vec3 direction{0, 0, 0};
-    glm::vec3 finalPos{0, 0, 0};
-    std::vector<Ref<GameObject>> bindHeroList;
-    float curMoveSpeed = 5;
-    DustTrail dust;
-    UnitHold holder;
-    UnitHold struck;
-    std::string puff;
-    int damage = 0;
-    DemageType damageType = DemageType::物理;
-    bool ended = false;
-};
-
-class Skill_ZuQiuTi : public SkillBase {
-public:
-    Skill_ZuQiuTi();
-    std::string_view typeName() const override { return "Skill_ZuQiuTi"; }
-
-    std::string nullObj;
-    std::string 跑步特效;
-    int 伤害量 = 120;
-
-    void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
-    std::string InfoLV1() override;
-    std::string InfoLV2() override;
-    std::string InfoLV3() override;
-    bool useSkill(Ref<GameObject> caster, Ref<GameObject> target) override;
-
-protected:
-    void onCreate() override;
-};
-
-class SO_ZuQiuTi : public Behaviour {
-public:
-    static constexpr float maxRange = 1.5f;
-    static constexpr float endTime = 1;
-
-    std::string_view typeName() const override { return "SO_ZuQiuTi"; }
-    void Setup(Skill_ZuQiuTi& skill, Ref<GameObject> kicker, Ref<GameObject> target);
-    void End();
-
-protected:
-    void onFrame() override;
-    void onDestroy() override { End(); }
-
-private:
-    void strike(GameObject& kicker, HeroBase& flyer);
-
-    Ref<GameObject> obj;
-    Ref<GameObject> tareObj;
-    Ref<HeroBase> tare_hb;
-    MapTeamManager* teamManager = nullptr;
-    glm::vec3 direction{0, 0, 0};
-    std::vector<Ref<GameObject>> bindHeroList;
-    float sumTime = 0;
-    float curMoveSpeed = 6;
-    DustTrail dust;
-    UnitHold hold;
-    std::string puff;
-    int damage = 0;
-    DemageType damageType = DemageType::物理;
-    bool ended = false;
-};
-
-/// Whether the unit is a building, which displacements leave where it stands.
-bool staysPut(const HeroBase& unit);
 
 } // namespace zorvak
