@@ -493,6 +493,16 @@ void VersusFightScene::judge()
     onVerdict(*verdict);
 }
 
+bool VersusFightScene::openEndPanel()
+{
+    if (isEndShow)
+        return false;
+    isEndShow = true;
+    isFightEnd = true;
+    setShown(endPanel, true);
+    return true;
+}
+
 void VersusFightScene::closeField(bool stopUnits)
 {
     world().setTimeScale(1);

@@ -224,6 +224,8 @@ protected:
     /// The end talk of both sides: of the first five heroes of each side's match totals, each speaks with a `chance`
     /// percent, `step` seconds after the one before.
     void showEndTalk(std::string_view winnerSide, int chance, float step);
+    /// Shows the end panel and marks the fight over, once: false when it is already shown.
+    bool openEndPanel();
     /// Fight time scale back to normal and the field closed.
     void closeField(bool stopUnits);
     void setShown(const Ref<GameObject>& object, bool shown) const;

@@ -188,11 +188,8 @@ void FightManage::onVerdict(FightVerdict verdict)
 
 void FightManage::ShowEndPanel()
 {
-    if (isEndShow)
+    if (!openEndPanel())
         return;
-    isEndShow = true;
-    isFightEnd = true;
-    setShown(endPanel, true);
     GameMan& state = game();
     PlayerData& record = state.record();
     ++record.ladderCount;

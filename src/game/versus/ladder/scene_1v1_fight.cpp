@@ -133,11 +133,8 @@ void Scene_1V1Fight::onVerdict(FightVerdict verdict)
 
 void Scene_1V1Fight::ShowEndPanel()
 {
-    if (isEndShow)
+    if (!openEndPanel())
         return;
-    isEndShow = true;
-    isFightEnd = true;
-    setShown(endPanel, true);
     GameMan& state = game();
     PlayerData& record = state.record();
     showStatistics(true);
