@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/skills/common/area_tick.h"
 #include "game/skills/common/skill_effects.h"
+#include "game/skills/movement/movement_drivers.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -36,11 +37,6 @@ constexpr std::array<StrikeLevel, 3> kShadowLevels{{
     {.damage = 120, .reach = 4, .cdMax = 9, .cdStart = 4.5f},
     {.damage = 250, .reach = 5, .cdMax = 6, .cdStart = 1.5f},
 }};
-
-bool listed(const std::vector<Ref<GameObject>>& list, const GameObject* object)
-{
-    return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.get() == object; });
-}
 
 } // namespace
 
@@ -90,7 +86,7 @@ bool BoulderRoll::step(GameObject& rolling, const Blow& blow, std::vector<Ref<Ga
                                      AreaWho::CanFire);
         for (const AreaHitUnit& victim : met) {
             HeroBase* unit = victim.unit.get();
-            if (!unit || !victim.object || listed(struck, victim.object.get()))
+            if (!unit || !victim.object || struckAlready(struck, victim.object.get()))
                 continue;
             struck.push_back(victim.object);
             unit->BeAttack(blow.caster, blow.damage, blow.type, DemageShow朝向::反向攻击者, false);
@@ -309,7 +305,8 @@ void SO_WuYingYiJi::onFrame()
     const auto met = unitsInArea(*teamManager, *obj, 攻击中心点, reach, AreaReach::PlanarStrict, AreaWho::CanFire);
     for (const AreaHitUnit& victim : met) {
         HeroBase* unit = victim.unit.get();
-        if (!unit || !victim.object || !victim.object->activeInHierarchy() || listed(bindHeroList, victim.object.get()))
+        if (!unit || !victim.object || !victim.object->activeInHierarchy() ||
+            struckAlready(bindHeroList, victim.object.get()))
             continue;
         bindHeroList.push_back(victim.object);
         unit->BeAttack(obj, blow, damageType, DemageShow朝向::反向攻击者, false);
