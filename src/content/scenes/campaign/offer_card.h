@@ -48,6 +48,8 @@ private:
     void showUnit(const HeroModel& model);
     void showRewardFrame();
     void showSkillUp(const RewardItem& item);
+    /// A reward's kind mark and its three lines.
+    void showLines(std::string mark, std::string titleText, std::string infoText, std::string memoText);
     void showIcon(std::string picture, glm::vec2 size);
     GameObject* infoObject() const;
     GameObject* iconObject() const;

@@ -5,8 +5,10 @@
 #include "engine/scene/registry.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/skills/movement/back_throw.h"
-#include "game/skills/movement/charges.h"
+#include "game/skills/movement/charge.h"
+#include "game/skills/movement/dash.h"
 #include "game/skills/movement/flame_run.h"
+#include "game/skills/movement/kick.h"
 #include "game/skills/movement/sprint.h"
 #include "game/skills/movement/vanishing_strikes.h"
 

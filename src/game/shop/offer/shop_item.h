@@ -60,6 +60,10 @@ protected:
 private:
     void showLock(bool locked);
     void showBadge(std::string_view picture);
+    /// The card held in this slot if the slot is locked and holds one, else the card offered; sets `isLock`.
+    CardModel lockedOr(const CardModel& offered);
+    /// The card's icon, name and price, and the buy button on again.
+    void showOffer(const SkillCardModel& model);
     void hint(std::string_view text) const;
 };
 

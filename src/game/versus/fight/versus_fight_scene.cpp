@@ -21,6 +21,7 @@
 #include "game/versus/fight/battle_controller.h"
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/map_fight_manage.h"
+#include "game/versus/fight/match_state.h"
 #include "game/versus/fight/match_totals.h"
 #include "game/versus/fight/versus_sides.h"
 
@@ -492,6 +493,16 @@ void VersusFightScene::judge()
     onVerdict(*verdict);
 }
 
+bool VersusFightScene::openEndPanel()
+{
+    if (isEndShow)
+        return false;
+    isEndShow = true;
+    isFightEnd = true;
+    setShown(endPanel, true);
+    return true;
+}
+
 void VersusFightScene::closeField(bool stopUnits)
 {
     world().setTimeScale(1);
@@ -526,6 +537,32 @@ void VersusFightScene::endRound(FightVerdict verdict, int& playerHearts, int& op
     refreshTopBar();
     setShown(canvas_roundEnd, true);
     setShown(panel_roundEnd, true);
+}
+
+void VersusFightScene::endLadderRound(FightVerdict verdict)
+{
+    GameMan& state = GameMan::Instance();
+    const bool right = versus_side::isRight(playerSide());
+    BattlePlayerData& mine = sideRecord(right ? state.battleRightData : state.battleLeftData);
+    BattlePlayerData& theirs = sideRecord(right ? state.battleLeftData : state.battleRightData);
+    endRound(verdict, mine.heartCount, theirs.heartCount, mine.towerCount, theirs.towerCount);
+}
+
+std::string VersusFightScene::ladderSideStatus(bool leftSide) const
+{
+    const GameMan& state = GameMan::Instance();
+    const auto& side = leftSide ? state.battleLeftData : state.battleRightData;
+    if (!side)
+        return {};
+    return fmt::format("血 {}/{}   巨人 {}", std::max(side->heartCount, 0), side->heartCountMax, side->towerCount);
+}
+
+std::vector<FieldAddition> VersusFightScene::ladderAdditions() const
+{
+    GameMan& state = GameMan::Instance();
+    const int left = sideRecord(state.battleLeftData).towerCount;
+    const int right = sideRecord(state.battleRightData).towerCount;
+    return additionsOf(state.curBattleAddState, left, right, stageNO);
 }
 
 void VersusFightScene::showStatistics(bool wholeMatch)

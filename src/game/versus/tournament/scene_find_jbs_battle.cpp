@@ -100,13 +100,7 @@ void JBSFindBattleAD::Btn_ShowAD()
 
 void JBSFindBattleAD::onFrame()
 {
-    if (!isClickAD)
-        return;
-    timer += world().time().deltaTime;
-    if (timer >= checkInterval) {
-        TKSDK::instance().CheckAndGiveRewards();
-        timer = 0;
-    }
+    adRewardPoll.stepOnceStarted(world().time().deltaTime, isClickAD);
 }
 
 // --- The entry

@@ -7,6 +7,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
+#include "game/core/services/ad_reward_poll.h"
 #include "game/versus/protocol/server_records.h"
 
 #include <functional>
@@ -44,8 +45,7 @@ class JBSFindBattleAD final : public MonoBase {
 public:
     static constexpr std::string_view kReward = "锦标赛门票";
 
-    float checkInterval = 1;
-    float timer = 0;
+    AdRewardPoll adRewardPoll;
     bool isClickAD = false;
 
     void Btn_ShowAD();
