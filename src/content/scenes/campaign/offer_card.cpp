@@ -178,12 +178,12 @@ void OfferCard::showIcon(std::string picture, glm::vec2 size)
             rect->setSizeDelta(size);
 }
 
-void OfferCard::showReward(const RewardItem& item, bool skillUpOffer)
+void OfferCard::showReward(const RewardItem& item, RewardFace face)
 {
     showRewardFrame();
-    if (skillUpOffer) {
+    if (face != RewardFace::Rewards) {
         if (item.rewardType == RewardType::技能升级)
-            showSkillUp(item);
+            showSkillUp(item, face == RewardFace::SkillUpsWithInfo);
         return;
     }
     const GameMan& game = GameMan::Instance();
@@ -235,7 +235,7 @@ void OfferCard::showReward(const RewardItem& item, bool skillUpOffer)
     }
 }
 
-void OfferCard::showSkillUp(const RewardItem& item)
+void OfferCard::showSkillUp(const RewardItem& item, bool infoInMemo)
 {
     const std::shared_ptr<const Item> skillUp = findItem(item.skillUpCode);
     if (!skillUp)
@@ -245,7 +245,7 @@ void OfferCard::showSkillUp(const RewardItem& item)
     setPicture(bg, kSkillFace);
     setText(title, skillUp->name);
     setText(info, skillUp->info);
-    setText(memo, skillUp->memo);
+    setText(memo, infoInMemo ? fmt::format("{} {}", skillUp->info, skillUp->memo) : skillUp->memo);
 }
 
 GameObject* OfferCard::infoObject() const
