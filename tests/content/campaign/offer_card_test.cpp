@@ -15,7 +15,8 @@ protected:
         CoreTest::SetUp();
         world().buildThenCreate([&] {
             SceneBuilder scene(world().scene());
-            placeOfferCard(scene, scene.canvas("Canvas_三选一"), {0, 0}, 0, [] {}, card);
+            placeOfferCard(
+                scene, scene.canvas("Canvas_三选一"), {0, 0}, 0, [] {}, card);
         });
     }
 

@@ -322,9 +322,11 @@ TEST(PZItems, RepeatedInitKeepsOneListAndResetRefills)
 {
     std::string logged;
     setLogSink([&](LogLevel, std::string_view line) { logged += line; });
+    setLogLevel(LogLevel::Info);
     resetPZItems();
     initPZItems();
     initPZItems();
+    setLogLevel(LogLevel::Warning);
     setLogSink({});
     EXPECT_EQ(pzItems().size(), 3u);
     EXPECT_NE(logged.find("物品已初始化，无需重复执行"), std::string::npos);
