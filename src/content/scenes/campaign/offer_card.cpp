@@ -178,12 +178,12 @@ void OfferCard::showIcon(std::string picture, glm::vec2 size)
             rect->setSizeDelta(size);
 }
 
-void OfferCard::showReward(const RewardItem& item, bool skillUpOffer)
+void OfferCard::showReward(const RewardItem& item, RewardFace face)
 {
     showRewardFrame();
-    if (skillUpOffer) {
+    if (face != RewardFace::Rewards) {
         if (item.rewardType == RewardType::技能升级)
-            showSkillUp(item);
+            showSkillUp(item, face == RewardFace::SkillUpsWithInfo);
         return;
     }
     const GameMan& game = GameMan::Instance();
@@ -223,14 +223,15 @@ void OfferCard::showReward(const RewardItem& item, bool skillUpOffer)
     }
 }
 
-void OfferCard::showSkillUp(const RewardItem& item)
+void OfferCard::showSkillUp(const RewardItem& item, bool infoInMemo)
 {
     const std::shared_ptr<const Item> skillUp = findItem(item.skillUpCode);
     if (!skillUp)
         return;
     showIcon(skillUp->iconPath, kIcon);
     setPicture(bg, kSkillFace);
-    showLines(kSkillMark, skillUp->name, skillUp->info, skillUp->memo);
+    showLines(kSkillMark, skillUp->name, skillUp->info,
+              infoInMemo ? fmt::format("{} {}", skillUp->info, skillUp->memo) : skillUp->memo);
 }
 
 void OfferCard::showLines(std::string mark, std::string titleText, std::string infoText, std::string memoText)

@@ -225,9 +225,10 @@ Routine Scene_FindJBSBattle::GetData(int score)
     while (draw >= map->below)
         ++map;
     tournament.curMapName = std::string(map->name);
-    const std::optional<std::vector<Ladder>> answer = client().getJBSData(map->serverMap, score);
+    std::string answerText;
+    const std::optional<std::vector<Ladder>> answer = client().getJBSData(map->serverMap, score, &answerText);
+    P("jsonStr" + answerText);
     if (!answer) {
-        P("jsonStr: no answer");
         searchFailed();
         co_return;
     }
