@@ -71,6 +71,7 @@ void ShopItem::Setup(const CardModel& t_scm, bool isHaveSameCard)
     if (isLock && game.lockSCMList[slot])
         model = std::make_shared<SkillCardModel>(*game.lockSCMList[slot]);
     isBuged = false;
+    showSold(false);
     if (btnBuy)
         btnBuy->setInteractable(true);
     if (SkillIcon) {
@@ -135,6 +136,7 @@ void ShopItem::Setup(const CardModel& t_scm)
     if (isLock && game.lockSCMList[slot])
         model = game.lockSCMList[slot];
     isBuged = false;
+    showSold(false);
     if (btnBuy)
         btnBuy->setInteractable(true);
     if (SkillIcon) {
@@ -175,7 +177,16 @@ void ShopItem::Btn_Buy()
     if (btnBuy)
         btnBuy->setInteractable(false);
     isBuged = true;
+    showSold(true);
     UnLock();
+}
+
+void ShopItem::showSold(bool sold)
+{
+    if (priceTag)
+        priceTag->setActive(!sold);
+    if (soldMark)
+        soldMark->setActive(sold);
 }
 
 void ShopItem::hint(std::string_view text) const
