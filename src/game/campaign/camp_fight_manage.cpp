@@ -10,6 +10,7 @@
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/skill_up_man.h"
 #include "game/campaign/stage_clear.h"
+#include "game/campaign/stage_launcher.h"
 #include "game/core/services/tag_manager.h"
 #include "game/core/services/toast_sink.h"
 #include "game/core/state/constant.h"
@@ -17,6 +18,7 @@
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 #include <array>
@@ -27,6 +29,7 @@ namespace {
 
 constexpr std::string_view kFightObjs = "fightObjs";
 constexpr std::string_view kRunObjs = "runObjs";
+constexpr std::string_view kLoginScene = "0Login";
 constexpr std::string_view kBossToast = "Boss来袭,英雄可拖动布阵";
 constexpr std::string_view kDragToast = "战场可拖动\r\n英雄可点击查看详情";
 constexpr int kBossToastLastStage = 2;
@@ -67,10 +70,24 @@ void CampFightManage::onDestroy()
 
 void CampFightManage::onStart()
 {
+    if (CampStageMan::list_curStageMonsterData.empty()) {
+        leaveWithoutStage();
+        return;
+    }
     show(布局障碍物, false);
     Constant::isFightStart = false;
     world().setTimeScale(1);
     InitRougou();
+}
+
+void CampFightManage::leaveWithoutStage()
+{
+    // Only a direct load of the scene gets here: every launcher fills the stage record first.
+    logWarning("the campaign scene was opened with no stage to play");
+    for (Ref<GameObject>* canvas : {&Canvas_三选一, &Canvas_布阵, &Canvas_FightUI, &Canvas_FightEnd})
+        show(*canvas, false);
+    GameMan* game = GameMan::Existing();
+    world().loadScene(game && game->playData ? kHubScene : kLoginScene);
 }
 
 void CampFightManage::show(Ref<GameObject>& object, bool shown)
@@ -130,6 +147,7 @@ void CampFightManage::spawnSides()
     if (teamManager_)
         pastRegistries_.push_back(std::move(teamManager_));
     teamManager_ = std::make_unique<MapTeamManager>();
+    fightContext().campaignRegistry = teamManager_.get();
     if (screens)
         screens->beginDrag();
     world().setTimeScale(1);

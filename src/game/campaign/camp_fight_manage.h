@@ -68,6 +68,8 @@ protected:
     void onDestroy() override;
 
 private:
+    /// A scene opened with an empty stage record goes back to the camp, or to the title before a record is loaded.
+    void leaveWithoutStage();
     void spawnSides();
     /// The opening shield relic: a level-1 shield skill cast by the first hero at every deployment.
     void 局内道具();

@@ -4,6 +4,7 @@
 // across the waves of a stage.
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
 
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 namespace zorvak {
 
 class CampaignScreens;
+class Image;
 
 class FightBuildMan : public Behaviour {
 public:
@@ -21,6 +23,9 @@ public:
     static constexpr float kEnemyX = 5;
     static constexpr float kOwnX = -5;
     static constexpr float kGlideSeconds = 1.5f;
+    /// The button's icon: an open eye to look over, a closed one to look back.
+    static constexpr std::string_view kLookIcon = "0UI/Fight/ic_01_look";
+    static constexpr std::string_view kNoLookIcon = "0UI/Fight/ic_02_nolook";
 
     std::string_view typeName() const override { return "FightBuildMan"; }
 
@@ -29,6 +34,7 @@ public:
     CampaignScreens* screens = nullptr;
     /// The button's caption.
     std::function<void(std::string_view)> text_showEnemyBuild;
+    Ref<Image> image_showEnemy_icon;
 
     void Btn_ShowEnemyBuild();
 };

@@ -13,6 +13,7 @@ class GameObject;
 
 class CompFight_GSController : public Behaviour {
 public:
+    static constexpr float kSlowSpeed = 0.5f;
     static constexpr float kFastSpeed = 2;
     /// The progress after which fast speed is open.
     static constexpr int kFastSpeedProgress = 14;
@@ -33,6 +34,8 @@ public:
 
     void Btn_Go();
     void SetGameSpeed(float speed);
+    /// Half speed. The scene offers no button for it: it would also end a pause.
+    void Btn_Speed_05() { SetGameSpeed(kSlowSpeed); }
     void Btn_Speed_1();
     void Btn_Speed_15();
     void Btn_Speed_Stop();

@@ -6,11 +6,13 @@
 #include "game/campaign/camp_reward_man.h"
 #include "game/campaign/deploy_points.h"
 #include "game/campaign/unit_bonus.h"
+#include "game/core/catalogue/hero_catalogue.h"
 #include "game/core/progress/hero_data_manage.h"
 #include "game/core/state/game_man.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
+#include "platform/log.h"
 
 #include <array>
 
@@ -99,10 +101,16 @@ int ownedLevel(const HeroModel& model)
 std::shared_ptr<HeroModel> monsterModel(const MonsterInfo& info)
 {
     const GameMan& game = GameMan::Instance();
-    const auto& table =
-        info.MonsterName.find(kSquadMark) != std::string::npos ? game.footmanModel_dic : game.heroModel_dic;
-    const auto model = table.find(info.MonsterName);
-    return model ? model->Clone() : nullptr;
+    const bool squad = info.MonsterName.find(kSquadMark) != std::string::npos;
+    auto model = (squad ? game.footmanModel_dic : game.heroModel_dic).find(info.MonsterName);
+    // The fixed forest stages and the older chapters field units that no catalogue lists.
+    if (!model && !squad)
+        model = lookupOnlyModels().find(info.MonsterName);
+    if (!model) {
+        logWarning("no unit model for the monster {}", info.MonsterName);
+        return nullptr;
+    }
+    return model->Clone();
 }
 
 HeroBase* SideSpawner::unitOf(GameObject& object) const

@@ -33,8 +33,8 @@ std::vector<glm::vec3> squadFormation(glm::vec3 leader);
 /// record of (a fixed offer) fights at level 1 and nothing is saved.
 int ownedLevel(const HeroModel& model);
 
-/// The catalogue model of a monster: squads when the name contains "FM", heroes otherwise; a clone. Null for an
-/// unknown name.
+/// The catalogue model of a monster: squads when the name contains "FM", heroes otherwise, then the units that only
+/// the fixed stages field; a clone. Null for an unknown name.
 std::shared_ptr<HeroModel> monsterModel(const MonsterInfo& info);
 
 using ModelList = std::vector<std::shared_ptr<HeroModel>>;

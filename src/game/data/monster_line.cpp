@@ -114,6 +114,29 @@ std::size_t nameThenDigits(std::string_view rest)
     return digits == 0 ? 0 : equals + 1 + digits;
 }
 
+/// A whole number with blanks around it, or nothing.
+std::optional<int> wholeNumberOf(std::string_view text)
+{
+    auto digits = numberText(text);
+    int value = 0;
+    auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+/// The text with every `marker` taken out.
+std::string withoutAll(std::string_view text, std::string_view marker)
+{
+    std::string rest;
+    for (auto at = text.find(marker); at != std::string_view::npos; at = text.find(marker)) {
+        rest += text.substr(0, at);
+        text.remove_prefix(at + marker.size());
+    }
+    rest += text;
+    return rest;
+}
+
 std::string skillName(std::string_view name)
 {
     if (name != randomSkill)
@@ -135,6 +158,10 @@ public:
         monster.ShowTime = static_cast<float>(entryTime());
         bool isMap = dialect_ == LineDialect::Map;
         monster.isBoss = piece_.find(isMap ? mapBossMark : campaignBossMark) != std::string_view::npos;
+        if (isMap) {
+            logInfo("monster  {}", monster.isBoss);
+            logInfo("monsterStr=>{}", piece_);
+        }
         monster.skillList = isMap ? mapSkills() : campaignSkills();
         if (!error_.empty())
             return std::nullopt;
@@ -152,12 +179,10 @@ private:
 
     int wholeNumber(std::string_view text, std::string_view what)
     {
-        auto digits = numberText(text);
-        int value = 0;
-        auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size())
+        auto value = wholeNumberOf(text);
+        if (!value)
             fail(fmt::format("{} \"{}\" is not a whole number", what, text));
-        return value;
+        return value.value_or(0);
     }
 
     float decimalNumber(std::string_view text, std::string_view what)
@@ -216,12 +241,16 @@ private:
 
     std::vector<MonsterSkill> mapSkills()
     {
-        std::vector<MonsterSkill> skills;
+        std::vector<std::string_view> fields;
         std::size_t from = 0;
         while (auto found = capture(piece_, skillMarker, upToField, from)) {
-            skills.push_back(skillOf(*found, true));
+            fields.push_back(*found);
             from = static_cast<std::size_t>(found->data() + found->size() - piece_.data());
         }
+        logInfo("skillsMatches.Count =>{}", fields.size());
+        std::vector<MonsterSkill> skills;
+        for (auto field : fields)
+            skills.push_back(skillOf(field, true));
         return skills;
     }
 
@@ -286,6 +315,29 @@ std::string squadLines(std::string_view name, int count, int level, int time, st
     return lines;
 }
 
+std::optional<std::string> monsterLineWithLevelText(std::string_view name, std::string_view levelText, int time,
+                                                    std::string_view skillText, float x, float y,
+                                                    std::string_view bossMark)
+{
+    auto level = wholeNumberOf(withoutAll(levelText, "等级="));
+    if (!level)
+        return std::nullopt;
+    return monsterLine(name, *level, time, skillText, x, y, bossMark);
+}
+
+std::optional<std::string> squadLinesWithLevelText(std::string_view name, int count, std::string_view levelText,
+                                                   int time, std::string_view skillText, float x, float y)
+{
+    auto level = wholeNumberOf(withoutAll(withoutAll(levelText, "LV="), "等级="));
+    if (count <= 0) {
+        soldierPositions({x, y, 0.0f});
+        return std::string();
+    }
+    if (!level)
+        return std::nullopt;
+    return squadLines(name, count, *level, time, skillText, x, y);
+}
+
 WaveReading readWave(std::string_view text, LineDialect dialect, WavePicks picks, std::string_view stageName)
 {
     logInfo("StrToMonsterInfo => stageName = {}", stageName);
@@ -295,6 +347,8 @@ WaveReading readWave(std::string_view text, LineDialect dialect, WavePicks picks
     wave.chooSkillCount = picks.skill;
     wave.chooSkillUpCount = picks.skillUp;
     for (auto piece : split(text, recordStart.front())) {
+        if (dialect == LineDialect::Map)
+            logInfo("monsterStr {}", piece);
         if (piece.empty())
             continue;
         RecordReader reader(piece, dialect);
@@ -304,6 +358,20 @@ WaveReading readWave(std::string_view text, LineDialect dialect, WavePicks picks
         wave.monsterList.push_back(std::move(*monster));
     }
     return {.wave = std::move(wave), .error = {}};
+}
+
+void logMonster(const MonsterInfo& monster)
+{
+    logInfo("怪物名称: {}", monster.MonsterName);
+    logInfo("怪物等级: {}", monster.MonsterLv);
+    logInfo("出现时间: {}", monster.ShowTime);
+    logInfo("出现位置: ({}, {}, {})", monster.pos.x, monster.pos.y, monster.pos.z);
+    logInfo("是否为 Boss: {}", monster.isBoss);
+    logInfo("技能信息:");
+    if (monster.skillList.empty())
+        logInfo("  无技能");
+    for (const auto& skill : monster.skillList)
+        logInfo("  技能名称: {}, 技能等级: {}", skill.SkillName, skill.SkillLv);
 }
 
 } // namespace zorvak

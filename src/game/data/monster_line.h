@@ -38,6 +38,17 @@ std::string monsterLine(std::string_view name, int level, int time, std::string_
 std::string squadLines(std::string_view name, int count, int level, int time, std::string_view skillText, float x,
                        float y);
 
+/// One record whose level is given as a text such as "等级=3" (every "等级=" is dropped); nothing when what is left
+/// is not a whole number.
+std::optional<std::string> monsterLineWithLevelText(std::string_view name, std::string_view levelText, int time,
+                                                    std::string_view skillText, float x, float y,
+                                                    std::string_view bossMark = "");
+
+/// A squad whose level is given as a text such as "LV=2" or "等级=2" (every "LV=", then every "等级=" is dropped);
+/// nothing when what is left is not a whole number and there is a soldier to write.
+std::optional<std::string> squadLinesWithLevelText(std::string_view name, int count, std::string_view levelText,
+                                                   int time, std::string_view skillText, float x, float y);
+
 /// The six places of a squad: the leader's spot first; a leader at the origin stands at (−2, 0).
 std::array<glm::vec3, maxSquadSoldiers> soldierPositions(glm::vec3 leader);
 
@@ -54,5 +65,8 @@ struct WaveReading {
 
 /// Reads a wave's text with the given picks; `stageName` only names the wave in the log.
 WaveReading readWave(std::string_view text, LineDialect dialect, WavePicks picks, std::string_view stageName = "");
+
+/// Writes a monster to the console log, one line a field and one a skill, for looking into a wave.
+void logMonster(const MonsterInfo& monster);
 
 } // namespace zorvak

@@ -3,6 +3,7 @@
 #include "content/units/figure_look.h"
 #include "content/units/unit_templates.h"
 #include "engine/scene/registry.h"
+#include "game/core/catalogue/hero_catalogue.h"
 #include "game/units/roster/unit_roster.h"
 #include "game/units/unit_fixture.h"
 
@@ -92,6 +93,17 @@ TEST_F(UnitTemplateFight, EveryClassHasATemplateThatCarriesIt)
             EXPECT_NE(findTemplate(bullet), nullptr) << bullet;
         }
     }
+}
+
+TEST_F(UnitTemplateFight, EveryUnitModelNamesATemplateThatCarriesAUnit)
+{
+    // The campaign spawns every wave's monster from its model's template, the fixed stages' own units too.
+    for (const KeyedTable<HeroModel>* table : {&heroModels(), &footmanModels(), &lookupOnlyModels()})
+        for (const auto& model : table->records()) {
+            Ref<GameObject> object = world().instantiate(model->PrefabPath);
+            ASSERT_TRUE(object) << model->HeroName;
+            EXPECT_NE(object->get<HeroBase>(), nullptr) << model->HeroName;
+        }
 }
 
 TEST_F(UnitTemplateFight, EveryTemplateBuildsWithoutFault)

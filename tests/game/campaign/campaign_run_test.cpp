@@ -10,6 +10,7 @@
 #include "game/campaign/fight_end_man.h"
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/result_panels.h"
+#include "game/campaign/side_spawner.h"
 #include "game/campaign/stage_launcher.h"
 #include "game/campaign/stand_in_units.h"
 #include "game/core/core_fixture.h"
@@ -181,6 +182,26 @@ protected:
     CampFightManage* fight = nullptr;
 };
 
+TEST_F(CampaignRunTest, EveryEnemyOfTheFixedStagesFindsItsModel)
+{
+    // The forest stages field units that neither catalogue lists (角斗士, 美杜莎, ...): they still spawn.
+    int enemies = 0;
+    for (int stageNo = 1; stageNo <= forestStageCount; ++stageNo) {
+        const std::optional<FixedStage> stage = forestStage(stageNo);
+        ASSERT_TRUE(stage) << stageNo;
+        for (const StageMonsterData& data : stage->waves) {
+            for (const MonsterInfo& info : data.monsterList) {
+                const auto model = monsterModel(info);
+                ASSERT_TRUE(model) << "stage " << stageNo << ": " << info.MonsterName;
+                EXPECT_EQ(model->HeroName, info.MonsterName);
+                ++enemies;
+            }
+        }
+    }
+    EXPECT_GT(enemies, 0);
+    EXPECT_EQ(monsterModel({.MonsterName = "无名之辈"}), nullptr);
+}
+
 TEST_F(CampaignRunTest, TwoWavesWonPayTheStageAndEveryDeploymentShowsTheStartButton)
 {
     openScene({wave(1), wave(0)}, 1);
@@ -193,6 +214,7 @@ TEST_F(CampaignRunTest, TwoWavesWonPayTheStageAndEveryDeploymentShowsTheStartBut
     ASSERT_EQ(fight->heroes().size(), 1u);
     ASSERT_EQ(fight->enemies().size(), 1u);
     EXPECT_TRUE(speed->btn_go->activeSelf());
+    EXPECT_EQ(fightContext().campaignRegistry, &fight->teamManager()) << "a skill with no registry finds this wave's";
 
     killAll(fight->enemies());
     startFight();
@@ -204,6 +226,7 @@ TEST_F(CampaignRunTest, TwoWavesWonPayTheStageAndEveryDeploymentShowsTheStartBut
     stepFor(0.1f);
     ASSERT_EQ(fight->heroes().size(), 1u);
     ASSERT_TRUE(fight->heroes()[0]) << "the new wave's units survive the clean-up of the old one";
+    EXPECT_EQ(fightContext().campaignRegistry, &fight->teamManager()) << "and the second wave's";
     EXPECT_EQ(record().playerCampStageData.普通关卡通关进度, 0);
 
     killAll(fight->enemies());

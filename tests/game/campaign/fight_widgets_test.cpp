@@ -1,4 +1,7 @@
+#include "engine/ui/image.h"
 #include "game/campaign/camp_tree_man.h"
+#include "game/campaign/campaign_screens.h"
+#include "game/campaign/fight_build_man.h"
 #include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/wave_bar.h"
 
@@ -75,6 +78,38 @@ TEST(SceneryPlan, EachChapterScattersItsOwnKindsInItsOwnAmounts)
             EXPECT_EQ(plan[i].count, std::get<1>(c.steps[i])) << c.chapter;
             EXPECT_FLOAT_EQ(plan[i].spacing, std::get<2>(c.steps[i])) << c.chapter;
         }
+    }
+}
+
+TEST(LookButton, GlidesOverToTheEnemyAndBackWithItsEyeAndCaption)
+{
+    struct Glides final : CampaignScreens {
+        void glideCamera(float size, float x, float seconds) override { calls.push_back({size, x, seconds}); }
+        std::vector<glm::vec3> calls;
+    } glides;
+    FightBuildMan look;
+    Image icon;
+    std::string caption;
+    look.screens = &glides;
+    look.image_showEnemy_icon = &icon;
+    look.text_showEnemyBuild = [&caption](std::string_view text) { caption = std::string(text); };
+    struct Step {
+        float x;
+        std::string_view icon;
+        std::string_view caption;
+        std::string_view next;
+    };
+    const Step steps[] = {
+        {.x = 5, .icon = FightBuildMan::kNoLookIcon, .caption = "我方阵容", .next = FightBuildMan::kLookBack},
+        {.x = -5, .icon = FightBuildMan::kLookIcon, .caption = "敌方阵容", .next = FightBuildMan::kLookAtEnemy},
+        {.x = 5, .icon = FightBuildMan::kNoLookIcon, .caption = "我方阵容", .next = FightBuildMan::kLookBack},
+    };
+    for (const Step& step : steps) {
+        look.Btn_ShowEnemyBuild();
+        EXPECT_EQ(glides.calls.back(), glm::vec3(10, step.x, 1.5f));
+        EXPECT_EQ(icon.picture, step.icon);
+        EXPECT_EQ(caption, step.caption);
+        EXPECT_EQ(look.ShowEnemyType, step.next);
     }
 }
 

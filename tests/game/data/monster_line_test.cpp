@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace zorvak {
 namespace {
@@ -148,6 +149,38 @@ TEST(SquadLines, StandAroundTheLeaderWithoutAMark)
     EXPECT_EQ(atOrigin[0], glm::vec3(-2, 0, 0));
     EXPECT_EQ(atOrigin[5], glm::vec3(-3, -1, 0));
     EXPECT_EQ(read(squadLines("FM骷髅", 9, 1, 0, "", 1, 1)).monsterList.size(), 6u);
+}
+
+TEST(MonsterLine, LevelTextsLoseTheirMarkersOrFail)
+{
+    struct Case {
+        std::string_view levelText;
+        std::optional<int> record; // level of a single record, or a failure
+        std::optional<int> squad;  // level of a squad's soldiers, or a failure
+    };
+    const Case cases[] = {
+        {.levelText = "等级=3", .record = 3, .squad = 3},
+        {.levelText = "7", .record = 7, .squad = 7},
+        {.levelText = "LV=2", .record = std::nullopt, .squad = 2},
+        {.levelText = "LV=等级=5", .record = std::nullopt, .squad = 5},
+        {.levelText = "等级=等级=4", .record = 4, .squad = 4},
+        {.levelText = "等级", .record = std::nullopt, .squad = std::nullopt},
+        {.levelText = "", .record = std::nullopt, .squad = std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto record = monsterLineWithLevelText("Mons_001", c.levelText, 5, "", 1, 2, "Boss");
+        ASSERT_EQ(record.has_value(), c.record.has_value()) << c.levelText;
+        if (record) {
+            EXPECT_EQ(*record, monsterLine("Mons_001", *c.record, 5, "", 1, 2, "Boss")) << c.levelText;
+        }
+        auto squad = squadLinesWithLevelText("FM豪猪", 2, c.levelText, 0, "", -3, 2);
+        ASSERT_EQ(squad.has_value(), c.squad.has_value()) << c.levelText;
+        if (squad) {
+            EXPECT_EQ(*squad, squadLines("FM豪猪", 2, *c.squad, 0, "", -3, 2)) << c.levelText;
+        }
+    }
+    // With no soldier to write, a level text is never read.
+    EXPECT_EQ(squadLinesWithLevelText("FM豪猪", 0, "abc", 0, "", 1, 1), std::string());
 }
 
 } // namespace

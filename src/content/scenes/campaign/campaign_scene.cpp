@@ -12,7 +12,9 @@
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/camera_vertical_adapter.h"
@@ -38,6 +40,9 @@ constexpr glm::vec2 kOfferPanel{700, 840};
 constexpr float kCardStep = 224;
 constexpr glm::vec2 kResultPanel{660, 820};
 constexpr glm::vec2 kSmallButton{200, 96};
+constexpr glm::vec2 kLookButton{264, 96};
+constexpr float kLookCaptionLeft = 72;
+constexpr float kLookCaptionRight = 16;
 /// The deployment's tip and look button stand under the wave bar, which stays over every phase.
 constexpr float kBelowWaveBar = 208;
 
@@ -116,8 +121,18 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     GameObject& lookButton = scene.place(
         canvas, Anchor::TopRight, {-24, -kBelowWaveBar - 104},
         button(
-            "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, {200, 96}, "btn_showEnemyBuild"));
+            "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, kLookButton, "btn_showEnemyBuild"));
     Ref<Label> lookCaption = lookButton.getInChildren<Label>();
+    // The eye stands left of the caption, which keeps the rest of the face.
+    GameObject& eye = scene.place(lookButton, Anchor::Left, {12, 6},
+                                  picture(std::string(FightBuildMan::kLookIcon), {56, 56}, "image_showEnemy_icon"));
+    look.image_showEnemy_icon = eye.get<Image>();
+    eye.get<Image>()->raycastTarget = false;
+    if (lookCaption) {
+        RectTransform& caption = rectTransformOf(lookCaption->object());
+        caption.setSizeDelta({-(kLookCaptionLeft + kLookCaptionRight), caption.sizeDelta().y});
+        caption.setAnchoredPosition({(kLookCaptionLeft - kLookCaptionRight) / 2, caption.anchoredPosition().y});
+    }
     look.text_showEnemyBuild = [lookCaption](std::string_view caption) {
         if (lookCaption)
             lookCaption->text = std::string(caption);
@@ -131,12 +146,29 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     return canvas;
 }
 
+/// A gold frame round a speed button placed at `at`.
+GameObject& speedHighlight(SceneBuilder& scene, GameObject& canvas, glm::vec2 at, const char* name)
+{
+    const glm::vec2 margin{theme::kStep, theme::kStep};
+    GameObject& frame = scene.place(canvas, Anchor::BottomLeft, at - margin,
+                                    panel(theme::picture::kParchment, kSmallButton + 2.0f * margin, name));
+    if (auto* image = frame.get<Image>()) {
+        image->color = theme::color::kGold;
+        image->raycastTarget = false;
+    }
+    return frame;
+}
+
 GameObject& addFightCanvas(SceneBuilder& scene, CompFight_GSController& speed, CampaignView& view)
 {
     GameObject& canvas = scene.canvas("Canvas_FightUI", 10);
     view.stageText =
         labelOf(scene.place(canvas, Anchor::TopLeft, {24, -24}, text("", {160, 48}, kLightText, "text_stage")));
     placeTeamInfo(scene, canvas, canvas.add<FightUI_TeamInfo>());
+    // The gold frame behind the speed in use; the fast one waits for its button.
+    speed.BG1 = &speedHighlight(scene, canvas, {24, 24}, "BG1");
+    speed.BG15 = &speedHighlight(scene, canvas, {240, 24}, "BG15");
+    speed.BG15->setActive(false);
     scene.place(canvas, Anchor::BottomLeft, {24, 24},
                 button(
                     "1倍", ButtonRole::Other, [&speed] { speed.Btn_Speed_1(); }, kSmallButton, "Btn_Speed_1"));
