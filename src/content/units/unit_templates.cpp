@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/widgets/depth_sort.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/roster/unit_roster.h"
 
@@ -245,6 +246,10 @@ void buildUnit(GameObject& root, const UnitTemplate& unit)
     addShadow(root, unit.large);
     addHpBar(root, unit.large);
     addFigure(root, keyOf(unit.path), unit.large);
+    auto& sort = root.add<UnitFootSort>();
+    sort.body = Ref<SpriteRenderer>(root.get<SpriteRenderer>());
+    sort.shadow = Ref<SpriteRenderer>(root.find(std::string(kShadow))->get<SpriteRenderer>());
+    sort.figure = Ref<SkeletonRenderer>(root.find(std::string(kFigure))->get<SkeletonRenderer>());
     root.add<BoxCollider>(unit.large ? kLargeBodySize : kBodySize, unit.large ? kLargeBodyOffset : kBodyOffset);
     const bool skeletal = row.unit.look != LookKind::Sprite;
     root.add<FigureLook>(skeletal ? FigureLook::Drawing::Skeleton : FigureLook::Drawing::Animator);
