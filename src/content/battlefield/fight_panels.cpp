@@ -170,6 +170,12 @@ Widget startInfoPanel(std::string name)
         GameObject& heading = placeIn(made, Anchor::Top, {0, -24}, title("", {size.x - 96, 64}, "text_playerName"));
         controller.text_playerName = heading.get<Label>();
         controller.itemList = placeIn(made, Anchor::Top, {0, -104}, rowList({kStartRowSize.x, size.y - 136}));
+        // Until a line-up fills it, the panel says that one is on its way rather than standing bare.
+        GameObject& note = placeIn(made, Anchor::Center, {0, 0},
+                                   text("对手正在赶来…", {size.x - 96, 56},
+                                        {.color = theme::color::kLight, .bold = true, .wrap = false}, "emptyNote"));
+        note.get<Label>()->raycastTarget = false;
+        controller.emptyNote = note;
         return made;
     });
 }
