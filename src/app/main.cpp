@@ -51,6 +51,7 @@ int runWindow(zorvak::GameHost& host)
     requireDisplay();
     zorvak::Window window({.title = "Zorvak", .orientation = zorvak::world().scene().orientation()});
     zorvak::Renderer renderer(window, assets / "pictures");
+    renderer.pictures().keepRastersIn(std::filesystem::current_path() / "rasters");
     zorvak::SceneView view(renderer);
     zorvak::WindowInput input(window);
     zorvak::WindowScreen screen(window);

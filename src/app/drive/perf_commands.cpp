@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -233,6 +234,11 @@ void addPerfCommands(ScriptDriver& driver, Screen& screen)
         } else {
             ScriptDriver::fail("frame-stats takes start or stop");
         }
+    });
+    // The game keeps large rasters in its data folder between runs; the driver only when asked, since every play
+    // test starts from a data folder of its own.
+    driver.addCommand("keep-rasters", [&screen](const ScriptCommand&) {
+        screen.renderer().pictures().keepRastersIn(std::filesystem::current_path() / "rasters");
     });
     driver.addCommand("scene-times",
                       [&driver, &screen](const ScriptCommand& command) { timeScenes(driver, screen, command); });

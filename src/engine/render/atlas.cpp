@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zorvak {
@@ -11,6 +13,7 @@ namespace {
 
 /// Clear texels between images, so that filtering at an image's edge never picks up its neighbour.
 constexpr int kGutter = 1;
+constexpr int kClearRows = 128;
 
 struct Shelf {
     int top = 0;
@@ -50,6 +53,17 @@ struct Page {
 
 } // namespace
 
+/// A fresh texture holds whatever the driver left there; a page starts clear, a band of rows at a time so as not to
+/// need a page of zeros in memory.
+void clearTexture(SDL_Texture* texture, int width, int height)
+{
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * kClearRows);
+    for (int top = 0; top < height; top += kClearRows) {
+        const SDL_Rect rows{0, top, width, std::min(kClearRows, height - top)};
+        SDL_UpdateTexture(texture, &rows, clear.data(), width * 4);
+    }
+}
+
 struct Atlas::Impl {
     SDL_Renderer* renderer = nullptr;
     int pageSize = 0;
@@ -57,6 +71,9 @@ struct Atlas::Impl {
     std::vector<Page> pages;
     std::uint32_t generation = 1;
     std::uint64_t additions = 0;
+    int framesSinceDrop = 0;
+    /// What the one frame after a drop filled, when more than the budget: the screen needs that many.
+    int screenPages = 0;
 
     ~Impl() { clear(); }
 
@@ -77,10 +94,8 @@ struct Atlas::Impl {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        if (!own) {
-            const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-            SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
-        }
+        if (!own)
+            clearTexture(texture, width, height);
         pages.push_back({texture, std::max(width, height), {}, own});
         return &pages.back();
     }
@@ -140,13 +155,33 @@ std::uint64_t Atlas::additions() const
     return impl_->additions;
 }
 
+int Atlas::pageBudgetFor(glm::ivec2 windowPixels, int pageSize)
+{
+    const double screens = static_cast<double>(windowPixels.x) * windowPixels.y * kScreensKept;
+    const auto pages = static_cast<int>(std::ceil(screens / (static_cast<double>(pageSize) * pageSize)));
+    return std::clamp(pages, kLeastPageBudget, kPageBudget);
+}
+
 void Atlas::trim()
 {
-    if (static_cast<int>(impl_->pages.size()) <= impl_->pageBudget)
+    auto& impl = *impl_;
+    const int pages = static_cast<int>(impl.pages.size());
+    if (impl.framesSinceDrop == 0 && pages > impl.pageBudget)
+        impl.screenPages = pages;
+    impl.framesSinceDrop = std::min(impl.framesSinceDrop + 1, 2);
+    // Dropping the pages of a screen that alone fills more than the budget would draw it all again every frame.
+    if (pages <= std::max(impl.pageBudget, impl.screenPages))
         return;
-    logInfo("Atlas passed its budget of {} pages; drawing its images again", impl_->pageBudget);
-    impl_->clear();
-    ++impl_->generation;
+    logInfo("Atlas passed its budget of {} pages; drawing its images again", impl.pageBudget);
+    impl.clear();
+    impl.framesSinceDrop = 0;
+    impl.screenPages = 0;
+    ++impl.generation;
+}
+
+void Atlas::setPageBudget(int pages)
+{
+    impl_->pageBudget = std::max(1, pages);
 }
 
 int Atlas::pageCount() const

@@ -1,17 +1,19 @@
 #include "engine/render/pictures.h"
 
 #include "engine/render/picture_source.h"
+#include "engine/render/raster_cache.h"
+#include "platform/crypto.h"
 #include "platform/log.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -25,20 +27,32 @@ constexpr float kStepsPerDoubling = 4;
 constexpr float kSmallestScale = 1.0f / 64;
 /// Beyond this a drawing is shown larger than its raster; no screen of the game needs more.
 constexpr int kLargestRaster = 4096;
-/// A drawing of more pixels than this is drawn in bands on several threads: a full-screen backdrop or a map's
-/// ground would otherwise hold up a scene switch for several frames.
+/// A drawing of more pixels than this is drawn in strips on several threads: a full-screen backdrop would otherwise
+/// hold up a scene switch for several frames.
 constexpr int kBandedPixels = 256 * 1024;
-constexpr int kLeastBandRows = 64;
-constexpr unsigned kMostBands = 8;
+/// The rasteriser steps each edge down the rows by a rounded slope, so a line drifts the further it runs from the
+/// top of what is drawn: a strip keeps that under a pixel. Strips begin at the same rows of the whole raster
+/// whether it is drawn whole or in tiles, so the tiles match the whole.
+constexpr int kStripRows = 128;
+constexpr unsigned kMostThreads = 8;
+/// The side of a tile of a large drawing. A raster wider or taller than two of them is drawn in tiles.
+constexpr int kTileSide = 512;
+/// Texels of the neighbouring tiles rasterised around a tile, so that filtering at its edge reads the same texels as
+/// across the whole raster rather than the atlas's clear gutter.
+constexpr int kTilePadding = 1;
+/// Rasters of this many pixels or more are kept on disk; smaller ones are rasterised about as fast as read back.
+constexpr int kCachedPixels = 128 * 1024;
 
 struct Picture {
     std::string resourcePath;
     PictureFile file;
     std::string bytes;
+    std::string digest; // of the bytes, for the disk cache; made when first needed
     glm::vec2 natural{0, 0};
     bool broken = false;
     std::uint32_t generation = 0;
-    std::unordered_map<int, AtlasSlot> rasters; // by step; a PNG keeps one, at step 0
+    std::unordered_map<int, AtlasSlot> rasters;         // by step; a PNG keeps one, at step 0
+    std::unordered_map<std::uint64_t, AtlasSlot> tiles; // by step and tile
 };
 
 int stepFor(float pixelsPerUnit)
@@ -50,6 +64,63 @@ int stepFor(float pixelsPerUnit)
 float scaleOfStep(int step)
 {
     return std::exp2(static_cast<float>(step) / kStepsPerDoubling);
+}
+
+glm::ivec2 rasterSize(const Picture& picture, int step)
+{
+    const float scale = scaleOfStep(step);
+    return {std::clamp(static_cast<int>(std::ceil(picture.natural.x * scale)), 1, kLargestRaster),
+            std::clamp(static_cast<int>(std::ceil(picture.natural.y * scale)), 1, kLargestRaster)};
+}
+
+bool isTiled(glm::ivec2 raster)
+{
+    return raster.x > 2 * kTileSide || raster.y > 2 * kTileSide;
+}
+
+std::uint64_t tileKey(int step, glm::ivec2 tile)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(step)) << 32) |
+           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(tile.x)) << 16) | static_cast<std::uint16_t>(tile.y);
+}
+
+/// The tile's area with the padding its neighbours give it; none beyond the drawing's edge, where the whole
+/// raster ends too.
+glm::ivec4 paddedArea(glm::ivec4 area, glm::ivec2 raster)
+{
+    const int left = std::max(0, area.x - kTilePadding);
+    const int top = std::max(0, area.y - kTilePadding);
+    const int right = std::min(raster.x, area.x + area.z + kTilePadding);
+    const int bottom = std::min(raster.y, area.y + area.w + kTilePadding);
+    return {left, top, right - left, bottom - top};
+}
+
+/// The part of `slot` that shows `area`, when the slot holds `padded` around it.
+AtlasSlot innerSlot(const AtlasSlot& slot, glm::ivec4 padded, glm::ivec4 area)
+{
+    const glm::vec2 perTexel = (slot.uvBottomRight - slot.uvTopLeft) /
+                               glm::vec2{static_cast<float>(slot.width), static_cast<float>(slot.height)};
+    AtlasSlot inner = slot;
+    inner.uvTopLeft = slot.uvTopLeft + perTexel * glm::vec2{static_cast<float>(area.x - padded.x),
+                                                            static_cast<float>(area.y - padded.y)};
+    inner.uvBottomRight =
+        inner.uvTopLeft + perTexel * glm::vec2{static_cast<float>(area.z), static_cast<float>(area.w)};
+    inner.width = area.z;
+    inner.height = area.w;
+    return inner;
+}
+
+/// Where the rows `top` to `bottom` of a raster are cut into strips, both ends included: at every multiple of the
+/// strip height, save one just below the top (the padding of a tile), which stays with the strip under it.
+std::vector<int> stripTops(int top, int bottom)
+{
+    std::vector<int> tops{top};
+    for (int row = (top / kStripRows + 1) * kStripRows; row < bottom; row += kStripRows) {
+        if (row - top > kTilePadding)
+            tops.push_back(row);
+    }
+    tops.push_back(bottom);
+    return tops;
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path)
@@ -90,13 +161,124 @@ std::optional<AtlasSlot> upload(Atlas& atlas, SDL_Surface* surface)
     return slot;
 }
 
+SDL_Surface* rasterSvg(const std::string& svg, int width, int height)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+    SDL_RWclose(source);
+    return asRgba(surface);
+}
+
+/// A part of a drawing's raster to make: the whole raster's size, and the part of it in pixels (left, top, width,
+/// height). Nothing in it touches the atlas, so parts are made on threads of their own.
+struct RasterPart {
+    const Picture* picture = nullptr;
+    glm::ivec2 whole{0, 0};
+    glm::ivec4 part{0, 0, 0, 0};
+
+    bool isWhole() const { return part == glm::ivec4{0, 0, whole.x, whole.y}; }
+
+    /// The drawing cut to `rows` rows of the part from `top` on, at its pixel size.
+    std::optional<std::string> svgOf(int top, int rows) const
+    {
+        const glm::vec2 unitsPerPixel = picture->natural / glm::vec2(whole);
+        return svgPart(picture->bytes,
+                       {static_cast<float>(part.x) * unitsPerPixel.x,
+                        static_cast<float>(part.y + top) * unitsPerPixel.y,
+                        static_cast<float>(part.z) * unitsPerPixel.x, static_cast<float>(rows) * unitsPerPixel.y},
+                       {part.z, rows});
+    }
+
+    SDL_Surface* rasterOf(int top, int rows) const
+    {
+        if (isWhole() && top == 0 && rows == part.w)
+            return rasterSvg(picture->bytes, part.z, part.w);
+        const auto svg = svgOf(top, rows);
+        return svg ? rasterSvg(*svg, part.z, rows) : nullptr;
+    }
+
+    /// The part drawn as strips of rows put together, on several threads when `threaded`; nothing when a strip
+    /// cannot be drawn.
+    SDL_Surface* rasterInStrips(bool threaded) const
+    {
+        const auto tops = stripTops(part.y, part.y + part.w);
+        if (tops.size() <= 2)
+            return rasterOf(0, part.w);
+        SDL_Surface* joined = SDL_CreateRGBSurfaceWithFormat(0, part.z, part.w, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!joined)
+            return nullptr;
+        std::atomic<bool> complete = true;
+        std::atomic<std::size_t> next = 0;
+        const auto work = [&] {
+            for (std::size_t at = next++; at + 1 < tops.size(); at = next++) {
+                const int top = tops[at] - part.y;
+                const int rows = tops[at + 1] - tops[at];
+                SDL_Surface* strip = rasterOf(top, rows);
+                if (strip && strip->w == part.z && strip->h == rows) {
+                    for (int row = 0; row < rows; ++row)
+                        std::memcpy(static_cast<std::uint8_t*>(joined->pixels) + (top + row) * joined->pitch,
+                                    static_cast<const std::uint8_t*>(strip->pixels) + row * strip->pitch,
+                                    static_cast<std::size_t>(part.z) * 4);
+                } else {
+                    complete = false;
+                }
+                SDL_FreeSurface(strip);
+            }
+        };
+        {
+            const std::size_t threads =
+                threaded ? std::min<std::size_t>(
+                               {tops.size() - 1, std::max(1u, std::thread::hardware_concurrency()), kMostThreads})
+                         : 1;
+            std::vector<std::jthread> helpers;
+            for (std::size_t i = 1; i < threads; ++i)
+                helpers.emplace_back(work);
+            work();
+        }
+        if (!complete) {
+            SDL_FreeSurface(joined);
+            return nullptr;
+        }
+        return joined;
+    }
+
+    /// The part's pixels: from the disk cache when it holds them, else rasterised and kept there. A large raster,
+    /// and every tile, is drawn in strips (on several threads when `threaded`).
+    SDL_Surface* make(const RasterCache* cache, bool threaded) const
+    {
+        const bool cached = cache && part.z * part.w >= kCachedPixels && !picture->digest.empty();
+        const std::string key =
+            cached ? RasterCache::keyOf(picture->digest, whole.x, whole.y, part.x, part.y, part.z, part.w) : "";
+        if (cached) {
+            SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, part.z, part.w, 32, SDL_PIXELFORMAT_RGBA32);
+            if (kept && kept->pitch == part.z * 4 &&
+                cache->read(key, part.z, part.w, static_cast<std::uint32_t*>(kept->pixels)))
+                return kept;
+            SDL_FreeSurface(kept);
+        }
+        const bool inStrips = !isWhole() || part.z * part.w >= kBandedPixels;
+        SDL_Surface* made = inStrips ? rasterInStrips(threaded) : rasterOf(0, part.w);
+        if (cached && made)
+            cache->write(key, made->w, made->h, static_cast<const std::uint32_t*>(made->pixels), made->pitch);
+        return made;
+    }
+};
+
 } // namespace
+
+glm::ivec4 TileGrid::area(glm::ivec2 tile) const
+{
+    const glm::ivec2 low = tile * side;
+    const glm::ivec2 high = glm::min(low + side, raster);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 struct Pictures::Impl {
     Atlas& atlas;
     std::filesystem::path root;
     std::vector<Picture> pictures; // index 0 is the empty id
     std::unordered_map<std::string, PictureId> byPath;
+    std::optional<RasterCache> cache;
     FaultHandler faultHandler;
     int faults = 0;
 
@@ -143,69 +325,57 @@ struct Pictures::Impl {
         return size;
     }
 
+    /// The picture, or nothing for the empty id and one that cannot be drawn. Its rasters are forgotten when the
+    /// atlas dropped its pages.
+    Picture* usable(PictureId id)
+    {
+        if (!id || id.index >= pictures.size())
+            return nullptr;
+        auto& picture = pictures[id.index];
+        if (picture.broken)
+            return nullptr;
+        if (picture.generation != atlas.generation()) {
+            picture.rasters.clear();
+            picture.tiles.clear();
+            picture.generation = atlas.generation();
+        }
+        if (cache && picture.file.vector && picture.digest.empty())
+            picture.digest = hexText(sha256(picture.bytes));
+        return &picture;
+    }
+
+    const RasterCache* diskCache() const { return cache ? &*cache : nullptr; }
+
     SDL_Surface* raster(const Picture& picture, int step)
     {
         if (!picture.file.vector)
             return asRgba(IMG_Load(picture.file.path.string().c_str()));
-        const float scale = scaleOfStep(step);
-        const int width = std::clamp(static_cast<int>(std::ceil(picture.natural.x * scale)), 1, kLargestRaster);
-        const int height = std::clamp(static_cast<int>(std::ceil(picture.natural.y * scale)), 1, kLargestRaster);
-        if (width * height >= kBandedPixels)
-            if (SDL_Surface* banded = rasterInBands(picture, {width, height}))
-                return banded;
-        return rasterSvg(picture.bytes, width, height);
+        const auto size = rasterSize(picture, step);
+        return RasterPart{&picture, size, {0, 0, size.x, size.y}}.make(diskCache(), true);
     }
 
-    static SDL_Surface* rasterSvg(const std::string& svg, int width, int height)
+    void cannotDraw(Picture& picture)
     {
-        SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-        SDL_RWclose(source);
-        return asRgba(surface);
+        picture.broken = true;
+        fault(fmt::format("Picture \"{}\" cannot be drawn: {}", picture.resourcePath, SDL_GetError()));
     }
 
-    /// The drawing at `size` pixels, drawn as bands of rows on threads of their own and put together; nothing when
-    /// a band cannot be drawn (the caller then draws it whole).
-    static SDL_Surface* rasterInBands(const Picture& picture, glm::ivec2 size)
+    /// Puts a made tile on the atlas; nothing (and the picture counts as broken) when it was not made.
+    const AtlasSlot* placeTile(Picture& picture, int step, glm::ivec2 tile, const TileGrid& grid, SDL_Surface* pixels)
     {
-        const unsigned bands = std::min({std::max(1u, std::thread::hardware_concurrency()), kMostBands,
-                                         static_cast<unsigned>(size.y / kLeastBandRows)});
-        if (bands < 2)
-            return nullptr;
-        std::vector<std::future<SDL_Surface*>> parts;
-        std::vector<int> tops;
-        for (unsigned band = 0; band <= bands; ++band)
-            tops.push_back(static_cast<int>(static_cast<long>(size.y) * band / bands));
-        for (unsigned band = 0; band < bands; ++band) {
-            const int rows = tops[band + 1] - tops[band];
-            const float unitsPerRow = picture.natural.y / static_cast<float>(size.y);
-            auto svg = svgPart(picture.bytes,
-                               {0, static_cast<float>(tops[band]) * unitsPerRow, picture.natural.x,
-                                static_cast<float>(rows) * unitsPerRow},
-                               {size.x, rows});
-            parts.push_back(std::async(std::launch::async, [svg = std::move(svg), width = size.x, rows] {
-                return svg ? rasterSvg(*svg, width, rows) : nullptr;
-            }));
-        }
-        SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
-        bool complete = whole != nullptr;
-        for (unsigned band = 0; band < bands; ++band) {
-            SDL_Surface* part = parts[band].get();
-            if (part && whole && part->w == size.x && part->h == tops[band + 1] - tops[band]) {
-                for (int row = 0; row < part->h; ++row)
-                    std::memcpy(static_cast<std::uint8_t*>(whole->pixels) + (tops[band] + row) * whole->pitch,
-                                static_cast<const std::uint8_t*>(part->pixels) + row * part->pitch,
-                                static_cast<std::size_t>(size.x) * 4);
-            } else {
-                complete = false;
-            }
-            SDL_FreeSurface(part);
-        }
-        if (!complete) {
-            SDL_FreeSurface(whole);
+        const auto area = grid.area(tile);
+        const auto slot = upload(atlas, pixels);
+        if (!slot) {
+            cannotDraw(picture);
             return nullptr;
         }
-        return whole;
+        const auto padded = paddedArea(area, grid.raster);
+        return &picture.tiles.emplace(tileKey(step, tile), innerSlot(*slot, padded, area)).first->second;
+    }
+
+    RasterPart tilePart(const Picture& picture, const TileGrid& grid, glm::ivec2 tile) const
+    {
+        return {&picture, grid.raster, paddedArea(grid.area(tile), grid.raster)};
     }
 };
 
@@ -234,25 +404,89 @@ glm::vec2 Pictures::naturalSize(PictureId picture) const
 
 const AtlasSlot* Pictures::image(PictureId id, float pixelsPerUnit)
 {
-    if (!id || id.index >= impl_->pictures.size())
+    Picture* picture = impl_->usable(id);
+    if (!picture)
         return nullptr;
-    auto& picture = impl_->pictures[id.index];
-    if (picture.broken)
-        return nullptr;
-    if (picture.generation != impl_->atlas.generation()) {
-        picture.rasters.clear();
-        picture.generation = impl_->atlas.generation();
-    }
-    const int step = picture.file.vector ? stepFor(pixelsPerUnit) : 0;
-    if (auto found = picture.rasters.find(step); found != picture.rasters.end())
+    const int step = picture->file.vector ? stepFor(pixelsPerUnit) : 0;
+    if (auto found = picture->rasters.find(step); found != picture->rasters.end())
         return &found->second;
-    const auto slot = upload(impl_->atlas, impl_->raster(picture, step));
+    const auto slot = upload(impl_->atlas, impl_->raster(*picture, step));
     if (!slot) {
-        picture.broken = true;
-        impl_->fault(fmt::format("Picture \"{}\" cannot be drawn: {}", picture.resourcePath, SDL_GetError()));
+        impl_->cannotDraw(*picture);
         return nullptr;
     }
-    return &picture.rasters.emplace(step, *slot).first->second;
+    return &picture->rasters.emplace(step, *slot).first->second;
+}
+
+std::optional<TileGrid> Pictures::tiles(PictureId id, float pixelsPerUnit) const
+{
+    if (!id || id.index >= impl_->pictures.size())
+        return std::nullopt;
+    const auto& picture = impl_->pictures[id.index];
+    if (!picture.file.vector || picture.broken)
+        return std::nullopt;
+    const auto raster = rasterSize(picture, stepFor(pixelsPerUnit));
+    if (!isTiled(raster))
+        return std::nullopt;
+    return TileGrid{.raster = raster, .side = kTileSide};
+}
+
+void Pictures::prepareTiles(PictureId id, float pixelsPerUnit, std::span<const glm::ivec2> wanted)
+{
+    const auto grid = tiles(id, pixelsPerUnit);
+    Picture* picture = impl_->usable(id);
+    if (!grid || !picture)
+        return;
+    const int step = stepFor(pixelsPerUnit);
+    std::vector<glm::ivec2> missing;
+    for (const auto tile : wanted) {
+        if (!picture->tiles.contains(tileKey(step, tile)))
+            missing.push_back(tile);
+    }
+    if (missing.size() < 2)
+        return;
+    std::vector<SDL_Surface*> made(missing.size(), nullptr);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t at = next++; at < missing.size(); at = next++)
+            made[at] = impl_->tilePart(*picture, *grid, missing[at]).make(impl_->diskCache(), false);
+    };
+    {
+        const auto threads =
+            std::min<std::size_t>({missing.size(), std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 1; i < threads; ++i)
+            workers.emplace_back(work);
+        work();
+    }
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (picture->broken)
+            SDL_FreeSurface(made[i]);
+        else
+            impl_->placeTile(*picture, step, missing[i], *grid, made[i]);
+    }
+}
+
+const AtlasSlot* Pictures::tile(PictureId id, float pixelsPerUnit, glm::ivec2 tile)
+{
+    const auto grid = tiles(id, pixelsPerUnit);
+    Picture* picture = impl_->usable(id);
+    if (!grid || !picture)
+        return nullptr;
+    const glm::ivec2 count = grid->count();
+    if (tile.x < 0 || tile.y < 0 || tile.x >= count.x || tile.y >= count.y)
+        return nullptr;
+    const int step = stepFor(pixelsPerUnit);
+    if (auto found = picture->tiles.find(tileKey(step, tile)); found != picture->tiles.end())
+        return &found->second;
+    return impl_->placeTile(*picture, step, tile, *grid,
+                            impl_->tilePart(*picture, *grid, tile).make(impl_->diskCache(), false));
+}
+
+void Pictures::keepRastersIn(const std::filesystem::path& folder)
+{
+    impl_->cache.emplace(folder);
+    impl_->cache->trim();
 }
 
 void Pictures::setFaultHandler(FaultHandler handler)

@@ -3,11 +3,14 @@
 #include "engine/render/atlas.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace zorvak {
@@ -20,11 +23,25 @@ struct PictureId {
     bool operator==(const PictureId&) const = default;
 };
 
+/// How a large drawing is cut for showing it at a scale: its whole raster's size in pixels, in square tiles of a side
+/// from the top-left corner (those of the right and bottom edges are smaller).
+struct TileGrid {
+    glm::ivec2 raster{0, 0};
+    int side = 0;
+
+    glm::ivec2 count() const { return (raster + side - 1) / side; }
+    /// The pixels of the tile at `column`, `row` in the whole raster: left, top, width, height.
+    glm::ivec4 area(glm::ivec2 tile) const;
+};
+
 /// What to do about a missing template, picture or animation: the game counts it as a fault.
 using FaultHandler = std::function<void(std::string_view message)>;
 
 /// The game's pictures, by resource path. Drawings are rasterised at the size they are shown, rounded up to the next
 /// of a few fixed steps per doubling so that a zoom does not draw them again every frame, and kept on atlas pages.
+/// A drawing whose raster would be wider or taller than two tiles is rasterised in tiles, only those that are seen,
+/// so that a map's ground costs the part under the camera and not the whole map. Large rasters can be kept on disk
+/// between runs.
 class Pictures {
 public:
     Pictures(Atlas& atlas, std::filesystem::path root);
@@ -42,6 +59,20 @@ public:
     /// The picture as pixels for showing it at `pixelsPerUnit` pixels per unit of its natural size; nothing when it
     /// cannot be drawn (reported as a fault the first time).
     const AtlasSlot* image(PictureId picture, float pixelsPerUnit);
+
+    /// How the drawing is cut into tiles at `pixelsPerUnit`; nothing when it is shown whole (a PNG, or a raster of at
+    /// most two tiles a side).
+    std::optional<TileGrid> tiles(PictureId picture, float pixelsPerUnit) const;
+
+    /// Rasterises those of `tiles` that are not on the atlas yet, on several threads at once.
+    void prepareTiles(PictureId picture, float pixelsPerUnit, std::span<const glm::ivec2> tiles);
+
+    /// One tile of the drawing at `pixelsPerUnit` as pixels; nothing when it cannot be drawn. Its neighbours'
+    /// edges are rasterised around it, so that filtering at its edge blends what the whole raster would.
+    const AtlasSlot* tile(PictureId picture, float pixelsPerUnit, glm::ivec2 tile);
+
+    /// Keeps large rasters in `folder` and reads them back in later runs.
+    void keepRastersIn(const std::filesystem::path& folder);
 
     void setFaultHandler(FaultHandler handler);
     int faultCount() const;

@@ -245,15 +245,21 @@ struct Renderer::Impl {
         const Affine2 full = toPixels(sprite.order.space) * sprite.transform * flip;
         if (!isFinite(full) || !std::isfinite(local.x) || !std::isfinite(local.y))
             return;
-        const AtlasSlot* slot =
-            pictures.image(sprite.picture, pixelsPerPictureUnit(sprite, full, local, source.size()));
+        const float pixelsPerUnit = pixelsPerPictureUnit(sprite, full, local, source.size());
+        const Rect area{-sprite.pivot.x * local.x, -sprite.pivot.y * local.y, local.x, local.y};
+        const Rect uvArea{source.x / natural.x, source.y / natural.y, source.width / natural.x,
+                          source.height / natural.y};
+        if (!sprite.slice && !sprite.fill) {
+            if (const auto grid = pictures.tiles(sprite.picture, pixelsPerUnit)) {
+                drawTiles(sprite, *grid, pixelsPerUnit, full, area, uvArea);
+                return;
+            }
+        }
+        const AtlasSlot* slot = pictures.image(sprite.picture, pixelsPerUnit);
         if (!slot)
             return;
 
-        SpriteShape shape{
-            .area = {-sprite.pivot.x * local.x, -sprite.pivot.y * local.y, local.x, local.y},
-            .uvArea = {source.x / natural.x, source.y / natural.y, source.width / natural.x, source.height / natural.y},
-            .fill = sprite.fill};
+        SpriteShape shape{.area = area, .uvArea = uvArea, .fill = sprite.fill};
         if (sprite.slice) {
             const auto& b = *sprite.slice;
             const float s = sprite.sliceScale;
@@ -261,21 +267,102 @@ struct Renderer::Impl {
             shape.uvBorders = {b.left / source.width, b.bottom / source.height, b.right / source.width,
                                b.top / source.height};
         }
+        addShape(shape, *slot, full, sdlColor(sprite.tint), sprite.order, clipFor(sprite.order.space, sprite.clip));
+    }
+
+    void addShape(const SpriteShape& shape, const AtlasSlot& slot, const Affine2& full, SDL_Color color,
+                  const DrawOrder& order, int clip)
+    {
         shapeVertices.clear();
         shapeIndices.clear();
         buildSpriteGeometry(shape, shapeVertices, shapeIndices);
-
-        const SDL_Color color = sdlColor(sprite.tint);
         const int firstVertex = static_cast<int>(vertices.size());
         const int firstIndex = static_cast<int>(indices.size());
         for (const auto& vertex : shapeVertices) {
             const glm::vec2 at = full.apply(vertex.position);
-            vertices.push_back({{at.x, at.y}, color, atlasUv(*slot, vertex.uv)});
+            vertices.push_back({{at.x, at.y}, color, atlasUv(slot, vertex.uv)});
         }
         unsquare(full, firstVertex);
         for (const int index : shapeIndices)
             indices.push_back(firstVertex + index);
-        addItem(sprite.order, slot->texture, clipFor(sprite.order.space, sprite.clip), firstIndex);
+        addItem(order, slot.texture, clip, firstIndex);
+    }
+
+    /// A large drawing, tile by tile: only the tiles whose part of the sprite lies inside its clip are drawn, and so
+    /// rasterised. Neighbouring tiles meet at corners computed from the same numbers, so nothing shows between them.
+    void drawTiles(const SpriteDraw& sprite, const TileGrid& grid, float pixelsPerUnit, const Affine2& full,
+                   const Rect& area, const Rect& uvArea)
+    {
+        const int clip = clipFor(sprite.order.space, sprite.clip);
+        if (clip == kClippedAway)
+            return;
+        const SDL_Rect& visible = clips[static_cast<std::size_t>(clip)];
+        // A point of the picture (0 to 1 from its lower-left corner) in the sprite's local rectangle.
+        const auto local = [&](glm::vec2 uv) { return area.min() + (uv - uvArea.min()) / uvArea.size() * area.size(); };
+        struct Piece {
+            glm::ivec2 tile;
+            std::array<glm::vec2, 4> corners; // local, from the lower-left, anticlockwise
+            std::array<glm::vec2, 4> uvs;     // of the tile, the same way round
+        };
+        std::vector<Piece> pieces;
+        const glm::ivec2 count = grid.count();
+        const glm::vec2 raster(grid.raster);
+        for (int row = 0; row < count.y; ++row) {
+            for (int column = 0; column < count.x; ++column) {
+                const glm::ivec4 pixels = grid.area({column, row});
+                const glm::vec2 tileLow{static_cast<float>(pixels.x) / raster.x,
+                                        1 - static_cast<float>(pixels.y + pixels.w) / raster.y};
+                const glm::vec2 tileHigh{static_cast<float>(pixels.x + pixels.z) / raster.x,
+                                         1 - static_cast<float>(pixels.y) / raster.y};
+                const glm::vec2 low = glm::max(tileLow, uvArea.min());
+                const glm::vec2 high = glm::min(tileHigh, uvArea.max());
+                if (high.x <= low.x || high.y <= low.y)
+                    continue;
+                const glm::vec2 a = local(low), b = local(high);
+                const std::array<glm::vec2, 4> corners{a, glm::vec2{b.x, a.y}, b, glm::vec2{a.x, b.y}};
+                if (!isSeen(full, corners, visible))
+                    continue;
+                const glm::vec2 uvLow = (low - tileLow) / (tileHigh - tileLow);
+                const glm::vec2 uvHigh = (high - tileLow) / (tileHigh - tileLow);
+                pieces.push_back({{column, row},
+                                  corners,
+                                  {uvLow, glm::vec2{uvHigh.x, uvLow.y}, uvHigh, glm::vec2{uvLow.x, uvHigh.y}}});
+            }
+        }
+        std::vector<glm::ivec2> tiles;
+        for (const auto& piece : pieces)
+            tiles.push_back(piece.tile);
+        pictures.prepareTiles(sprite.picture, pixelsPerUnit, tiles);
+        const SDL_Color color = sdlColor(sprite.tint);
+        for (const auto& piece : pieces) {
+            const AtlasSlot* slot = pictures.tile(sprite.picture, pixelsPerUnit, piece.tile);
+            if (!slot)
+                continue;
+            const int firstVertex = static_cast<int>(vertices.size());
+            const int firstIndex = static_cast<int>(indices.size());
+            std::array<glm::vec2, 4> placed;
+            std::array<SDL_FPoint, 4> uvs;
+            for (std::size_t i = 0; i < 4; ++i) {
+                placed[i] = full.apply(piece.corners[i]);
+                uvs[i] = atlasUv(*slot, piece.uvs[i]);
+            }
+            addQuad(placed, uvs, color);
+            unsquare(full, firstVertex);
+            addItem(sprite.order, slot->texture, clip, firstIndex);
+        }
+    }
+
+    /// Whether any of the quad with local `corners`, placed by `full`, falls inside `visible` (window pixels).
+    static bool isSeen(const Affine2& full, const std::array<glm::vec2, 4>& corners, const SDL_Rect& visible)
+    {
+        glm::vec2 low = full.apply(corners[0]);
+        glm::vec2 high = low;
+        for (const glm::vec2 corner : corners) {
+            low = glm::min(low, full.apply(corner));
+            high = glm::max(high, full.apply(corner));
+        }
+        return high.x > static_cast<float>(visible.x) && low.x < static_cast<float>(visible.x + visible.w) &&
+               high.y > static_cast<float>(visible.y) && low.y < static_cast<float>(visible.y + visible.h);
     }
 
     /// SDL's software renderer draws an upright quad as a plain copy, and then loses a quarter turn of its
@@ -404,6 +491,7 @@ Fonts& Renderer::fonts()
 void Renderer::beginFrame(Color background)
 {
     auto& impl = *impl_;
+    impl.atlas.setPageBudget(Atlas::pageBudgetFor(impl.window.pixelSize()));
     impl.atlas.trim();
     impl.viewport = impl.window.viewport();
     impl.updateSpaces();
