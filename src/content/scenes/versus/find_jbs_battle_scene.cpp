@@ -151,7 +151,9 @@ void addBottom(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle& ent
     entry.btn1 = Ref<GameObject>(&find);
     GameObject& searching =
         scene.place(canvas, Anchor::Bottom, {-220, 40}, panel(theme::picture::kWood, {360, 112}, "btn2"));
-    scene.place(searching, Anchor::Center, {0, 0}, text("正在寻找对手...", {320, 56}, kLight, "searching"));
+    // The indicator stays after the field is found, so it says what holds in both states: the ticket is spent; the
+    // start button beside it says whether the field is still being gathered.
+    scene.place(searching, Anchor::Center, {0, 0}, text("已用一张门票", {320, 56}, kLight, "searching"));
     searching.setActive(false);
     entry.btn2 = Ref<GameObject>(&searching);
     GameObject& start =

@@ -111,6 +111,7 @@ ShopItem::CardModel ShopItem::lockedOr(const CardModel& offered)
 void ShopItem::showOffer(const SkillCardModel& model)
 {
     isBuged = false;
+    showSold(false);
     if (btnBuy)
         btnBuy->setInteractable(true);
     if (SkillIcon) {
@@ -159,7 +160,16 @@ void ShopItem::Btn_Buy()
     if (btnBuy)
         btnBuy->setInteractable(false);
     isBuged = true;
+    showSold(true);
     UnLock();
+}
+
+void ShopItem::showSold(bool sold)
+{
+    if (priceTag)
+        priceTag->setActive(!sold);
+    if (soldMark)
+        soldMark->setActive(sold);
 }
 
 void ShopItem::hint(std::string_view text) const
