@@ -38,6 +38,7 @@ constexpr std::string_view kLeftGiantName = "P1巨人";
 constexpr std::string_view kRightGiantName = "P2巨人";
 constexpr std::string_view kCastleName = "城堡";
 constexpr std::string_view kSoldierName = "士兵";
+constexpr std::string_view kNamelessOpponent = "对手";
 constexpr float kGiantX = 4;
 constexpr float kCastleX = 10;
 constexpr float kGiantSpreadY = 1.5f;
@@ -530,7 +531,9 @@ void VersusFightScene::endRound(FightVerdict verdict, int& playerHearts, int& op
     const int survivors = liveCount(std::string(won ? versus_side::kPlayerTag : versus_side::kOpponentTag));
     (won ? opponentHearts : playerHearts) -= heartLoss(survivors);
     logInfo("扣血 {}", heartLoss(survivors));
-    setLabel(text_roundEndInfo, won ? fmt::format("本轮获胜, {} 失去 {} 点血", opponentName(), heartLoss(survivors))
+    // A stored line-up may carry no name; the sentence still needs someone to lose the hearts.
+    const std::string loser = opponentName().empty() ? std::string(kNamelessOpponent) : opponentName();
+    setLabel(text_roundEndInfo, won ? fmt::format("本轮获胜, {} 失去 {} 点血", loser, heartLoss(survivors))
                                     : fmt::format("本轮失利, 失去 {} 点血", heartLoss(survivors)));
     setLabel(text_roundPingJia, std::string(roundRating(won, survivors)));
     showStatistics(false);

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
 #include "game/core/game_settings.h"
 #include "game/core/services/ad_limit_manager.h"
 #include "game/core/services/http_helper.h"
@@ -123,6 +124,7 @@ void Scene_FindJBSBattle::onCreate()
     UpdatePlayInfo();
     show(btn1, true);
     show(btn2, false);
+    setStartPressable(false);
     BGrandom();
     SendLog();
     P(fmt::format(" jBSManager.playerDataList - : {}", tournament.playerDataList.size()));
@@ -260,6 +262,7 @@ Routine Scene_FindJBSBattle::GetData(int score)
     isFindOpponent = true;
     if (text_startBtn)
         text_startBtn->text = "开始战斗";
+    setStartPressable(true);
     showField();
 }
 
@@ -293,6 +296,13 @@ void Scene_FindJBSBattle::loadScene(std::string_view name)
         sceneLoadHook(name);
     else
         world().loadScene(name);
+}
+
+void Scene_FindJBSBattle::setStartPressable(bool pressable)
+{
+    if (btn_start)
+        if (auto* button = btn_start->get<Selectable>())
+            button->setInteractable(pressable);
 }
 
 void Scene_FindJBSBattle::Btn_Start()

@@ -69,6 +69,8 @@ public:
 
     // --- Set by the scene
     Ref<Label> text_startBtn;
+    /// The start button: it can be pressed once the field is found.
+    Ref<GameObject> btn_start;
     Ref<GameObject> panel_介绍;
     Ref<GameObject> panel_门票;
     std::string pref_item;
@@ -115,6 +117,7 @@ private:
     /// The search found nothing usable: the ticket comes back and the find button returns.
     void searchFailed();
     void showField();
+    void setStartPressable(bool pressable);
     void loadScene(std::string_view name);
 
     static inline Ref<Scene_FindJBSBattle> instance_;
