@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/api_request.h"
 #include "server/server_store.h"
 #include "server/shared_random.h"
 
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace zorvak::server {
-
-/// What the server sends back for one request: a status, the type of the body and the body.
-struct Answer {
-    int status = 200;
-    std::string contentType;
-    std::string body;
-};
 
 /// The one endpoint that the game speaks to, "/API/LadderAPI.ashx?a=<action>&...": it reads a request's target,
 /// checks every value, and answers from the store. A request that it cannot read gets a 4xx answer with a short

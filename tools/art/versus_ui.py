@@ -89,7 +89,8 @@ def _arena_wall(stone, banners):
 
 
 def backdrops():
-    """The matchmaking backdrops: the arena's outer wall under nine skies, a little darker than the panels over it."""
+    """The matchmaking backdrops: the arena's outer wall under nine skies, at full colour: the panels and the intro
+    strip over it carry their own wood and veil."""
     skies = [
         # sky, horizon, sun, far hills, stone, ground, banners
         ("#6FA8DC", "#CFE4F2", "#FFF3CF", "#8FA3C8", "#B9A68C", "#C9A36B", ("#E05A4E", "#4C9BE8")),
@@ -106,8 +107,8 @@ def backdrops():
         sun_x = 320 + index * 160
         parts = [
             f'<rect width="1920" height="1080" fill="{sky}"/>',
-            f'<rect y="300" width="1920" height="320" fill="{horizon}" opacity="0.45"/>',
-            f'<rect y="440" width="1920" height="180" fill="{horizon}" opacity="0.45"/>',
+            f'<rect y="300" width="1920" height="320" fill="{horizon}" opacity="0.25"/>',
+            f'<rect y="440" width="1920" height="180" fill="{horizon}" opacity="0.25"/>',
             f'<circle cx="{sun_x}" cy="230" r="130" fill="{sun}" opacity="0.3"/>',
             f'<circle cx="{sun_x}" cy="230" r="84" fill="{sun}" stroke="{OUTLINE}" stroke-width="5"/>',
             f'<circle cx="{sun_x - 24}" cy="206" r="24" fill="#FFFFFF" opacity="0.5"/>',
@@ -124,8 +125,6 @@ def backdrops():
         for x, y, r in [(180, 850, 22), (520, 920, 16), (1420, 880, 20), (1760, 940, 18), (980, 840, 14)]:
             parts.append(f'<ellipse cx="{x}" cy="{y}" rx="{r * 1.6:.0f}" ry="{r}" fill="{_mix(ground, OUTLINE, 0.3)}" '
                          f'stroke="{OUTLINE}" stroke-width="4"/>')
-        # A veil of the outline colour keeps the backdrop quieter than the panels and texts over it.
-        parts.append(f'<rect width="1920" height="1080" fill="{OUTLINE}" opacity="0.28"/>')
         write(f"UI/findbattle_bg/{index}", 1920, 1080, "".join(parts) + "\n")
 
 

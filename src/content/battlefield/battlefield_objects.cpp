@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/widgets/depth_sort.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/view/battlefield_show.h"
 #include "game/units/view/damage_show_controller.h"
@@ -130,6 +131,7 @@ void addStandInBody(GameObject& unit, std::string_view picture)
     body.size = kStandInSize;
     body.pivot = {0.5f, kStandInFeet};
     body.sortingLayer = kUnitLayer;
+    unit.add<UnitFootSort>().body = Ref<SpriteRenderer>(&body);
     unit.add<SpriteLook>();
     unit.add<BoxCollider>();
     addOverheadBar(unit);

@@ -27,18 +27,24 @@ constexpr glm::vec2 kRowSize{816, 104};
 constexpr float kPortrait = 88;
 constexpr float kBarWidth = 168;
 constexpr float kColumnWidth = 200;
+constexpr float kCaptionWidth = 56;
+constexpr float kValueGap = 8;
+constexpr float kKillsWidth = 88;
 constexpr glm::vec2 kTalkRowSize{560, 88};
 constexpr float kTalkIcon = 72;
 
-const TextLook kValueInk{.size = theme::text::kSmall, .bold = true, .wrap = false};
+const TextLook kKillsInk{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true};
 
-/// One statistic: its name and value on a line above its bar.
+/// One statistic: its name and value on a line above its bar. The value has a box of its own after the name, and
+/// shrinks to fit there, so that a five-figure total never runs into the name.
 void statColumn(GameObject& row, float x, std::string caption, Ref<Slider>& slider, Ref<Label>& value)
 {
     const TextLook captionLook{.size = theme::text::kSmall, .alignment = Alignment::Left, .wrap = false};
-    const TextLook valueLook{.size = theme::text::kSmall, .bold = true, .alignment = Alignment::Right, .wrap = false};
-    placeIn(row, Anchor::TopLeft, {x, -10}, text(std::move(caption), {kBarWidth, 36}, captionLook, "caption"));
-    GameObject& number = placeIn(row, Anchor::TopLeft, {x, -10}, text("0", {kBarWidth, 36}, valueLook, "value"));
+    const TextLook valueLook{
+        .size = theme::text::kSmall, .bold = true, .alignment = Alignment::Right, .wrap = false, .bestFit = true};
+    placeIn(row, Anchor::TopLeft, {x, -10}, text(std::move(caption), {kCaptionWidth, 36}, captionLook, "caption"));
+    GameObject& number = placeIn(row, Anchor::TopLeft, {x + kCaptionWidth + kValueGap, -10},
+                                 text("0", {kBarWidth - kCaptionWidth - kValueGap, 36}, valueLook, "value"));
     value = number.get<Label>();
     GameObject& bar = placeIn(row, Anchor::BottomLeft, {x, 14}, progressBar(kBarWidth, "slider"));
     Slider* shown = bar.get<Slider>();
@@ -58,7 +64,7 @@ void buildTotalRow(GameObject& root)
     statColumn(root, first, "输出", item.slider_输出, item.text_输出);
     statColumn(root, first + kColumnWidth, "承伤", item.slider_承伤, item.text_承伤);
     statColumn(root, first + 2 * kColumnWidth, "控制", item.slider_控制, item.text_控制);
-    GameObject& kills = placeIn(root, Anchor::Right, {-16, 0}, text("", {96, 40}, kValueInk, "text_击杀"));
+    GameObject& kills = placeIn(root, Anchor::Right, {-24, 0}, text("", {kKillsWidth, 40}, kKillsInk, "text_击杀"));
     item.text_击杀 = kills.get<Label>();
 }
 
@@ -166,6 +172,12 @@ Widget startInfoPanel(std::string name)
         GameObject& heading = placeIn(made, Anchor::Top, {0, -24}, title("", {size.x - 96, 64}, "text_playerName"));
         controller.text_playerName = heading.get<Label>();
         controller.itemList = placeIn(made, Anchor::Top, {0, -104}, rowList({kStartRowSize.x, size.y - 136}));
+        // Until a line-up fills it, the panel says that one is on its way rather than standing bare.
+        GameObject& note = placeIn(made, Anchor::Center, {0, 0},
+                                   text("对手正在赶来…", {size.x - 96, 56},
+                                        {.color = theme::color::kLight, .bold = true, .wrap = false}, "emptyNote"));
+        note.get<Label>()->raycastTarget = false;
+        controller.emptyNote = note;
         return made;
     });
 }

@@ -18,6 +18,8 @@ namespace zorvak {
 namespace {
 
 /// Above the units and their shadows.
+// Over the units and the scenery, which sort among themselves by height, and under the bars.
+constexpr int kEffectLayer = 1;
 constexpr int kEffectOrder = 20;
 /// The crown is placed a little under the feet and climbs to just over the overhead bar.
 constexpr float kCrownClimb = 2.4f;
@@ -45,6 +47,7 @@ void picture(GameObject& root, std::string_view path, glm::vec2 size)
     auto& sprite = root.add<SpriteRenderer>();
     sprite.setPicture(std::string(path));
     sprite.size = size;
+    sprite.sortingLayer = kEffectLayer;
     sprite.sortingOrder = kEffectOrder;
 }
 

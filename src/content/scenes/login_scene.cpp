@@ -8,6 +8,7 @@
 #include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/skeleton/shared_rigs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/view/scene_camera.h"
@@ -172,6 +173,13 @@ void buildLoginScene(SceneBuilder& scene)
     menu.curUserName = [name](std::string_view shown) { name->text = std::string(shown); };
     menu.curGlod = [gold](std::string_view shown) { gold->text = std::string(shown); };
 
+    // The login check takes a moment; an unpressable button in the start button's place says so meanwhile.
+    GameObject& checking = scene.place(canvas, Anchor::Bottom, {0, 220},
+                                       button(
+                                           "请稍候…", theme::ButtonRole::Main, [] {}, {360, 120}, "btn_checking"));
+    checking.get<Button>()->setInteractable(false);
+    checking.setActive(false);
+    menu.checkingObj = checking;
     menu.开始冒险obj = scene.place(canvas, Anchor::Bottom, {0, 220},
                                    primaryButton("开始冒险", [&menu] { menu.Btn_开始冒险(); }, {360, 120}));
     // Before the login the store button is the screen's one next step, in the start button's place and colour.

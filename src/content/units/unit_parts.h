@@ -17,7 +17,7 @@ inline constexpr std::string_view kFigure = "SkelSkeletonAnimation";
 /// The side bar, in world units, and the height of the overhead bar over the feet.
 inline constexpr float kBarWorldWidth = 1.0f;
 inline constexpr float kFillHeight = 0.1f;
-inline constexpr float kBarHeight = 1.7f;
+inline constexpr float kBarHeight = 2.1f;
 
 inline constexpr std::string_view kShadowPicture = "units/shadow";
 inline constexpr std::string_view kBarPicture = "units/bar";

@@ -36,6 +36,7 @@ constexpr std::array kShots{
 // clang-format on
 
 constexpr std::string_view kArcher = "射手";
+constexpr int kShotLayer = 1;
 
 const ShotLook& lookOf(Shot shot)
 {
@@ -64,7 +65,8 @@ void buildShot(GameObject& root, std::string_view picture, glm::vec2 size, bool 
     auto& sprite = root.add<SpriteRenderer>();
     sprite.setPicture(std::string(picture));
     sprite.size = size;
-    sprite.sortingOrder = 2;
+    // Shots fly over the units and the scenery, which sort among themselves by height.
+    sprite.sortingLayer = kShotLayer;
     if (homing)
         root.add<BaseBullet>();
 }

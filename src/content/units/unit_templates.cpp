@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
+#include "game/core/widgets/depth_sort.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/roster/unit_roster.h"
 
@@ -55,6 +56,9 @@ constexpr glm::vec2 kShadowSize{0.9f, 0.3f};
 constexpr glm::vec2 kLargeShadowSize{1.6f, 0.5f};
 constexpr Color kShadowColor{0, 0, 0, 0.35f};
 constexpr float kLargeScale = 1.6f;
+// The figures are drawn a quarter over their pictures' size, so that they read on the wide versus fields too; the
+// bodies that rules and drags use keep their size.
+constexpr float kFigureScale = 1.25f;
 
 // clang-format off
 constexpr std::array kTemplates{
@@ -229,7 +233,7 @@ void addFigure(GameObject& root, std::string_view key, bool large)
 {
     GameObject& figure = world().createObject(std::string(kFigure), &root);
     // Figures are drawn in design pixels, 100 to the world unit.
-    const float scale = (large ? kLargeScale : 1.0f) / SpriteRenderer::kPixelsPerUnit;
+    const float scale = kFigureScale * (large ? kLargeScale : 1.0f) / SpriteRenderer::kPixelsPerUnit;
     // The figure's art faces left at scale 1; units start facing right.
     figure.transform().setLocalScale({-scale, scale, 1});
     auto& renderer = figure.add<SkeletonRenderer>();
@@ -245,6 +249,10 @@ void buildUnit(GameObject& root, const UnitTemplate& unit)
     addShadow(root, unit.large);
     addHpBar(root, unit.large);
     addFigure(root, keyOf(unit.path), unit.large);
+    auto& sort = root.add<UnitFootSort>();
+    sort.body = Ref<SpriteRenderer>(root.get<SpriteRenderer>());
+    sort.shadow = Ref<SpriteRenderer>(root.find(std::string(kShadow))->get<SpriteRenderer>());
+    sort.figure = Ref<SkeletonRenderer>(root.find(std::string(kFigure))->get<SkeletonRenderer>());
     root.add<BoxCollider>(unit.large ? kLargeBodySize : kBodySize, unit.large ? kLargeBodyOffset : kBodyOffset);
     const bool skeletal = row.unit.look != LookKind::Sprite;
     root.add<FigureLook>(skeletal ? FigureLook::Drawing::Skeleton : FigureLook::Drawing::Animator);

@@ -15,6 +15,10 @@ struct TextLayout;
 /// World drawing goes through the camera; screen drawing is in design units of the canvas and always on top.
 enum class DrawSpace : std::uint8_t { World, Screen };
 
+/// How many draws of one object fit between two sorting orders in the world: a skeletal figure's pieces go between
+/// its order and the next, so that sprites and figures sort on the one scale.
+constexpr int kPiecesPerOrder = 1000;
+
 /// Draws sort by space, then layer, then order, then the order they were given in.
 struct DrawOrder {
     DrawSpace space = DrawSpace::Screen;

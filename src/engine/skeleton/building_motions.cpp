@@ -66,14 +66,7 @@ void fall(RigBuilder& rig)
 
 } // namespace
 
-void addBuildingMotions(RigBuilder& rig)
-{
-    breathe(rig);
-    strike(rig);
-    cast(rig);
-    flinch(rig);
-    reel(rig);
-    fall(rig);
-}
+extern const BodyPlan kBuildingPlan{
+    .breathe = breathe, .strike = strike, .cast = cast, .flinch = flinch, .reel = reel, .fall = fall};
 
 } // namespace zorvak::skeleton::motion_parts

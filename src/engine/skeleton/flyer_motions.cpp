@@ -88,15 +88,7 @@ void fall(RigBuilder& rig)
 
 } // namespace
 
-void addFlyerMotions(RigBuilder& rig)
-{
-    breathe(rig);
-    run(rig);
-    strike(rig);
-    cast(rig);
-    flinch(rig);
-    reel(rig);
-    fall(rig);
-}
+extern const BodyPlan kFlyerPlan{
+    .breathe = breathe, .run = run, .strike = strike, .cast = cast, .flinch = flinch, .reel = reel, .fall = fall};
 
 } // namespace zorvak::skeleton::motion_parts

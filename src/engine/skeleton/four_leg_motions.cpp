@@ -93,15 +93,7 @@ void fall(RigBuilder& rig)
 
 } // namespace
 
-void addFourLegMotions(RigBuilder& rig)
-{
-    breathe(rig);
-    run(rig);
-    strike(rig);
-    cast(rig);
-    flinch(rig);
-    reel(rig);
-    fall(rig);
-}
+extern const BodyPlan kFourLegPlan{
+    .breathe = breathe, .run = run, .strike = strike, .cast = cast, .flinch = flinch, .reel = reel, .fall = fall};
 
 } // namespace zorvak::skeleton::motion_parts

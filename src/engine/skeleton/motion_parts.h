@@ -22,10 +22,23 @@ inline constexpr float kFallEnd = 0.8f;
 /// Reddens the named slots at the impact of a flinch and lets the colour come back.
 void flinchTint(AnimationBuilder& animation, std::span<const std::string_view> slots);
 
-void addTwoLegMotions(RigBuilder& rig);
-void addFourLegMotions(RigBuilder& rig);
-void addFlyerMotions(RigBuilder& rig);
-void addCrawlerMotions(RigBuilder& rig);
-void addBuildingMotions(RigBuilder& rig);
+/// The shared animations of one body plan, each the builder of one motion; a plan without a run (a building) runs as
+/// it breathes.
+struct BodyPlan {
+    using Build = void (*)(RigBuilder&);
+    Build breathe = nullptr;
+    Build run = nullptr;
+    Build strike = nullptr;
+    Build cast = nullptr;
+    Build flinch = nullptr;
+    Build reel = nullptr;
+    Build fall = nullptr;
+};
+
+extern const BodyPlan kTwoLegPlan;
+extern const BodyPlan kFourLegPlan;
+extern const BodyPlan kFlyerPlan;
+extern const BodyPlan kCrawlerPlan;
+extern const BodyPlan kBuildingPlan;
 
 } // namespace zorvak::skeleton::motion_parts

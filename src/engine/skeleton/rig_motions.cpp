@@ -13,29 +13,42 @@ void flinchTint(AnimationBuilder& animation, std::span<const std::string_view> s
         animation.color(slot, {{0, kNoTint}, {kFlinchImpact, kFlinchTint, Curve::Smooth}, {kFlinchEnd, kNoTint}});
 }
 
+namespace {
+
+const BodyPlan& planOf(RigKind kind)
+{
+    switch (kind) {
+    case RigKind::TwoLegs:
+        return kTwoLegPlan;
+    case RigKind::FourLegs:
+        return kFourLegPlan;
+    case RigKind::Flyer:
+        return kFlyerPlan;
+    case RigKind::Crawler:
+        return kCrawlerPlan;
+    case RigKind::Building:
+        return kBuildingPlan;
+    }
+    return kTwoLegPlan;
+}
+
+} // namespace
+
 } // namespace motion_parts
 
 void addRigMotions(RigBuilder& rig, RigKind kind)
 {
-    using namespace motion_parts;
-    switch (kind) {
-    case RigKind::TwoLegs:
-        addTwoLegMotions(rig);
-        break;
-    case RigKind::FourLegs:
-        addFourLegMotions(rig);
-        break;
-    case RigKind::Flyer:
-        addFlyerMotions(rig);
-        break;
-    case RigKind::Crawler:
-        addCrawlerMotions(rig);
-        break;
-    case RigKind::Building:
-        addBuildingMotions(rig);
+    const motion_parts::BodyPlan& plan = motion_parts::planOf(kind);
+    plan.breathe(rig);
+    if (plan.run)
+        plan.run(rig);
+    plan.strike(rig);
+    plan.cast(rig);
+    plan.flinch(rig);
+    plan.reel(rig);
+    plan.fall(rig);
+    if (!plan.run)
         rig.alias(motion::kRun, motion::kIdle);
-        break;
-    }
     rig.alias("role/hit2", motion::kHit)
         .alias("role/counter", motion::kAttack)
         .alias("role/float", motion::kStun)

@@ -43,12 +43,13 @@ void SkeletonRenderer::draw(Renderer& renderer)
             found = pictures_.emplace(item.picture, renderer.pictures().find(item.picture)).first;
         if (!found->second)
             continue;
-        renderer.draw(SpriteDraw{
-            .picture = found->second,
-            .transform = item.transform,
-            .size = {1, 1},
-            .tint = item.color,
-            .order = {.space = DrawSpace::World, .layer = sortingLayer, .order = sortingOrder * 1000 + item.order}});
+        renderer.draw(SpriteDraw{.picture = found->second,
+                                 .transform = item.transform,
+                                 .size = {1, 1},
+                                 .tint = item.color,
+                                 .order = {.space = DrawSpace::World,
+                                           .layer = sortingLayer,
+                                           .order = sortingOrder * kPiecesPerOrder + item.order}});
     }
 }
 

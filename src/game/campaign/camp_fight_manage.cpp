@@ -287,4 +287,12 @@ void CampFightManage::clearField()
     destroyChildren(fightObjs());
 }
 
+void CampFightManage::HideHeroInfo()
+{
+    for (auto* cells : {&P1HeroInfoList, &P2HeroInfoList})
+        for (const Ref<HeroInfoCell>& cell : *cells)
+            if (cell)
+                cell->Hide();
+}
+
 } // namespace zorvak

@@ -7,6 +7,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/campaign/hero_info_cell.h"
 #include "game/campaign/side_spawner.h"
 #include "game/campaign/wave_clock.h"
 #include "game/units/team/map_team_manager.h"
@@ -39,6 +40,9 @@ public:
     Ref<GameObject> Canvas_FightUI;
     Ref<GameObject> Canvas_FightEnd;
     Ref<GameObject> 布局障碍物;
+    /// The hero info cells of both sides; the scene binds none today.
+    std::vector<Ref<HeroInfoCell>> P1HeroInfoList;
+    std::vector<Ref<HeroInfoCell>> P2HeroInfoList;
     /// The widgets and camera; owned by the scene, which outlives this controller's calls.
     CampaignScreens* screens = nullptr;
 
@@ -54,6 +58,8 @@ public:
     void SavePos();
     /// The end of a judged wave.
     void ShowFightEnd(bool isWin);
+    /// Hides the hero info cells of both sides.
+    void HideHeroInfo();
 
     MapTeamManager& teamManager() { return *teamManager_; }
     const WaveClock& clock() const { return clock_; }

@@ -53,12 +53,7 @@ void CampRougouMan::onDestroy()
 
 void CampRougouMan::onFrame()
 {
-    timer_ += world().time().deltaTime;
-    if (timer_ < checkInterval)
-        return;
-    if (isClickAD)
-        TKSDK::instance().CheckAndGiveRewards();
-    timer_ = 0;
+    adRewardPoll_.step(world().time().deltaTime, isClickAD);
 }
 
 void CampRougouMan::setup(const StageMonsterData& stageData)

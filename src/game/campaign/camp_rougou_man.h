@@ -8,6 +8,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "game/campaign/pick_panels.h"
+#include "game/core/services/ad_reward_poll.h"
 #include "game/data/stage_monster_data.h"
 
 #include <functional>
@@ -29,7 +30,6 @@ public:
     PickPanels* panels = nullptr;
     /// The deployment that follows the phase; the fight controller's by default.
     std::function<void()> onPhaseEnd;
-    float checkInterval = 1;
 
     void setup(const StageMonsterData& stageData);
     void ShowNextPanel();
@@ -85,7 +85,7 @@ private:
     std::optional<RewardItem> pendingSkill_;
     /// An ad reward rerolled the free-skill offer while the hero picker hid it.
     bool rerolledHidden_ = false;
-    float timer_ = 0;
+    AdRewardPoll adRewardPoll_;
 };
 
 } // namespace zorvak

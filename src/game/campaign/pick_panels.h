@@ -27,6 +27,8 @@ public:
     /// The title reads how many free skills may be picked.
     virtual void showSkillOffer(const std::vector<RewardItem>& /*offer*/, int /*picks*/) {}
     virtual void showRelicOffer(const std::vector<RewardItem>& /*offer*/, int /*picks*/) {}
+    /// Skill-ups on the free-skill panel, each memo line led by what the skill-up does. Nothing offers this yet.
+    virtual void showSkillUpOnSkillPanel(const std::vector<RewardItem>& /*offer*/, int /*picks*/) {}
     /// A free-skill card was taken: it leaves the offer, the title reads the picks left after this one.
     virtual void skillCardTaken(int /*index*/, int /*picksLeft*/) {}
     /// The hero picker for a free skill; it answers through `CampRougouMan::Pub_SkillToHeroEnd`.

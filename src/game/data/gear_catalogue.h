@@ -53,6 +53,12 @@ void rollTotemAttribute(Gear& gear);
 /// A new rolled piece with one more totem attribute on top: one or two attributes.
 std::optional<Gear> createTotem(std::string_view id);
 
+/// The attribute step of a made piece that rolls nothing more: the piece comes back as it went in.
+inline Gear createGear属性(Gear gear)
+{
+    return gear;
+}
+
 /// Scales a main-hand value by tier and rarity: rarities below `Rare` keep it.
 int scaledAttribute(int value, const Gear& gear);
 

@@ -24,24 +24,50 @@ constexpr std::array<PZItemRow, 3> rows = {{
     {.code = "技能种子", .name = "技能种子", .rare = 1, .type = "材料"},
 }};
 
+std::vector<PZItem>& itemList()
+{
+    static std::vector<PZItem> items;
+    return items;
+}
+
+bool& itemsInited()
+{
+    static bool inited = false;
+    return inited;
+}
+
 } // namespace
+
+void initPZItems()
+{
+    if (itemsInited()) {
+        logInfo("物品已初始化，无需重复执行");
+        return;
+    }
+    auto& list = itemList();
+    list.reserve(list.size() + std::size(rows));
+    for (const auto& row : rows) {
+        list.push_back({.Code = std::string(row.code),
+                        .ItemName = std::string(row.name),
+                        .Rare = row.rare,
+                        .PlayItemType = std::string(row.type),
+                        .IconPath = std::string(sharedIcon),
+                        .IsPlayerItem = true});
+    }
+    itemsInited() = true;
+}
+
+void resetPZItems()
+{
+    itemList().clear();
+    itemsInited() = false;
+}
 
 const std::vector<PZItem>& pzItems()
 {
-    static const std::vector<PZItem> items = [] {
-        std::vector<PZItem> list;
-        list.reserve(std::size(rows));
-        for (const auto& row : rows) {
-            list.push_back({.Code = std::string(row.code),
-                            .ItemName = std::string(row.name),
-                            .Rare = row.rare,
-                            .PlayItemType = std::string(row.type),
-                            .IconPath = std::string(sharedIcon),
-                            .IsPlayerItem = true});
-        }
-        return list;
-    }();
-    return items;
+    if (!itemsInited())
+        initPZItems();
+    return itemList();
 }
 
 const PZItem* findPZItem(std::string_view code)

@@ -18,10 +18,16 @@ struct PZItem {
     bool IsPlayerItem = true;
 };
 
-/// The three entries in list order.
+/// Fills the list once; a second call only says so in the log.
+void initPZItems();
+
+/// Empties the list, so that the next look-up fills it afresh.
+void resetPZItems();
+
+/// The three entries in list order, filled on first use.
 const std::vector<PZItem>& pzItems();
 
-/// The entry of a code, or null; an empty code is logged as a fault.
+/// The entry of a code, or null, filling the list on first use; an empty code is logged.
 const PZItem* findPZItem(std::string_view code);
 
 } // namespace zorvak

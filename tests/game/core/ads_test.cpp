@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 #include "engine/scene/game_object.h"
 #include "game/core/services/ad_limit_manager.h"
+#include "game/core/services/ad_reward_poll.h"
 #include "game/core/services/tk_sdk.h"
 #include "platform/calendar.h"
 #include "platform/clock.h"
@@ -159,6 +160,33 @@ TEST_F(RewardTest, AWatchedAdPaysTheScreenThatAskedOnItsNextPoll)
     sdk.CheckAndGiveRewards();
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(sdk.pendingRewardCount(), 0u);
+}
+
+TEST_F(RewardTest, TheScreensPollHandsOutOnceASecondAndOnlyAfterItsOwnAd)
+{
+    auto& shop = world().createObject("shop").add<Screen>();
+    int paid = 0;
+    TKSDK& sdk = TKSDK::instance();
+    sdk.bindReward(ad_reward::k商店加钻石, shop, [&] { ++paid; });
+    sdk.ShowAD("商店加钻石");
+    watchFor(1.2f);
+    ASSERT_EQ(sdk.pendingRewardCount(), 1u);
+    AdRewardPoll always;
+    always.step(0.6f, false);
+    always.step(0.6f, false);
+    EXPECT_EQ(paid, 0) << "a screen that started no ad leaves the reward queued";
+    always.step(0.6f, true);
+    EXPECT_EQ(paid, 0) << "the second's clock restarted at the last look";
+    always.step(0.6f, true);
+    EXPECT_EQ(paid, 1);
+    sdk.ShowAD("商店加钻石");
+    watchFor(1.2f);
+    AdRewardPoll onceStarted;
+    onceStarted.stepOnceStarted(5, false);
+    onceStarted.stepOnceStarted(0.6f, true);
+    EXPECT_EQ(paid, 1) << "its clock only starts with the ad";
+    onceStarted.stepOnceStarted(0.6f, true);
+    EXPECT_EQ(paid, 2);
 }
 
 TEST_F(RewardTest, ClosingEarlyOrAFailedPlayPaysNothing)

@@ -10,6 +10,7 @@
 #include "game/data/pick_pools.h"
 #include "game/data/pz_item.h"
 #include "game/data/rarity_frame.h"
+#include "platform/log.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,24 @@ TEST(PZItems, FindByCode)
     EXPECT_EQ(findPZItem("技能种子")->Rare, 1);
     EXPECT_FALSE(findPZItem(""));
     EXPECT_FALSE(findPZItem("钻石"));
+}
+
+TEST(PZItems, RepeatedInitKeepsOneListAndResetRefills)
+{
+    std::string logged;
+    setLogSink([&](LogLevel, std::string_view line) { logged += line; });
+    setLogLevel(LogLevel::Info);
+    resetPZItems();
+    initPZItems();
+    initPZItems();
+    setLogLevel(LogLevel::Warning);
+    setLogSink({});
+    EXPECT_EQ(pzItems().size(), 3u);
+    EXPECT_NE(logged.find("物品已初始化，无需重复执行"), std::string::npos);
+
+    resetPZItems();
+    EXPECT_TRUE(findPZItem("金币"));
+    EXPECT_EQ(pzItems().size(), 3u);
 }
 
 } // namespace

@@ -168,9 +168,11 @@ TEST(NoAnswer, FromATowerTooShortToPlayButAFieldOfSixIsOne)
     GameServerClient client = clientOf(server.url(""));
 
     EXPECT_FALSE(client.getTowerData(1000)) << "floor 4 offers one climb";
-    const auto field = client.getJBSData("新地图", 1000);
+    std::string answerText;
+    const auto field = client.getJBSData("新地图", 1000, &answerText);
     ASSERT_TRUE(field) << "six players are a smaller field";
     EXPECT_EQ(field->size(), 6U);
+    EXPECT_EQ(answerText, sixPlayers) << "the search logs the answer as it came";
 }
 
 TEST(NoAnswer, AnswerKeysIgnoreCaseAndUnknownKeysAreSkipped)

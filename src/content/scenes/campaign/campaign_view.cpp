@@ -131,7 +131,7 @@ void CampaignView::showModels(const OfferModels& models, const char* titleText, 
     setShown(refreshButton, showRefresh);
 }
 
-void CampaignView::showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind)
+void CampaignView::showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind, RewardFace face)
 {
     offer = kind;
     setShown(offerPanel, true);
@@ -143,7 +143,7 @@ void CampaignView::showRewards(const std::vector<RewardItem>& rewards, int picks
             setShown(card.card, false);
             continue;
         }
-        card.showReward(rewards[static_cast<std::size_t>(i)], kind == Offer::Relics);
+        card.showReward(rewards[static_cast<std::size_t>(i)], face);
     }
 }
 
@@ -170,7 +170,7 @@ void CampaignView::showHeroOffer(const OfferModels& models, bool showRefresh)
 
 void CampaignView::showSkillOffer(const std::vector<RewardItem>& rewards, int picks)
 {
-    showRewards(rewards, picks, Offer::Skills);
+    showRewards(rewards, picks, Offer::Skills, RewardFace::Rewards);
     setShown(adProgressObject(), true);
     setText(adProgress, adProgressText());
     refreshKind = RefreshButton::Reward;
@@ -179,10 +179,15 @@ void CampaignView::showSkillOffer(const std::vector<RewardItem>& rewards, int pi
 
 void CampaignView::showRelicOffer(const std::vector<RewardItem>& rewards, int picks)
 {
-    showRewards(rewards, picks, Offer::Relics);
+    showRewards(rewards, picks, Offer::Relics, RewardFace::SkillUps);
     setShown(adProgressObject(), false);
     refreshKind = RefreshButton::Relic;
     setText(refreshCaption, "换一批");
+}
+
+void CampaignView::showSkillUpOnSkillPanel(const std::vector<RewardItem>& rewards, int picks)
+{
+    showRewards(rewards, picks, Offer::Skills, RewardFace::SkillUpsWithInfo);
 }
 
 void CampaignView::skillCardTaken(int index, int picksLeft)

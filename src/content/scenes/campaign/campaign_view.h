@@ -79,6 +79,7 @@ public:
     void showHeroOffer(const OfferModels& offer, bool showRefresh) override;
     void showSkillOffer(const std::vector<RewardItem>& offer, int picks) override;
     void showRelicOffer(const std::vector<RewardItem>& offer, int picks) override;
+    void showSkillUpOnSkillPanel(const std::vector<RewardItem>& offer, int picks) override;
     void skillCardTaken(int index, int picksLeft) override;
     void showSkillToHero(const RewardItem& item) override;
     void hideSkillToHero() override;
@@ -96,7 +97,7 @@ public:
 
 private:
     void showModels(const OfferModels& models, const char* titleText, Offer kind, bool showRefresh);
-    void showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind);
+    void showRewards(const std::vector<RewardItem>& rewards, int picks, Offer kind, RewardFace face);
     void setTitle(std::string titleText, bool shown);
     GameObject* adProgressObject() const;
 };

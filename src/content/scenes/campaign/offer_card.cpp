@@ -178,21 +178,18 @@ void OfferCard::showIcon(std::string picture, glm::vec2 size)
             rect->setSizeDelta(size);
 }
 
-void OfferCard::showReward(const RewardItem& item, bool skillUpOffer)
+void OfferCard::showReward(const RewardItem& item, RewardFace face)
 {
     showRewardFrame();
-    if (skillUpOffer) {
+    if (face != RewardFace::Rewards) {
         if (item.rewardType == RewardType::技能升级)
-            showSkillUp(item);
+            showSkillUp(item, face == RewardFace::SkillUpsWithInfo);
         return;
     }
     const GameMan& game = GameMan::Instance();
     switch (item.rewardType) {
     case RewardType::技能奖励: {
-        setPicture(typeIcon, kSkillMark);
-        setText(title, item.skillNickName);
-        setText(info, "可给予英雄");
-        setText(memo, "自由技能");
+        showLines(kSkillMark, item.skillNickName, "可给予英雄", "自由技能");
         setPicture(bg, kSkillFace);
         if (const auto model = game.cardModel_dic.find(item.skillName)) {
             showIcon(model->IconPath, kIcon);
@@ -201,30 +198,21 @@ void OfferCard::showReward(const RewardItem& item, bool skillUpOffer)
         break;
     }
     case RewardType::小队升级: {
-        setPicture(typeIcon, kGroupMark);
         const HeroModel* squad = findIn(game.FootmanList, item.forName);
-        setText(title, squad ? squad->Nickname : item.forName);
-        setText(info, "小队等级+1");
-        setText(memo, "小队强化");
+        showLines(kGroupMark, squad ? squad->Nickname : item.forName, "小队等级+1", "小队强化");
         if (squad)
             showIcon(squad->IconPath, kSquadIcon);
         break;
     }
     case RewardType::英雄升级: {
-        setPicture(typeIcon, kHeroMark);
         const HeroModel* hero = findIn(game.HeroList, item.forName);
-        setText(title, hero ? hero->Nickname : item.forName);
-        setText(info, "英雄等级+1");
-        setText(memo, "英雄强化");
+        showLines(kHeroMark, hero ? hero->Nickname : item.forName, "英雄等级+1", "英雄强化");
         if (hero)
             showIcon(hero->HeroAvatarPath, kIcon);
         break;
     }
     case RewardType::全局Buff:
-        setPicture(typeIcon, kBuffMark);
-        setText(title, item.buffName);
-        setText(info, fmt::format("全体{}\r\n+{}%", item.buffName, item.buffAddPer));
-        setText(memo, "强化祝福");
+        showLines(kBuffMark, item.buffName, fmt::format("全体{}\r\n+{}%", item.buffName, item.buffAddPer), "强化祝福");
         if (item.buffName == "魔法伤害" || item.buffName == "物理伤害")
             showIcon(kDamageBuff, kIcon);
         else if (item.buffName.find("生命") != std::string::npos)
@@ -235,17 +223,23 @@ void OfferCard::showReward(const RewardItem& item, bool skillUpOffer)
     }
 }
 
-void OfferCard::showSkillUp(const RewardItem& item)
+void OfferCard::showSkillUp(const RewardItem& item, bool infoInMemo)
 {
     const std::shared_ptr<const Item> skillUp = findItem(item.skillUpCode);
     if (!skillUp)
         return;
     showIcon(skillUp->iconPath, kIcon);
-    setPicture(typeIcon, kSkillMark);
     setPicture(bg, kSkillFace);
-    setText(title, skillUp->name);
-    setText(info, skillUp->info);
-    setText(memo, skillUp->memo);
+    showLines(kSkillMark, skillUp->name, skillUp->info,
+              infoInMemo ? fmt::format("{} {}", skillUp->info, skillUp->memo) : skillUp->memo);
+}
+
+void OfferCard::showLines(std::string mark, std::string titleText, std::string infoText, std::string memoText)
+{
+    setPicture(typeIcon, std::move(mark));
+    setText(title, std::move(titleText));
+    setText(info, std::move(infoText));
+    setText(memo, std::move(memoText));
 }
 
 GameObject* OfferCard::infoObject() const

@@ -20,6 +20,10 @@ class Image;
 class Label;
 class SceneBuilder;
 
+/// What a reward card shows: every kind of the free-skill offer, or only skill-ups, their memo line bare or led by
+/// what the skill-up does.
+enum class RewardFace { Rewards, SkillUps, SkillUpsWithInfo };
+
 struct OfferCard {
     Ref<GameObject> card;
     Ref<Image> bg;
@@ -42,12 +46,14 @@ struct OfferCard {
     void showHero(const HeroModel& hero);
     /// The free-skill offer shows free skills, upgrades and blessings; the skill-up offer only skill-ups. Any other
     /// kind keeps the bare card.
-    void showReward(const RewardItem& item, bool skillUpOffer);
+    void showReward(const RewardItem& item, RewardFace face);
 
 private:
     void showUnit(const HeroModel& model);
     void showRewardFrame();
-    void showSkillUp(const RewardItem& item);
+    void showSkillUp(const RewardItem& item, bool infoInMemo);
+    /// A reward's kind mark and its three lines.
+    void showLines(std::string mark, std::string titleText, std::string infoText, std::string memoText);
     void showIcon(std::string picture, glm::vec2 size);
     GameObject* infoObject() const;
     GameObject* iconObject() const;

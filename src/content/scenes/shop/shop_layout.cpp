@@ -95,11 +95,23 @@ void addOffers(SceneBuilder& scene, GameObject& parent, CardShop& shop, float to
                                                     "text_name"))
                                         .get<Label>());
         item.text_name->raycastTarget = false;
+        GameObject& tag = scene.place(slot, Anchor::Top, {0, -140}, Widget([](GameObject& under) -> GameObject& {
+                                          GameObject& made = world().createObject("priceTag", &under);
+                                          rectTransformOf(made).setSizeDelta({kOfferSlot.x, 40});
+                                          return made;
+                                      }));
+        item.priceTag = Ref<GameObject>(&tag);
         GameObject& price =
-            scene.place(slot, Anchor::Top, {20, -140},
+            scene.place(tag, Anchor::Center, {20, 0},
                         text("", {96, 40}, {.color = theme::color::kInk, .bold = true, .wrap = false}, "text_price"));
         item.text_price = Ref<Label>(price.get<Label>());
-        scene.place(slot, Anchor::Top, {-36, -142}, picture("ui/icon/coin", {36, 36}, "coin"));
+        scene.place(tag, Anchor::Center, {-36, -2}, picture("ui/icon/coin", {36, 36}, "coin"));
+        GameObject& sold =
+            scene.place(slot, Anchor::Top, {0, -72},
+                        text("已售出", {152, 48}, {.color = theme::color::kMuted, .bold = true}, "soldMark"));
+        sold.get<Label>()->raycastTarget = false;
+        sold.setActive(false);
+        item.soldMark = Ref<GameObject>(&sold);
         GameObject& badge = scene.place(slot, Anchor::TopRight, {0, 0},
                                         picture(std::string(ShopItem::kHalfPriceBadge), {64, 64}, "Image_off50"));
         badge.setActive(false);

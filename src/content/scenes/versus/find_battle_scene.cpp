@@ -22,7 +22,12 @@ namespace {
 
 using theme::ButtonRole;
 
-constexpr glm::vec2 kPlayerPanel{480, 520};
+constexpr glm::vec2 kPlayerPanel{480, 480};
+// The side panels sit between the heading and the intro strip, clear of both.
+constexpr float kPanelRise = 104;
+// Until the controller draws its own, the screen shows the first backdrop and flag rather than a bare frame.
+constexpr const char* kFirstBackdrop = "UI/findbattle_bg/0";
+constexpr const char* kFirstFlag = "UI/旗帜/0";
 constexpr glm::vec2 kFindButton{400, 120};
 constexpr glm::vec2 kIntro{720, 80};
 constexpr float kButtonY = 160;
@@ -50,7 +55,10 @@ Ref<Label> labelOf(GameObject& object)
 
 GameObject& sidePanel(SceneBuilder& scene, GameObject& canvas, Anchor anchor, float x, const char* name)
 {
-    return scene.place(canvas, anchor, {x, 40}, panel(theme::picture::kWood, kPlayerPanel, name));
+    GameObject& made = scene.place(canvas, anchor, {x, kPanelRise}, panel(theme::picture::kWood, kPlayerPanel, name));
+    // Both panels show once there is someone to name in them.
+    made.setActive(false);
+    return made;
 }
 
 /// The earlier masters of one tier, over the board.
@@ -154,7 +162,7 @@ void addBoard(SceneBuilder& scene, FindBattleManage& find)
 void buildFindBattleScene(SceneBuilder& scene)
 {
     GameObject& canvas = scene.canvas("canvas_mian", 0);
-    GameObject& backdrop = scene.place(canvas, Anchor::Stretch, {0, 0}, picture("", {1920, 1080}, "bg"));
+    GameObject& backdrop = scene.place(canvas, Anchor::Stretch, {0, 0}, picture(kFirstBackdrop, {1920, 1080}, "bg"));
     auto& find = scene.object("FindBattleManage").add<FindBattleManage>();
     find.bg = backdrop.get<Image>();
     find.showHint = [](std::string_view text, float seconds) {
@@ -176,7 +184,7 @@ void buildFindBattleScene(SceneBuilder& scene)
     find.p1Info = mine;
 
     GameObject& theirs = sidePanel(scene, canvas, Anchor::Right, -160, "p2Info");
-    GameObject& flag = scene.place(theirs, Anchor::Top, {0, -32}, picture("", {150, 200}, "p2bg"));
+    GameObject& flag = scene.place(theirs, Anchor::Top, {0, -32}, picture(kFirstFlag, {150, 200}, "p2bg"));
     find.p2bg = flag.get<Image>();
     find.text_p2UserName =
         labelOf(scene.place(theirs, Anchor::Center, {0, -48}, text("", {400, 72}, kName, "text_p2UserName")));

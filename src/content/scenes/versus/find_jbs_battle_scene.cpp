@@ -152,13 +152,15 @@ void addBottom(SceneBuilder& scene, GameObject& canvas, Scene_FindJBSBattle& ent
     entry.btn1 = Ref<GameObject>(&find);
     GameObject& searching =
         scene.place(canvas, Anchor::Bottom, {-220, 40}, panel(theme::picture::kWood, {360, 112}, "btn2"));
-    scene.place(searching, Anchor::Center, {0, 0}, text("正在寻找对手...", {320, 56}, kLight, "searching"));
+    // The indicator stays after the field is found, so it says what holds in both states: the ticket is spent; the
+    // start button beside it says whether the field is still being gathered.
+    scene.place(searching, Anchor::Center, {0, 0}, text("已用一张门票", {320, 56}, kLight, "searching"));
     searching.setActive(false);
     entry.btn2 = Ref<GameObject>(&searching);
-    GameObject& start =
-        scene.place(canvas, Anchor::Bottom, {220, 40},
-                    button(
-                        "等待对手", ButtonRole::Other, [&entry] { entry.Btn_Start(); }, {360, 112}, "btn_start"));
+    GameObject& start = scene.place(canvas, Anchor::Bottom, {220, 40},
+                                    primaryButton("等待对手", [&entry] { entry.Btn_Start(); }, {360, 112}));
+    start.setName("btn_start");
+    entry.btn_start = Ref<GameObject>(&start);
     entry.text_startBtn = Ref<Label>(start.getInChildren<Label>());
 }
 

@@ -42,9 +42,14 @@ public:
     RatUnit() : UnitClass(kRatRecipe) {}
 };
 
+// Effects draw over the units and the scenery, which sort among themselves by height, and under the bars.
+constexpr int kEffectLayer = 1;
+
 void picture(GameObject& root, const char* path)
 {
-    root.add<SpriteRenderer>().setPicture(path);
+    auto& sprite = root.add<SpriteRenderer>();
+    sprite.setPicture(path);
+    sprite.sortingLayer = kEffectLayer;
 }
 
 const TemplateRegistration kRingEffect{kRing, [](GameObject& root) { picture(root, "effects/area/fire_ring"); }};

@@ -6,11 +6,15 @@
 
 namespace zorvak {
 
+// Effects draw over the units and the scenery, which sort among themselves by height, and under the bars.
+constexpr int kEffectLayer = 1;
+
 void buildEffect(GameObject& root, const EffectLook& look)
 {
     auto& sprite = root.add<SpriteRenderer>();
     sprite.setPicture(look.picture);
     sprite.size = look.size;
+    sprite.sortingLayer = kEffectLayer;
     if (look.lifetime > 0)
         root.add<EffectLifetime>().seconds = look.lifetime;
 }

@@ -5,8 +5,10 @@
 #include "engine/scene/registry.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/skills/movement/back_throw.h"
-#include "game/skills/movement/charges.h"
+#include "game/skills/movement/charge.h"
+#include "game/skills/movement/dash.h"
 #include "game/skills/movement/flame_run.h"
+#include "game/skills/movement/kick.h"
 #include "game/skills/movement/sprint.h"
 #include "game/skills/movement/vanishing_strikes.h"
 
@@ -21,9 +23,14 @@ constexpr const char* kBoulder = "Prefabs/SkillObj/滚石";
 constexpr const char* kVanish = "Prefabs/SkillObj/无影一击_消失";
 constexpr const char* kShadowHit = "Prefabs/SkillObj/无影一击_命中";
 
+// Effects draw over the units and the scenery, which sort among themselves by height, and under the bars.
+constexpr int kEffectLayer = 1;
+
 void picture(GameObject& root, const char* path)
 {
-    root.add<SpriteRenderer>().setPicture(path);
+    auto& sprite = root.add<SpriteRenderer>();
+    sprite.setPicture(path);
+    sprite.sortingLayer = kEffectLayer;
 }
 
 const TemplateRegistration kDriverObject{kDriver, [](GameObject&) {}};

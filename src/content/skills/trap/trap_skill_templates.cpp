@@ -18,18 +18,27 @@ constexpr const char* kTrapHit = "Prefabs/SkillObj/陷阱_夹住";
 constexpr const char* kPuddle = "Prefabs/SkillObj/缠绕水洼";
 constexpr const char* kPuddleHit = "Prefabs/SkillObj/缠绕水洼_缠绕";
 
-void picture(GameObject& root, const char* path)
+// Mines, traps and puddles lie on the ground under the units; what they do to a unit draws over it.
+constexpr int kGroundLayer = -1;
+constexpr int kEffectLayer = 1;
+
+void picture(GameObject& root, const char* path, int layer = kEffectLayer)
 {
-    root.add<SpriteRenderer>().setPicture(path);
+    auto& sprite = root.add<SpriteRenderer>();
+    sprite.setPicture(path);
+    sprite.sortingLayer = layer;
 }
 
-const TemplateRegistration kMinePiece{kMine, [](GameObject& root) { picture(root, "effects/trap/mine"); }};
-const TemplateRegistration kThrownPiece{kThrownMine,
-                                        [](GameObject& root) { picture(root, "effects/trap/thrown_mine"); }};
+const TemplateRegistration kMinePiece{kMine,
+                                      [](GameObject& root) { picture(root, "effects/trap/mine", kGroundLayer); }};
+const TemplateRegistration kThrownPiece{
+    kThrownMine, [](GameObject& root) { picture(root, "effects/trap/thrown_mine", kGroundLayer); }};
 const TemplateRegistration kBlastEffect{kBlast, [](GameObject& root) { picture(root, "effects/trap/mine_blast"); }};
-const TemplateRegistration kTrapPiece{kTrap, [](GameObject& root) { picture(root, "effects/trap/trap"); }};
+const TemplateRegistration kTrapPiece{kTrap,
+                                      [](GameObject& root) { picture(root, "effects/trap/trap", kGroundLayer); }};
 const TemplateRegistration kTrapHitEffect{kTrapHit, [](GameObject& root) { picture(root, "effects/trap/trap_hit"); }};
-const TemplateRegistration kPuddlePiece{kPuddle, [](GameObject& root) { picture(root, "effects/trap/puddle"); }};
+const TemplateRegistration kPuddlePiece{kPuddle,
+                                        [](GameObject& root) { picture(root, "effects/trap/puddle", kGroundLayer); }};
 const TemplateRegistration kPuddleHitEffect{kPuddleHit,
                                             [](GameObject& root) { picture(root, "effects/trap/puddle_root"); }};
 

@@ -60,12 +60,24 @@ CellParts buildCell(GameObject& root)
     return {&frame, icon.get<Image>(), caption.get<Label>(), &button};
 }
 
+/// The cell's behaviour on the root, holding the frame and the icon, with `press` answering a tap.
+template <class Cell>
+Cell& addCell(GameObject& root, const CellParts& parts, void (Cell::*press)())
+{
+    auto& cell = root.add<Cell>();
+    cell.image_bg = parts.frame;
+    cell.image_icon = parts.icon;
+    parts.button->onClick.add([item = Ref<Cell>(cell), press] {
+        if (item)
+            (item.get()->*press)();
+    });
+    return cell;
+}
+
 void buildItemCell(GameObject& root)
 {
     const CellParts parts = buildCell(root);
-    auto& cell = root.add<PrefItem>();
-    cell.image_bg = parts.frame;
-    cell.image_icon = parts.icon;
+    auto& cell = addCell(root, parts, &PrefItem::Btn_Click);
     cell.text_count = parts.caption;
     // A hero shard shows the hero's portrait where the icon would be.
     const glm::vec2 figureSize = kBagCellSize - glm::vec2{2 * kIconInset, 2 * kIconInset};
@@ -73,39 +85,22 @@ void buildItemCell(GameObject& root)
     figure.get<Image>()->color = Color{1, 1, 1, 0};
     figure.setActive(false);
     cell.skelUI父节点 = figure;
-    parts.button->onClick.add([item = Ref<PrefItem>(cell)] {
-        if (item)
-            item->Btn_Click();
-    });
 }
 
 void buildGearCell(GameObject& root)
 {
     const CellParts parts = buildCell(root);
-    auto& cell = root.add<PrefGearItem>();
-    cell.image_bg = parts.frame;
-    cell.image_icon = parts.icon;
-    cell.text_count = parts.caption;
-    parts.button->onClick.add([item = Ref<PrefGearItem>(cell)] {
-        if (item)
-            item->Btn_Click();
-    });
+    addCell(root, parts, &PrefGearItem::Btn_Click).text_count = parts.caption;
 }
 
 void buildSelectCell(GameObject& root)
 {
     const CellParts parts = buildCell(root);
-    auto& cell = root.add<PrefSelectItem>();
-    cell.image_bg = parts.frame;
-    cell.image_icon = parts.icon;
+    auto& cell = addCell(root, parts, &PrefSelectItem::Btn_Select);
     cell.gear_itemlv = parts.caption;
     GameObject& tick = placeIn(root, Anchor::TopRight, {4, 4}, picture("ui/check_mark", {kTick, kTick}, "image_yes"));
     tick.setActive(false);
     cell.image_yes = tick;
-    parts.button->onClick.add([item = Ref<PrefSelectItem>(cell)] {
-        if (item)
-            item->Btn_Select();
-    });
 }
 
 const TemplateRegistration kItemCell{std::string(PrefItem::kTemplate), buildItemCell};

@@ -86,6 +86,7 @@ Routine StartMenu::CheckLoginStatusForMyPage()
     P2("CheckLoginStatusForMyPage!");
     setShown(开始冒险obj, false);
     setShown(store登录pbj, false);
+    setShown(checkingObj, true);
     co_await waitReal(kLoginCheckDelay);
     bool signedIn = false;
     if (StoreLoginManager* login = StoreLoginManager::Instance()) {
@@ -110,6 +111,7 @@ void StartMenu::showButtons(bool signedIn)
 {
     setShown(开始冒险obj, signedIn);
     setShown(store登录pbj, !signedIn);
+    setShown(checkingObj, false);
 }
 
 void StartMenu::showStartupNotices()

@@ -34,6 +34,8 @@ public:
     // Bound by the scene.
     Ref<GameObject> 开始冒险obj;
     Ref<GameObject> store登录pbj;
+    /// Stands in the buttons' place while the login is checked, so that the screen says its next step is coming.
+    Ref<GameObject> checkingObj;
     Ref<GameObject> panel_VerInfo;
     Ref<GameObject> panel_VerList;
     /// The bar and percentage of the main menu's load; they show once loading starts.

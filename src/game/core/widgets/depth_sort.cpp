@@ -34,6 +34,17 @@ void TreeSortByPivot::onLateFrame()
     sprite_->sortingOrder = sortingOrderForHeight(transform().position().y);
 }
 
+void UnitFootSort::onLateFrame()
+{
+    const int order = sortingOrderForHeight(transform().position().y);
+    if (figure)
+        figure->sortingOrder = order;
+    if (body)
+        body->sortingOrder = order;
+    if (shadow)
+        shadow->sortingOrder = order - 1;
+}
+
 void SkelRootSort::onStart()
 {
     if (SkeletonRenderer* skeleton = object().get<SkeletonRenderer>())

@@ -26,6 +26,21 @@ private:
     Ref<SpriteRenderer> sprite_;
 };
 
+/// A fighting unit stands where its feet are: its figure, its body picture and its ground shadow sort by the unit's
+/// height, the shadow just behind the figure, so that scenery in front of a unit covers it and scenery behind it
+/// does not.
+class UnitFootSort final : public Behaviour {
+public:
+    Ref<SkeletonRenderer> figure;
+    Ref<SpriteRenderer> body;
+    Ref<SpriteRenderer> shadow;
+
+    std::string_view typeName() const override { return "UnitFootSort"; }
+
+protected:
+    void onLateFrame() override;
+};
+
 class SkelRootSort final : public Behaviour {
 public:
     static constexpr float kBoneLookupDelay = 0.1f;

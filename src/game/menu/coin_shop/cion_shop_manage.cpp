@@ -90,12 +90,7 @@ void CionShopManage::onDestroy()
 
 void CionShopManage::onFrame()
 {
-    timer_ += world().time().deltaTime;
-    if (timer_ < checkInterval)
-        return;
-    if (isClickAD)
-        TKSDK::instance().CheckAndGiveRewards();
-    timer_ = 0;
+    adRewardPoll_.step(world().time().deltaTime, isClickAD);
 }
 
 void CionShopManage::fillPage(CoinShopPage page)

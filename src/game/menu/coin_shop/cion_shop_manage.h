@@ -5,6 +5,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/core/services/ad_reward_poll.h"
 #include "game/menu/coin_shop/coin_shop_offers.h"
 
 #include <functional>
@@ -41,7 +42,6 @@ public:
     static constexpr std::string_view kSkillRowTemplate = "Prefabs/UI/CoinShop/pref_skillItem";
     static constexpr std::string_view kAdReward = "商店加金币";
     static constexpr int kAdGold = 30;
-    static constexpr float kCheckInterval = 1;
 
     static CionShopManage* instance() { return instance_.get(); }
 
@@ -63,7 +63,6 @@ public:
     int minIndex = 0;
     int maxIndex = 2;
     bool isClickAD = false;
-    float checkInterval = kCheckInterval;
 
     void InitHeroList();
     void InitSkillList();
@@ -97,7 +96,7 @@ private:
     void tip(std::string_view text);
 
     static inline Ref<CionShopManage> instance_;
-    float timer_ = 0;
+    AdRewardPoll adRewardPoll_;
 };
 
 } // namespace zorvak

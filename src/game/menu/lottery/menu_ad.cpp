@@ -92,13 +92,7 @@ void MenuAD::Btn_ShowAD()
 
 void MenuAD::onFrame()
 {
-    if (!isClickAD)
-        return;
-    timer += world().time().deltaTime;
-    if (timer < checkInterval)
-        return;
-    TKSDK::instance().CheckAndGiveRewards();
-    timer = 0;
+    adRewardPoll.stepOnceStarted(world().time().deltaTime, isClickAD);
 }
 
 } // namespace zorvak

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
+#include "game/core/services/ad_reward_poll.h"
 
 #include <functional>
 #include <string_view>
@@ -49,8 +50,7 @@ private:
 
 class MenuAD final : public MonoBase {
 public:
-    float checkInterval = 1;
-    float timer = 0;
+    AdRewardPoll adRewardPoll;
     bool isClickAD = false;
 
     void Btn_ShowAD();

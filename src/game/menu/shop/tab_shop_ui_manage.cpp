@@ -60,12 +60,7 @@ void TabShopUIManage::onDestroy()
 
 void TabShopUIManage::onFrame()
 {
-    timer += world().time().deltaTime;
-    if (timer < checkInterval)
-        return;
-    timer = 0;
-    if (isClickAD)
-        TKSDK::instance().CheckAndGiveRewards();
+    adRewardPoll.step(world().time().deltaTime, isClickAD);
 }
 
 void TabShopUIManage::Pub_Ref()

@@ -6,6 +6,7 @@
 
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
+#include "game/core/services/ad_reward_poll.h"
 #include "game/menu/shop/sell_item_info.h"
 
 #include <string>
@@ -37,8 +38,7 @@ public:
 
     bool isClickAD = false;
     std::vector<SellItemInfo> sellItemInfos;
-    float checkInterval = 1;
-    float timer = 0;
+    AdRewardPoll adRewardPoll;
 
     void Pub_Ref();
     /// The daily offer at `index` when it is still the one that `shown` was made from, sold or not; else null.

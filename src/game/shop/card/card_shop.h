@@ -48,6 +48,7 @@ public:
     static constexpr std::string_view kGreed = "贪婪";
     static constexpr std::string_view kBear = "召唤小熊";
     static constexpr int kHeroOffers = 3;
+    static constexpr int kMaxCardLevel = 3;
 
     // --- Set by the scene
     Ref<GameObject> Canvas_商店;

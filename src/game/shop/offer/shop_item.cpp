@@ -62,48 +62,22 @@ void ShopItem::Setup(const CardModel& t_scm, bool isHaveSameCard)
 {
     if (!t_scm)
         return;
-    GameMan& game = GameMan::Instance();
-    CardShop::ensureLockSlots(game);
-    const auto slot = static_cast<std::size_t>(cardIndex);
-    auto model = std::make_shared<SkillCardModel>(*t_scm);
-    isLock = game.cardsLock[slot];
-    P(fmt::format("Setup - {}   锁->{}", t_scm->CardName, isLock));
-    if (isLock && game.lockSCMList[slot])
-        model = std::make_shared<SkillCardModel>(*game.lockSCMList[slot]);
-    isBuged = false;
-    if (btnBuy)
-        btnBuy->setInteractable(true);
-    if (SkillIcon) {
-        SkillIcon->object().setActive(true);
-        SkillIcon->picture = model->IconPath;
-    }
-    if (text_name) {
-        text_name->object().setActive(true);
-        text_name->text = model->CardNickName;
-    }
+    // A copy of its own, since the slot's price badges change the price it pays.
+    auto model = std::make_shared<SkillCardModel>(*lockedOr(t_scm));
+    showOffer(*model);
     if (Bg)
         Bg->color = isHaveSameCard ? kOwnedTint : kPlainTint;
-    if (text_price)
-        text_price->text = plainText(model->CardPrice);
     skillCardModel = model;
     showLock(isLock);
     if (isLock)
         return;
     if (Common::百分比概率(kFreePercent)) {
-        if (Image_off50) {
-            Image_off50->setActive(true);
-            if (auto* badge = Image_off50->get<Image>())
-                badge->picture = std::string(kFreeBadge);
-        }
+        showBadge(kFreeBadge);
         if (text_price)
             text_price->text = "0";
         model->CardPrice = 0;
     } else if (Common::百分比概率(kHalfPricePercent)) {
-        if (Image_off50) {
-            Image_off50->setActive(true);
-            if (auto* badge = Image_off50->get<Image>())
-                badge->picture = std::string(kHalfPriceBadge);
-        }
+        showBadge(kHalfPriceBadge);
         const std::string half = halfPriceText(model->CardPrice);
         if (text_price)
             text_price->text = half;
@@ -122,31 +96,42 @@ void ShopItem::showBadge(std::string_view picture)
         badge->picture = std::string(picture);
 }
 
-void ShopItem::Setup(const CardModel& t_scm)
+ShopItem::CardModel ShopItem::lockedOr(const CardModel& offered)
 {
-    if (!t_scm)
-        return;
     GameMan& game = GameMan::Instance();
     CardShop::ensureLockSlots(game);
     const auto slot = static_cast<std::size_t>(cardIndex);
-    CardModel model = t_scm;
     isLock = game.cardsLock[slot];
-    P(fmt::format("Setup - {}   锁->{}", t_scm->CardName, isLock));
+    P(fmt::format("Setup - {}   锁->{}", offered->CardName, isLock));
     if (isLock && game.lockSCMList[slot])
-        model = game.lockSCMList[slot];
+        return game.lockSCMList[slot];
+    return offered;
+}
+
+void ShopItem::showOffer(const SkillCardModel& model)
+{
     isBuged = false;
+    showSold(false);
     if (btnBuy)
         btnBuy->setInteractable(true);
     if (SkillIcon) {
         SkillIcon->object().setActive(true);
-        SkillIcon->picture = model->IconPath;
+        SkillIcon->picture = model.IconPath;
     }
     if (text_name) {
         text_name->object().setActive(true);
-        text_name->text = model->CardNickName;
+        text_name->text = model.CardNickName;
     }
     if (text_price)
-        text_price->text = plainText(model->CardPrice);
+        text_price->text = plainText(model.CardPrice);
+}
+
+void ShopItem::Setup(const CardModel& t_scm)
+{
+    if (!t_scm)
+        return;
+    CardModel model = lockedOr(t_scm);
+    showOffer(*model);
     skillCardModel = model;
     showLock(isLock);
     if (Image_off50)
@@ -175,7 +160,16 @@ void ShopItem::Btn_Buy()
     if (btnBuy)
         btnBuy->setInteractable(false);
     isBuged = true;
+    showSold(true);
     UnLock();
+}
+
+void ShopItem::showSold(bool sold)
+{
+    if (priceTag)
+        priceTag->setActive(!sold);
+    if (soldMark)
+        soldMark->setActive(sold);
 }
 
 void ShopItem::hint(std::string_view text) const

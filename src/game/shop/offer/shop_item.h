@@ -36,6 +36,9 @@ public:
     /// The offered card's name, so that an offer reads without opening its info.
     Ref<Label> text_name;
     Ref<Button> btnBuy;
+    /// The price with its coin, hidden once the slot is bought, and the mark that says so in its place.
+    Ref<GameObject> priceTag;
+    Ref<GameObject> soldMark;
     bool isBuged = false;
     bool isLock = false;
     CardModel skillCardModel;
@@ -48,6 +51,8 @@ public:
     void Btn_Buy();
     void Btn_LongPress();
     void UnLock();
+    /// Shows the slot as offered or as bought.
+    void showSold(bool sold);
     void Btn_ShowItemInfo();
 
     std::string priceText() const;
@@ -60,6 +65,10 @@ protected:
 private:
     void showLock(bool locked);
     void showBadge(std::string_view picture);
+    /// The card held in this slot if the slot is locked and holds one, else the card offered; sets `isLock`.
+    CardModel lockedOr(const CardModel& offered);
+    /// The card's icon, name and price, and the buy button on again.
+    void showOffer(const SkillCardModel& model);
     void hint(std::string_view text) const;
 };
 

@@ -97,32 +97,38 @@ void Skill_RH_ChaoF_FanJ::FanJi(const Ref<GameObject>&, const Ref<GameObject>& a
                   {.damage = 反击伤害, .type = skillDemageType, .reach = kCounterReach, .limit = 反击上限人数});
 }
 
-// --- 融合_刚毅反击
+// --- The passive counters
 
-Skill_RH_GangYi_FanJi::Skill_RH_GangYi_FanJi()
+PassiveCounterFusion::PassiveCounterFusion()
 {
     hasBeDamage = true;
-    skillActionType = SkillActionType::被动属性;
     cdMax = 12;
     rang = 4;
     SkillShowTime = 0.5f;
 }
 
-void Skill_RH_GangYi_FanJi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
+void PassiveCounterFusion::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
     SkillBase::Init(std::move(caster), casterUnit);
     skillLv = kFusionLevel;
 }
 
-std::string Skill_RH_GangYi_FanJi::InfoLV1()
-{
-    return InfoAutoColor("被动: 有30%几率发动反击,造成周边250物理伤害, 增加600最大血量");
-}
-
-void Skill_RH_GangYi_FanJi::PassiveInit()
+void PassiveCounterFusion::PassiveInit()
 {
     SkillLog("!! PassiveInit !!");
     InitHeroArrt();
+}
+
+// --- 融合_刚毅反击
+
+Skill_RH_GangYi_FanJi::Skill_RH_GangYi_FanJi()
+{
+    skillActionType = SkillActionType::被动属性;
+}
+
+std::string Skill_RH_GangYi_FanJi::InfoLV1()
+{
+    return InfoAutoColor("被动: 有30%几率发动反击,造成周边250物理伤害, 增加600最大血量");
 }
 
 void Skill_RH_GangYi_FanJi::InitHeroArrt()
@@ -145,18 +151,9 @@ void Skill_RH_GangYi_FanJi::FanJi(const Ref<GameObject>&, const Ref<GameObject>&
 
 // --- 融合_嗜血反击
 
-Skill_RH_XiXue_FanJi::Skill_RH_XiXue_FanJi()
-{
-    hasBeDamage = true;
-    cdMax = 12;
-    rang = 4;
-    SkillShowTime = 0.5f;
-}
-
 void Skill_RH_XiXue_FanJi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 {
-    SkillBase::Init(std::move(caster), casterUnit);
-    skillLv = kFusionLevel;
+    PassiveCounterFusion::Init(std::move(caster), casterUnit);
     isSuperSkill = superOnPlayerSide(obj.get(), &SuperSkill::has_Super_RH_XiXue_FanJi, isSuperSkill);
     if (isSuperSkill)
         反击几率 += kSuperStealChance;
@@ -165,12 +162,6 @@ void Skill_RH_XiXue_FanJi::Init(Ref<GameObject> caster, HeroBase* casterUnit)
 std::string Skill_RH_XiXue_FanJi::InfoLV1()
 {
     return InfoAutoColor("遭受近战攻击时有45%反击, 此次反击有吸血效果\r\n吸血率: 80%");
-}
-
-void Skill_RH_XiXue_FanJi::PassiveInit()
-{
-    SkillLog("!! PassiveInit !!");
-    InitHeroArrt();
 }
 
 void Skill_RH_XiXue_FanJi::InitHeroArrt()

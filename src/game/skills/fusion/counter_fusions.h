@@ -37,7 +37,22 @@ public:
     void FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker) override;
 };
 
-class Skill_RH_GangYi_FanJi : public SkillBase {
+/// What the two counter fusions without a skill of their own share: a passive that changes the holder's
+/// attributes once at set-up (`InitHeroArrt`) and counters when struck.
+class PassiveCounterFusion : public SkillBase {
+public:
+    PassiveCounterFusion();
+
+    void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
+    std::string InfoLV2() override { return fusionLockedInfo(); }
+    std::string InfoLV3() override { return fusionLockedInfo(); }
+    bool useSkill(Ref<GameObject>, Ref<GameObject>) override { return false; }
+    void PassiveInit() override;
+
+    virtual void InitHeroArrt() = 0;
+};
+
+class Skill_RH_GangYi_FanJi : public PassiveCounterFusion {
 public:
     std::string_view typeName() const override { return "Skill_RH_GangYi_FanJi"; }
 
@@ -48,22 +63,14 @@ public:
     int 反击伤害 = 250;
     int 反击几率 = 30;
 
-    void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
     std::string InfoLV1() override;
-    std::string InfoLV2() override { return fusionLockedInfo(); }
-    std::string InfoLV3() override { return fusionLockedInfo(); }
-    bool useSkill(Ref<GameObject>, Ref<GameObject>) override { return false; }
     void FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker) override;
-    void PassiveInit() override;
-
-    void InitHeroArrt();
+    void InitHeroArrt() override;
 };
 
-class Skill_RH_XiXue_FanJi : public SkillBase {
+class Skill_RH_XiXue_FanJi : public PassiveCounterFusion {
 public:
     std::string_view typeName() const override { return "Skill_RH_XiXue_FanJi"; }
-
-    Skill_RH_XiXue_FanJi();
 
     std::string pref吸血反击效果 = "Prefabs/SkillObj/融合_吸血反击";
     int 反击吸血率 = 80;
@@ -71,13 +78,8 @@ public:
 
     void Init(Ref<GameObject> caster, HeroBase* casterUnit) override;
     std::string InfoLV1() override;
-    std::string InfoLV2() override { return fusionLockedInfo(); }
-    std::string InfoLV3() override { return fusionLockedInfo(); }
-    bool useSkill(Ref<GameObject>, Ref<GameObject>) override { return false; }
     void FanJi(const Ref<GameObject>& hit, const Ref<GameObject>& attacker) override;
-    void PassiveInit() override;
-
-    void InitHeroArrt();
+    void InitHeroArrt() override;
 };
 
 class Skill_RH_ShanS_ChaoF : public SkillBase {

@@ -98,18 +98,14 @@ bool Skill_RH_YeMCZ_ReL::useSkill(Ref<GameObject> caster, Ref<GameObject> target
 
 void SO_RH_YeMCZ_ReL::Setup(Skill_RH_YeMCZ_ReL& skill, Ref<GameObject> holder, Ref<GameObject> target)
 {
-    ChargeDriver::Setup(skill.teamManager, std::move(holder), std::move(target),
-                        {.hitEffect = skill.击中特效,
-                         .puff = skill.跑步特效,
-                         .impactFactor = skill.撞击倍数,
-                         .wayFactor = skill.沿途倍数,
-                         .damageType = skill.skillDemageType,
-                         .startSpeed = kTopSpeed,
-                         .wayPushSeconds = kShoveSeconds,
-                         .wayPushShare = kShoveShare,
-                         .wayPushFromRunner = true,
-                         .dashAnimation = false,
-                         .golden = skill.skillLv > 1 && skill.野蛮冲撞Super1});
+    ChargeRun run = chargeRunOf(skill);
+    run.startSpeed = kTopSpeed;
+    run.wayPushSeconds = kShoveSeconds;
+    run.wayPushShare = kShoveShare;
+    run.wayPushFromRunner = true;
+    run.dashAnimation = false;
+    run.golden = skill.skillLv > 1 && skill.野蛮冲撞Super1;
+    ChargeDriver::Setup(skill.teamManager, std::move(holder), std::move(target), std::move(run));
 }
 
 } // namespace zorvak

@@ -4,7 +4,7 @@
 // farthest enemy that knocks aside and stuns everyone in the way and strikes the target hard. With the player's
 // super charge (and a card above level 1) the holder charges in gold, immune to control.
 
-#include "game/skills/movement/charges.h"
+#include "game/skills/movement/charge.h"
 #include "game/units/skill/skill_base.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/skills/movement/back_throw.h"
 
 #include "game/skills/common/skill_effects.h"
-#include "game/skills/movement/charges.h"
+#include "game/skills/movement/movement_drivers.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
 #include "platform/log.h"

@@ -5,6 +5,7 @@
 #include "game/skills/common/flight.h"
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/level_rows.h"
+#include "game/skills/movement/movement_drivers.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -32,11 +33,6 @@ constexpr std::array<FlameLevel, 3> kFlameLevels{{
     {.damage = 80, .duration = 7, .cdMax = 12},
     {.damage = 150, .duration = 8, .cdMax = 10},
 }};
-
-bool listed(const std::vector<Ref<GameObject>>& list, const GameObject* object)
-{
-    return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.get() == object; });
-}
 
 } // namespace
 
@@ -184,7 +180,7 @@ void Skill_RanShaoLuJing::FindNear()
     const glm::vec3 from = obj->transform().position();
     float best = 0;
     for (GameObject* candidate : teamManager->getCanFireOppoList(*obj)) {
-        if (listed(okList, candidate))
+        if (struckAlready(okList, candidate))
             continue;
         const float d = glm::distance(from, candidate->transform().position());
         if (!nearDiren || d < best) {

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/skills/common/area_tick.h"
 #include "game/skills/common/skill_effects.h"
+#include "game/skills/movement/movement_drivers.h"
 #include "game/units/common/common.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/team/map_team_manager.h"
@@ -37,11 +38,6 @@ constexpr std::array<StrikeLevel, 3> kShadowLevels{{
     {.damage = 250, .reach = 5, .cdMax = 6, .cdStart = 1.5f},
 }};
 
-bool listed(const std::vector<Ref<GameObject>>& list, const GameObject* object)
-{
-    return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.get() == object; });
-}
-
 } // namespace
 
 void Vanish::hide(HeroBase& unit, const MapTeamManager& registry)
@@ -71,6 +67,35 @@ void Vanish::show(const glm::vec3* at)
 }
 
 // --- The boulder
+
+void BoulderRoll::aim(GameObject& rolling, glm::vec3 target, float speed)
+{
+    direction_ = headingTowards(rolling.transform().position(), target);
+    const glm::vec3 beyond = target + direction_ * kBeyond;
+    rollSeconds_ = speed > 0 ? Common::计算到达时间(rolling, beyond, speed) : 0;
+    rolledSeconds_ = 0;
+}
+
+bool BoulderRoll::step(GameObject& rolling, const Blow& blow, std::vector<Ref<GameObject>>& struck)
+{
+    const float frameTime = HeroBase::frameTime();
+    Transform& place = rolling.transform();
+    place.setPosition(place.position() + direction_ * blow.speed * frameTime);
+    if (blow.registry && blow.caster) {
+        const auto met = unitsInArea(*blow.registry, *blow.caster, place.position(), kHitRange, AreaReach::PlanarStrict,
+                                     AreaWho::CanFire);
+        for (const AreaHitUnit& victim : met) {
+            HeroBase* unit = victim.unit.get();
+            if (!unit || !victim.object || struckAlready(struck, victim.object.get()))
+                continue;
+            struck.push_back(victim.object);
+            unit->BeAttack(blow.caster, blow.damage, blow.type, DemageShow朝向::反向攻击者, false);
+        }
+    }
+    place.setRotation(place.rotation() + std::atan2(direction_.y, direction_.x) * kSpinFactor);
+    rolledSeconds_ += frameTime;
+    return rolledSeconds_ > rollSeconds_;
+}
 
 Skill_GunShi::Skill_GunShi()
 {
@@ -128,9 +153,11 @@ void SO_GunShi::Setup(Skill_GunShi& skill, Ref<GameObject> caster, Ref<GameObjec
     tareObj = std::move(target);
     lastTargetPosition = tareObj ? tareObj->transform().position() : object().transform().position();
     teamManager = skill.teamManager;
-    speed = skill.子弹速度;
-    damage = skill.伤害;
-    damageType = skill.skillDemageType;
+    blow = {.registry = teamManager,
+            .caster = obj,
+            .speed = skill.子弹速度,
+            .damage = skill.伤害,
+            .type = skill.skillDemageType};
     if (HeroBase* holder = teamManager ? teamManager->GetHeroBase(obj.get()) : nullptr)
         vanish.hide(*holder, *teamManager);
 }
@@ -142,10 +169,7 @@ void SO_GunShi::onFrame()
         // A target removed meanwhile still gives where it was last seen.
         if (tareObj)
             lastTargetPosition = tareObj->transform().position();
-        const glm::vec3 at = object().transform().position();
-        direction = headingTowards(at, lastTargetPosition);
-        taraPos = lastTargetPosition + direction * kBeyond;
-        滚动时间 = speed > 0 ? Common::计算到达时间(object(), taraPos, speed) : 0;
+        roll.aim(object(), lastTargetPosition, blow.speed);
         isFire = true;
     }
     if (isFire)
@@ -154,23 +178,7 @@ void SO_GunShi::onFrame()
 
 void SO_GunShi::Fire()
 {
-    const float frameTime = HeroBase::frameTime();
-    Transform& place = object().transform();
-    place.setPosition(place.position() + direction * speed * frameTime);
-    if (teamManager && obj) {
-        const auto met =
-            unitsInArea(*teamManager, *obj, place.position(), hitRange, AreaReach::PlanarStrict, AreaWho::CanFire);
-        for (const AreaHitUnit& victim : met) {
-            HeroBase* unit = victim.unit.get();
-            if (!unit || !victim.object || listed(hitHeroList, victim.object.get()))
-                continue;
-            hitHeroList.push_back(victim.object);
-            unit->BeAttack(obj, damage, damageType, DemageShow朝向::反向攻击者, false);
-        }
-    }
-    place.setRotation(place.rotation() + std::atan2(direction.y, direction.x) * kSpinFactor);
-    fireElapsedTime += frameTime;
-    if (fireElapsedTime > 滚动时间)
+    if (roll.step(object(), blow, hitHeroList))
         DestroyMe();
 }
 
@@ -270,33 +278,14 @@ Routine SO_WuYingYiJi::DeleteAndActivateAfterDelay()
 
 void SO_WuYingYiJi::Fire()
 {
-    const float frameTime = HeroBase::frameTime();
     if (!isFire) {
-        const glm::vec3 from = object().transform().position();
-        const glm::vec3 to = tareObj ? tareObj->transform().position() : 攻击中心点;
-        direction = headingTowards(from, to);
-        taraPos = to + direction * SO_GunShi::kBeyond;
-        滚动时间 = speed > 0 ? Common::计算到达时间(object(), taraPos, speed) : 0;
+        roll.aim(object(), tareObj ? tareObj->transform().position() : 攻击中心点, speed);
         isFire = true;
     }
-    elapsedTime += frameTime;
-    Transform& place = object().transform();
-    place.setPosition(place.position() + direction * speed * frameTime);
-    if (teamManager && obj) {
-        const auto met = unitsInArea(*teamManager, *obj, place.position(), SO_GunShi::hitRange, AreaReach::PlanarStrict,
-                                     AreaWho::CanFire);
-        for (const AreaHitUnit& victim : met) {
-            HeroBase* unit = victim.unit.get();
-            if (!unit || !victim.object || listed(bindHeroList, victim.object.get()))
-                continue;
-            bindHeroList.push_back(victim.object);
-            unit->BeAttack(obj, bonus, damageType, DemageShow朝向::反向攻击者, false);
-        }
-    }
-    place.setRotation(place.rotation() + std::atan2(direction.y, direction.x) * kSpinFactor);
-    fireElapsedTime += frameTime;
-    if (fireElapsedTime > 滚动时间) {
-        const glm::vec3 at = place.position();
+    const BoulderRoll::Blow blow{
+        .registry = teamManager, .caster = obj, .speed = speed, .damage = bonus, .type = damageType};
+    if (roll.step(object(), blow, bindHeroList)) {
+        const glm::vec3 at = object().transform().position();
         vanish.show(&at);
         DestroyMe();
     }
@@ -316,7 +305,8 @@ void SO_WuYingYiJi::onFrame()
     const auto met = unitsInArea(*teamManager, *obj, 攻击中心点, reach, AreaReach::PlanarStrict, AreaWho::CanFire);
     for (const AreaHitUnit& victim : met) {
         HeroBase* unit = victim.unit.get();
-        if (!unit || !victim.object || !victim.object->activeInHierarchy() || listed(bindHeroList, victim.object.get()))
+        if (!unit || !victim.object || !victim.object->activeInHierarchy() ||
+            struckAlready(bindHeroList, victim.object.get()))
             continue;
         bindHeroList.push_back(victim.object);
         unit->BeAttack(obj, blow, damageType, DemageShow朝向::反向攻击者, false);

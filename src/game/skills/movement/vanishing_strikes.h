@@ -30,6 +30,33 @@ private:
     bool hidden_ = false;
 };
 
+/// The boulder's roll, which the shadow strike carries too: aimed once at a point beyond the target, it moves the
+/// rolling object at its speed, strikes each unit it meets once and spins, until it has rolled as long as the way
+/// to that point takes.
+class BoulderRoll {
+public:
+    static constexpr float kBeyond = 1.5f;
+    static constexpr float kHitRange = 2;
+
+    /// Who rolls, how fast and what a unit it meets takes.
+    struct Blow {
+        MapTeamManager* registry = nullptr;
+        Ref<GameObject> caster;
+        float speed = 3;
+        int damage = 0;
+        DemageType type = DemageType::物理;
+    };
+
+    void aim(GameObject& rolling, glm::vec3 target, float speed);
+    /// One frame of the roll; true once it is over.
+    bool step(GameObject& rolling, const Blow& blow, std::vector<Ref<GameObject>>& struck);
+
+private:
+    glm::vec3 direction_{0, 0, 0};
+    float rollSeconds_ = 0;
+    float rolledSeconds_ = 0;
+};
+
 struct StrikeLevel {
     int damage;
     float reach;
@@ -58,8 +85,6 @@ public:
 class SO_GunShi : public Behaviour {
 public:
     static constexpr float kWait = 1;
-    static constexpr float kBeyond = 1.5f;
-    static constexpr float hitRange = 2;
 
     std::string_view typeName() const override { return "SO_GunShi"; }
     void Setup(Skill_GunShi& skill, Ref<GameObject> caster, Ref<GameObject> target);
@@ -78,15 +103,10 @@ private:
     glm::vec3 lastTargetPosition{0, 0, 0};
     MapTeamManager* teamManager = nullptr;
     Vanish vanish;
-    float speed = 3;
-    int damage = 0;
-    DemageType damageType = DemageType::物理;
+    BoulderRoll::Blow blow;
+    BoulderRoll roll;
     bool isFire = false;
-    glm::vec3 taraPos{0, 0, 0};
-    glm::vec3 direction{0, 0, 0};
     float elapsedTime = 0;
-    float 滚动时间 = 0;
-    float fireElapsedTime = 0;
 };
 
 class Skill_WuYingYiJi : public SkillBase {
@@ -140,11 +160,7 @@ private:
     float speed = 3;
     DemageType damageType = DemageType::物理;
     bool isFire = false;
-    glm::vec3 taraPos{0, 0, 0};
-    glm::vec3 direction{0, 0, 0};
-    float elapsedTime = 0;
-    float 滚动时间 = 0;
-    float fireElapsedTime = 0;
+    BoulderRoll roll;
 };
 
 } // namespace zorvak

@@ -71,6 +71,8 @@ void Panel_StartInfo::Setup(const std::vector<StageHero>& heroBaseList, std::str
         Common::DeleteAllChildren(*rows);
     if (Label* name = text_playerName.get())
         name->text = std::string(playerName);
+    if (GameObject* note = emptyNote.get())
+        note->setActive(heroBaseList.empty());
     if (!rows)
         return;
     for (const StageHero& hero : heroBaseList) {

@@ -43,6 +43,8 @@ public:
 
     Ref<GameObject> itemList;
     Ref<Label> text_playerName;
+    /// What the panel says while it holds no rows, for instance while a line-up is still on its way.
+    Ref<GameObject> emptyNote;
     std::string pref_item{kRowTemplate};
 
     void Setup(const std::vector<StageHero>& heroBaseList, std::string_view playerName);

@@ -21,6 +21,7 @@
 #include "game/versus/fight/battle_controller.h"
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/map_fight_manage.h"
+#include "game/versus/fight/match_state.h"
 #include "game/versus/fight/match_totals.h"
 #include "game/versus/fight/versus_sides.h"
 
@@ -37,6 +38,7 @@ constexpr std::string_view kLeftGiantName = "P1巨人";
 constexpr std::string_view kRightGiantName = "P2巨人";
 constexpr std::string_view kCastleName = "城堡";
 constexpr std::string_view kSoldierName = "士兵";
+constexpr std::string_view kNamelessOpponent = "对手";
 constexpr float kGiantX = 4;
 constexpr float kCastleX = 10;
 constexpr float kGiantSpreadY = 1.5f;
@@ -492,6 +494,16 @@ void VersusFightScene::judge()
     onVerdict(*verdict);
 }
 
+bool VersusFightScene::openEndPanel()
+{
+    if (isEndShow)
+        return false;
+    isEndShow = true;
+    isFightEnd = true;
+    setShown(endPanel, true);
+    return true;
+}
+
 void VersusFightScene::closeField(bool stopUnits)
 {
     world().setTimeScale(1);
@@ -519,13 +531,41 @@ void VersusFightScene::endRound(FightVerdict verdict, int& playerHearts, int& op
     const int survivors = liveCount(std::string(won ? versus_side::kPlayerTag : versus_side::kOpponentTag));
     (won ? opponentHearts : playerHearts) -= heartLoss(survivors);
     logInfo("扣血 {}", heartLoss(survivors));
-    setLabel(text_roundEndInfo, won ? fmt::format("本轮获胜, {} 失去 {} 点血", opponentName(), heartLoss(survivors))
+    // A stored line-up may carry no name; the sentence still needs someone to lose the hearts.
+    const std::string loser = opponentName().empty() ? std::string(kNamelessOpponent) : opponentName();
+    setLabel(text_roundEndInfo, won ? fmt::format("本轮获胜, {} 失去 {} 点血", loser, heartLoss(survivors))
                                     : fmt::format("本轮失利, 失去 {} 点血", heartLoss(survivors)));
     setLabel(text_roundPingJia, std::string(roundRating(won, survivors)));
     showStatistics(false);
     refreshTopBar();
     setShown(canvas_roundEnd, true);
     setShown(panel_roundEnd, true);
+}
+
+void VersusFightScene::endLadderRound(FightVerdict verdict)
+{
+    GameMan& state = GameMan::Instance();
+    const bool right = versus_side::isRight(playerSide());
+    BattlePlayerData& mine = sideRecord(right ? state.battleRightData : state.battleLeftData);
+    BattlePlayerData& theirs = sideRecord(right ? state.battleLeftData : state.battleRightData);
+    endRound(verdict, mine.heartCount, theirs.heartCount, mine.towerCount, theirs.towerCount);
+}
+
+std::string VersusFightScene::ladderSideStatus(bool leftSide) const
+{
+    const GameMan& state = GameMan::Instance();
+    const auto& side = leftSide ? state.battleLeftData : state.battleRightData;
+    if (!side)
+        return {};
+    return fmt::format("血 {}/{}   巨人 {}", std::max(side->heartCount, 0), side->heartCountMax, side->towerCount);
+}
+
+std::vector<FieldAddition> VersusFightScene::ladderAdditions() const
+{
+    GameMan& state = GameMan::Instance();
+    const int left = sideRecord(state.battleLeftData).towerCount;
+    const int right = sideRecord(state.battleRightData).towerCount;
+    return additionsOf(state.curBattleAddState, left, right, stageNO);
 }
 
 void VersusFightScene::showStatistics(bool wholeMatch)

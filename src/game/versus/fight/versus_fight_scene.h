@@ -213,11 +213,19 @@ protected:
     void refreshTopBar();
     /// The round's end after a wipe: giants struck, hearts taken from the loser, the rating and the statistics.
     void endRound(FightVerdict verdict, int& playerHearts, int& opponentHearts, int& playerGiants, int& opponentGiants);
+    /// `endRound` on the hearts and giants that the game state keeps of a ladder match's two sides.
+    void endLadderRound(FightVerdict verdict);
+    /// The ladder's top bar for one map side: hearts left of the most, and giants.
+    std::string ladderSideStatus(bool leftSide) const;
+    /// The additions of the game state's round state, with the giants each side of the ladder match has left.
+    std::vector<FieldAddition> ladderAdditions() const;
     /// Adds this fight's units to the match totals and shows the two panels (the round's units, or the match's).
     void showStatistics(bool wholeMatch);
     /// The end talk of both sides: of the first five heroes of each side's match totals, each speaks with a `chance`
     /// percent, `step` seconds after the one before.
     void showEndTalk(std::string_view winnerSide, int chance, float step);
+    /// Shows the end panel and marks the fight over, once: false when it is already shown.
+    bool openEndPanel();
     /// Fight time scale back to normal and the field closed.
     void closeField(bool stopUnits);
     void setShown(const Ref<GameObject>& object, bool shown) const;

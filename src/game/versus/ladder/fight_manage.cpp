@@ -11,19 +11,18 @@
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/match_state.h"
 #include "game/versus/fight/versus_sides.h"
+#include "game/versus/ladder/match_upload.h"
 #include "game/versus/protocol/battle_oppo_data.h"
 #include "game/versus/protocol/game_server_client.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 
 namespace zorvak {
 
 namespace {
 
-constexpr std::size_t kUploadedRounds = 10;
 constexpr std::array<float, 3> kSoldierRows{-1, 0, 1};
 
 GameMan& game()
@@ -85,10 +84,7 @@ void FightManage::onCreate()
 
 std::string FightManage::sideStatus(bool leftSide) const
 {
-    const auto& side = leftSide ? game().battleLeftData : game().battleRightData;
-    if (!side)
-        return {};
-    return fmt::format("血 {}/{}   巨人 {}", std::max(side->heartCount, 0), side->heartCountMax, side->towerCount);
+    return ladderSideStatus(leftSide);
 }
 
 void FightManage::placeLineups()
@@ -144,10 +140,7 @@ void FightManage::placeOpponent()
 
 void FightManage::addFieldUnits()
 {
-    GameMan& state = game();
-    const int left = sideRecord(state.battleLeftData).towerCount;
-    const int right = sideRecord(state.battleRightData).towerCount;
-    addAll(twoMapAdditions(additionsOf(state.curBattleAddState, left, right, stageNO)));
+    addAll(twoMapAdditions(ladderAdditions()));
 }
 
 // --- Go
@@ -169,19 +162,9 @@ void FightManage::recordRound()
 
 void FightManage::uploadMatch()
 {
-    GameMan& state = game();
-    const std::string name = playerName();
-    LadderLineupUpload upload;
     // One upload in two goes under a drawn name.
-    upload.userName = rng().range(0, 2) == 0 ? Common::GetRandomName() : name;
-    upload.score = state.playData ? state.playData->score : 0;
-    upload.playPos = playerSide();
-    upload.mapName = twoMapLabel(state.battleMapScenesName);
-    const auto& rounds = state.stagePlayData;
-    const std::size_t first = rounds.size() > kUploadedRounds ? rounds.size() - kUploadedRounds : 0;
-    upload.rounds.assign(rounds.begin() + static_cast<std::ptrdiff_t>(first), rounds.end());
-    const std::optional<int> id = GameServerClient().addData(upload);
-    logInfo("result:{}", id ? std::to_string(*id) : std::string("none"));
+    std::string name = rng().range(0, 2) == 0 ? Common::GetRandomName() : playerName();
+    uploadLadderMatch(std::move(name), playerSide(), twoMapLabel(game().battleMapScenesName));
 }
 
 // --- Judging
@@ -200,20 +183,13 @@ void FightManage::onVerdict(FightVerdict verdict)
         ShowEndPanel();
         return;
     }
-    GameMan& state = game();
-    const bool right = versus_side::isRight(playerSide());
-    BattlePlayerData& mine = sideRecord(right ? state.battleRightData : state.battleLeftData);
-    BattlePlayerData& theirs = sideRecord(right ? state.battleLeftData : state.battleRightData);
-    endRound(verdict, mine.heartCount, theirs.heartCount, mine.towerCount, theirs.towerCount);
+    endLadderRound(verdict);
 }
 
 void FightManage::ShowEndPanel()
 {
-    if (isEndShow)
+    if (!openEndPanel())
         return;
-    isEndShow = true;
-    isFightEnd = true;
-    setShown(endPanel, true);
     GameMan& state = game();
     PlayerData& record = state.record();
     ++record.ladderCount;

@@ -37,12 +37,7 @@ void LadderAD::Btn_ShowAD()
 
 void LadderAD::onFrame()
 {
-    timer += world().time().deltaTime;
-    if (timer < checkInterval)
-        return;
-    timer = 0;
-    if (isClickAD)
-        TKSDK::instance().CheckAndGiveRewards();
+    adRewardPoll.step(world().time().deltaTime, isClickAD);
 }
 
 } // namespace zorvak

@@ -4,13 +4,13 @@
 // reward; this button starts the video and, once it has, hands out the queued rewards every second of game time.
 
 #include "game/core/log/mono_base.h"
+#include "game/core/services/ad_reward_poll.h"
 
 namespace zorvak {
 
 class LadderAD final : public MonoBase {
 public:
-    float checkInterval = 1;
-    float timer = 0;
+    AdRewardPoll adRewardPoll;
     bool isClickAD = false;
 
     void Btn_ShowAD();

@@ -12,19 +12,15 @@
 #include "game/versus/fight/match_state.h"
 #include "game/versus/fight/versus_sides.h"
 #include "game/versus/ladder/ladder_match_end.h"
+#include "game/versus/ladder/match_upload.h"
 #include "game/versus/protocol/battle_oppo_data.h"
 #include "game/versus/protocol/game_server_client.h"
-
-#include <fmt/format.h>
-
-#include <algorithm>
 
 namespace zorvak {
 
 namespace {
 
 constexpr int kNicknameDrawRange = 10000;
-constexpr std::size_t kUploadedRounds = 10;
 
 GameMan& game()
 {
@@ -96,18 +92,12 @@ void Scene_1V1Fight::placeOpponent()
 
 void Scene_1V1Fight::addFieldUnits()
 {
-    GameMan& state = game();
-    const int left = sideRecord(state.battleLeftData).towerCount;
-    const int right = sideRecord(state.battleRightData).towerCount;
-    addAll(additionsOf(state.curBattleAddState, left, right, stageNO));
+    addAll(ladderAdditions());
 }
 
 std::string Scene_1V1Fight::sideStatus(bool leftSide) const
 {
-    const auto& side = leftSide ? game().battleLeftData : game().battleRightData;
-    if (!side)
-        return {};
-    return fmt::format("血 {}/{}   巨人 {}", std::max(side->heartCount, 0), side->heartCountMax, side->towerCount);
+    return ladderSideStatus(leftSide);
 }
 
 // --- Go
@@ -122,20 +112,11 @@ void Scene_1V1Fight::onGo()
 
 void Scene_1V1Fight::uploadMatch()
 {
-    GameMan& state = game();
-    const std::string name = playerName();
-    LadderLineupUpload upload;
-    upload.userName = uploadsUnderNickname(name, rng().range(0, kNicknameDrawRange)) ? Common::GetRandomName() : name;
-    upload.score = state.playData ? state.playData->score : 0;
-    upload.playPos = playerSide();
-    upload.mapName = BattleOppoData::ladder.MapName;
-    const auto& rounds = state.stagePlayData;
-    const std::size_t first = rounds.size() > kUploadedRounds ? rounds.size() - kUploadedRounds : 0;
-    upload.rounds.assign(rounds.begin() + static_cast<std::ptrdiff_t>(first), rounds.end());
-    const std::optional<int> id = GameServerClient().addData(upload);
-    if (id)
+    std::string name = playerName();
+    if (uploadsUnderNickname(name, rng().range(0, kNicknameDrawRange)))
+        name = Common::GetRandomName();
+    if (const std::optional<int> id = uploadLadderMatch(std::move(name), playerSide(), BattleOppoData::ladder.MapName))
         lastUploadId_ = *id;
-    logInfo("result:{}", id ? std::to_string(*id) : std::string("none"));
 }
 
 // --- Verdicts
@@ -147,20 +128,13 @@ void Scene_1V1Fight::onVerdict(FightVerdict verdict)
         ShowEndPanel();
         return;
     }
-    GameMan& state = game();
-    const bool right = versus_side::isRight(playerSide());
-    BattlePlayerData& mine = sideRecord(right ? state.battleRightData : state.battleLeftData);
-    BattlePlayerData& theirs = sideRecord(right ? state.battleLeftData : state.battleRightData);
-    endRound(verdict, mine.heartCount, theirs.heartCount, mine.towerCount, theirs.towerCount);
+    endLadderRound(verdict);
 }
 
 void Scene_1V1Fight::ShowEndPanel()
 {
-    if (isEndShow)
+    if (!openEndPanel())
         return;
-    isEndShow = true;
-    isFightEnd = true;
-    setShown(endPanel, true);
     GameMan& state = game();
     PlayerData& record = state.record();
     showStatistics(true);

@@ -99,10 +99,14 @@ std::optional<FoundLadder> GameServerClient::findLadder(int score)
     return found;
 }
 
-std::optional<std::vector<Ladder>> GameServerClient::getJBSData(std::string_view map, int score)
+std::optional<std::vector<Ladder>> GameServerClient::getJBSData(std::string_view map, int score,
+                                                                std::string* answerText)
 {
     const LadderRequest request("GetJBSData", {{"map", map}, {"score", score}});
-    return readAnswer<std::vector<Ladder>>(request.action(), fetch(request));
+    const std::optional<std::string> text = fetch(request);
+    if (answerText)
+        *answerText = text.value_or("");
+    return readAnswer<std::vector<Ladder>>(request.action(), text);
 }
 
 std::optional<TowerData> GameServerClient::getTowerData(int score)

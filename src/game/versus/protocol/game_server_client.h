@@ -72,8 +72,9 @@ public:
     std::optional<FoundLadder> findLadder(int score);
 
     /// `GetJBSData`: the tournament's other players, of "战场-石头广场", "战场-密林" or "新地图" first. A smaller field
-    /// (even an empty one) is an answer: the tournament is then fought by fewer players.
-    std::optional<std::vector<Ladder>> getJBSData(std::string_view map, int score);
+    /// (even an empty one) is an answer: the tournament is then fought by fewer players. `answerText`, when given,
+    /// receives the answer as it came, for the search's console line; it is empty when nothing came.
+    std::optional<std::vector<Ladder>> getJBSData(std::string_view map, int score, std::string* answerText = nullptr);
 
     /// `GetTowerData`: the opponents of one climb. Fewer than two climbs for a floor is no answer, since the tower
     /// shop offers two.

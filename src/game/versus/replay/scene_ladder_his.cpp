@@ -127,11 +127,8 @@ void Scene_LadderHis::onVerdict(FightVerdict verdict)
 
 void Scene_LadderHis::ShowEndPanel()
 {
-    if (isEndShow)
+    if (!openEndPanel())
         return;
-    isEndShow = true;
-    isFightEnd = true;
-    setShown(endPanel, true);
     GameMan& state = game();
     // This round only, not a match the process played before.
     state.dictPlayerTotal_HeroName_HeroBase.clear();

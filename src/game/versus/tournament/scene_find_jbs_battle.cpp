@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
 #include "game/core/game_settings.h"
 #include "game/core/services/ad_limit_manager.h"
 #include "game/core/services/http_helper.h"
@@ -100,13 +101,7 @@ void JBSFindBattleAD::Btn_ShowAD()
 
 void JBSFindBattleAD::onFrame()
 {
-    if (!isClickAD)
-        return;
-    timer += world().time().deltaTime;
-    if (timer >= checkInterval) {
-        TKSDK::instance().CheckAndGiveRewards();
-        timer = 0;
-    }
+    adRewardPoll.stepOnceStarted(world().time().deltaTime, isClickAD);
 }
 
 // --- The entry
@@ -129,6 +124,7 @@ void Scene_FindJBSBattle::onCreate()
     UpdatePlayInfo();
     show(btn1, true);
     show(btn2, false);
+    setStartPressable(false);
     BGrandom();
     SendLog();
     P(fmt::format(" jBSManager.playerDataList - : {}", tournament.playerDataList.size()));
@@ -231,9 +227,10 @@ Routine Scene_FindJBSBattle::GetData(int score)
     while (draw >= map->below)
         ++map;
     tournament.curMapName = std::string(map->name);
-    const std::optional<std::vector<Ladder>> answer = client().getJBSData(map->serverMap, score);
+    std::string answerText;
+    const std::optional<std::vector<Ladder>> answer = client().getJBSData(map->serverMap, score, &answerText);
+    P("jsonStr" + answerText);
     if (!answer) {
-        P("jsonStr: no answer");
         searchFailed();
         co_return;
     }
@@ -265,6 +262,7 @@ Routine Scene_FindJBSBattle::GetData(int score)
     isFindOpponent = true;
     if (text_startBtn)
         text_startBtn->text = "开始战斗";
+    setStartPressable(true);
     showField();
 }
 
@@ -298,6 +296,13 @@ void Scene_FindJBSBattle::loadScene(std::string_view name)
         sceneLoadHook(name);
     else
         world().loadScene(name);
+}
+
+void Scene_FindJBSBattle::setStartPressable(bool pressable)
+{
+    if (btn_start)
+        if (auto* button = btn_start->get<Selectable>())
+            button->setInteractable(pressable);
 }
 
 void Scene_FindJBSBattle::Btn_Start()

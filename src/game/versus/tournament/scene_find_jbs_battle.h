@@ -7,6 +7,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
+#include "game/core/services/ad_reward_poll.h"
 #include "game/versus/protocol/server_records.h"
 
 #include <functional>
@@ -44,8 +45,7 @@ class JBSFindBattleAD final : public MonoBase {
 public:
     static constexpr std::string_view kReward = "锦标赛门票";
 
-    float checkInterval = 1;
-    float timer = 0;
+    AdRewardPoll adRewardPoll;
     bool isClickAD = false;
 
     void Btn_ShowAD();
@@ -69,6 +69,8 @@ public:
 
     // --- Set by the scene
     Ref<Label> text_startBtn;
+    /// The start button: it can be pressed once the field is found.
+    Ref<GameObject> btn_start;
     Ref<GameObject> panel_介绍;
     Ref<GameObject> panel_门票;
     std::string pref_item;
@@ -115,6 +117,7 @@ private:
     /// The search found nothing usable: the ticket comes back and the find button returns.
     void searchFailed();
     void showField();
+    void setStartPressable(bool pressable);
     void loadScene(std::string_view name);
 
     static inline Ref<Scene_FindJBSBattle> instance_;

@@ -245,11 +245,8 @@ void Scene_Tower1V1Fight::showRoundEnd(bool won)
 
 void Scene_Tower1V1Fight::ShowEndPanel()
 {
-    if (isEndShow)
+    if (!openEndPanel())
         return;
-    isEndShow = true;
-    isFightEnd = true;
-    setShown(endPanel, true);
     GameMan& state = game();
     PlayerData& record = state.record();
     const bool won = fightRoundResult == match_result::kWon;

@@ -160,6 +160,39 @@ TEST_F(SmallWidgetTest, LowerObjectsSortInFrontWithHalvesToTheEvenNeighbour)
     EXPECT_EQ(tree.get<SpriteRenderer>()->sortingOrder, -38);
 }
 
+TEST_F(SmallWidgetTest, AUnitStandsAtItsFeetAmongTheScenery)
+{
+    // A tree's foot at 0.375; the unit walks from behind it to in front of it.
+    GameObject& tree = made("tree", [](GameObject& object) {
+        object.add<SpriteRenderer>();
+        object.add<TreeSortByPivot>();
+    });
+    tree.transform().setPosition({0, 0.375f, 0});
+    GameObject& unit = made("unit", [](GameObject& object) {
+        auto& sort = object.add<UnitFootSort>();
+        sort.body = Ref<SpriteRenderer>(&object.add<SpriteRenderer>());
+        GameObject& figure = world().createObject("figure", &object);
+        auto& skeleton = figure.add<SkeletonRenderer>();
+        skeleton.setFigure(skeleton::sampleTwoLegFigure());
+        sort.figure = Ref<SkeletonRenderer>(&skeleton);
+        GameObject& shadow = world().createObject("shadow", &object);
+        sort.shadow = Ref<SpriteRenderer>(&shadow.add<SpriteRenderer>());
+    });
+    struct Stand {
+        float y;
+        bool inFrontOfTree;
+    };
+    for (const Stand stand : {Stand{2, false}, Stand{0.5f, false}, Stand{0.25f, true}, Stand{-3, true}}) {
+        unit.transform().setPosition({0, stand.y, 0});
+        world().step();
+        const int treeOrder = tree.get<SpriteRenderer>()->sortingOrder;
+        const int figureOrder = unit.find("figure")->get<SkeletonRenderer>()->sortingOrder;
+        EXPECT_EQ(figureOrder > treeOrder, stand.inFrontOfTree) << stand.y;
+        EXPECT_EQ(unit.get<SpriteRenderer>()->sortingOrder, figureOrder) << stand.y;
+        EXPECT_LT(unit.find("shadow")->get<SpriteRenderer>()->sortingOrder, figureOrder) << stand.y;
+    }
+}
+
 TEST_F(SmallWidgetTest, AFigureSortsByItsRootBoneAndAnEffectGoesWhenItsAnimationEnds)
 {
     GameObject& unit = made("unit", [](GameObject& object) {

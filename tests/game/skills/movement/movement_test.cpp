@@ -5,9 +5,11 @@
 #include "game/skills/common/skill_effects.h"
 #include "game/skills/frame/player_super_skills.h"
 #include "game/skills/movement/back_throw.h"
-#include "game/skills/movement/charges.h"
+#include "game/skills/movement/charge.h"
+#include "game/skills/movement/dash.h"
 #include "game/skills/movement/dust_trail.h"
 #include "game/skills/movement/flame_run.h"
+#include "game/skills/movement/kick.h"
 #include "game/skills/movement/sprint.h"
 #include "game/skills/movement/vanishing_strikes.h"
 #include "game/units/projectile/bullet_pool.h"
@@ -247,6 +249,24 @@ TEST_F(MovementTest, ShadowStrikesTheCircleForASecondAndComesBackWhereItStood)
     EXPECT_TRUE(holder.object().activeSelf());
     EXPECT_TRUE(holder.IsBeFind);
     EXPECT_EQ(holder.position(), glm::vec3(0, 0, 0));
+}
+
+TEST_F(MovementTest, ShadowStrikeRollsLikeTheBoulderWhenItsRollIsCalled)
+{
+    PlainUnit& holder = unit("P1", {0, 0, 0});
+    PlainUnit& target = unit("P2", {8, 0, 0});
+    PlainUnit& onTheWay = unit("P2", {2, 0, 0});
+    auto& shadow = give<Skill_WuYingYiJi>(holder, "Prefabs/Skill/Skill_无影一击", 1);
+    registry.isCanFight = false;
+    ASSERT_TRUE(shadow.useSkill(holder.obj, target.obj));
+    const auto strikes = world().findAll<SO_WuYingYiJi>();
+    ASSERT_EQ(strikes.size(), 1u);
+    world().step(); // a frame's time for the roll to move by
+    for (int frame = 0; frame < 600 && !holder.object().activeSelf(); ++frame)
+        strikes[0]->Fire();
+    EXPECT_TRUE(holder.object().activeSelf()) << "the roll ends and shows its holder";
+    EXPECT_EQ(onTheWay.TotalBeRealDamage, 30) << "struck once on the way, with the strike's bonus";
+    EXPECT_NEAR(holder.position().x, 8 + BoulderRoll::kBeyond, 0.1f) << "where the roll ended, beyond the target";
 }
 
 TEST_F(MovementTest, BoulderTurnsByItsHeadingOnlyWhenNotRollingRight)
