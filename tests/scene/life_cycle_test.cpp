@@ -290,6 +290,45 @@ TEST_F(LifeCycleTest, ObjectsMadeAndDestroyedWhileOthersAreWalked)
 namespace zorvak {
 namespace {
 
+TEST_F(LifeCycleTest, ObjectsDestroyedTogetherAllSayGoodbyeBeforeAnyIsFreed)
+{
+    // A screen's controller on one root, and a panel on another whose farewell calls into it: neither the order in
+    // which the roots are destroyed nor a scene change that takes both may free the controller first.
+    class Controller : public Behaviour {
+    public:
+        bool* freed = nullptr;
+        ~Controller() override { *freed = true; }
+    };
+    class Farewell : public Behaviour {
+    public:
+        const bool* controllerFreed = nullptr;
+        std::vector<std::string>* seen = nullptr;
+
+    protected:
+        void onDestroy() override { seen->push_back(*controllerFreed ? "controller gone" : "controller there"); }
+    };
+    for (const bool wholeScene : {false, true}) {
+        bool freed = false;
+        std::vector<std::string> seen;
+        world().createObject("screen").add<Controller>().freed = &freed;
+        GameObject& panel = world().createObject("panel");
+        Farewell& farewell = world().createObject("row", &panel).add<Farewell>();
+        farewell.controllerFreed = &freed;
+        farewell.seen = &seen;
+        if (wholeScene) {
+            world().clear();
+            world().startEmptyScene();
+        } else {
+            world().find("screen")->destroy();
+            farewell.object().destroy();
+            panel.destroy();
+            world().step();
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"controller there"})) << "scene change: " << wholeScene;
+        EXPECT_TRUE(freed);
+    }
+}
+
 TEST_F(LifeCycleTest, DestroyingAnObjectWhileItsRoutineAwaitsAnotherEndsBoth)
 {
     struct Flag {

@@ -150,6 +150,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
+    /// Its behaviours have had their last callbacks; set once, so that an object torn down with its parent and on
+    /// its own as well says goodbye only once.
+    bool tornDown_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -273,6 +273,9 @@ void World::markDestroyed(Behaviour& behaviour)
 
 void World::tearDown(GameObject& object)
 {
+    if (object.tornDown_)
+        return;
+    object.tornDown_ = true;
     object.destroyPending_ = true;
     for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
         Behaviour& behaviour = *object.behaviours_[i];
@@ -301,15 +304,16 @@ void World::destroyPending()
             if (GameObject* owner = behaviour->object_)
                 std::erase_if(owner->behaviours_, [&](const auto& owned) { return owned.get() == behaviour; });
         }
+        // Every doomed object has its last callbacks before any is freed: a scene's objects go together, and a
+        // panel's farewell may still call into the screen's controller on another root.
         std::vector<Ref<GameObject>> objects;
         objects.swap(destroyedObjects_);
-        for (Ref<GameObject>& doomed : objects) {
-            GameObject* object = doomed.get();
-            if (!object)
-                continue;
-            tearDown(*object);
-            object->detach();
-        }
+        for (Ref<GameObject>& doomed : objects)
+            if (GameObject* object = doomed.get())
+                tearDown(*object);
+        for (Ref<GameObject>& doomed : objects)
+            if (GameObject* object = doomed.get())
+                object->detach();
     }
 }
 

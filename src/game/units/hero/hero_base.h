@@ -188,7 +188,7 @@ public:
     /// A shot's basic hit.
     int BeAttack(const Ref<GameObject>& attacker, int demage);
     int getRealDemage(const GameObject* attacker, int amount, DemageType damageType) const;
-    void Check攻击后法球(Ref<GameObject> victim, HeroBase* victimUnit);
+    void Check攻击后法球(const Ref<GameObject>& victim, HeroBase* victimUnit);
     void addHP(int amount);
     void addShieid(int amount);
     void UpdateHPBar();

@@ -153,7 +153,7 @@ void HeroBase::showDamage(const Ref<GameObject>& skillItem, int amount, DemageTy
         fightShow().showDamage(skillItem, object(), amount, type);
 }
 
-void HeroBase::Check攻击后法球(Ref<GameObject> victim, HeroBase* victimUnit)
+void HeroBase::Check攻击后法球(const Ref<GameObject>& victim, HeroBase* victimUnit)
 {
     for (std::size_t i = 0; i < skillList.size(); ++i)
         if (Ref<SkillBase> skill = skillList[i]; skill && skill->hasATKAfter)
