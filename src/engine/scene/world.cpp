@@ -8,7 +8,9 @@
 namespace zorvak {
 namespace {
 
-constexpr float kAsyncProgressPerFrame = 0.05f;
+/// Where an asynchronous load waits for its activation. A scene is a recipe in the program: there is nothing to
+/// read ahead of building it, and building it is the activation, so a load is that far on the frame after it was
+/// asked for.
 constexpr float kAsyncHeldProgress = 0.9f;
 constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
 
@@ -354,8 +356,8 @@ void World::advanceLoads()
 {
     for (std::size_t i = 0; i < asyncLoads_.size(); ++i) {
         std::shared_ptr<SceneLoad> load = asyncLoads_[i];
-        load->progress = std::min(kAsyncHeldProgress, load->progress + kAsyncProgressPerFrame);
-        if (load->progress < kAsyncHeldProgress || !load->allowActivation)
+        load->progress = kAsyncHeldProgress;
+        if (!load->allowActivation)
             continue;
         replaceScene(load->sceneName);
         load->progress = 1;

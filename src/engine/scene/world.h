@@ -65,6 +65,9 @@ public:
     Scene& keptScene() { return *kept_; }
     /// Replaces the current scene at the end of the frame.
     void loadScene(std::string_view name);
+    /// Loads a scene behind a loading bar: the load reports 0.9 from the next frame on (building the scene is its
+    /// activation), and the scene replaces the current one at the end of the first frame after that on which
+    /// activation is allowed.
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
     /// Loads a scene at once; for the start of the game and for tests. Answers false for an unknown name.
     bool loadSceneNow(std::string_view name);
