@@ -14,6 +14,9 @@ namespace {
 /// Clear texels between images, so that filtering at an image's edge never picks up its neighbour.
 constexpr int kGutter = 1;
 constexpr int kClearRows = 128;
+/// The white block at the top-left corner of every shared page. Filtering at its middle reads only white texels,
+/// and a position that close to the page's corner keeps SDL's software rasteriser's texel products small.
+constexpr int kWhiteSide = 4;
 
 struct Shelf {
     int top = 0;
@@ -26,6 +29,7 @@ struct Page {
     int size = 0;
     std::vector<Shelf> shelves;
     bool own = false; // holds one image too large for a shared page
+    glm::vec2 whiteUv{0, 0};
 
     /// A free spot of width × height on this page, best on the shelf that wastes the least height.
     std::optional<SDL_Rect> place(int width, int height)
@@ -97,7 +101,22 @@ struct Atlas::Impl {
         if (!own)
             clearTexture(texture, width, height);
         pages.push_back({texture, std::max(width, height), {}, own});
-        return &pages.back();
+        Page& page = pages.back();
+        if (!own)
+            addWhiteBlock(page);
+        return &page;
+    }
+
+    static void addWhiteBlock(Page& page)
+    {
+        const auto spot = page.place(kWhiteSide, kWhiteSide);
+        if (!spot)
+            return;
+        const std::vector<std::uint32_t> white(kWhiteSide * kWhiteSide, 0xFFFFFFFFu);
+        SDL_UpdateTexture(page.texture, &*spot, white.data(), kWhiteSide * 4);
+        const float middle = static_cast<float>(kWhiteSide) / 2;
+        page.whiteUv = glm::vec2{static_cast<float>(spot->x) + middle, static_cast<float>(spot->y) + middle} /
+                       static_cast<float>(page.size);
     }
 };
 
@@ -116,7 +135,9 @@ std::optional<AtlasSlot> Atlas::add(int width, int height, const std::uint32_t* 
         return std::nullopt;
     Page* page = nullptr;
     std::optional<SDL_Rect> spot;
-    if (width + kGutter > impl_->pageSize || height + kGutter > impl_->pageSize) {
+    // The white block's shelf takes the top rows of a shared page.
+    const int sharedRows = impl_->pageSize - (kWhiteSide + kGutter);
+    if (width + kGutter > impl_->pageSize || height + kGutter > sharedRows) {
         page = impl_->newPage(width, height, true);
         spot = SDL_Rect{0, 0, width, height};
     } else {
@@ -143,6 +164,14 @@ std::optional<AtlasSlot> Atlas::add(int width, int height, const std::uint32_t* 
                          textureSize,
                      .width = width,
                      .height = height};
+}
+
+std::optional<glm::vec2> Atlas::whiteTexel(SDL_Texture* page) const
+{
+    for (const auto& candidate : impl_->pages)
+        if (candidate.texture == page && !candidate.own)
+            return candidate.whiteUv;
+    return std::nullopt;
 }
 
 std::uint32_t Atlas::generation() const

@@ -45,6 +45,10 @@ public:
     /// Copies RGBA pixels, rows from the top, onto a page. Nothing when the texture cannot be made.
     std::optional<AtlasSlot> add(int width, int height, const std::uint32_t* pixels);
 
+    /// The atlas position of a white texel on `page`, when it is a shared page: a plain colour drawn from there is
+    /// that colour, and goes out in one batch with the pictures on the same page.
+    std::optional<glm::vec2> whiteTexel(SDL_Texture* page) const;
+
     std::uint32_t generation() const;
     /// Goes up with every image added: what is on the pages has changed.
     std::uint64_t additions() const;

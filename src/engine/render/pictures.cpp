@@ -40,6 +40,8 @@ constexpr int kTileSide = 512;
 /// Texels of the neighbouring tiles rasterised around a tile, so that filtering at its edge reads the same texels as
 /// across the whole raster rather than the atlas's clear gutter.
 constexpr int kTilePadding = 1;
+/// The pixels of the drawings rasterised together before any of them goes onto the atlas: 16 MB.
+constexpr long kPreparedPixels = 4L * 1024 * 1024;
 /// Rasters of this many pixels or more are kept on disk; smaller ones are rasterised about as fast as read back.
 constexpr int kCachedPixels = 128 * 1024;
 
@@ -416,6 +418,67 @@ const AtlasSlot* Pictures::image(PictureId id, float pixelsPerUnit)
         return nullptr;
     }
     return &picture->rasters.emplace(step, *slot).first->second;
+}
+
+bool Pictures::isReady(PictureId id, float pixelsPerUnit)
+{
+    Picture* picture = impl_->usable(id);
+    if (!picture || !picture->file.vector || tiles(id, pixelsPerUnit))
+        return true;
+    return picture->rasters.contains(stepFor(pixelsPerUnit));
+}
+
+void Pictures::prepareImages(std::span<const std::pair<PictureId, float>> wanted)
+{
+    struct Job {
+        Picture* picture;
+        int step;
+        SDL_Surface* made = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [id, pixelsPerUnit] : wanted) {
+        if (isReady(id, pixelsPerUnit))
+            continue;
+        Picture* picture = impl_->usable(id);
+        const int step = stepFor(pixelsPerUnit);
+        const bool known = std::any_of(jobs.begin(), jobs.end(),
+                                       [&](const Job& job) { return job.picture == picture && job.step == step; });
+        if (!known)
+            jobs.push_back({picture, step});
+    }
+    // A few screens' worth of pixels at a time, so that the rasters waiting for the atlas add little to the memory.
+    std::size_t first = 0;
+    while (first < jobs.size()) {
+        std::size_t end = first;
+        long pixels = 0;
+        while (end < jobs.size() && (end == first || pixels < kPreparedPixels)) {
+            const auto size = rasterSize(*jobs[end].picture, jobs[end].step);
+            pixels += static_cast<long>(size.x) * size.y;
+            ++end;
+        }
+        std::atomic<std::size_t> next = first;
+        const auto work = [&] {
+            for (std::size_t at = next++; at < end; at = next++)
+                jobs[at].made = impl_->raster(*jobs[at].picture, jobs[at].step);
+        };
+        {
+            const auto threads =
+                std::min<std::size_t>({end - first, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
+            std::vector<std::jthread> workers;
+            for (std::size_t i = 1; i < threads; ++i)
+                workers.emplace_back(work);
+            work();
+        }
+        for (std::size_t at = first; at < end; ++at) {
+            Job& job = jobs[at];
+            const auto slot = upload(impl_->atlas, job.made);
+            if (slot)
+                job.picture->rasters.emplace(job.step, *slot);
+            else
+                impl_->cannotDraw(*job.picture);
+        }
+        first = end;
+    }
 }
 
 std::optional<TileGrid> Pictures::tiles(PictureId id, float pixelsPerUnit) const

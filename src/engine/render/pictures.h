@@ -60,6 +60,14 @@ public:
     /// cannot be drawn (reported as a fault the first time).
     const AtlasSlot* image(PictureId picture, float pixelsPerUnit);
 
+    /// Whether `image` would answer at once, with no drawing to rasterise: a raster already on the atlas, a PNG, a
+    /// tiled drawing (drawn by `tile`), or a picture that cannot be drawn.
+    bool isReady(PictureId picture, float pixelsPerUnit);
+
+    /// Rasterises the drawings of `wanted` (picture, pixels per unit) that are not ready, several on threads at once,
+    /// and puts them on the atlas: a new screen's pictures then cost about the slowest of them, not their sum.
+    void prepareImages(std::span<const std::pair<PictureId, float>> wanted);
+
     /// How the drawing is cut into tiles at `pixelsPerUnit`; nothing when it is shown whole (a PNG, or a raster of at
     /// most two tiles a side).
     std::optional<TileGrid> tiles(PictureId picture, float pixelsPerUnit) const;

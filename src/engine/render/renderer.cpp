@@ -30,9 +30,11 @@ constexpr int kCanvasClip = 0;
 constexpr int kClippedAway = -1;
 constexpr float kUnsquareNudge = 0.01f;
 
-/// A run of triangles that share a texture, a clip rectangle and an order.
+/// A run of triangles that share a texture, a clip rectangle and an order, from the draw command given `sequence`th
+/// in the frame.
 struct Item {
     DrawOrder order;
+    int sequence;
     SDL_Texture* texture;
     int clip;
     int firstIndex;
@@ -45,8 +47,19 @@ bool drawsBefore(const Item& a, const Item& b)
         return a.order.space < b.order.space;
     if (a.order.layer != b.order.layer)
         return a.order.layer < b.order.layer;
-    return a.order.order < b.order.order;
+    if (a.order.order != b.order.order)
+        return a.order.order < b.order.order;
+    return a.sequence < b.sequence;
 }
+
+/// A sprite whose drawing is not rasterised yet: it is drawn at the end of the frame, once all such drawings have
+/// been rasterised together, in its place among the others.
+struct WaitingSprite {
+    SpriteDraw sprite;
+    int sequence;
+    float pixelsPerUnit;
+    std::array<Affine2, 2> spaceToPixels; // the camera may move before the end of the frame
+};
 
 SDL_Color sdlColor(const Color& color)
 {
@@ -125,10 +138,12 @@ struct Renderer::Impl {
     GlyphCache glyphs;
     Camera camera;
     Viewport viewport;
-    Affine2 spaceToPixels[2];
+    std::array<Affine2, 2> spaceToPixels;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<Item> items;
+    int sequence = 0; // of the draw command being turned into items
+    std::vector<WaitingSprite> waiting;
     std::vector<SDL_Rect> clips;
     std::vector<SpriteVertex> shapeVertices;
     std::vector<int> shapeIndices;
@@ -173,12 +188,12 @@ struct Renderer::Impl {
     {
     }
 
-    const Affine2& toPixels(DrawSpace space) const { return spaceToPixels[static_cast<int>(space)]; }
+    const Affine2& toPixels(DrawSpace space) const { return spaceToPixels[static_cast<std::size_t>(space)]; }
 
     void updateSpaces()
     {
-        spaceToPixels[static_cast<int>(DrawSpace::Screen)] = viewport.designToPixels();
-        spaceToPixels[static_cast<int>(DrawSpace::World)] =
+        spaceToPixels[static_cast<std::size_t>(DrawSpace::Screen)] = viewport.designToPixels();
+        spaceToPixels[static_cast<std::size_t>(DrawSpace::World)] =
             viewport.designToPixels() * camera.worldToDesign(viewport.design);
     }
 
@@ -211,7 +226,7 @@ struct Renderer::Impl {
             splitForSoftwareRaster(vertices, indices, firstIndex, sizeOf(texture));
         const int count = static_cast<int>(indices.size()) - firstIndex;
         if (count > 0) {
-            items.push_back({order, texture, clip, firstIndex, count});
+            items.push_back({order, sequence, texture, clip, firstIndex, count});
             stats.triangles += count / 3;
         }
     }
@@ -232,7 +247,7 @@ struct Renderer::Impl {
         return std::max(glm::length(full.xAxis) * local.x / source.x, glm::length(full.yAxis) * local.y / source.y);
     }
 
-    void drawSprite(const SpriteDraw& sprite)
+    void drawSprite(const SpriteDraw& sprite, bool mayWait)
     {
         const glm::vec2 natural = pictures.naturalSize(sprite.picture);
         if (!sprite.picture || natural.x <= 0 || natural.y <= 0)
@@ -254,6 +269,10 @@ struct Renderer::Impl {
                 drawTiles(sprite, *grid, pixelsPerUnit, full, area, uvArea);
                 return;
             }
+        }
+        if (mayWait && !pictures.isReady(sprite.picture, pixelsPerUnit)) {
+            waiting.push_back({sprite, sequence, pixelsPerUnit, spaceToPixels});
+            return;
         }
         const AtlasSlot* slot = pictures.image(sprite.picture, pixelsPerUnit);
         if (!slot)
@@ -440,6 +459,47 @@ struct Renderer::Impl {
         drawGlyphs(text, full, clip, 0);
     }
 
+    /// The waiting sprites' drawings rasterised together, then the sprites drawn in their places.
+    void drawWaitingSprites()
+    {
+        if (waiting.empty())
+            return;
+        std::vector<std::pair<PictureId, float>> wanted;
+        for (const auto& entry : waiting)
+            wanted.emplace_back(entry.sprite.picture, entry.pixelsPerUnit);
+        pictures.prepareImages(wanted);
+        const auto spaces = spaceToPixels;
+        for (const auto& entry : waiting) {
+            sequence = entry.sequence;
+            spaceToPixels = entry.spaceToPixels;
+            drawSprite(entry.sprite, false);
+        }
+        spaceToPixels = spaces;
+        waiting.clear();
+    }
+
+    /// Untextured quads (plain fills, bars, veils) take the white texel of the atlas page drawn just before them, or
+    /// else just after, so that they go out in one batch with the pictures around them instead of breaking it. The
+    /// colour is the same: a white texel times the quad's colour.
+    void borrowWhiteTexels()
+    {
+        const auto borrow = [&](Item& item, SDL_Texture* neighbour) {
+            const auto white = neighbour ? atlas.whiteTexel(neighbour) : std::nullopt;
+            if (!white)
+                return;
+            const auto first = indices.begin() + item.firstIndex;
+            for (auto index = first; index != first + item.indexCount; ++index)
+                vertices[static_cast<std::size_t>(*index)].tex_coord = {white->x, white->y};
+            item.texture = neighbour;
+        };
+        for (std::size_t i = 1; i < items.size(); ++i)
+            if (!items[i].texture)
+                borrow(items[i], items[i - 1].texture);
+        for (std::size_t i = items.size(); i-- > 1;)
+            if (!items[i - 1].texture)
+                borrow(items[i - 1], items[i].texture);
+    }
+
     void keepBatch(SDL_Texture* texture, const SDL_Rect& area)
     {
         BatchCopy& copy = keptBatches.emplace_back();
@@ -498,6 +558,8 @@ void Renderer::beginFrame(Color background)
     impl.vertices.clear();
     impl.indices.clear();
     impl.items.clear();
+    impl.sequence = 0;
+    impl.waiting.clear();
     impl.clips.assign(1, toSdl(impl.viewport.pixelArea()));
     impl.stats = {};
     impl.keptBatches.clear();
@@ -518,25 +580,30 @@ const Camera& Renderer::camera() const
 void Renderer::draw(const SpriteDraw& sprite)
 {
     ++impl_->stats.draws;
-    impl_->drawSprite(sprite);
+    ++impl_->sequence;
+    impl_->drawSprite(sprite, true);
 }
 
 void Renderer::draw(const RectDraw& rect)
 {
     ++impl_->stats.draws;
+    ++impl_->sequence;
     impl_->drawRect(rect);
 }
 
 void Renderer::draw(const TextDraw& text)
 {
     ++impl_->stats.draws;
+    ++impl_->sequence;
     impl_->drawText(text);
 }
 
 void Renderer::endFrame()
 {
     auto& impl = *impl_;
+    impl.drawWaitingSprites();
     std::stable_sort(impl.items.begin(), impl.items.end(), drawsBefore);
+    impl.borrowWhiteTexels();
     if (impl.skipUnchanged) {
         const std::size_t look = impl.look();
         impl.drawn = impl.mustDraw || look != impl.lastLook;
