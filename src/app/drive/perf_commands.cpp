@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zorvak {
@@ -219,6 +220,35 @@ void timeScenes(ScriptDriver& driver, Screen& screen, const ScriptCommand& comma
         fmt::print("scene \"{}\": first {:.1f} ms, slowest {:.1f} ms\n", name, entry.first, entry.slowest);
 }
 
+/// Taps a target and paces the frames after it as a display of 60 frames a second would, each drawn and shown,
+/// until the named scene's first frame is shown: what a player waits from the press to the next screen.
+void timeSwitch(ScriptDriver& driver, Screen& screen, const ScriptCommand& command)
+{
+    if (command.arguments.size() < 2)
+        ScriptDriver::fail("switch-time takes a target and a scene");
+    const std::string scene = command.arguments[1];
+    constexpr int kMostFrames = 600;
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(kFrameBudgetMs));
+    const auto start = Clock::now();
+    driver.run(ScriptCommand{.line = command.line,
+                             .verb = "tap",
+                             .arguments = {command.arguments[0]},
+                             .quoted = {command.quoted.empty() ? false : command.quoted[0]}});
+    int frames = 0;
+    while (true) {
+        driver.stepFrames(1);
+        screen.drawAndPresent();
+        if (world().scene().name() == scene)
+            break;
+        if (++frames > kMostFrames)
+            ScriptDriver::fail(fmt::format("\"{}\" did not come within {} frames", scene, kMostFrames));
+        std::this_thread::sleep_until(start + frames * frame);
+    }
+    ++frames;
+    fmt::print("switch to \"{}\": {:.1f} ms, {} frames\n", scene, millisecondsSince(start), frames);
+}
+
 } // namespace
 
 void addPerfCommands(ScriptDriver& driver, Screen& screen)
@@ -240,6 +270,8 @@ void addPerfCommands(ScriptDriver& driver, Screen& screen)
     driver.addCommand("keep-rasters", [&screen](const ScriptCommand&) {
         screen.renderer().pictures().keepRastersIn(std::filesystem::current_path() / "rasters");
     });
+    driver.addCommand("switch-time",
+                      [&driver, &screen](const ScriptCommand& command) { timeSwitch(driver, screen, command); });
     driver.addCommand("scene-times",
                       [&driver, &screen](const ScriptCommand& command) { timeScenes(driver, screen, command); });
 }
