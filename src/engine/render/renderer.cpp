@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/glyph_cache.h"
+#include "engine/render/run_gathering.h"
 #include "engine/render/sprite_geometry.h"
 #include "engine/render/triangle_split.h"
 #include "engine/render/window.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 namespace zorvak {
@@ -500,6 +502,35 @@ struct Renderer::Impl {
                 borrow(items[i - 1], items[i].texture);
     }
 
+    /// The pixels an item can touch: its corners' box, a pixel wider on each side for filtering and rounding.
+    glm::vec4 boxOf(const Item& item) const
+    {
+        glm::vec2 low{std::numeric_limits<float>::max()};
+        glm::vec2 high{std::numeric_limits<float>::lowest()};
+        const auto first = indices.begin() + item.firstIndex;
+        for (auto index = first; index != first + item.indexCount; ++index) {
+            const SDL_FPoint at = vertices[static_cast<std::size_t>(*index)].position;
+            low = glm::min(low, glm::vec2{at.x, at.y});
+            high = glm::max(high, glm::vec2{at.x, at.y});
+        }
+        return {low - 1.0f, high + 1.0f};
+    }
+
+    /// Gathers the runs of each texture and clip, where that changes nothing in the picture (`gatherRuns`).
+    void gatherBatches()
+    {
+        std::vector<RunItem> runItems;
+        runItems.reserve(items.size());
+        for (const auto& item : items)
+            runItems.push_back({item.texture, item.clip, boxOf(item)});
+        const std::vector<std::size_t> order = gatherRuns(runItems);
+        std::vector<Item> gathered;
+        gathered.reserve(items.size());
+        for (const std::size_t i : order)
+            gathered.push_back(items[i]);
+        items.swap(gathered);
+    }
+
     void keepBatch(SDL_Texture* texture, const SDL_Rect& area)
     {
         BatchCopy& copy = keptBatches.emplace_back();
@@ -604,6 +635,7 @@ void Renderer::endFrame()
     impl.drawWaitingSprites();
     std::stable_sort(impl.items.begin(), impl.items.end(), drawsBefore);
     impl.borrowWhiteTexels();
+    impl.gatherBatches();
     if (impl.skipUnchanged) {
         const std::size_t look = impl.look();
         impl.drawn = impl.mustDraw || look != impl.lastLook;
