@@ -220,8 +220,8 @@ void timeScenes(ScriptDriver& driver, Screen& screen, const ScriptCommand& comma
         fmt::print("scene \"{}\": first {:.1f} ms, slowest {:.1f} ms\n", name, entry.first, entry.slowest);
 }
 
-/// Taps a target and paces the frames after it as a display of 60 frames a second would, each drawn and shown,
-/// until the named scene's first frame is shown: what a player waits from the press to the next screen.
+/// Taps a target and paces the frames from the tap on as a display of 60 frames a second would, each drawn and
+/// shown, until the named scene's first frame is shown: what a player waits from the press to the next screen.
 void timeSwitch(ScriptDriver& driver, Screen& screen, const ScriptCommand& command)
 {
     if (command.arguments.size() < 2)
@@ -231,22 +231,31 @@ void timeSwitch(ScriptDriver& driver, Screen& screen, const ScriptCommand& comma
     const auto frame =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(kFrameBudgetMs));
     const auto start = Clock::now();
+    int frames = 0;
+    int framesToArrive = 0;
+    std::optional<double> arrived;
+    driver.setFrameHook([&](double) {
+        screen.drawAndPresent();
+        ++frames;
+        if (arrived)
+            return;
+        if (world().scene().name() == scene) {
+            arrived = millisecondsSince(start);
+            framesToArrive = frames;
+        } else {
+            std::this_thread::sleep_until(start + frames * frame);
+        }
+    });
     driver.run(ScriptCommand{.line = command.line,
                              .verb = "tap",
                              .arguments = {command.arguments[0]},
                              .quoted = {command.quoted.empty() ? false : command.quoted[0]}});
-    int frames = 0;
-    while (true) {
+    while (!arrived && frames < kMostFrames)
         driver.stepFrames(1);
-        screen.drawAndPresent();
-        if (world().scene().name() == scene)
-            break;
-        if (++frames > kMostFrames)
-            ScriptDriver::fail(fmt::format("\"{}\" did not come within {} frames", scene, kMostFrames));
-        std::this_thread::sleep_until(start + frames * frame);
-    }
-    ++frames;
-    fmt::print("switch to \"{}\": {:.1f} ms, {} frames\n", scene, millisecondsSince(start), frames);
+    driver.setFrameHook({});
+    if (!arrived)
+        ScriptDriver::fail(fmt::format("\"{}\" did not come within {} frames", scene, kMostFrames));
+    fmt::print("switch to \"{}\": {:.1f} ms, {} frames\n", scene, *arrived, framesToArrive);
 }
 
 } // namespace

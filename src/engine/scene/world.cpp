@@ -249,6 +249,8 @@ void World::endFrame()
     if (pendingLoad_) {
         const std::string name = *std::exchange(pendingLoad_, std::nullopt);
         replaceScene(name);
+        // A scene loaded directly ends the loads behind a bar: the screen that was waiting for them is gone.
+        asyncLoads_.clear();
     }
     advanceLoads();
     compactLive();
