@@ -230,15 +230,21 @@ void timeSwitch(ScriptDriver& driver, Screen& screen, const ScriptCommand& comma
     constexpr int kMostFrames = 600;
     const auto frame =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(kFrameBudgetMs));
+    // What the screen shows now is already on the atlas in the game, which has been drawing it all along.
+    screen.drawAndPresent();
     const auto start = Clock::now();
     int frames = 0;
     int framesToArrive = 0;
     std::optional<double> arrived;
-    driver.setFrameHook([&](double) {
+    std::string parts;
+    driver.setFrameHook([&](double stepSeconds) {
+        const auto drawStart = Clock::now();
         screen.drawAndPresent();
         ++frames;
         if (arrived)
             return;
+        parts += fmt::format("{}{:.1f}+{:.1f}", parts.empty() ? "" : ", ", stepSeconds * 1000.0,
+                             millisecondsSince(drawStart));
         if (world().scene().name() == scene) {
             arrived = millisecondsSince(start);
             framesToArrive = frames;
@@ -255,7 +261,7 @@ void timeSwitch(ScriptDriver& driver, Screen& screen, const ScriptCommand& comma
     driver.setFrameHook({});
     if (!arrived)
         ScriptDriver::fail(fmt::format("\"{}\" did not come within {} frames", scene, kMostFrames));
-    fmt::print("switch to \"{}\": {:.1f} ms, {} frames\n", scene, *arrived, framesToArrive);
+    fmt::print("switch to \"{}\": {:.1f} ms, {} frames (step+draw ms: {})\n", scene, *arrived, framesToArrive, parts);
 }
 
 } // namespace
