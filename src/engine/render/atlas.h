@@ -23,10 +23,10 @@ struct AtlasSlot {
 /// Large textures shared by many small images (pictures at their shown sizes, letters of text), so that a frame
 /// draws in a few batches. Images go onto shelves of the first page with room; one larger than a page gets a texture
 /// of its own. Every shared page begins with a small white block, from which plain colours are drawn in the same
-/// batch as the page's pictures. When more pages than the budget fill up, everything is dropped at the start of the next frame and
-/// drawn again as needed: the generation tells callers that their slots are gone. The budget follows the window's
-/// size, since what one screen shows grows with its pixels; a screen that alone fills more than the budget keeps
-/// its pages rather than drawing everything again every frame.
+/// batch as the page's pictures. When more pages than the budget fill up, everything is dropped at the start of the
+/// next frame and drawn again as needed: the generation tells callers that their slots are gone. The budget follows the
+/// window's size, since what one screen shows grows with its pixels; a screen that alone fills more than the budget
+/// keeps its pages rather than drawing everything again every frame.
 class Atlas {
 public:
     static constexpr int kPageSize = 2048;
