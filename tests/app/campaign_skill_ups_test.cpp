@@ -16,6 +16,7 @@
 #include "game/core/core_fixture.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
+#include "game/core/ui/button_click_util.h"
 #include "game/data/fixed_stage.h"
 #include "game/skills/projectile/blade.h"
 #include "game/skills/projectile/sniper_arrow.h"
@@ -46,6 +47,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
+        ButtonClickUtil::reset();
         PlayerData record = newStartRecord();
         // Level 5 unlocks the sniper's pick and level 8 the opening shield; the heroes' levels unlock theirs.
         record.PlayerLv = 8;
@@ -210,7 +212,28 @@ TEST_F(CampaignSkillUpsTest, TheBladeAndHealPicksChangeOnlyThePickedSkill)
         takeSkillUp(test.skillUp);
         step(2);
         EXPECT_EQ(skillOf<Skill_AnYeZhiRen>(kStaffAndBlade).isSuperSkill, test.threeBlades) << test.skillUp;
-        EXPECT_EQ(skillOf<Skill_ZhiLiao>(kHealer).额外护盾, test.healShield) << test.skillUp;
+        // The healer's first heal of a wounded ally, with nothing else going on.
+        CampFightManage& scene = *CampFightManage::instance();
+        scene.enemies().front()->get<HeroBase>()->isStatic = true;
+        auto& heal = skillOf<Skill_ZhiLiao>(kHealer);
+        // The heal comes a second into the fight, after the start button has settled.
+        heal.cdCur = 1;
+        for (const Ref<GameObject>& hero : scene.heroes())
+            for (const Ref<SkillBase>& skill : hero->get<HeroBase>()->skillList)
+                if (skill.get() != &heal)
+                    skill->cdCur = kFrameLimit;
+        HeroBase& patient = fighter(kStaffAndBlade);
+        patient.Hp = patient.HpMax / 5;
+        tap("开战", true);
+        int shieldGiven = -1;
+        for (int frame = 0; frame < kFrameLimit && shieldGiven < 0; ++frame) {
+            const int hp = patient.Hp;
+            const int shield = patient.Shield;
+            step();
+            if (patient.Hp > hp)
+                shieldGiven = patient.Shield - shield;
+        }
+        EXPECT_EQ(shieldGiven, test.healShield) << test.skillUp;
     }
 }
 
