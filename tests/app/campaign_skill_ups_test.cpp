@@ -37,7 +37,7 @@ constexpr std::string_view kHealer = "Hero_003";
 constexpr std::string_view kStaffAndBlade = "Hero_004";
 constexpr std::string_view kEnemy = "角斗士";
 constexpr std::string_view kOpeningShield = "开场全体盾";
-/// The enemy stands far off, so that the heroes' own blows reach it long after the first arrow.
+/// The enemy stands far off and still: the heroes walk a while before their own blows could reach it.
 constexpr glm::vec3 kEnemyAt{12, 0, 0};
 constexpr int kWeakEnemyHp = 100;
 constexpr int kFrameLimit = 60 * 30;
@@ -93,7 +93,7 @@ protected:
     }
 
     /// A new run of the first forest stage, as the hub starts it, whose only wave offers `heroes` to pick one after
-    /// the other and then three skill-ups, against one enemy far off.
+    /// the other and then an offer of three skill-ups, against one enemy far off.
     static void openStage(const std::vector<std::string>& heroes)
     {
         ASSERT_TRUE(prepareStage(forestCampaign, 1));
