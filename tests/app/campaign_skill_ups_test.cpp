@@ -19,6 +19,7 @@
 #include "game/core/ui/button_click_util.h"
 #include "game/data/fixed_stage.h"
 #include "game/skills/projectile/blade.h"
+#include "game/skills/projectile/poison_ball.h"
 #include "game/skills/projectile/sniper_arrow.h"
 #include "game/skills/projectile/staff_and_hammer.h"
 #include "game/skills/support/skill_zhi_liao.h"
@@ -41,6 +42,9 @@ constexpr std::string_view kOpeningShield = "开场全体盾";
 constexpr glm::vec3 kEnemyAt{12, 0, 0};
 constexpr int kWeakEnemyHp = 100;
 constexpr int kFrameLimit = 60 * 30;
+constexpr std::string_view kPoisoner = "Hero_007";
+/// The buy button of the coin shop's fifth skill row, the advanced poison ball, in design pixels.
+const std::string kPoisonBallBuy = "1656,260";
 
 class CampaignSkillUpsTest : public CoreTest {
 protected:
@@ -256,6 +260,29 @@ TEST_F(CampaignSkillUpsTest, TheStaffUpgradesTakenInARunReachTheStaffAndANewRunD
     const auto& plainStaff = skillOf<Skill_TanTanLe>(kStaffAndBlade);
     EXPECT_LT(plainStaff.弹的次数, 99) << "a new run starts without the last run's picks";
     EXPECT_LT(plainStaff.反弹的搜索范围, 999999);
+}
+
+TEST_F(CampaignSkillUpsTest, TheAdvancedPoisonBallBoughtInTheCoinShopReachesTheCampaignsPoisonBall)
+{
+    // The poison ball reads the player's advanced form itself, in every mode; its holder learns it at level 7.
+    PlayerData& record = GameMan::Instance().record();
+    record.HeroNames.emplace_back(kPoisoner);
+    record.heroDataList.push_back(HeroData{.HeroCode = std::string(kPoisoner), .Lv = 8});
+    const auto poisonIsAdvanced = [this] {
+        openStage({std::string(kPoisoner), std::string(kHealer)});
+        takeSkillUp(kOpeningShield);
+        step(2);
+        return skillOf<Skill_DuBaoPenShe>(kPoisoner).isSuperSkill;
+    };
+    EXPECT_FALSE(poisonIsAdvanced());
+
+    record.gold = 100;
+    world().loadScene("2CoinShop");
+    step(10);
+    tap("技 能", true);
+    tap(kPoisonBallBuy);
+    EXPECT_EQ(record.gold, 12) << "the advanced poison ball costs 88 gold";
+    EXPECT_TRUE(poisonIsAdvanced());
 }
 
 } // namespace
