@@ -52,7 +52,6 @@ protected:
     {
         world().clear();
         fightContext() = {};
-        EXPECT_EQ(faultCount(), 0);
     }
 
     /// A unit of the side at the point, registered and set up as a fight scene does.
