@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zorvak::testing {
 namespace {
 
@@ -120,7 +122,11 @@ TEST_F(TeleportTest, BlinkingOntoATargetThatStandsOnTheHolderGivesNoNaN)
     skill.rang = 15;
     // Exactly on the holder the planar test fails; put the enemy a hair away.
     enemy.setPosition({1, 1 + 1e-7f, 0});
-    skill.useSkill(holder.obj, enemy.obj);
+    ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj)) << "the blink happens";
+    const glm::vec3 landing = holder.position();
+    EXPECT_TRUE(std::isfinite(landing.x) && std::isfinite(landing.y)) << landing.x << ", " << landing.y;
+    EXPECT_GT(glm::distance(landing, enemy.position()), 0.5f) << "lands beside the target, not on it";
+    EXPECT_FLOAT_EQ(skill.cdCur, skill.cdMax);
     expectUnitsReleased("blink on the spot");
 }
 
