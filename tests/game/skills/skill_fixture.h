@@ -6,6 +6,7 @@
 
 #include "game/core/catalogue/card_catalogue.h"
 #include "game/skills/frame/card_text_source.h"
+#include "game/skills/free_unit_check.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/unit_fixture.h"
 
@@ -62,17 +63,8 @@ protected:
     /// Every unit still in the registry stands at a real place and is free once its skills are over.
     void expectAllUnitsFree()
     {
-        for (GameObject* object : allUnits()) {
-            HeroBase* unit = registry.GetHeroBase(object);
-            const glm::vec3 at = unit->position();
-            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << object->name();
-            if (!unit->isLive)
-                continue;
-            EXPECT_FALSE(unit->isStatic) << object->name();
-            EXPECT_FALSE(unit->isSpellChannel) << object->name();
-            EXPECT_FALSE(unit->is无敌) << object->name();
-            EXPECT_TRUE(unit->IsBeFind) << object->name();
-        }
+        for (GameObject* object : allUnits())
+            expectFree(*registry.GetHeroBase(object), "");
     }
 
     std::vector<GameObject*> allUnits() const

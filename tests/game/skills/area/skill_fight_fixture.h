@@ -5,6 +5,7 @@
 // are done: no fault, no position that is not a number, nobody left held, locked, invincible or hidden.
 
 #include "engine/scene/world.h"
+#include "game/skills/free_unit_check.h"
 #include "game/units/common/fight_show.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/unit_fixture.h"
@@ -102,18 +103,8 @@ protected:
     /// Every unit present: a number for a position, and free once nothing holds it.
     void expectAllFree(const std::string& context)
     {
-        for (HeroBase* unit : allUnits()) {
-            const glm::vec3 at = unit->position();
-            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << context;
-            if (!unit->isLive)
-                continue;
-            EXPECT_FALSE(unit->isStatic) << context << " " << unit->object().name();
-            EXPECT_FALSE(unit->isSpellChannel) << context << " " << unit->object().name();
-            EXPECT_FALSE(unit->is无敌) << context;
-            EXPECT_TRUE(unit->IsBeFind) << context;
-            EXPECT_TRUE(unit->object().activeSelf()) << context << " hidden";
-            EXPECT_FALSE(unit->is控制免疫) << context;
-        }
+        for (HeroBase* unit : allUnits())
+            expectFree(*unit, context);
     }
 
     /// Copies of the template whose last path part is `name`.

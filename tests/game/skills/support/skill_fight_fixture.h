@@ -5,6 +5,7 @@
 // once its skills are gone.
 
 #include "engine/scene/registry.h"
+#include "game/skills/free_unit_check.h"
 #include "game/skills/summon/skill_zhao_huan_dong_wu.h"
 #include "game/skills/summon/skill_zhao_huan_hao_zhu.h"
 #include "game/skills/summon/skill_zhao_huan_zong_xiong.h"
@@ -14,6 +15,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -87,21 +89,17 @@ protected:
     }
 
     /// Keeps a unit out of the fight's decisions, so that only the skill under test acts on it.
-    static void hold(HeroBase& unit) { unit.isStatic = true; }
+    void hold(HeroBase& unit)
+    {
+        unit.isStatic = true;
+        held_.push_back(&unit);
+    }
 
     /// Every unit still present: a finite position, and nothing that only a running skill may leave on it.
     void expectUnitsReleased(const std::string& context)
     {
-        for (HeroBase* unit : units_) {
-            const glm::vec3 at = unit->position();
-            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << context;
-            if (!unit->isLive)
-                continue;
-            EXPECT_TRUE(unit->IsBeFind) << context << " " << unit->object().name();
-            EXPECT_FALSE(unit->is无敌) << context;
-            EXPECT_FALSE(unit->isSpellChannel) << context;
-            EXPECT_EQ(unit->is晕眩免疫, unit->src晕眩免疫) << context;
-        }
+        for (HeroBase* unit : units_)
+            expectFree(*unit, context, std::ranges::find(held_, unit) != held_.end());
     }
 
     /// Removes every skill copy, as the clean-up between waves does, by the copies' names.
@@ -118,6 +116,7 @@ protected:
 private:
     int placed_ = 0;
     std::vector<HeroBase*> units_;
+    std::vector<HeroBase*> held_;
 };
 
 } // namespace zorvak::testing

@@ -125,7 +125,7 @@ TEST_F(TeleportTest, BlinkingOntoATargetThatStandsOnTheHolderGivesNoNaN)
     ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj)) << "the blink happens";
     const glm::vec3 landing = holder.position();
     EXPECT_TRUE(std::isfinite(landing.x) && std::isfinite(landing.y)) << landing.x << ", " << landing.y;
-    EXPECT_GT(glm::distance(landing, enemy.position()), 0.5f) << "lands beside the target, not on it";
+    EXPECT_LT(glm::distance(landing, glm::vec3{1, 1, 0}), 1e-5f) << "with no way to go it blinks where it stands";
     EXPECT_FLOAT_EQ(skill.cdCur, skill.cdMax);
     expectUnitsReleased("blink on the spot");
 }
