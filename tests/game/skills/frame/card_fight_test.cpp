@@ -48,15 +48,6 @@ protected:
         registry.isCanFight = false;
         stepFor(10);
     }
-
-    /// Removes every skill copy, as the wave clean-up does by the copies' names.
-    void clearSkillCopies()
-    {
-        for (const auto& root : world().scene().roots())
-            if (root->name().ends_with("(Clone)"))
-                root->destroy();
-        world().step();
-    }
 };
 
 TEST_F(CardFightTest, EveryCardAtEveryLevelFightsOnBothKindsOfHolder)
@@ -77,9 +68,9 @@ TEST_F(CardFightTest, EveryCardAtEveryLevelFightsOnBothKindsOfHolder)
                         EXPECT_GT(dummy.TotalBeDamage + other.TotalBeDamage, 0) << "the card had its effect";
                     }
                     settle();
-                    expectAllUnitsFree();
+                    expectAllFree();
                     clearSkillCopies();
-                    expectAllUnitsFree();
+                    expectAllFree();
                     resetField();
                 }
 }
@@ -123,7 +114,7 @@ TEST_F(CardFightTest, PassiveCardsFightAtEveryLevel)
                 ASSERT_NE(attachCard(unit, name, level), nullptr);
                 holder("P2", {2, 0, 0}, drawn);
                 stepFor(15);
-                expectAllUnitsFree();
+                expectAllFree();
                 resetField();
             }
 }
@@ -153,9 +144,9 @@ TEST_F(CardFightTest, SeededRandomFightsLeaveEveryoneFree)
         }
         stepFor(40);
         settle();
-        expectAllUnitsFree();
+        expectAllFree();
         clearSkillCopies();
-        expectAllUnitsFree();
+        expectAllFree();
         resetField();
     }
 }

@@ -135,7 +135,7 @@ TEST_P(CardFightTest, FightsWithoutFaultAndShowsItsEffect)
     }
     clearSkillCopies();
     stepFor(kAfterClearSeconds);
-    expectUnitsReleased(std::string(card.path));
+    expectAllFree(std::string(card.path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardFightTest,
@@ -188,7 +188,7 @@ TEST_P(RandomCardFightTest, SeededFightsOfRandomCardsLeaveNobodyHeld)
     }
     clearSkillCopies();
     stepFor(kAfterClearSeconds);
-    expectUnitsReleased("seed " + std::to_string(GetParam()));
+    expectAllFree("seed " + std::to_string(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomCardFightTest, ::testing::Range(1, 31));

@@ -5,13 +5,12 @@
 // once its skills are gone.
 
 #include "engine/scene/registry.h"
-#include "game/skills/free_unit_check.h"
+#include "game/skills/skill_fixture.h"
 #include "game/skills/summon/skill_zhao_huan_dong_wu.h"
 #include "game/skills/summon/skill_zhao_huan_hao_zhu.h"
 #include "game/skills/summon/skill_zhao_huan_zong_xiong.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
-#include "game/units/unit_fixture.h"
 
 #include <glm/common.hpp>
 
@@ -21,8 +20,6 @@
 #include <vector>
 
 namespace zorvak::testing {
-
-enum class Drawn { Sprite, Skeleton };
 
 inline constexpr UnitRecipe kSummonRecipe{
     .name = "测试召唤物", .career = "战士", .maxHp = 900, .damage = 40, .attackCD = 1.8f, .attackType = 1};
@@ -57,23 +54,15 @@ inline void useTestSummons(SkillBase& skill)
         bear->震退技能 = kTestSkill;
 }
 
-class SupportFightFixture : public UnitFixture {
+/// The skill fixture with holders whose recipe says how they are drawn, and skills given from their templates.
+class SupportFightFixture : public SkillFixture {
 protected:
     PlainUnit& place(const std::string& tag, glm::vec3 at, Drawn drawn = Drawn::Sprite,
                      UnitRecipe recipe = kMeleeRecipe)
     {
-        const bool skeleton = drawn == Drawn::Skeleton;
-        if (skeleton)
+        if (drawn == Drawn::Skeleton)
             recipe.look = LookKind::Skeleton;
-        GameObject& object = world().createObject(tag + "_unit_" + std::to_string(++placed_));
-        object.transform().setPosition(at);
-        object.add<RecordingLook>(skeleton);
-        object.add<BoxCollider>();
-        auto& unit = object.add<PlainUnit>(recipe);
-        object.setTag(tag);
-        unit.teamManager = &registry;
-        registry.SwitchTeam(object);
-        unit.InitHpBar(object);
+        PlainUnit& unit = spawn(tag, at, recipe, drawn);
         units_.push_back(&unit);
         return unit;
     }
@@ -88,35 +77,10 @@ protected:
         return *typed;
     }
 
-    /// Keeps a unit out of the fight's decisions, so that only the skill under test acts on it.
-    void hold(HeroBase& unit)
-    {
-        unit.isStatic = true;
-        held_.push_back(&unit);
-    }
-
-    /// Every unit still present: a finite position, and nothing that only a running skill may leave on it.
-    void expectUnitsReleased(const std::string& context)
-    {
-        for (HeroBase* unit : units_)
-            expectFree(*unit, context, std::ranges::find(held_, unit) != held_.end());
-    }
-
-    /// Removes every skill copy, as the clean-up between waves does, by the copies' names.
-    static void clearSkillCopies()
-    {
-        for (const auto& root : world().scene().roots())
-            if (root->name().ends_with("(Clone)"))
-                root->destroy();
-        world().step();
-    }
-
     const std::vector<HeroBase*>& units() const { return units_; }
 
 private:
-    int placed_ = 0;
     std::vector<HeroBase*> units_;
-    std::vector<HeroBase*> held_;
 };
 
 } // namespace zorvak::testing

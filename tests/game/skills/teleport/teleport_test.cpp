@@ -127,7 +127,7 @@ TEST_F(TeleportTest, BlinkingOntoATargetThatStandsOnTheHolderGivesNoNaN)
     EXPECT_TRUE(std::isfinite(landing.x) && std::isfinite(landing.y)) << landing.x << ", " << landing.y;
     EXPECT_LT(glm::distance(landing, glm::vec3{1, 1, 0}), 1e-5f) << "with no way to go it blinks where it stands";
     EXPECT_FLOAT_EQ(skill.cdCur, skill.cdMax);
-    expectUnitsReleased("blink on the spot");
+    expectAllFree("blink on the spot");
 }
 
 } // namespace
