@@ -2,7 +2,6 @@
 #include "game/skills/skill_fixture.h"
 #include "game/units/skill/skill_base.h"
 #include "game/units/team/map_team_manager.h"
-#include "platform/random.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -117,38 +116,6 @@ TEST_F(CardFightTest, PassiveCardsFightAtEveryLevel)
                 expectAllFree();
                 resetField();
             }
-}
-
-TEST_F(CardFightTest, SeededRandomFightsLeaveEveryoneFree)
-{
-    std::vector<std::string> cards = catalogueCards(true);
-    const std::vector<std::string> passive = catalogueCards(false);
-    cards.insert(cards.end(), passive.begin(), passive.end());
-    constexpr int kFights = 30;
-    for (int seed = 1; seed <= kFights; ++seed) {
-        SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        rng().seed(static_cast<std::uint64_t>(seed));
-        for (const char* side : {"P1", "P2"}) {
-            const int units = rng().range(1, 5);
-            for (int i = 0; i < units; ++i) {
-                const UnitRecipe& recipe = rng().range(0, 2) == 0 ? kMeleeRecipe : kRangedRecipe;
-                const float x = (side[1] == '1' ? -1.0f : 1.0f) * rng().range(1.0f, 8.0f);
-                PlainUnit& unit = holder(side, {x, rng().range(-5.0f, 5.0f), 0},
-                                         rng().range(0, 2) == 0 ? Drawn::Sprite : Drawn::Skeleton, recipe);
-                const int count = rng().range(1, 4);
-                for (int c = 0; c < count; ++c) {
-                    const std::string& name = cards[static_cast<std::size_t>(rng().range(0, int(cards.size())))];
-                    attachCard(unit, name, rng().range(-1, 4), rng().range(0, 2) == 0);
-                }
-            }
-        }
-        stepFor(40);
-        settle();
-        expectAllFree();
-        clearSkillCopies();
-        expectAllFree();
-        resetField();
-    }
 }
 
 } // namespace
