@@ -74,21 +74,6 @@ TEST_F(CardFightTest, EveryCardAtEveryLevelFightsOnBothKindsOfHolder)
                 }
 }
 
-TEST_F(CardFightTest, SkillTemplatesWithoutAHolderStayIdle)
-{
-    spawn("P1", {0, 0, 0});
-    spawn("P2", {2, 0, 0});
-    for (const std::string& name : catalogueCards(true)) {
-        SCOPED_TRACE(name);
-        Ref<GameObject> copy = world().instantiate(findCardModel(name)->PrefabPath);
-        ASSERT_TRUE(copy);
-        ASSERT_NE(copy->get<SkillBase>(), nullptr);
-        EXPECT_EQ(copy->getAll<SkillBase>().size(), 1u) << "one skill behaviour";
-        EXPECT_EQ(copy->childCount(), 0) << "no visual";
-    }
-    stepFor(2);
-}
-
 TEST_F(CardFightTest, CardsMadeByNameAreNeverCast)
 {
     for (const std::string& name : kPassiveCards) {

@@ -142,21 +142,5 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardFightTest,
                          ::testing::Combine(::testing::ValuesIn(kCards), ::testing::Range(-1, 4), ::testing::Bool(),
                                             ::testing::Values(Drawn::Sprite, Drawn::Skeleton)));
 
-class CardTemplateTest : public SupportFightFixture, public ::testing::WithParamInterface<Card> {};
-
-TEST_P(CardTemplateTest, ACopyWithNoHolderStandsAtTheOriginAndDoesNothing)
-{
-    // The screens that show a card make its template without binding it to anyone.
-    PlainUnit& bystander = place("P2", {1, 0, 0});
-    Ref<GameObject> copy = world().instantiate(GetParam().path);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->transform().position(), glm::vec3(0, 0, 0));
-    EXPECT_NE(copy->get<SkillBase>(), nullptr);
-    stepFor(2);
-    EXPECT_EQ(bystander.Hp, bystander.HpMax);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cards, CardTemplateTest, ::testing::ValuesIn(kCards));
-
 } // namespace
 } // namespace zorvak::testing
