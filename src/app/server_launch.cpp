@@ -87,9 +87,11 @@ std::vector<std::string> redeemCodes(const Settings& settings)
 
 void declareServerSettings(Settings& settings)
 {
-    settings.declare({.key = kRedeemCodesSetting,
-                      .description = "The redeem codes that the game's own server accepts, separated by commas.",
-                      .secret = true});
+    settings.declare(
+        {.key = kRedeemCodesSetting,
+         .description =
+             "The redeem codes that the game's own server accepts, separated by commas; the hub asks only about codes that begin with K.",
+         .secret = true});
 }
 
 bool startLocalServer(Settings& settings, ServerStart start)

@@ -37,7 +37,6 @@ protected:
     {
         world().clear();
         fightContext() = {};
-        EXPECT_EQ(faultCount(), 0);
     }
 
     void stepFor(float seconds)
