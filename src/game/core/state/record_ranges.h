@@ -12,8 +12,9 @@ namespace zorvak {
 
 struct PlayerData;
 
-/// Counts and currencies stay far enough below 2^31 that any sum of rewards the game pays fits.
-inline constexpr int kMostOfACount = 999'999'999;
+/// Counts and currencies stay far enough below 2^31 that any sum of rewards the game pays, and any of the game's
+/// products of a count with a price or a percentage (up to a hundred), fits.
+inline constexpr int kMostOfACount = 9'999'999;
 /// A level or a stage number: far above anything the game reaches, far below any product that could overflow.
 inline constexpr int kMostOfALevel = 9'999;
 
