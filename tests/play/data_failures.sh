@@ -97,11 +97,15 @@ if tmpfs record_not_kept 8m 32; then
     cp -a "$work/damaged/." "$work/record_not_kept/"
     i=0
     while (: >"$work/record_not_kept/filler$i") 2>/dev/null; do i=$((i + 1)); done
-    # Two inodes for the store's write-ahead log and index, so that the store opens and only the backup fails.
-    rm "$work/record_not_kept/filler0" "$work/record_not_kept/filler1"
+    # Inodes for the store's write-ahead log and index and for the stage list, so that the store opens and saves, and
+    # only the backup fails.
+    rm "$work/record_not_kept/filler0" "$work/record_not_kept/filler1" "$work/record_not_kept/filler2"
     # shellcheck disable=SC2086
-    play record_not_kept "wait 1.5|expect \"⚠️ 存档无法读取，也无法另存备份：这次游戏的进度不会保存，以免盖掉旧存档\"|look|tap \"开始冒险\"|wait 2" \
-        $offline
+    play record_not_kept "wait 1.5|expect \"⚠️ 存档无法读取，也无法另存备份：这次游戏的进度不会保存，以免盖掉旧存档\"|look" $offline
+    # Once more on the same disk, into the first stage, which saves the new player's record.
+    ln -s "$work/record_not_kept" "$work/record_not_kept_played"
+    # shellcheck disable=SC2086
+    play record_not_kept_played "wait 1.5|tap \"开始冒险\"|wait-scene \"3_ZhanYiMap\"|wait 2" $offline
     stored record_not_kept PCPlayerData5 '{"gold":'
 fi
 
