@@ -66,7 +66,8 @@ constexpr std::array kGearRanges{
 };
 
 constexpr std::array kHeroRanges{
-    IntRange<HeroData>{.name = "Lv", .field = &HeroData::Lv, .low = 1, .high = kMostOfALevel},
+    // Level 0 is a hero whose shards have not unlocked it yet.
+    IntRange<HeroData>{.name = "Lv", .field = &HeroData::Lv, .low = 0, .high = kMostOfALevel},
     IntRange<HeroData>{.name = "碎片Count", .field = &HeroData::碎片Count, .low = 0, .high = kMostOfACount},
     IntRange<HeroData>{.name = "品质Lv", .field = &HeroData::品质Lv, .low = 0, .high = kMostOfALevel},
     IntRange<HeroData>{.name = "CurExp", .field = &HeroData::CurExp, .low = 0, .high = kMostOfACount},
