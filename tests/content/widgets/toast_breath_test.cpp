@@ -47,15 +47,22 @@ Breath watchToast(PanelToast& toast, float timeScale)
 
 // The toast's breath follows the game clock and holds full opacity only when a frame happens to land on the peak;
 // that is meant to be a rare sight, not a blink at every breath.
-class ToastBreath : public CoreTest {};
+class ToastBreath : public CoreTest {
+protected:
+    static PanelToast* makeToast()
+    {
+        PanelToast* made = nullptr;
+        world().buildThenCreate([&] {
+            SceneBuilder scene(world().scene());
+            made = scene.place(scene.canvas("canvas", 10), Anchor::Center, {0, 0}, toast()).get<PanelToast>();
+        });
+        return made;
+    }
+};
 
 TEST_F(ToastBreath, TheScenesToastSeldomHoldsItsPeakAndNeverDropsInOneFrame)
 {
-    PanelToast* made = nullptr;
-    world().buildThenCreate([&] {
-        SceneBuilder scene(world().scene());
-        made = scene.place(scene.canvas("canvas", 10), Anchor::Center, {0, 0}, toast()).get<PanelToast>();
-    });
+    PanelToast* made = makeToast();
     ASSERT_NE(made, nullptr);
     ASSERT_TRUE(made->text_content);
     // A frame's change of the breath itself, with some room.
@@ -64,6 +71,23 @@ TEST_F(ToastBreath, TheScenesToastSeldomHoldsItsPeakAndNeverDropsInOneFrame)
         const Breath seen = watchToast(*made, speed);
         EXPECT_LE(seen.holds, 1) << "at speed " << speed;
         EXPECT_LE(seen.steepestDrop, breathStep * speed) << "at speed " << speed;
+    }
+}
+
+// The game clock runs for the whole session: hours into it, the breath still lands on its peak as seldom.
+TEST_F(ToastBreath, HoursIntoTheSessionTheToastStillSeldomHoldsItsPeak)
+{
+    PanelToast* made = makeToast();
+    ASSERT_NE(made, nullptr);
+    constexpr float kMinuteAStep = 60 * kFramesPerSecond;
+    constexpr int kHours = 6;
+    world().setTimeScale(kMinuteAStep);
+    for (int minute = 0; minute < kHours * 60; ++minute)
+        world().step();
+    EXPECT_GE(world().time().gameTime, kHours * 3600.0);
+    for (const float speed : {1.0f, 2.0f}) {
+        const Breath seen = watchToast(*made, speed);
+        EXPECT_LE(seen.holds, 1) << "at speed " << speed;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "content/scenes/campaign/fight_hud.h"
 #include "content/scenes/campaign/hero_first_panel.h"
 #include "content/scenes/campaign/skill_to_hero_panel.h"
+#include "content/scenes/campaign/toast_spot.h"
 #include "content/widgets/basic_widgets.h"
 #include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
@@ -47,6 +48,11 @@ constexpr float kLookCaptionRight = 16;
 /// The deployment's tip and look button stand under the wave bar, which stays over every phase.
 constexpr float kBelowWaveBar = 208;
 constexpr int kToastOrder = 30;
+// The toast's lower edge in each phase: under the offer panel, between the deployed line-up and the start button,
+// and over the fight's side list.
+constexpr float kToastUnderOffers = 56;
+constexpr float kToastUnderLineup = 240;
+constexpr float kToastOverSideList = 264;
 
 const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
 
@@ -222,10 +228,14 @@ void buildCampaignScene(SceneBuilder& scene)
     GameObject& fightUi = addFightCanvas(scene, speed, view);
     GameObject& result = addResultCanvas(scene, view);
     scene.object("endPanel");
-    // Hints and refusals show over every phase, the result included, under the wave bar: in the fight the camera
-    // draws the units to the middle, and the deployment's tip there says the same kind of thing.
-    GameObject& messages =
-        scene.place(scene.canvas("Canvas_Toast", kToastOrder), Anchor::Top, {0, -kBelowWaveBar}, toast());
+    // Hints and refusals show over every phase, the result included, each time where that phase leaves room.
+    GameObject& toasts = scene.canvas("Canvas_Toast", kToastOrder);
+    GameObject& messages = scene.place(toasts, Anchor::Bottom, {0, kToastOverSideList}, toast());
+    auto& spot = toasts.add<ToastSpot>();
+    spot.toast = &rectTransformOf(messages);
+    spot.spots = {{.phase = &pick, .bottom = kToastUnderOffers},
+                  {.phase = &deploy, .bottom = kToastUnderLineup},
+                  {.phase = &fightUi, .bottom = kToastOverSideList}};
 
     GameObject& controller = scene.object("CampFightManage");
     auto& fight = controller.add<CampFightManage>();

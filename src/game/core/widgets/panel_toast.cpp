@@ -76,8 +76,11 @@ void PanelToast::SetUIAplha(float alpha)
 
 float PanelToast::breathAlpha() const
 {
-    const auto now = static_cast<float>(world().time().gameTime);
-    const float wave = std::clamp(triangleWave(now * 2 / breathCycle), 0.0f, 1.0f);
+    // The breath's place within its period is taken on the full clock: a float clock hours into a session moves in
+    // steps so coarse that a frame lands right on the peak at every tenth breath or so.
+    const double breaths = world().time().gameTime * 2 / static_cast<double>(breathCycle);
+    const auto phase = static_cast<float>(breaths - 2 * std::floor(breaths / 2));
+    const float wave = std::clamp(triangleWave(phase), 0.0f, 1.0f);
     return minAlpha + (maxAlpha - minAlpha) * wave;
 }
 
