@@ -138,8 +138,10 @@ void addOffers(SceneBuilder& scene, GameObject& parent, CardShop& shop, float to
                         "刷新", ButtonRole::Other, [&shop] { shop.Btn_RefreshCards(); }, {248, 96}, "btn_refresh"));
     shop.Text_刷新价格 = labelSink(scene.place(
         refresh, Anchor::Right, {-20, 4},
-        text("(1)", {56, 40}, {.size = theme::text::kSmall, .color = theme::color::kLight, .bold = true, .wrap = false},
-             "Text_刷新价格")));
+        text(
+            "(1)", {56, 40},
+            {.size = theme::text::kSmall, .color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false},
+            "Text_刷新价格")));
     GameObject& lockHint =
         scene.place(parent, Anchor::Top, {0, top - 284}, panel(theme::picture::kOverlay, {560, 48}, "lockHint"));
     lockHint.get<Image>()->raycastTarget = false;
