@@ -1,6 +1,9 @@
 #include "content/scenes/shop/shop_layout.h"
 
+#include "content/scenes/shop/drop_glow.h"
+
 #include "content/builder/scene_builder.h"
+#include "content/scenes/shop/drop_glow.h"
 #include "content/scenes/shop/shop_panels.h"
 #include "content/scenes/shop/shop_templates.h"
 #include "content/widgets/basic_widgets.h"
@@ -29,6 +32,9 @@ using theme::ButtonRole;
 constexpr glm::vec2 kOfferSlot{184, 272};
 constexpr glm::vec2 kHeroPanel{368, 236};
 constexpr float kCardGap = 8;
+const Color kWellColor = Color::hex("#3B2A2240");
+/// A container that would take the dragged card: gold, the colour of the screen's action, half seen through.
+const Color kWellLitColor = Color::hex("#F5B83D99");
 constexpr int kStorageColumns = 10;
 constexpr float kStorageWidth = 1200;
 constexpr float kStorageHeading = 60;
@@ -47,7 +53,10 @@ Widget cardContainer(std::string name, std::string_view tag, int columns, int ro
             // The whole area takes drops; the cards sit in rows of cells in its middle.
             rectTransformOf(made).setSizeDelta(area);
             auto& well = made.add<Image>();
-            well.color = Color::hex("#3B2A2240");
+            well.color = kWellColor;
+            auto& glow = made.add<DropGlow>();
+            glow.idle = kWellColor;
+            glow.lit = kWellLitColor;
             auto& grid = made.add<GridLayout>();
             grid.cellSize = kCardSize;
             grid.spacing = {kCardGap, kCardGap};
