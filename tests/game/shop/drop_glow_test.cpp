@@ -30,7 +30,10 @@ TEST_F(ShopTest, WhileACardIsDraggedTheContainersThatWouldTakeItLightUp)
         bool heroes[3];
     };
     const Case cases[] = {
-        {"a level-2 card from the first hero: the storage and the hero with room", 0, "火焰冲击", true,
+        {"a level-2 card from the first hero: the storage and the hero with room",
+         0,
+         "火焰冲击",
+         true,
          {false, true, false}},
         {"a level-1 card never leaves its hero", 0, "刚毅", false, {false, false, false}},
         {"from the storage any hero with room takes it", -1, "雷击", false, {true, true, false}},

@@ -32,7 +32,8 @@ constexpr Color kPassedGround{0.72f, 0.95f, 0.6f, 1};
 // The trap upgrades' own icons, drawn with the card icons.
 constexpr std::string_view kUpgradeIcons = "Icon/进阶_";
 
-const TextLook kCellName{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = theme::text::kSmall};
+const TextLook kCellName{
+    .size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = theme::text::kSmall};
 
 /// An unlock cell: its frame pressed as a button, the icon on it, the name under it.
 UnlockCellRefs unlockCell(GameObject& parent, Anchor anchor, glm::vec2 offset, std::string name,
