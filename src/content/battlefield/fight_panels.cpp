@@ -183,6 +183,12 @@ Widget startInfoPanel(std::string name)
         GameObject& heading = placeIn(made, Anchor::Top, {0, -24}, title("", {size.x - 96, 64}, "text_playerName"));
         controller.text_playerName = heading.get<Label>();
         controller.itemList = placeIn(made, Anchor::Top, {0, -104}, rowList({kStartRowSize.x, size.y - 136}));
+        auto& fit = made.add<FitToRows>();
+        fit.list = controller.itemList;
+        fit.rowHeight = kStartRowSize.y;
+        fit.spacing = theme::kStep;
+        fit.around = kAboveRows + kBelowRows;
+        fit.keepTop = true;
         // Until a line-up fills it, the panel says that one is on its way rather than standing bare.
         GameObject& note = placeIn(made, Anchor::Center, {0, 0},
                                    text("对手正在赶来…", {size.x - 96, 56},
