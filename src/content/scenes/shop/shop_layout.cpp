@@ -243,7 +243,9 @@ GameObject& addShopOverlays(SceneBuilder& scene, CardShop& shop, bool offersHero
     placeInfoPanel(scene, overlay);
     placeRecipeTable(scene, overlay, shop);
     placeSkillDetail(scene, overlay, shop);
-    scene.place(overlay, Anchor::Bottom, {0, 200}, toast());
+    // In the free column right of the hero panels, between the refresh and the recipe buttons: a toast over the
+    // bottom would hide the cards of the storage box and of the heroes that the player is looking at.
+    scene.place(overlay, Anchor::Right, {-24, 0}, toast());
 
     scene.canvas(std::string(Card::kDragLayer), kDragLayerOrder);
     return overlay;
