@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/view/scene_camera.h"
 #include "game/core/widgets/panel_hint_text.h"
@@ -31,6 +32,8 @@ constexpr int kGridWidth = 82;
 constexpr int kGridDepth = 50;
 constexpr float kGridNode = 0.5f;
 constexpr glm::vec2 kCameraButton{288, 80};
+constexpr glm::vec2 kClockPlate{200, 64};
+const Color kClockPlateColor = Color::hex("#0E0A10");
 constexpr glm::vec2 kResultSheet{1280, 744};
 // The result sheet sits between the camera strip and the speed strip, so that neither peeks out cut off.
 constexpr float kResultSheetDrop = 56;
@@ -72,7 +75,12 @@ void addTop(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round)
     GameObject& bar = scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {560, 88}, "topBar"));
     round.text_当前回合 =
         labelOf(scene.place(bar, Anchor::Left, {24, 0}, text("", {296, 64}, kLight, "text_当前回合")));
-    GameObject& clockObject = scene.place(bar, Anchor::Right, {-24, 0}, text("01:00", {200, 64}, kLight, "countdown"));
+    // The clock's grey before Go and its red near the end are the rules' colours; both read on this near-black plate.
+    GameObject& plate = scene.place(bar, Anchor::Right, {-24, 0}, holder(kClockPlate, "countdownPlate"));
+    plate.add<Image>().color = kClockPlateColor;
+    GameObject& clockObject =
+        scene.place(plate, Anchor::Center, {0, 0},
+                    text("01:00", {200, 64}, {.color = theme::color::kLight, .bold = true}, "countdown"));
     auto& countdown = clockObject.add<CountdownSingleton>();
     countdown.countdownText = clockObject.get<Label>();
     round.countdownObject = clockObject;

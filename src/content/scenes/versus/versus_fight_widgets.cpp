@@ -149,6 +149,7 @@ GameObject& addControlsOf(SceneBuilder& scene, GameObject& canvas, Speed& speed,
             canvas, Anchor::BottomRight, {x, 24},
             button(
                 it->caption, ButtonRole::Other, [&speed, press] { (speed.*press)(); }, kSpeedButton, it->name));
+        showOffAsChosen(made);
         speed.*(it->slot) = made.get<Button>();
         x -= kSpeedButton.x + theme::kStep;
     }

@@ -247,6 +247,21 @@ void Card::onEndDrag(const PointerEvent& event)
         dropInStorage(*target);
 }
 
+bool Card::wouldSettleIn(const GameObject& container) const
+{
+    if (!isDragging || (old_parent && old_parent.get() == &container))
+        return false;
+    const CardHost* host = CardHost::current();
+    const bool versus = host && host->isVersusShop();
+    if (old_tag == kHeroPanelTag && skillCard && skillCard->CardLv == 1 && versus)
+        return false;
+    if (isHeroPanel(&container))
+        return liveCardCount(container) < kHeroPanelLimit;
+    if (container.compareTag(kStorageTag))
+        return liveCardCount(container) < kStorageLimit;
+    return false;
+}
+
 void Card::dropOnHeroPanel(GameObject& panel)
 {
     if (liveCardCount(panel) >= kHeroPanelLimit)

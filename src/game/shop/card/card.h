@@ -73,6 +73,10 @@ public:
     /// Finishes the glide of every card still gliding into the storage box, so that a hand-over counts it there.
     static void settleGlidingCards();
 
+    /// Whether a drop on the container would settle the card there: it is not the card's own container, it has room,
+    /// and it is not a level-1 card leaving its hero in a versus shop. What a drag lights up for the player.
+    bool wouldSettleIn(const GameObject& container) const;
+
     void onPointerClick(const PointerEvent& event) override;
     void onBeginDrag(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
