@@ -167,7 +167,6 @@ ClimbRecord masterFor(ServerStore& store, int score)
 
 Answer getLadderData(const Request& request)
 {
-    ServerStore::Snapshot snapshot(request.store);
     int score = request.number("score");
     std::vector<Candidate> candidates =
         closest(request.store.nearLadders(score, nearCandidates, request.tieBreak()), score, 1);

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "server/json_text.h"
+#include "server/ladder_index.h"
 #include "server/lineup.h"
 #include "server/lineup_generator.h"
 #include "server/tower_tiers.h"
@@ -65,7 +66,7 @@ CREATE TABLE IF NOT EXISTS event_log (
 
 // Matchmaking chooses by columns that stand behind the line-up in a row, so with version 1's indexes it read the
 // whole of every candidate's line-up; the indexes above hold all that it chooses by (`playable` too, or SQLite reads
-// the row for it).
+// the row for it), and so does the ladder's index in memory, which is read from `ladder_near` at every start.
 const char* const fromVersion1 = R"sql(
 ALTER TABLE ladder RENAME COLUMN json TO json_text;
 UPDATE ladder SET json_text = json_string_text(json_text);
@@ -219,6 +220,8 @@ std::vector<Candidate> nearest(std::vector<Candidate> above, std::vector<Candida
 
 struct ServerStore::Database {
     sqlite3* connection = nullptr;
+    /// The playable ladder records inserted since the last commit, for matchmaking's index once they are stored.
+    std::vector<LadderIndex::Entry> insertedLadders;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
     SharedRandom& shuffles;
 
@@ -267,6 +270,7 @@ struct ServerStore::Database {
 
     int insertLadder(const LadderUpload& upload)
     {
+        const std::int32_t turn = shuffle();
         prepare("INSERT INTO ladder (user_name, score, json_text, create_time, play_pos, map_name, playable, shuffle) "
                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
             .bind(1, upload.userName)
@@ -276,9 +280,30 @@ struct ServerStore::Database {
             .bind(5, upload.playPos)
             .bind(6, upload.mapName)
             .bind(7, upload.playable ? 1 : 0)
-            .bind(8, shuffle())
+            .bind(8, turn)
             .run();
-        return insertedId();
+        const int id = insertedId();
+        if (upload.playable)
+            insertedLadders.push_back({.score = upload.score,
+                                       .shuffle = turn,
+                                       .id = id,
+                                       .userName = upload.userName,
+                                       .mapName = upload.mapName});
+        return id;
+    }
+
+    /// Every playable ladder record, for matchmaking's index.
+    std::vector<LadderIndex::Entry> playableLadders()
+    {
+        Statement rows = prepare("SELECT score, shuffle, id, user_name, map_name FROM ladder WHERE playable = 1");
+        std::vector<LadderIndex::Entry> read;
+        while (rows.step())
+            read.push_back({.score = rows.integer(0),
+                            .shuffle = rows.integer(1),
+                            .id = rows.integer(2),
+                            .userName = rows.text(3),
+                            .mapName = rows.text(4)});
+        return read;
     }
 
     int insertClimb(const ClimbUpload& upload)
@@ -413,7 +438,8 @@ struct ServerStore::Database {
     }
 };
 
-ServerStore::ServerStore(const std::filesystem::path& file, std::uint64_t seed) : file_(file), shuffles_(seed)
+ServerStore::ServerStore(const std::filesystem::path& file, std::uint64_t seed)
+    : file_(file), shuffles_(seed), ladders_(std::make_unique<LadderIndex>())
 {
     // SQLite counts its memory under one lock that every connection's every allocation takes, which is what many
     // matchmaking threads at once end up waiting for. The count can only be turned off before the first database
@@ -421,6 +447,8 @@ ServerStore::ServerStore(const std::filesystem::path& file, std::uint64_t seed) 
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     auto first = std::make_unique<Database>(shuffles_);
     first->open(file, true);
+    first->insertedLadders.clear();
+    ladders_->add(first->playableLadders());
     idle_.push_back(std::move(first));
 }
 
@@ -529,24 +557,29 @@ void ServerStore::write(const std::function<void(Database&)>& work)
 void ServerStore::commit(const std::vector<PendingWrite*>& batch)
 {
     Lease database = borrow();
+    std::vector<LadderIndex::Entry>& inserted = database->insertedLadders;
     try {
         database->transaction([&] {
             for (PendingWrite* change : batch) {
+                const std::size_t before = inserted.size();
                 database->prepare("SAVEPOINT change").run();
                 try {
                     change->work(*database);
                 } catch (...) {
                     change->failure = std::current_exception();
+                    inserted.resize(before);
                     database->prepare("ROLLBACK TO change").run();
                 }
                 database->prepare("RELEASE change").run();
             }
         });
+        ladders_->add(std::move(inserted));
     } catch (...) {
         for (PendingWrite* change : batch)
             if (!change->failure)
                 change->failure = std::current_exception();
     }
+    inserted.clear();
     for (PendingWrite* change : batch)
         change->done = true;
 }
@@ -612,17 +645,8 @@ bool ServerStore::countLadderResult(int id, bool storedLineupWon)
 
 std::vector<Candidate> ServerStore::nearLadders(int score, int count, std::int32_t tieBreak)
 {
-    Lease database = borrow();
-    auto query = [&](const char* sql) {
-        Statement rows = database->prepare(sql);
-        rows.bind(1, score).bind(2, tieBreak).bind(3, count);
-        return readCandidates(rows);
-    };
-    return nearest(query("SELECT id, score, user_name, map_name FROM ladder WHERE playable = 1 AND "
-                         "(score, shuffle) >= (?1, ?2) ORDER BY score, shuffle LIMIT ?3"),
-                   query("SELECT id, score, user_name, map_name FROM ladder WHERE playable = 1 AND "
-                         "(score, shuffle) < (?1, ?2) ORDER BY score DESC, shuffle DESC LIMIT ?3"),
-                   score, count);
+    auto [above, below] = ladders_->around(score, tieBreak, count);
+    return nearest(std::move(above), std::move(below), score, count);
 }
 
 std::vector<Candidate> ServerStore::nearClimbs(int score, int floors, int count, std::int32_t tieBreak)

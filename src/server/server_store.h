@@ -16,12 +16,15 @@
 
 namespace zorvak::server {
 
+class LadderIndex;
+
 /// The server's records in one database file: the ladder line-ups that players uploaded with their win counts, the
 /// tower climbs, the question board and the event log. A new file is filled with computer-made line-ups first; a
 /// file of an older layout is brought to the current one when it is opened. Line-ups are kept as the JSON strings
 /// that answers embed, since every matchmaking answer holds one. Every change is committed before the call returns,
 /// so what was acknowledged survives a crash of the process; changes that several threads ask for at once share one
-/// commit, and reads never wait for them.
+/// commit, and reads never wait for them. One store serves a file: matchmaking chooses from the ladder's scores in
+/// memory, which the uploads of another process do not reach.
 /// Safe to use from several threads.
 
 struct LadderRecord {
@@ -177,6 +180,7 @@ private:
 
     std::filesystem::path file_;
     SharedRandom shuffles_;
+    std::unique_ptr<LadderIndex> ladders_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Database>> idle_;
     // One thread at a time commits; changes that come in meanwhile wait for the next commit, together.
