@@ -73,8 +73,11 @@ void tapHeroWithRoom(ScriptDriver& driver)
     tapFirstShown(driver, cells);
 }
 
-/// One step of play; answers the verdict once the result shows.
-std::optional<bool> playStep(ScriptDriver& driver)
+/// How far an autoplay goes: to the stage's result, or to the next deployment, with the fight button shown.
+enum class PlayTo { Result, Deployment };
+
+/// One step of play; answers the verdict once the result shows, and true at a deployment when it stops there.
+std::optional<bool> playStep(ScriptDriver& driver, PlayTo until)
 {
     if (shownObject("Canvas_FightEnd/panel_win"))
         return true;
@@ -91,6 +94,8 @@ std::optional<bool> playStep(ScriptDriver& driver)
     if (shownObject("Canvas_三选一/panel") && tapFirstShown(driver, cardButtons()))
         return std::nullopt;
     if (shownObject("Canvas_布阵/btn_go")) {
+        if (until == PlayTo::Deployment)
+            return true;
         driver.run(tapPath("Canvas_布阵/btn_go"));
         return std::nullopt;
     }
@@ -98,7 +103,7 @@ std::optional<bool> playStep(ScriptDriver& driver)
     return std::nullopt;
 }
 
-void autoplayCampaign(ScriptDriver& driver)
+void autoplayCampaign(ScriptDriver& driver, PlayTo until)
 {
     if (world().scene().name() == kHubScene) {
         // The hub shows its notices at its first frame.
@@ -115,12 +120,17 @@ void autoplayCampaign(ScriptDriver& driver)
     std::optional<bool> won;
     const bool ended = driver.stepUntil(
         [&] {
-            won = playStep(driver);
+            won = playStep(driver, until);
             return won.has_value();
         },
         kStageSeconds);
     if (!ended)
         ScriptDriver::fail("the stage reached no result");
+    if (until == PlayTo::Deployment) {
+        if (!shownObject("Canvas_布阵/btn_go"))
+            ScriptDriver::fail("the stage ended before a deployment");
+        return;
+    }
     const int stageNo = CampStageMan::CampStageNo;
     const std::string panel =
         *won ? "Canvas_FightEnd/panel_win/panel/Btn_Back" : "Canvas_FightEnd/panel_Lost/panel/Btn_Back";
@@ -147,9 +157,13 @@ void addAutoplayCampaign(ScriptDriver& driver)
             autoplayTournament(driver);
             return;
         }
+        if (what == "deployment") {
+            autoplayCampaign(driver, PlayTo::Deployment);
+            return;
+        }
         if (what != "campaign")
-            ScriptDriver::fail("autoplay knows \"campaign\", \"ladder\", \"tower\" and \"tournament\"");
-        autoplayCampaign(driver);
+            ScriptDriver::fail("autoplay knows \"campaign\", \"deployment\", \"ladder\", \"tower\" and \"tournament\"");
+        autoplayCampaign(driver, PlayTo::Result);
     });
 }
 

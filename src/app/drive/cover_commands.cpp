@@ -1,0 +1,121 @@
+#include "app/drive/cover_commands.h"
+
+#include "app/drive/script_driver.h"
+#include "engine/base/orientation.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_walk.h"
+#include "engine/view/scene_camera.h"
+#include "engine/view/skeleton_renderer.h"
+#include "engine/view/sprite_renderer.h"
+#include "game/core/widgets/depth_sort.h"
+#include "game/core/widgets/see_through_prop.h"
+#include "game/units/hero/hero_base.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+namespace zorvak {
+namespace {
+
+/// Below this opacity a widget or prop is taken as see-through.
+constexpr float kSeeThrough = 0.5f;
+
+struct ShownHead {
+    std::string unit;
+    Rect world;
+    Rect design;
+    float feetY = 0;
+};
+
+std::string rectText(const Rect& rect)
+{
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.x, rect.y, rect.width, rect.height);
+}
+
+Rect toDesign(const Camera& camera, const Rect& area)
+{
+    const Affine2 map = camera.worldToDesign(designSize(world().scene().orientation()));
+    const glm::vec2 low = map.apply(area.min());
+    const glm::vec2 high = map.apply(area.max());
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+std::vector<ShownHead> headsOnScreen()
+{
+    std::vector<ShownHead> heads;
+    const SceneCamera* camera = SceneCamera::main();
+    if (!camera)
+        return heads;
+    const glm::vec2 design = designSize(world().scene().orientation());
+    const Rect screen{0, 0, design.x, design.y};
+    for (const HeroBase* unit : world().findAll<HeroBase>()) {
+        const auto* sort = unit->object().get<UnitFootSort>();
+        if (!unit->isLive || !sort || !sort->figure)
+            continue;
+        const auto head = sort->figure->pieceBounds("head");
+        if (!head)
+            continue;
+        const Rect shown = toDesign(camera->view(), *head);
+        if (shown.overlaps(screen))
+            heads.push_back({unit->object().path(), *head, shown, unit->object().transform().position().y});
+    }
+    return heads;
+}
+
+void findWidgetCovers(const std::vector<ShownHead>& heads, std::vector<std::string>& covers)
+{
+    walkUi(UiWalkPurpose::Drawing, [&](const UiNode& node) {
+        for (const Graphic* graphic : node.object->getAll<Graphic>()) {
+            if (!graphic->enabled() || graphic->color.a * node.alpha < kSeeThrough)
+                continue;
+            Rect bounds = node.frame.canvasBounds();
+            if (node.clip)
+                bounds = overlapOf(bounds, *node.clip);
+            for (const ShownHead& head : heads)
+                if (bounds.width > 0 && bounds.height > 0 && bounds.overlaps(head.design))
+                    covers.push_back(fmt::format("{} ({}) covers the head of {} ({})", node.object->path(),
+                                                 rectText(bounds), head.unit, rectText(head.design)));
+        }
+    });
+}
+
+void findPropCovers(const std::vector<ShownHead>& heads, std::vector<std::string>& covers)
+{
+    for (SeeThroughProp* prop : world().findAll<SeeThroughProp>()) {
+        const auto* sprite = prop->object().get<SpriteRenderer>();
+        if (!sprite || sprite->color.a < kSeeThrough)
+            continue;
+        const Rect picture = spriteBounds(*sprite);
+        const float feetY = prop->transform().position().y;
+        for (const ShownHead& head : heads)
+            if (head.feetY > feetY && head.world.overlaps(picture))
+                covers.push_back(fmt::format("the prop {} covers the head of {} (alpha {:.2f})", prop->object().path(),
+                                             head.unit, sprite->color.a));
+    }
+}
+
+} // namespace
+
+void addCoverCommands(ScriptDriver& driver)
+{
+    driver.addCommand("expect-heads-clear", [](const ScriptCommand&) {
+        const std::vector<ShownHead> heads = headsOnScreen();
+        if (heads.empty())
+            ScriptDriver::fail("no unit's head is on screen");
+        std::vector<std::string> covers;
+        findWidgetCovers(heads, covers);
+        findPropCovers(heads, covers);
+        if (covers.empty())
+            return;
+        std::string message = fmt::format("{} heads covered:", covers.size());
+        for (const std::string& cover : covers)
+            message += "\n  " + cover;
+        ScriptDriver::fail(message);
+    });
+}
+
+} // namespace zorvak

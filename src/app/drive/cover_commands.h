@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zorvak {
+
+class ScriptDriver;
+
+/// `expect-heads-clear`: fails, naming each case, when a widget that draws (a picture or a text of any canvas) or a
+/// scenery prop drawn in front of a unit covers the head of a fighting unit on screen. A prop that has faded to see
+/// through does not count. Meant for the start of a deployment, before effects and numbers fly.
+void addCoverCommands(ScriptDriver& driver);
+
+} // namespace zorvak
