@@ -15,19 +15,8 @@ check() {
         failed=1
     fi
 }
-# Every deployment of a stage: the first, then each after a wave is fought. The first two stages open straight
-# from the title screen, the later ones from the camp home.
-deployments='autoplay deployment
-wait 1
-expect-heads-clear
-tap Canvas_布阵/btn_go
-autoplay deployment
-wait 1
-expect-heads-clear
-tap Canvas_布阵/btn_go
-autoplay deployment
-wait 1
-expect-heads-clear'
+# Every deployment of a stage, the first and each after a wave, until the stage ends. The first two stages open
+# straight from the title screen, the later ones from the camp home.
 for stage in 1 2 3 4 5 6 7 8 9 10 11 12; do
     record="{\"name\":\"布阵\",$heroes,\"playerCampStageData\":{\"普通关卡通关进度\":$((stage - 1))}}"
     scene='3_ZhanYiMap'
@@ -35,7 +24,7 @@ for stage in 1 2 3 4 5 6 7 8 9 10 11 12; do
     check "stage$stage" "pref PCPlayerData5 $record
 login
 wait-scene \"$scene\"
-$deployments"
+autoplay campaign heads-clear"
 done
 check ladder "pref PCPlayerData5 {\"name\":\"布阵\",$heroes,$guides}
 login

@@ -25,6 +25,8 @@ namespace {
 constexpr float kStageSeconds = 1800;
 constexpr float kSceneWaitSeconds = 10;
 constexpr float kLookSeconds = 0.25f;
+/// How long a deployment is looked at before its check: the camera's glide and the props' fade are over by then.
+constexpr float kDeploymentLookSeconds = 1.6f;
 constexpr int kCards = 3;
 constexpr int kHeroCells = 6;
 
@@ -73,11 +75,13 @@ void tapHeroWithRoom(ScriptDriver& driver)
     tapFirstShown(driver, cells);
 }
 
-/// How far an autoplay goes: to the stage's result, or to the next deployment, with the fight button shown.
-enum class PlayTo { Result, Deployment };
+/// A driver command run at every deployment, after a look at the field; empty for none.
+struct DeploymentCheck {
+    std::string verb;
+};
 
-/// One step of play; answers the verdict once the result shows, and true at a deployment when it stops there.
-std::optional<bool> playStep(ScriptDriver& driver, PlayTo until)
+/// One step of play; answers the verdict once the result shows.
+std::optional<bool> playStep(ScriptDriver& driver, const DeploymentCheck& check)
 {
     if (shownObject("Canvas_FightEnd/panel_win"))
         return true;
@@ -94,8 +98,10 @@ std::optional<bool> playStep(ScriptDriver& driver, PlayTo until)
     if (shownObject("Canvas_三选一/panel") && tapFirstShown(driver, cardButtons()))
         return std::nullopt;
     if (shownObject("Canvas_布阵/btn_go")) {
-        if (until == PlayTo::Deployment)
-            return true;
+        if (!check.verb.empty()) {
+            driver.stepSeconds(kDeploymentLookSeconds);
+            driver.run(ScriptCommand{.verb = check.verb});
+        }
         driver.run(tapPath("Canvas_布阵/btn_go"));
         return std::nullopt;
     }
@@ -103,7 +109,7 @@ std::optional<bool> playStep(ScriptDriver& driver, PlayTo until)
     return std::nullopt;
 }
 
-void autoplayCampaign(ScriptDriver& driver, PlayTo until)
+void autoplayCampaign(ScriptDriver& driver, const DeploymentCheck& check)
 {
     if (world().scene().name() == kHubScene) {
         // The hub shows its notices at its first frame.
@@ -120,17 +126,12 @@ void autoplayCampaign(ScriptDriver& driver, PlayTo until)
     std::optional<bool> won;
     const bool ended = driver.stepUntil(
         [&] {
-            won = playStep(driver, until);
+            won = playStep(driver, check);
             return won.has_value();
         },
         kStageSeconds);
     if (!ended)
         ScriptDriver::fail("the stage reached no result");
-    if (until == PlayTo::Deployment) {
-        if (!shownObject("Canvas_布阵/btn_go"))
-            ScriptDriver::fail("the stage ended before a deployment");
-        return;
-    }
     const int stageNo = CampStageMan::CampStageNo;
     const std::string panel =
         *won ? "Canvas_FightEnd/panel_win/panel/Btn_Back" : "Canvas_FightEnd/panel_Lost/panel/Btn_Back";
@@ -157,13 +158,10 @@ void addAutoplayCampaign(ScriptDriver& driver)
             autoplayTournament(driver);
             return;
         }
-        if (what == "deployment") {
-            autoplayCampaign(driver, PlayTo::Deployment);
-            return;
-        }
         if (what != "campaign")
-            ScriptDriver::fail("autoplay knows \"campaign\", \"deployment\", \"ladder\", \"tower\" and \"tournament\"");
-        autoplayCampaign(driver, PlayTo::Result);
+            ScriptDriver::fail("autoplay knows \"campaign\", \"ladder\", \"tower\" and \"tournament\"");
+        const bool checkHeads = command.arguments.size() > 1 && command.arguments[1] == "heads-clear";
+        autoplayCampaign(driver, DeploymentCheck{.verb = checkHeads ? "expect-heads-clear" : ""});
     });
 }
 

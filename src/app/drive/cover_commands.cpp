@@ -6,11 +6,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_walk.h"
-#include "engine/view/scene_camera.h"
 #include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/widgets/depth_sort.h"
 #include "game/core/widgets/see_through_prop.h"
+#include "game/core/widgets/see_through_widget.h"
 #include "game/units/hero/hero_base.h"
 
 #include <fmt/format.h>
@@ -36,32 +36,21 @@ std::string rectText(const Rect& rect)
     return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.x, rect.y, rect.width, rect.height);
 }
 
-Rect toDesign(const Camera& camera, const Rect& area)
-{
-    const Affine2 map = camera.worldToDesign(designSize(world().scene().orientation()));
-    const glm::vec2 low = map.apply(area.min());
-    const glm::vec2 high = map.apply(area.max());
-    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
-}
-
 std::vector<ShownHead> headsOnScreen()
 {
     std::vector<ShownHead> heads;
-    const SceneCamera* camera = SceneCamera::main();
-    if (!camera)
-        return heads;
     const glm::vec2 design = designSize(world().scene().orientation());
     const Rect screen{0, 0, design.x, design.y};
     for (const HeroBase* unit : world().findAll<HeroBase>()) {
         const auto* sort = unit->object().get<UnitFootSort>();
-        if (!unit->isLive || !sort || !sort->figure)
+        if (!unit->isLive || !sort)
             continue;
-        const auto head = sort->figure->pieceBounds("head");
+        const std::optional<Rect> head = headOf(*sort);
         if (!head)
             continue;
-        const Rect shown = toDesign(camera->view(), *head);
-        if (shown.overlaps(screen))
-            heads.push_back({unit->object().path(), *head, shown, unit->object().transform().position().y});
+        const std::optional<Rect> shown = worldRectOnCanvas(*head);
+        if (shown && shown->overlaps(screen))
+            heads.push_back({unit->object().path(), *head, *shown, unit->object().transform().position().y});
     }
     return heads;
 }

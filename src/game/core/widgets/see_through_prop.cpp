@@ -11,6 +11,24 @@
 
 namespace zorvak {
 
+namespace {
+
+/// The share of a head picture's box, on each side, that is margin round the drawing.
+constexpr float kHeadMargin = 0.15f;
+
+} // namespace
+
+std::optional<Rect> headOf(const UnitFootSort& unit)
+{
+    if (!unit.figure)
+        return std::nullopt;
+    const std::optional<Rect> box = unit.figure->pieceBounds("head");
+    if (!box)
+        return std::nullopt;
+    const glm::vec2 margin = box->size() * kHeadMargin;
+    return Rect{box->x + margin.x, box->y + margin.y, box->width - 2 * margin.x, box->height - 2 * margin.y};
+}
+
 std::span<const UnitHead> unitHeadsThisFrame()
 {
     static std::vector<UnitHead> heads;
@@ -21,12 +39,9 @@ std::span<const UnitHead> unitHeadsThisFrame()
     frame = world().time().frameCount;
     of = &world();
     heads.clear();
-    for (UnitFootSort* unit : world().findAll<UnitFootSort>()) {
-        if (!unit->figure)
-            continue;
-        if (const auto head = unit->figure->pieceBounds("head"))
+    for (UnitFootSort* unit : world().findAll<UnitFootSort>())
+        if (const std::optional<Rect> head = headOf(*unit))
             heads.push_back({*head, unit->transform().position().y});
-    }
     return heads;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
+#include <optional>
 #include <span>
 
 namespace zorvak {
@@ -19,6 +20,12 @@ struct UnitHead {
     Rect head;
     float feetY = 0;
 };
+
+class UnitFootSort;
+
+/// Where a unit's head is drawn this frame: its head pictures' box less the margin that the pictures keep round the
+/// drawing; nothing for a unit that shows no head.
+std::optional<Rect> headOf(const UnitFootSort& unit);
 
 /// The heads of every fighting unit on show this frame, worked out once a frame for all who ask.
 std::span<const UnitHead> unitHeadsThisFrame();
