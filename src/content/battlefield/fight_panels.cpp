@@ -120,10 +120,12 @@ Widget fightTotalPanel(std::string name)
         GameObject& heading =
             placeIn(made, Anchor::Top, {0, -24}, title("", {kPanelSize.x - 96, 64}, "text_playerName"));
         controller.text_playerName = heading.get<Label>();
-        // Where the first row stands, so that the rows cover it: a side that fielded nobody says so.
-        placeIn(made, Anchor::Top, {0, -104},
-                text("没有英雄上场", kRowSize, {.color = theme::color::kLight.withAlpha(0.7f), .wrap = false},
-                     "emptyNote"));
+        // A side that fielded nobody says so where its first row would stand.
+        GameObject& note = placeIn(made, Anchor::Top, {0, -104},
+                                   text("没有英雄上场", kRowSize,
+                                        {.color = theme::color::kLight.withAlpha(0.7f), .wrap = false}, "emptyNote"));
+        note.get<Label>()->raycastTarget = false;
+        controller.emptyNote = note;
         GameObject& list = placeIn(made, Anchor::Top, {0, -104}, Widget([](GameObject& under) -> GameObject& {
                                        GameObject& rows = world().createObject("itemList", &under);
                                        rectTransformOf(rows).setSizeDelta({kRowSize.x, kPanelSize.y - 136});

@@ -118,8 +118,9 @@ constexpr std::array kTemplates{
     UnitTemplate{"Prefabs/Hero/红恶魔", "Hero_HongEMo", Shot::Fire},
     UnitTemplate{"Prefabs/Hero/小红帽", "Hero_XiaoHongMao"},
     UnitTemplate{"Prefabs/Hero/木乃伊", "Hero_MuNaiYi"},
-    UnitTemplate{"Prefabs/Hero/木乃伊_棕", "Hero_MuNaiYi", Shot::ByClass, {.name = "木乃伊_棕"}},
-    UnitTemplate{"Prefabs/Hero/木乃伊_绿", "Hero_MuNaiYi", Shot::ByClass, {.name = "木乃伊_绿"}},
+    // The brown and the green mummy wear other colours under the mummy's own name, and so share its records.
+    UnitTemplate{"Prefabs/Hero/木乃伊_棕", "Hero_MuNaiYi"},
+    UnitTemplate{"Prefabs/Hero/木乃伊_绿", "Hero_MuNaiYi"},
     UnitTemplate{"Prefabs/Hero/骷髅王", "Hero_HuangKuLuo"},
     UnitTemplate{"Prefabs/Hero/鬼面具", "Hero_GuiMianJu"},
     UnitTemplate{"Prefabs/Hero/月骑", "Hero_YueWei", Shot::Arrow},

@@ -10,6 +10,7 @@
 #include "content/scenes/campaign/hero_first_panel.h"
 #include "content/scenes/campaign/skill_to_hero_panel.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,7 @@
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/core/widgets/panel_toast.h"
 #include "game/units/view/sprite_scene_dragger.h"
 
 namespace zorvak {
@@ -42,12 +44,13 @@ constexpr glm::vec2 kSmallButton{200, 96};
 constexpr glm::vec2 kLookButton{264, 96};
 constexpr float kLookCaptionLeft = 72;
 constexpr float kLookCaptionRight = 16;
-/// The deployment's tip and look button stand under the wave bar, which stays over every phase.
+/// The toasts stand under the wave bar, which stays over every phase.
 constexpr float kBelowWaveBar = 208;
 /// The bottom strip of a deployment: the enemy look at the left of the start button, the hint over both.
 constexpr glm::vec2 kLookButtonAt{24, 108};
 constexpr glm::vec2 kGoButtonAt{96, 96};
 constexpr glm::vec2 kTipAt{0, 232};
+constexpr int kToastOrder = 30;
 
 const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
 
@@ -223,6 +226,10 @@ void buildCampaignScene(SceneBuilder& scene)
     GameObject& fightUi = addFightCanvas(scene, speed, view);
     GameObject& result = addResultCanvas(scene, view);
     scene.object("endPanel");
+    // Hints and refusals show over every phase, the result included, under the wave bar: in the fight the camera
+    // draws the units to the middle, and the deployment's tip there says the same kind of thing.
+    GameObject& messages =
+        scene.place(scene.canvas("Canvas_Toast", kToastOrder), Anchor::Top, {0, -kBelowWaveBar}, toast());
 
     GameObject& controller = scene.object("CampFightManage");
     auto& fight = controller.add<CampFightManage>();
@@ -231,6 +238,7 @@ void buildCampaignScene(SceneBuilder& scene)
     fight.Canvas_布阵 = &deploy;
     fight.Canvas_FightUI = &fightUi;
     fight.Canvas_FightEnd = &result;
+    fight.Toast = messages.get<PanelToast>();
 }
 
 const SceneEntry kCampaignSceneEntry{std::string{kCampaignScene}, Orientation::Portrait, buildCampaignScene};

@@ -110,8 +110,8 @@ void addTopBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight)
                                          .bestFit = true},
                                         "text")));
     };
-    fight.text_leftStatus = status(left, "leftStatus");
-    fight.text_rightStatus = status(right, "rightStatus");
+    fight.text_p1status = status(left, "p1status");
+    fight.text_p2status = status(right, "p2status");
 }
 
 namespace {

@@ -187,6 +187,8 @@ void Card::onBeginDrag(const PointerEvent&)
     finishGlide();
     isDragging = true;
     lifted_ = false;
+    if (skillCard && isLocked(*skillCard))
+        return;
     originalPosition = rect().canvasPosition();
     GameObject* layer = world().find(kDragLayer);
     if (!layer) {

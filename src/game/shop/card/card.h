@@ -37,6 +37,9 @@ public:
     static constexpr float kGlideSeconds = 0.5f;
     static constexpr float kInfoSeconds = 5;
 
+    /// A card below level 1 is an innate card its hero has not unlocked: it stays on its hero and never merges.
+    static bool isLocked(const SkillCard& card) { return card.CardLv < 1; }
+
     std::shared_ptr<SkillCard> skillCard;
     bool isDragging = false;
     glm::vec2 originalPosition{0, 0};
