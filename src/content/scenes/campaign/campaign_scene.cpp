@@ -44,8 +44,9 @@ constexpr glm::vec2 kSmallButton{200, 96};
 constexpr glm::vec2 kLookButton{264, 96};
 constexpr float kLookCaptionLeft = 72;
 constexpr float kLookCaptionRight = 16;
-/// The toasts stand under the wave bar, which stays over every phase.
-constexpr float kBelowWaveBar = 208;
+/// The toasts stand over the bottom strip of the deployment and the fight's team panel, off the ground where the
+/// sides spawn and stand.
+constexpr glm::vec2 kToastAt{0, 328};
 /// The bottom strip of a deployment: the enemy look at the left of the start button, the hint over both.
 constexpr glm::vec2 kLookButtonAt{24, 108};
 constexpr glm::vec2 kGoButtonAt{96, 96};
@@ -226,10 +227,9 @@ void buildCampaignScene(SceneBuilder& scene)
     GameObject& fightUi = addFightCanvas(scene, speed, view);
     GameObject& result = addResultCanvas(scene, view);
     scene.object("endPanel");
-    // Hints and refusals show over every phase, the result included, under the wave bar: in the fight the camera
-    // draws the units to the middle, and the deployment's tip there says the same kind of thing.
-    GameObject& messages =
-        scene.place(scene.canvas("Canvas_Toast", kToastOrder), Anchor::Top, {0, -kBelowWaveBar}, toast());
+    // Hints and refusals show over every phase, the result included, low on the screen beside the deployment's tip,
+    // which says the same kind of thing: the enemies arrive along the top edge.
+    GameObject& messages = scene.place(scene.canvas("Canvas_Toast", kToastOrder), Anchor::Bottom, kToastAt, toast());
 
     GameObject& controller = scene.object("CampFightManage");
     auto& fight = controller.add<CampFightManage>();
