@@ -117,11 +117,11 @@ def side_ring():
     """The ring under a fighting unit, drawn white so that the game tints it in its side's colour; a thick band in
     the outline, over a faint disc, so that the colour reads round small figures."""
     pen = Pen(4)
-    ring = ellipse_d(64, 24, 55, 17)
+    ring = ellipse_d(64, 24, 54, 16)
     body = [
         pen.fill(ring, "#FFFFFF", **{"fill-opacity": "0.28"}),
-        pen.line(ring, OUTLINE, 15),
-        pen.line(ring, "#FFFFFF", 8),
+        pen.line(ring, OUTLINE, 17),
+        pen.line(ring, "#FFFFFF", 10),
     ]
     return "units/side_ring", 128, 48, body
 

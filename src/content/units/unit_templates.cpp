@@ -57,8 +57,8 @@ constexpr glm::vec2 kShadowSize{0.9f, 0.3f};
 constexpr glm::vec2 kLargeShadowSize{1.6f, 0.5f};
 constexpr Color kShadowColor{0, 0, 0, 0.35f};
 // The side ring is a little wider than the shadow, so that its colour shows round the feet.
-constexpr glm::vec2 kRingSize{1.15f, 0.42f};
-constexpr glm::vec2 kLargeRingSize{1.9f, 0.66f};
+constexpr glm::vec2 kRingSize{1.3f, 0.48f};
+constexpr glm::vec2 kLargeRingSize{2.1f, 0.74f};
 constexpr float kLargeScale = 1.6f;
 // The figures are drawn a quarter over their pictures' size, so that they read on the wide versus fields too; the
 // bodies that rules and drags use keep their size.
