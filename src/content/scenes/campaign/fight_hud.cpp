@@ -3,7 +3,6 @@
 #include "content/builder/scene_builder.h"
 #include "content/widgets/basic_widgets.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -68,8 +67,7 @@ void placeWaveBar(SceneBuilder& scene, GameObject& canvas, WaveBarView& bound)
     GameObject& panel = scene.place(canvas, Anchor::Top, {0, -16}, picture("", {680, 176}, "wavePanel"));
     clearImage(panel);
     // Enemies arrive along the top edge, under the bar: it fades while a head is under it.
-    panel.add<CanvasGroup>();
-    panel.add<SeeThroughWidget>();
+    fadeOverHeads(panel);
     bound.wavePanel = &panel;
     bound.chapterTitle =
         scene.place(panel, Anchor::Top, {0, 0}, picture("", {320, 90}, "image_章节艺术字")).get<Image>();

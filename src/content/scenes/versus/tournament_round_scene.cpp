@@ -12,7 +12,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/view/scene_camera.h"
@@ -78,7 +77,9 @@ void addCamera(SceneBuilder& scene)
 
 void addTop(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round)
 {
-    GameObject& bar = scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {560, 88}, "topBar"));
+    // The bars over the field fade while a unit's head is under them.
+    GameObject& bar =
+        fadeOverHeads(scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {560, 88}, "topBar")));
     round.text_当前回合 =
         labelOf(scene.place(bar, Anchor::Left, {24, 0}, text("", {296, 64}, kLight, "text_当前回合")));
     GameObject& clockObject = scene.place(bar, Anchor::Right, {-24, 0}, text("01:00", {200, 64}, kLight, "countdown"));
@@ -90,8 +91,7 @@ void addTop(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round)
         scene.place(canvas, Anchor::Top, {0, -120}, panel(theme::picture::kOverlay, {1232, 96}, "panel_map镜头切换"));
     round.panel_map镜头切换 = cameras;
     // The strip crosses the top of every field: it fades while a unit's head is under it.
-    cameras.add<CanvasGroup>();
-    cameras.add<SeeThroughWidget>();
+    fadeOverHeads(cameras);
     std::vector<Ref<Button>> buttons;
     std::vector<Ref<Label>> captions;
     // The player's own match comes first; a gold frame marks it.

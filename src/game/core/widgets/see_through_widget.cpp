@@ -24,6 +24,13 @@ std::optional<Rect> worldRectOnCanvas(const Rect& area)
     return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
+GameObject& fadeOverHeads(GameObject& widget)
+{
+    widget.add<CanvasGroup>();
+    widget.add<SeeThroughWidget>();
+    return widget;
+}
+
 void SeeThroughWidget::onCreate()
 {
     if (CanvasGroup* group = object().get<CanvasGroup>())

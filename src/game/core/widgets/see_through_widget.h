@@ -13,9 +13,13 @@
 namespace zorvak {
 
 class CanvasGroup;
+class GameObject;
 
 /// A rectangle of the world where the main camera shows it on the canvas; nothing without a camera.
 std::optional<Rect> worldRectOnCanvas(const Rect& world);
+
+/// Gives a widget a canvas group and the fade; answers the widget.
+GameObject& fadeOverHeads(GameObject& widget);
 
 class SeeThroughWidget final : public Behaviour {
 public:
