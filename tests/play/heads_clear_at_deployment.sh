@@ -39,4 +39,23 @@ wait-scene \"4Map1V1Fight\"
 wait-for btn_go
 wait 0.5
 expect-heads-clear"
+# The check itself sees a cover: a hero dragged down under the deployment's hint.
+if out=$(printf '%s\n' 'login
+wait-scene "3_ZhanYiMap"
+wait 0.5
+tap Canvas_三选一/panel/card_0/btn_choose_0
+wait 0.5
+tap "知道了"
+wait 1
+drag 英雄1 375,190
+wait 1
+expect-heads-clear' | "$driver" --seed 1 --data-dir "$work/dragged" 2>&1); then
+    echo "a hero under the deployment's hint went unseen:"
+    echo "$out"
+    failed=1
+elif ! echo "$out" | grep -q "Canvas_布阵/tip .* covers the head of 英雄1"; then
+    echo "the hero under the deployment's hint was not named:"
+    echo "$out"
+    failed=1
+fi
 exit $failed

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_walk.h"
 #include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
@@ -60,6 +61,9 @@ void findWidgetCovers(const std::vector<ShownHead>& heads, std::vector<std::stri
     walkUi(UiWalkPurpose::Drawing, [&](const UiNode& node) {
         for (const Graphic* graphic : node.object->getAll<Graphic>()) {
             if (!graphic->enabled() || graphic->color.a * node.alpha < kSeeThrough)
+                continue;
+            // An empty text box draws nothing.
+            if (const auto* label = dynamic_cast<const Label*>(graphic); label && label->text.empty())
                 continue;
             Rect bounds = node.frame.canvasBounds();
             if (node.clip)
