@@ -13,6 +13,7 @@
 #include "game/core/widgets/see_through_prop.h"
 #include "game/core/widgets/see_through_widget.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/view/side_mark.h"
 
 #include <fmt/format.h>
 
@@ -93,8 +94,22 @@ void findPropCovers(const std::vector<ShownHead>& heads, std::vector<std::string
 
 } // namespace
 
+std::string_view ringName(const Color& color)
+{
+    if (color.a == 0)
+        return "none";
+    return color == SideMark::kPlayerColor ? "player" : "opponent";
+}
+
 void addCoverCommands(ScriptDriver& driver)
 {
+    driver.addCommand("side-rings", [](const ScriptCommand&) {
+        for (const SideMark* mark : world().findAll<SideMark>()) {
+            const GameObject& unit = mark->object();
+            const std::string_view colour = mark->ring ? ringName(mark->ring->color) : "none";
+            fmt::print("ring {} {} {}\n", unit.path(), unit.tag().empty() ? "-" : unit.tag(), colour);
+        }
+    });
     driver.addCommand("expect-heads-clear", [](const ScriptCommand&) {
         const std::vector<ShownHead> heads = headsOnScreen();
         if (heads.empty())

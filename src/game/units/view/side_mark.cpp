@@ -5,19 +5,17 @@
 
 namespace zorvak {
 
-Color SideMark::colorFor(std::string_view tag)
+Color SideMark::colorFor(std::string_view tag, std::string_view playerTag)
 {
-    if (tag == "P1")
-        return kPlayerColor;
-    if (tag == "P2")
-        return kOpponentColor;
-    return palette::kClear;
+    if (tag != "P1" && tag != "P2")
+        return palette::kClear;
+    return tag == playerTag ? kPlayerColor : kOpponentColor;
 }
 
 void SideMark::onLateFrame()
 {
     if (ring)
-        ring->color = colorFor(object().tag());
+        ring->color = colorFor(object().tag(), playerTag);
 }
 
 } // namespace zorvak

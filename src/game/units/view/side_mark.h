@@ -8,6 +8,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
+#include <string>
 #include <string_view>
 
 namespace zorvak {
@@ -21,9 +22,13 @@ public:
     static constexpr Color kOpponentColor{0.94f, 0.33f, 0.29f, 1};
 
     Ref<SpriteRenderer> ring;
+    /// The tag of the player's side on this unit's field: "P1" everywhere but on a tournament map, whose tags follow
+    /// the map's halves, so that the player on the right half is "P2" and a map without the player has none.
+    std::string playerTag = "P1";
 
-    /// The colour of a side's tag; clear for a tag of neither side.
-    static Color colorFor(std::string_view tag);
+    /// The colour of a unit tagged `tag` on a field where the player's side is tagged `playerTag`: the player's
+    /// colour for it, the opponent's for any other side, clear for a unit of no side.
+    static Color colorFor(std::string_view tag, std::string_view playerTag);
 
     std::string_view typeName() const override { return "SideMark"; }
 
