@@ -28,6 +28,8 @@ constexpr std::string_view textType = "text/plain; charset=utf-8";
 struct PendingRequest {
     std::string target;
     bool started = false;
+    // No action has a body, so a request that brings one (by length or in chunks) is refused once it is read.
+    bool hasBody = false;
 };
 
 void* rememberTarget(void*, const char* uri, MHD_Connection*)
@@ -58,6 +60,8 @@ server::Answer answerTo(server::LadderApi& api, std::string_view method, const P
         return {.status = 405, .contentType = std::string(textType), .body = "only GET is served"};
     if (!request)
         return {.status = 400, .contentType = std::string(textType), .body = "unreadable request"};
+    if (request->hasBody)
+        return {.status = 400, .contentType = std::string(textType), .body = "a request has no body"};
     if (request->target.size() > longestTarget)
         return {.status = 414, .contentType = std::string(textType), .body = "request line too long"};
     return api.answer(request->target);
@@ -70,10 +74,16 @@ MHD_Result handleRequest(void* api, MHD_Connection* connection, const char*, con
     // The first call only announces the request; answering then would close a connection that could be kept.
     if (request && !request->started) {
         request->started = true;
+        const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        request->hasBody =
+            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) != nullptr ||
+            (length != nullptr && std::string_view(length) != "0");
         return MHD_YES;
     }
-    // A body is read and dropped: no action has one.
+    // A body is read and dropped, so that the refusal can be answered on a connection that stays usable.
     if (*bodySize != 0) {
+        if (request)
+            request->hasBody = true;
         *bodySize = 0;
         return MHD_YES;
     }

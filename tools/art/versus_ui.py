@@ -6,6 +6,7 @@ selection ring, the matchmaking backdrops and the opponents' flags.
 """
 
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "pictures"))
@@ -148,6 +149,9 @@ def flags():
 
 
 if __name__ == "__main__":
+    if "--help" in sys.argv[1:] or "-h" in sys.argv[1:]:
+        print(__doc__.strip())
+        sys.exit(0)
     frames()
     ring()
     backdrops()

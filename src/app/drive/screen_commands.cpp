@@ -188,6 +188,19 @@ void addScreenCommands(ScriptDriver& driver, Screen& screen)
         driver.stepFrames(0);
         fmt::print("scene \"{}\"\n{}{}", world().scene().name(), formatUiDump(takeUiDump()), unitLines());
     });
+    driver.addCommand("expect-units", [&driver](const ScriptCommand& command) {
+        // The units on the field that are alive, of one side ("P1", "P2").
+        if (command.arguments.size() != 2)
+            ScriptDriver::fail("expect-units takes a side and a count");
+        driver.stepFrames(0);
+        const std::string& side = command.arguments[0];
+        const int wanted = std::stoi(command.arguments[1]);
+        const auto units = world().findAll<HeroBase>();
+        const auto alive = std::ranges::count_if(
+            units, [&side](const HeroBase* unit) { return unit->isLive && unit->object().tag() == side; });
+        if (alive != wanted)
+            ScriptDriver::fail(fmt::format("{} units of {} alive, not {}", alive, side, wanted));
+    });
     driver.addCommand("shot", [&screen](const ScriptCommand& command) {
         const std::string& file = argumentAt(command, 0);
         if (!screen.savePicture(file))

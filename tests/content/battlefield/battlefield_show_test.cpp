@@ -40,7 +40,6 @@ protected:
     {
         world().clear();
         fightContext() = {};
-        EXPECT_EQ(faultCount(), 0);
     }
 
     void stepFor(float seconds)

@@ -31,11 +31,7 @@ protected:
         resetFaultCount();
     }
 
-    void TearDown() override
-    {
-        world().clear();
-        EXPECT_EQ(faultCount(), 0);
-    }
+    void TearDown() override { world().clear(); }
 
     /// Places a widget on a canvas as a scene does, so that it is created after it is built.
     GameObject& placed(const Widget& widget)

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/services/toast_sink.h"
+#include "game/core/state/startup_notices.h"
 #include "game/core/widgets/triangle_wave.h"
 
 #include <algorithm>
@@ -29,6 +30,13 @@ void PanelToast::onCreate()
     instance_ = Ref<PanelToast>(this);
     bindToast(*this, [this](std::string_view text) { Setup(text); });
     object().setActive(false);
+    // A notice that the last screen could not show in full is this screen's to show, in one of its toasts.
+    const std::string notice = nextStartupNotice();
+    if (notice.empty() || (noticeToast_ && noticeToast_->isBreathing()))
+        return;
+    Setup(notice);
+    if (breathing_)
+        noticeToast_ = Ref<PanelToast>(this);
 }
 
 void PanelToast::onDisable()
@@ -46,8 +54,9 @@ void PanelToast::onDestroy()
 void PanelToast::Setup(std::string_view text)
 {
     object().setActive(true);
+    shownText_ = std::string(text);
     if (text_content)
-        text_content->text = std::string(text);
+        text_content->text = shownText_;
     if (breathing_)
         stopAllRoutines();
     isPeakStaying_ = false;
@@ -72,12 +81,25 @@ float PanelToast::breathAlpha() const
     return minAlpha + (maxAlpha - minAlpha) * wave;
 }
 
+bool PanelToast::showNextNotice(float& elapsedTime)
+{
+    startupNoticeSeen(shownText_);
+    const std::string notice = nextStartupNotice();
+    if (notice.empty())
+        return false;
+    shownText_ = notice;
+    if (text_content)
+        text_content->text = shownText_;
+    elapsedTime = 0;
+    return true;
+}
+
 Routine PanelToast::breathe()
 {
     float elapsedTime = 0;
     float peakElapsedTime = 0;
     SetUIAplha(maxAlpha);
-    while (elapsedTime < showDuration) {
+    while (elapsedTime < showDuration || showNextNotice(elapsedTime)) {
         if (isPeakStaying_) {
             SetUIAplha(maxAlpha);
             peakElapsedTime += world().time().deltaTime;
