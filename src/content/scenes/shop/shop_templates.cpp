@@ -174,7 +174,13 @@ void buildTip(GameObject& root)
 void buildFusionShow(GameObject& root)
 {
     SceneBuilder scene(world().scene());
-    rectTransformOf(root).setSizeDelta({640, 240});
+    // The fights show it over their bar canvas: it stands in the lower left corner, off the middle of the field
+    // where the sides meet.
+    RectTransform& placed = rectTransformOf(root);
+    placed.setSizeDelta({640, 240});
+    placed.setAnchor({0, 0});
+    placed.setPivot({0, 0});
+    placed.setAnchoredPosition({3 * theme::kStep, 3 * theme::kStep});
     auto& sheet = root.add<Image>();
     sheet.picture = std::string(theme::picture::kWood.picture);
     sheet.type = ImageType::Sliced;
