@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests. Options go to ctest, as in ./test.sh -R skills.
+#
+#   ./test.sh [CTEST OPTIONS...]
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,16 @@ SDL_Texture* makePage(SDL_Renderer* renderer, int width, int height)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUsage =
+        "usage: zorvak-bare-loop FILE [FRAMES [WIDTH HEIGHT]]\n"
+        "Draws the batches of one recorded frame again and again and prints the frame times.\n";
+    const std::string_view first = argc >= 2 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: zorvak-bare-loop FILE [FRAMES [WIDTH HEIGHT]]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     Recording recording;

@@ -6,7 +6,10 @@
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
 #include "game/core/game_settings.h"
+#include "game/core/state/save_watch.h"
+#include "game/core/state/startup_notices.h"
 #include "platform/data_folder.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/machine.h"
 #include "platform/memory.h"
@@ -25,12 +28,29 @@ namespace {
 
 constexpr const char* kPreferenceFile = "preferences.db";
 
+/// A settings file that cannot be read at all (a folder in its place) is kept aside like other unreadable data, and
+/// the game starts on the defaults, saying so; a file that reads but holds a wrong line still stops the start.
+bool keepUnreadableSettingsAside(const std::filesystem::path& file)
+{
+    if (!isUnreadableFile(file))
+        return true;
+    const auto aside = keepAside(file);
+    addStartupNotice(
+        aside ? fmt::format(
+                    "⚠️ 设置文件无法读取，已另存为数据文件夹里的 {}，这次使用默认设置",
+                    aside->filename().string())
+              : std::string("⚠️ 设置文件无法读取，这次使用默认设置"));
+    return aside.has_value();
+}
+
 /// The settings file, then the command line; the first problem stops the start.
 bool loadSettings(Settings& settings, const LaunchOptions& options, const DataFolder& folder, std::string& error)
 {
     const std::filesystem::path file = folder.file(Settings::kFileName);
-    settings.createDocumentedFile(file);
-    if (const auto issues = settings.loadFile(file); !issues.empty()) {
+    if (keepUnreadableSettingsAside(file))
+        settings.createDocumentedFile(file);
+    if (const auto issues = isUnreadableFile(file) ? std::vector<SettingIssue>{} : settings.loadFile(file);
+        !issues.empty()) {
         error = issues.front().text();
         return false;
     }
@@ -67,6 +87,7 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
     if (!loadSettings(*host->settings_, options, *host->dataFolder_, error))
         return nullptr;
     installSettings(host->settings_.get());
+    setLogRedactions(host->settings_->secretValues());
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     seedLocalServer(seed);
     startLocalServer(*host->settings_, ServerStart::InBackground);
@@ -74,8 +95,12 @@ std::unique_ptr<GameHost> GameHost::start(const LaunchOptions& options, std::str
 
     host->preferences_ = std::make_unique<PreferenceStore>(host->dataFolder_->file(kPreferenceFile));
     installPreferences(host->preferences_.get());
+    announceStoreOpening(*host->preferences_);
     [[maybe_unused]] static const bool commitsAtFrameEnd = [] {
-        world().addEndOfFrameHook([] { preferences().commitIfChanged(); });
+        world().addEndOfFrameHook([] {
+            preferences().commitIfChanged();
+            watchSaves(preferences());
+        });
         return true;
     }();
 
@@ -97,6 +122,7 @@ void GameHost::restart()
         preferences_->close();
         preferences_ = std::make_unique<PreferenceStore>(dataFolder_->file(kPreferenceFile));
         installPreferences(preferences_.get());
+        announceStoreOpening(*preferences_);
     }
     beginGame();
 }

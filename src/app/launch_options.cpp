@@ -19,7 +19,9 @@ LaunchParse parseLaunchOptions(int argc, char** argv, const std::string& descrip
     app.set_version_flag("--version", ZORVAK_VERSION);
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "Folder for saves, settings and logs (default: $XDG_DATA_HOME/zorvak)");
-    app.add_option("--set", options.settings, "Sets a setting for this run, as key=value; may be repeated");
+    // One value a use, so that a script named after it is not taken for a second setting.
+    app.add_option("--set", options.settings, "Sets a setting for this run, as key=value; may be repeated")
+        ->allow_extra_args(false);
     std::uint64_t seed = 0;
     auto* seedOption = app.add_option("--seed", seed, "Seeds the random source, so that a run can be repeated");
     app.add_flag("--verbose", options.verbose, "Writes informational log lines too");

@@ -1,14 +1,20 @@
 #include "app/server_launch.h"
 
 #include "game/core/game_settings.h"
+#include "game/core/state/startup_notices.h"
 
 #include "game/versus/protocol/game_server_client.h"
+#include "platform/database_probe.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
 #include "server/game_server.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
@@ -41,27 +47,63 @@ std::unique_ptr<GameServer>& localServer()
     return server;
 }
 
+/// A started server, and where an unreadable database went before it.
+struct StartedServer {
+    std::unique_ptr<GameServer> server;
+    std::optional<std::filesystem::path> keptAside;
+};
+
 /// A server still being made: filling a new database takes a moment, which the title screen need not wait for.
-std::future<std::unique_ptr<GameServer>>& startingServer()
+std::future<StartedServer>& startingServer()
 {
-    static std::future<std::unique_ptr<GameServer>> starting;
+    static std::future<StartedServer> starting;
     return starting;
 }
 
-std::unique_ptr<GameServer> makeServer(const GameServerSettings& serverSettings)
+/// Keeps the database aside with its write-ahead log, so that a new one does not pick up the old log.
+std::optional<std::filesystem::path> keepDatabaseAside(const std::filesystem::path& database)
 {
+    const auto aside = keepAside(database);
+    if (!aside)
+        return std::nullopt;
+    std::error_code ignored;
+    const auto log = std::filesystem::path(database).concat("-wal");
+    if (std::filesystem::exists(log, ignored))
+        std::filesystem::rename(log, std::filesystem::path(*aside).concat("-wal"), ignored);
+    std::filesystem::remove(std::filesystem::path(database).concat("-shm"), ignored);
+    return aside;
+}
+
+StartedServer makeServer(const GameServerSettings& serverSettings)
+{
+    StartedServer started;
     try {
-        return std::make_unique<GameServer>(serverSettings);
+        started.server = std::make_unique<GameServer>(serverSettings);
+        return started;
     } catch (const std::runtime_error& failure) {
         logError("the game's own server cannot start: {}", failure.what());
-        return nullptr;
+        if (!isUnreadableDatabase(serverSettings.database))
+            return started;
     }
+    started.keptAside = keepDatabaseAside(serverSettings.database);
+    if (!started.keptAside)
+        return started;
+    try {
+        started.server = std::make_unique<GameServer>(serverSettings);
+    } catch (const std::runtime_error& failure) {
+        logError("the game's own server cannot start on a new database either: {}", failure.what());
+    }
+    return started;
 }
 
 /// Takes a server that has finished starting, and points the game at it.
-void adopt(std::unique_ptr<GameServer> server, Settings& settings)
+void adopt(StartedServer started, Settings& settings)
 {
-    localServer() = std::move(server);
+    if (started.keptAside)
+        addStartupNotice(fmt::format(
+            "⚠️ 对战服务器的数据无法读取，已另存为数据文件夹里的 {}，已换上新的数据",
+            started.keptAside->filename().string()));
+    localServer() = std::move(started.server);
     if (!localServer())
         return;
     settings.set(setting_key::kServerAddress, localServer()->address());
@@ -87,9 +129,11 @@ std::vector<std::string> redeemCodes(const Settings& settings)
 
 void declareServerSettings(Settings& settings)
 {
-    settings.declare({.key = kRedeemCodesSetting,
-                      .description = "The redeem codes that the game's own server accepts, separated by commas.",
-                      .secret = true});
+    settings.declare(
+        {.key = kRedeemCodesSetting,
+         .description =
+             "The redeem codes that the game's own server accepts, separated by commas; the hub asks only about codes that begin with K.",
+         .secret = true});
 }
 
 bool startLocalServer(Settings& settings, ServerStart start)

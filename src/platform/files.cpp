@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,7 @@ namespace {
 
 // Far more than any folder will hold; a bound only so that a file system that refuses every name cannot loop us.
 constexpr int kMaxKeptAside = 10'000;
+constexpr std::size_t kReadChunk = 64 * 1024;
 
 std::string systemError()
 {
@@ -109,13 +112,29 @@ void removeStaleTemporaries(const std::filesystem::path& path)
 
 std::optional<std::string> readFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // A folder or a device where a file should be is unreadable data, like a file that cannot be opened.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return std::nullopt;
-    return content;
+    std::string content;
+    std::array<char, kReadChunk> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return content;
+        content.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+bool isUnreadableFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error)) && !error && !readFile(path);
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content)

@@ -6,8 +6,20 @@
 namespace zorvak {
 namespace {
 
+constexpr std::string_view kMask = "********";
+
 std::mutex sinkLock;
 LogSink currentSink;
+std::vector<std::string> redactions;
+
+std::string masked(std::string text)
+{
+    for (const std::string& secret : redactions) {
+        for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kMask.size()))
+            text.replace(at, secret.size(), kMask);
+    }
+    return text;
+}
 
 std::string_view prefixOf(LogLevel level)
 {
@@ -25,14 +37,27 @@ std::string_view prefixOf(LogLevel level)
 
 void detail::writeFormatted(LogLevel level, fmt::string_view format, fmt::format_args arguments)
 {
-    const std::string line = fmt::vformat(format, arguments);
     const std::scoped_lock lock(sinkLock);
+    const std::string line = masked(fmt::vformat(format, arguments));
     if (currentSink) {
         currentSink(level, line);
         return;
     }
     const std::string output = fmt::format("{}{}\n", prefixOf(level), line);
     std::fwrite(output.data(), 1, output.size(), stderr);
+}
+
+void setLogRedactions(std::vector<std::string> secrets)
+{
+    std::erase(secrets, std::string());
+    const std::scoped_lock lock(sinkLock);
+    redactions = std::move(secrets);
+}
+
+std::string redactSecrets(std::string_view text)
+{
+    const std::scoped_lock lock(sinkLock);
+    return masked(std::string(text));
 }
 
 void setLogLevel(LogLevel level)

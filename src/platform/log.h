@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvak {
 
@@ -24,6 +26,12 @@ void setLogLevel(LogLevel level);
 
 /// Sends the lines somewhere else than to standard error; an empty sink restores that.
 void setLogSink(LogSink sink);
+
+/// Texts that no line may show, the values of secret settings: each is written as "********" wherever it appears.
+void setLogRedactions(std::vector<std::string> secrets);
+
+/// The text with every secret of `setLogRedactions` masked, for output that does not go through the log.
+std::string redactSecrets(std::string_view text);
 
 inline bool isLogged(LogLevel level)
 {

@@ -68,6 +68,20 @@ sqlite3* openFile(const std::filesystem::path& file)
     return database;
 }
 
+/// Opens the file for reading only, touching nothing beside it: on a full or read-only disk the write-ahead index
+/// cannot be made, and the store can still be read this way.
+sqlite3* openReadOnly(const std::filesystem::path& file)
+{
+    sqlite3* database = nullptr;
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &database, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return nullptr;
+    }
+    return database;
+}
+
 bool execute(sqlite3* database, const char* sql)
 {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -75,9 +89,9 @@ bool execute(sqlite3* database, const char* sql)
 
 /// Reads every row. SQLite finds out that a file is not a database only on the first read, which then fails with
 /// SQLITE_NOTADB.
-int readAll(sqlite3* database, std::map<std::string, std::string, std::less<>>& values)
+int readAll(sqlite3* database, std::map<std::string, std::string, std::less<>>& values, bool create = true)
 {
-    if (!execute(database, kCreateTable))
+    if (create && !execute(database, kCreateTable))
         return sqlite3_errcode(database);
     Statement select(database, kSelectAll);
     if (!select.valid())
@@ -88,9 +102,19 @@ int readAll(sqlite3* database, std::map<std::string, std::string, std::less<>>& 
     return step == SQLITE_DONE ? SQLITE_OK : step;
 }
 
+/// A file that is no database, a damaged one, or a database of something else (its "preferences" table has other
+/// columns, so that the read fails as a wrong statement) is no store of ours.
 bool isDamaged(int code)
 {
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
+/// A folder or other thing that SQLite cannot open where the store should be.
+bool isNoFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix)
@@ -100,16 +124,16 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const char* 
 
 /// Keeps a damaged store aside together with its write-ahead log, so that the new store does not pick up a log that
 /// belongs to the old one. The shared-memory index holds nothing of its own and is dropped.
-bool keepAsideWithLog(const std::filesystem::path& file)
+std::optional<std::filesystem::path> keepAsideWithLog(const std::filesystem::path& file)
 {
     const auto aside = keepAside(file);
     if (!aside)
-        return false;
+        return std::nullopt;
     std::error_code ignored;
     if (std::filesystem::exists(withSuffix(file, "-wal"), ignored))
         std::filesystem::rename(withSuffix(file, "-wal"), withSuffix(*aside, "-wal"), ignored);
     std::filesystem::remove(withSuffix(file, "-shm"), ignored);
-    return true;
+    return aside;
 }
 
 } // namespace
@@ -124,18 +148,39 @@ struct PreferenceStore::Database {
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : database_(std::make_unique<Database>())
 {
     database_->file = file;
-    if (!load() && isDamaged(lastError_) && keepAsideWithLog(file))
-        load();
+    if (load())
+        return;
+    if (isDamaged(lastError_) || isNoFile(file)) {
+        keptAside_ = keepAsideWithLog(file);
+        opening_ = keptAside_ && load() ? Opening::KeptAside : Opening::MemoryOnly;
+    } else {
+        opening_ = loadReadOnly() ? Opening::ReadOnly : Opening::MemoryOnly;
+    }
     if (database_->handle == nullptr)
         logError("preferences are kept in memory only and will be lost at exit");
+}
+
+bool PreferenceStore::loadReadOnly()
+{
+    sqlite3* database = openReadOnly(database_->file);
+    const int read = database == nullptr ? SQLITE_CANTOPEN : readAll(database, values_, false);
+    sqlite3_close(database);
+    if (read == SQLITE_OK) {
+        logError("the preferences {} can be read but not written", database_->file.string());
+        return true;
+    }
+    values_.clear();
+    return false;
 }
 
 bool PreferenceStore::load()
 {
     values_.clear();
     database_->handle = openFile(database_->file);
-    if (database_->handle == nullptr)
+    if (database_->handle == nullptr) {
+        lastError_ = SQLITE_CANTOPEN;
         return false;
+    }
     lastError_ = readAll(database_->handle, values_);
     if (lastError_ == SQLITE_OK)
         return true;
@@ -206,6 +251,16 @@ void PreferenceStore::deleteAll()
     pendingDeleteAll_ = true;
 }
 
+void PreferenceStore::holdStoredValue(const std::string& key)
+{
+    if (held_.contains(key))
+        return;
+    const auto value = values_.find(key);
+    const bool changed = pending_.contains(key) || pendingDeleteAll_;
+    held_.insert_or_assign(key, value == values_.end() || changed ? std::nullopt : std::optional(value->second));
+    logWarning("the preference {} is kept as it stands on the disk for this run", key);
+}
+
 bool PreferenceStore::hasUncommittedChanges() const
 {
     return pendingDeleteAll_ || !pending_.empty();
@@ -221,15 +276,24 @@ bool PreferenceStore::commitIfChanged()
     if (!hasUncommittedChanges())
         return true;
     sqlite3* database = database_->handle;
-    if (database == nullptr)
+    if (database == nullptr) {
+        lastCommitFailed_ = true;
         return false;
+    }
     bool written = execute(database, "BEGIN IMMEDIATE");
     if (written && pendingDeleteAll_)
         written = execute(database, kDeleteAll);
     Statement upsert(database, kUpsert);
     Statement remove(database, kDelete);
     written = written && upsert.valid() && remove.valid();
-    for (auto change = pending_.begin(); written && change != pending_.end(); ++change) {
+    auto changes = pending_;
+    for (const auto& [key, stored] : held_) {
+        if (pendingDeleteAll_)
+            changes.insert_or_assign(key, stored);
+        else
+            changes.erase(key);
+    }
+    for (auto change = changes.begin(); written && change != changes.end(); ++change) {
         Statement& statement = change->second ? upsert : remove;
         sqlite3_reset(statement.get());
         statement.bind(1, change->first);

@@ -58,6 +58,10 @@ std::vector<SettingIssue> Settings::loadFile(const std::filesystem::path& path)
 
 std::vector<SettingIssue> Settings::loadText(std::string_view text, std::string_view source)
 {
+    // Some editors begin a UTF-8 file with a byte-order mark, which is no part of the first key.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     std::vector<SettingIssue> issues;
     int lineNumber = 0;
     while (!text.empty()) {
@@ -116,6 +120,16 @@ bool Settings::isSecret(const std::string& key) const
 {
     const auto info = known_.find(key);
     return info != known_.end() && info->second.secret;
+}
+
+std::vector<std::string> Settings::secretValues() const
+{
+    std::vector<std::string> secrets;
+    for (const auto& [key, info] : known_) {
+        if (info.secret)
+            secrets.push_back(*valueOf(key));
+    }
+    return secrets;
 }
 
 void Settings::reportUnreadable(const std::string& key, std::string_view kind) const

@@ -57,6 +57,8 @@ public:
 
     /// Every known or set setting as `key = value` lines, with secret values masked.
     std::string dump() const;
+    /// The values (set or default) of every secret setting, for the log to mask.
+    std::vector<std::string> secretValues() const;
 
     /// A settings file that lists every declared setting, commented out at its default, under its description.
     std::string documentedFile() const;

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "server/http_threads.h"
 #include "server/ladder_api.h"
 #include "server/server_store.h"
 
@@ -19,15 +20,18 @@ namespace {
 
 // Line-up uploads travel in the request line; 64 KB holds the longest an honest client writes, with room to spare.
 constexpr std::size_t longestTarget = std::size_t{64} * 1024;
-constexpr std::size_t connectionMemory = std::size_t{256} * 1024;
+// Room for the longest request line beside its headers and the answer's. The library clears a connection's memory
+// for every request, so more of it costs every answer.
+constexpr std::size_t connectionMemory = longestTarget + std::size_t{16} * 1024;
 constexpr unsigned int idleSeconds = 10;
-constexpr unsigned int serverThreads = 8;
 constexpr std::string_view textType = "text/plain; charset=utf-8";
 
 /// The target of one request as it stood in the request line, before the library decodes anything of it.
 struct PendingRequest {
     std::string target;
     bool started = false;
+    // No action has a body, so a request that brings one (by length or in chunks) is refused once it is read.
+    bool hasBody = false;
 };
 
 void* rememberTarget(void*, const char* uri, MHD_Connection*)
@@ -58,6 +62,8 @@ server::Answer answerTo(server::LadderApi& api, std::string_view method, const P
         return {.status = 405, .contentType = std::string(textType), .body = "only GET is served"};
     if (!request)
         return {.status = 400, .contentType = std::string(textType), .body = "unreadable request"};
+    if (request->hasBody)
+        return {.status = 400, .contentType = std::string(textType), .body = "a request has no body"};
     if (request->target.size() > longestTarget)
         return {.status = 414, .contentType = std::string(textType), .body = "request line too long"};
     return api.answer(request->target);
@@ -70,10 +76,16 @@ MHD_Result handleRequest(void* api, MHD_Connection* connection, const char*, con
     // The first call only announces the request; answering then would close a connection that could be kept.
     if (request && !request->started) {
         request->started = true;
+        const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        request->hasBody =
+            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) != nullptr ||
+            (length != nullptr && std::string_view(length) != "0");
         return MHD_YES;
     }
-    // A body is read and dropped: no action has one.
+    // A body is read and dropped, so that the refusal can be answered on a connection that stays usable.
     if (*bodySize != 0) {
+        if (request)
+            request->hasBody = true;
         *bodySize = 0;
         return MHD_YES;
     }
@@ -148,7 +160,7 @@ struct GameServer::Running {
     void listen(const std::string& host, std::uint16_t port)
     {
         BindAddress bind = resolve(host, port);
-        unsigned int flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ERROR_LOG | (bind.isIPv6 ? MHD_USE_IPv6 : 0);
+        unsigned int flags = server::daemonThreading() | MHD_USE_ERROR_LOG | (bind.isIPv6 ? MHD_USE_IPv6 : 0);
         daemon = MHD_start_daemon(flags, port, nullptr, nullptr, &handleRequest, &api,   //
                                   MHD_OPTION_EXTERNAL_LOGGER, &logLibrary, nullptr,      //
                                   MHD_OPTION_SOCK_ADDR, &bind.address,                   //
@@ -156,7 +168,7 @@ struct GameServer::Running {
                                   MHD_OPTION_NOTIFY_COMPLETED, &forgetRequest, nullptr,  //
                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemory,  //
                                   MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,            //
-                                  MHD_OPTION_THREAD_POOL_SIZE, serverThreads,            //
+                                  MHD_OPTION_CONNECTION_LIMIT, server::connectionLimit,  //
                                   MHD_OPTION_END);
         if (!daemon)
             throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));

@@ -44,7 +44,9 @@ int serve(int argc, char** argv)
     app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 takes a free one")->capture_default_str();
     app.add_option("--db", settings.database, "the database file, filled with computer players when new")
         ->capture_default_str();
-    app.add_option("--redeem-code", settings.redeemCodes, "a code that the redeem check accepts (repeatable)");
+    app.add_option(
+        "--redeem-code", settings.redeemCodes,
+        "a code that the redeem check accepts (repeatable); the game asks only about codes that begin with K");
     auto* seedOption = app.add_option("--seed", seed, "seeds the choice of opponents, so that a run can be repeated");
     app.add_flag("--verbose", verbose, "log every start and stop");
     CLI11_PARSE(app, argc, argv);

@@ -30,7 +30,7 @@ std::string ladderJson(const LadderRecord& record)
         .add("ID", record.id)
         .add("UserName", record.userName)
         .add("Score", record.score)
-        .add("Json", record.json)
+        .addJson("Json", record.jsonText)
         .add("CreateTime", record.createTime)
         .add("PlayPos", record.playPos)
         .add("MapName", record.mapName)
@@ -43,7 +43,7 @@ std::string climbJson(const ClimbRecord& record)
         .add("ID", record.id)
         .add("UserName", record.userName)
         .add("Score", record.score)
-        .add("Json", record.json)
+        .addJson("Json", record.jsonText)
         .add("RoundCount", record.roundCount)
         .add("CreateTime", record.createTime)
         .add("IsTowerMaster", record.isMaster ? 1 : 0)
@@ -177,6 +177,7 @@ Answer getLadderData(const Request& request)
 
 Answer getJbsData(const Request& request)
 {
+    ServerStore::Snapshot snapshot(request.store);
     const std::string& map = request.value("map");
     if (!isLadderMap(map))
         throw Refusal{400, "unknown map"};
@@ -193,6 +194,7 @@ Answer getJbsData(const Request& request)
 
 Answer getTowerData(const Request& request)
 {
+    ServerStore::Snapshot snapshot(request.store);
     int score = request.number("score");
     JsonObjectText data;
     for (int floor = 1; floor < towerFloors; ++floor) {
@@ -213,6 +215,7 @@ Answer getTowerData(const Request& request)
 
 Answer getTowerMaster(const Request& request)
 {
+    ServerStore::Snapshot snapshot(request.store);
     std::vector<std::string> groups;
     for (const TowerTier& tier : towerTiers) {
         std::vector<std::string> list;

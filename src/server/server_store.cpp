@@ -3,6 +3,8 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "server/json_text.h"
+#include "server/ladder_index.h"
 #include "server/lineup.h"
 #include "server/lineup_generator.h"
 #include "server/tower_tiers.h"
@@ -20,7 +22,9 @@
 namespace zorvak::server {
 namespace {
 
-constexpr int schemaVersion = 1;
+// 1: line-ups as uploaded, in `json`. 2: line-ups as JSON strings in `json_text`, and the columns that matchmaking
+// chooses by in its indexes.
+constexpr int schemaVersion = 2;
 constexpr int busyMilliseconds = 5000;
 constexpr sqlite3_int64 largestId = std::numeric_limits<std::int32_t>::max();
 constexpr sqlite3_int64 keptLogs = 100000;
@@ -41,16 +45,16 @@ const char* const schema = R"sql(
 CREATE TABLE IF NOT EXISTS setting (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS ladder (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    user_name TEXT NOT NULL, score INTEGER NOT NULL, json TEXT NOT NULL, create_time TEXT NOT NULL,
+    user_name TEXT NOT NULL, score INTEGER NOT NULL, json_text TEXT NOT NULL, create_time TEXT NOT NULL,
     play_pos TEXT NOT NULL, map_name TEXT NOT NULL, playable INTEGER NOT NULL, shuffle INTEGER NOT NULL,
     wins INTEGER NOT NULL DEFAULT 0, losses INTEGER NOT NULL DEFAULT 0);
-CREATE INDEX IF NOT EXISTS ladder_by_score ON ladder (score, shuffle) WHERE playable = 1;
+CREATE INDEX IF NOT EXISTS ladder_near ON ladder (score, shuffle, user_name, map_name, playable) WHERE playable = 1;
 CREATE TABLE IF NOT EXISTS climb (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    user_name TEXT NOT NULL, score INTEGER NOT NULL, json TEXT NOT NULL, round_count INTEGER NOT NULL,
+    user_name TEXT NOT NULL, score INTEGER NOT NULL, json_text TEXT NOT NULL, round_count INTEGER NOT NULL,
     create_time TEXT NOT NULL, is_master INTEGER NOT NULL, message TEXT NOT NULL, floors INTEGER NOT NULL,
     playable INTEGER NOT NULL, shuffle INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS climb_by_score ON climb (score, shuffle) WHERE playable = 1;
+CREATE INDEX IF NOT EXISTS climb_near ON climb (score, shuffle, floors, user_name, playable) WHERE playable = 1;
 CREATE INDEX IF NOT EXISTS climb_masters ON climb (score) WHERE playable = 1 AND is_master = 1;
 CREATE TABLE IF NOT EXISTS question (
     id INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT NOT NULL, upvotes INTEGER NOT NULL DEFAULT 0,
@@ -59,6 +63,35 @@ CREATE TABLE IF NOT EXISTS event_log (
     id INTEGER PRIMARY KEY AUTOINCREMENT, play_name TEXT NOT NULL, event_name TEXT NOT NULL,
     create_time TEXT NOT NULL);
 )sql";
+
+// Matchmaking chooses by columns that stand behind the line-up in a row, so with version 1's indexes it read the
+// whole of every candidate's line-up; the indexes above hold all that it chooses by (`playable` too, or SQLite reads
+// the row for it), and so does the ladder's index in memory, which is read from `ladder_near` at every start.
+const char* const fromVersion1 = R"sql(
+ALTER TABLE ladder RENAME COLUMN json TO json_text;
+UPDATE ladder SET json_text = json_string_text(json_text);
+ALTER TABLE climb RENAME COLUMN json TO json_text;
+UPDATE climb SET json_text = json_string_text(json_text);
+DROP INDEX IF EXISTS ladder_by_score;
+DROP INDEX IF EXISTS climb_by_score;
+)sql";
+
+/// `json_string_text(text)`: the text as the JSON string that answers hold, for the move from version 1.
+void jsonStringText(sqlite3_context* context, int, sqlite3_value** values)
+{
+    auto bytes = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    std::string text;
+    appendJsonString(text,
+                     std::string_view(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(values[0]))));
+    sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string json;
+    appendJsonString(json, text);
+    return json;
+}
 
 std::string now()
 {
@@ -138,7 +171,7 @@ LadderRecord readLadder(Statement& row)
     return {.id = row.integer(0),
             .userName = row.text(1),
             .score = row.integer(2),
-            .json = row.text(3),
+            .jsonText = row.text(3),
             .createTime = row.text(4),
             .playPos = row.text(5),
             .mapName = row.text(6)};
@@ -149,7 +182,7 @@ ClimbRecord readClimb(Statement& row)
     return {.id = row.integer(0),
             .userName = row.text(1),
             .score = row.integer(2),
-            .json = row.text(3),
+            .jsonText = row.text(3),
             .roundCount = row.integer(4),
             .createTime = row.text(5),
             .isMaster = row.integer(6) != 0,
@@ -187,6 +220,8 @@ std::vector<Candidate> nearest(std::vector<Candidate> above, std::vector<Candida
 
 struct ServerStore::Database {
     sqlite3* connection = nullptr;
+    /// The playable ladder records inserted since the last commit, for matchmaking's index once they are stored.
+    std::vector<LadderIndex::Entry> insertedLadders;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
     SharedRandom& shuffles;
 
@@ -235,27 +270,49 @@ struct ServerStore::Database {
 
     int insertLadder(const LadderUpload& upload)
     {
-        prepare("INSERT INTO ladder (user_name, score, json, create_time, play_pos, map_name, playable, shuffle) "
+        const std::int32_t turn = shuffle();
+        prepare("INSERT INTO ladder (user_name, score, json_text, create_time, play_pos, map_name, playable, shuffle) "
                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
             .bind(1, upload.userName)
             .bind(2, upload.score)
-            .bind(3, upload.json)
+            .bind(3, jsonString(upload.json))
             .bind(4, now())
             .bind(5, upload.playPos)
             .bind(6, upload.mapName)
             .bind(7, upload.playable ? 1 : 0)
-            .bind(8, shuffle())
+            .bind(8, turn)
             .run();
-        return insertedId();
+        const int id = insertedId();
+        if (upload.playable)
+            insertedLadders.push_back({.score = upload.score,
+                                       .shuffle = turn,
+                                       .id = id,
+                                       .userName = upload.userName,
+                                       .mapName = upload.mapName});
+        return id;
+    }
+
+    /// Every playable ladder record, for matchmaking's index.
+    std::vector<LadderIndex::Entry> playableLadders()
+    {
+        Statement rows = prepare("SELECT score, shuffle, id, user_name, map_name FROM ladder WHERE playable = 1");
+        std::vector<LadderIndex::Entry> read;
+        while (rows.step())
+            read.push_back({.score = rows.integer(0),
+                            .shuffle = rows.integer(1),
+                            .id = rows.integer(2),
+                            .userName = rows.text(3),
+                            .mapName = rows.text(4)});
+        return read;
     }
 
     int insertClimb(const ClimbUpload& upload)
     {
-        prepare("INSERT INTO climb (user_name, score, json, round_count, create_time, is_master, message, floors, "
+        prepare("INSERT INTO climb (user_name, score, json_text, round_count, create_time, is_master, message, floors, "
                 "playable, shuffle) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
             .bind(1, upload.userName)
             .bind(2, upload.score)
-            .bind(3, upload.json)
+            .bind(3, jsonString(upload.json))
             .bind(4, upload.roundCount)
             .bind(5, now())
             .bind(6, upload.isMaster ? 1 : 0)
@@ -271,14 +328,14 @@ struct ServerStore::Database {
     template <class Work>
     auto transaction(Work&& work)
     {
-        execute("BEGIN IMMEDIATE");
+        prepare("BEGIN IMMEDIATE").run();
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
-                execute("COMMIT");
+                prepare("COMMIT").run();
             } else {
                 auto result = work();
-                execute("COMMIT");
+                prepare("COMMIT").run();
                 return result;
             }
         } catch (...) {
@@ -287,10 +344,35 @@ struct ServerStore::Database {
         }
     }
 
-    bool isNew()
+    /// The layout that the file was written in; none for a new file.
+    std::optional<int> storedVersion()
     {
         Statement row = prepare("SELECT value FROM setting WHERE key = 'schema'");
-        return !row.step();
+        if (!row.step())
+            return std::nullopt;
+        return std::atoi(row.text(0).c_str());
+    }
+
+    void recordVersion()
+    {
+        prepare("INSERT OR REPLACE INTO setting (key, value) VALUES ('schema', ?1)")
+            .bind(1, std::to_string(schemaVersion))
+            .run();
+    }
+
+    /// Brings a file of an older layout to the current one, in the transaction that opens it.
+    void upgrade(const std::filesystem::path& file, int version)
+    {
+        if (version > schemaVersion)
+            throw std::runtime_error("the database " + file.string() + " was written by a newer server");
+        if (version == schemaVersion)
+            return;
+        logInfo("server: bringing the database {} from layout {} to {}", file.string(), version, schemaVersion);
+        if (sqlite3_create_function_v2(connection, "json_string_text", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       &jsonStringText, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+        execute(fromVersion1);
+        recordVersion();
     }
 
     void fillWithComputerPlayers()
@@ -337,139 +419,234 @@ struct ServerStore::Database {
         sqlite3_busy_timeout(connection, busyMilliseconds);
         // Write-ahead logging with a sync at every commit: an answered upload is on the disk.
         execute("PRAGMA synchronous = FULL");
-        execute("PRAGMA mmap_size = 1073741824");
+        // Pages are read, not mapped: the file grows with the uploads, and every connection then maps it anew, which
+        // holds up every thread of the process; reads behind a stream of uploads took up to 150 ms that way.
+        execute("PRAGMA mmap_size = 0");
         if (!prepareFile)
             return;
         execute("PRAGMA journal_mode = WAL");
         transaction([&] {
             execute(schema);
-            if (!isNew())
+            if (std::optional<int> version = storedVersion()) {
+                upgrade(file, *version);
                 return;
+            }
             logInfo("server: filling the new database {} with computer players", file.string());
             fillWithComputerPlayers();
-            prepare("INSERT INTO setting (key, value) VALUES ('schema', ?1)")
-                .bind(1, std::to_string(schemaVersion))
-                .run();
+            recordVersion();
         });
     }
 };
 
-ServerStore::ServerStore(const std::filesystem::path& file, std::uint64_t seed) : file_(file), shuffles_(seed)
+ServerStore::ServerStore(const std::filesystem::path& file, std::uint64_t seed)
+    : file_(file), shuffles_(seed), ladders_(std::make_unique<LadderIndex>())
 {
+    // SQLite counts its memory under one lock that every connection's every allocation takes, which is what many
+    // matchmaking threads at once end up waiting for. The count can only be turned off before the first database
+    // of the process opens, so a game that opened its preferences first keeps it.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     auto first = std::make_unique<Database>(shuffles_);
     first->open(file, true);
+    first->insertedLadders.clear();
+    ladders_->add(first->playableLadders());
     idle_.push_back(std::move(first));
 }
 
 ServerStore::~ServerStore() = default;
 
-/// A connection of its own for the calling thread while the lease lasts, so that readers do not wait for each other.
+/// A connection of its own for the calling thread while the lease lasts, so that readers do not wait for each other;
+/// or the connection of the thread's snapshot, which stays with the snapshot.
 class ServerStore::Lease {
 public:
-    Lease(ServerStore& store, std::unique_ptr<Database> database) : store_(store), database_(std::move(database)) {}
+    Lease(ServerStore& store, std::unique_ptr<Database> database)
+        : store_(store), owned_(std::move(database)), database_(owned_.get())
+    {
+    }
+    Lease(ServerStore& store, Database* held) : store_(store), database_(held) {}
     ~Lease()
     {
-        if (!database_)
+        if (!owned_)
             return;
         std::lock_guard lock(store_.mutex_);
-        store_.idle_.push_back(std::move(database_));
+        store_.idle_.push_back(std::move(owned_));
     }
-    Lease(Lease&& other) noexcept : store_(other.store_), database_(std::move(other.database_)) {}
+    Lease(Lease&& other) noexcept : store_(other.store_), owned_(std::move(other.owned_)), database_(other.database_) {}
     Lease& operator=(const Lease&) = delete;
 
-    Database* operator->() { return database_.get(); }
+    Database* operator->() { return database_; }
+    Database& operator*() { return *database_; }
 
 private:
     ServerStore& store_;
-    std::unique_ptr<Database> database_;
+    std::unique_ptr<Database> owned_;
+    Database* database_;
 };
 
-ServerStore::Lease ServerStore::borrow()
+thread_local ServerStore::Snapshot* ServerStore::held_ = nullptr;
+
+std::unique_ptr<ServerStore::Database> ServerStore::idleDatabase()
 {
     {
         std::lock_guard lock(mutex_);
         if (!idle_.empty()) {
             std::unique_ptr<Database> database = std::move(idle_.back());
             idle_.pop_back();
-            return Lease(*this, std::move(database));
+            return database;
         }
     }
     auto database = std::make_unique<Database>(shuffles_);
     database->open(file_, false);
-    return Lease(*this, std::move(database));
+    return database;
+}
+
+ServerStore::Lease ServerStore::borrow()
+{
+    if (held_ && &held_->store_ == this)
+        return Lease(*this, held_->database_.get());
+    return Lease(*this, idleDatabase());
+}
+
+ServerStore::Snapshot::Snapshot(ServerStore& store) : store_(store)
+{
+    // A snapshot inside another reads as the outer one does.
+    if (held_)
+        return;
+    database_ = store.idleDatabase();
+    database_->prepare("BEGIN").run();
+    held_ = this;
+}
+
+ServerStore::Snapshot::~Snapshot()
+{
+    if (held_ != this)
+        return;
+    held_ = nullptr;
+    try {
+        database_->prepare("COMMIT").run();
+    } catch (const std::runtime_error& failure) {
+        logError("server: a read ended badly: {}", failure.what());
+        sqlite3_exec(database_->connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    std::lock_guard lock(store_.mutex_);
+    store_.idle_.push_back(std::move(database_));
+}
+
+void ServerStore::write(const std::function<void(Database&)>& work)
+{
+    PendingWrite mine{.work = work};
+    std::unique_lock lock(writeMutex_);
+    pendingWrites_.push_back(&mine);
+    while (!mine.done) {
+        if (committing_) {
+            written_.wait(lock);
+            continue;
+        }
+        committing_ = true;
+        std::vector<PendingWrite*> batch;
+        batch.swap(pendingWrites_);
+        lock.unlock();
+        commit(batch);
+        lock.lock();
+        committing_ = false;
+        written_.notify_all();
+    }
+    if (mine.failure)
+        std::rethrow_exception(mine.failure);
+}
+
+void ServerStore::commit(const std::vector<PendingWrite*>& batch)
+{
+    Lease database = borrow();
+    std::vector<LadderIndex::Entry>& inserted = database->insertedLadders;
+    try {
+        database->transaction([&] {
+            for (PendingWrite* change : batch) {
+                const std::size_t before = inserted.size();
+                database->prepare("SAVEPOINT change").run();
+                try {
+                    change->work(*database);
+                } catch (...) {
+                    change->failure = std::current_exception();
+                    inserted.resize(before);
+                    database->prepare("ROLLBACK TO change").run();
+                }
+                database->prepare("RELEASE change").run();
+            }
+        });
+        ladders_->add(std::move(inserted));
+    } catch (...) {
+        for (PendingWrite* change : batch)
+            if (!change->failure)
+                change->failure = std::current_exception();
+    }
+    inserted.clear();
+    for (PendingWrite* change : batch)
+        change->done = true;
 }
 
 int ServerStore::addLadder(const LadderUpload& upload)
 {
-    Lease database = borrow();
-    return database->transaction([&] { return database->insertLadder(upload); });
+    int id = 0;
+    write([&](Database& database) { id = database.insertLadder(upload); });
+    return id;
 }
 
 void ServerStore::addLadders(const std::vector<LadderUpload>& uploads)
 {
-    Lease database = borrow();
-    database->transaction([&] {
+    write([&](Database& database) {
         for (const LadderUpload& upload : uploads)
-            database->insertLadder(upload);
+            database.insertLadder(upload);
     });
 }
 
 int ServerStore::addClimb(const ClimbUpload& upload)
 {
-    Lease database = borrow();
-    return database->transaction([&] { return database->insertClimb(upload); });
+    int id = 0;
+    write([&](Database& database) { id = database.insertClimb(upload); });
+    return id;
 }
 
 int ServerStore::addQuestion(std::string_view text)
 {
-    Lease database = borrow();
-    return database->transaction([&] {
-        database->prepare("INSERT INTO question (text, create_time) VALUES (?1, ?2)")
-            .bind(1, text)
-            .bind(2, now())
-            .run();
-        return database->insertedId();
+    int id = 0;
+    write([&](Database& database) {
+        database.prepare("INSERT INTO question (text, create_time) VALUES (?1, ?2)").bind(1, text).bind(2, now()).run();
+        id = database.insertedId();
     });
+    return id;
 }
 
 void ServerStore::addLog(std::string_view playName, std::string_view eventName)
 {
-    Lease database = borrow();
-    database->transaction([&] {
-        database->prepare("INSERT INTO event_log (play_name, event_name, create_time) VALUES (?1, ?2, ?3)")
+    write([&](Database& database) {
+        database.prepare("INSERT INTO event_log (play_name, event_name, create_time) VALUES (?1, ?2, ?3)")
             .bind(1, playName)
             .bind(2, eventName)
             .bind(3, now())
             .run();
-        sqlite3_int64 id = database->insertedId();
-        database->prepare("DELETE FROM event_log WHERE id <= ?1").bind(1, id - keptLogs).run();
+        sqlite3_int64 id = database.insertedId();
+        database.prepare("DELETE FROM event_log WHERE id <= ?1").bind(1, id - keptLogs).run();
     });
 }
 
 bool ServerStore::countLadderResult(int id, bool storedLineupWon)
 {
-    Lease database = borrow();
-    database->prepare("UPDATE ladder SET wins = wins + ?2, losses = losses + ?3 WHERE id = ?1")
-        .bind(1, id)
-        .bind(2, storedLineupWon ? 1 : 0)
-        .bind(3, storedLineupWon ? 0 : 1)
-        .run();
-    return sqlite3_changes(database->connection) > 0;
+    bool counted = false;
+    write([&](Database& database) {
+        database.prepare("UPDATE ladder SET wins = wins + ?2, losses = losses + ?3 WHERE id = ?1")
+            .bind(1, id)
+            .bind(2, storedLineupWon ? 1 : 0)
+            .bind(3, storedLineupWon ? 0 : 1)
+            .run();
+        counted = sqlite3_changes(database.connection) > 0;
+    });
+    return counted;
 }
 
 std::vector<Candidate> ServerStore::nearLadders(int score, int count, std::int32_t tieBreak)
 {
-    Lease database = borrow();
-    auto query = [&](const char* sql) {
-        Statement rows = database->prepare(sql);
-        rows.bind(1, score).bind(2, tieBreak).bind(3, count);
-        return readCandidates(rows);
-    };
-    return nearest(query("SELECT id, score, user_name, map_name FROM ladder WHERE playable = 1 AND "
-                         "(score, shuffle) >= (?1, ?2) ORDER BY score, shuffle LIMIT ?3"),
-                   query("SELECT id, score, user_name, map_name FROM ladder WHERE playable = 1 AND "
-                         "(score, shuffle) < (?1, ?2) ORDER BY score DESC, shuffle DESC LIMIT ?3"),
-                   score, count);
+    auto [above, below] = ladders_->around(score, tieBreak, count);
+    return nearest(std::move(above), std::move(below), score, count);
 }
 
 std::vector<Candidate> ServerStore::nearClimbs(int score, int floors, int count, std::int32_t tieBreak)
@@ -491,7 +668,7 @@ std::optional<LadderRecord> ServerStore::ladder(int id)
 {
     Lease database = borrow();
     Statement row = database->prepare(
-        "SELECT id, user_name, score, json, create_time, play_pos, map_name FROM ladder WHERE id = ?1");
+        "SELECT id, user_name, score, json_text, create_time, play_pos, map_name FROM ladder WHERE id = ?1");
     row.bind(1, id);
     if (!row.step())
         return std::nullopt;
@@ -511,7 +688,7 @@ std::optional<LadderResults> ServerStore::ladderResults(int id)
 std::optional<ClimbRecord> ServerStore::climb(int id)
 {
     Lease database = borrow();
-    Statement row = database->prepare("SELECT id, user_name, score, json, round_count, create_time, is_master, "
+    Statement row = database->prepare("SELECT id, user_name, score, json_text, round_count, create_time, is_master, "
                                       "message FROM climb WHERE id = ?1");
     row.bind(1, id);
     if (!row.step())
@@ -523,7 +700,7 @@ std::vector<ClimbRecord> ServerStore::masters(int lowest, int highest, int count
 {
     Lease database = borrow();
     Statement rows = database->prepare(
-        "SELECT id, user_name, score, json, round_count, create_time, is_master, message FROM climb "
+        "SELECT id, user_name, score, json_text, round_count, create_time, is_master, message FROM climb "
         "WHERE playable = 1 AND is_master = 1 AND score >= ?1 AND score < ?2 ORDER BY id DESC LIMIT ?3");
     rows.bind(1, lowest).bind(2, highest).bind(3, count);
     std::vector<ClimbRecord> found;

@@ -2,8 +2,11 @@
 
 #include "server/shared_random.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,16 +16,23 @@
 
 namespace zorvak::server {
 
+class LadderIndex;
+
 /// The server's records in one database file: the ladder line-ups that players uploaded with their win counts, the
-/// tower climbs, the question board and the event log. A new file is filled with computer-made line-ups first.
-/// Every change is committed before the call returns, so what was acknowledged survives a crash of the process.
+/// tower climbs, the question board and the event log. A new file is filled with computer-made line-ups first; a
+/// file of an older layout is brought to the current one when it is opened. Line-ups are kept as the JSON strings
+/// that answers embed, since every matchmaking answer holds one. Every change is committed before the call returns,
+/// so what was acknowledged survives a crash of the process; changes that several threads ask for at once share one
+/// commit, and reads never wait for them. One store serves a file: matchmaking chooses from the ladder's scores in
+/// memory, which the uploads of another process do not reach.
 /// Safe to use from several threads.
 
 struct LadderRecord {
     int id = 0;
     std::string userName;
     int score = 0;
-    std::string json;
+    /// The uploaded line-up as a JSON string, quoted and escaped, ready to stand in an answer.
+    std::string jsonText;
     std::string createTime;
     std::string playPos;
     std::string mapName;
@@ -32,7 +42,8 @@ struct ClimbRecord {
     int id = 0;
     std::string userName;
     int score = 0;
-    std::string json;
+    /// As `LadderRecord::jsonText`.
+    std::string jsonText;
     int roundCount = 0;
     std::string createTime;
     bool isMaster = false;
@@ -91,7 +102,24 @@ struct StoreCounts {
 };
 
 class ServerStore {
+    struct Database;
+
 public:
+    /// Reads from one state of the file on one connection while it lasts: the store's reads on the same thread take
+    /// the file's locks once for all of them instead of once each. Nothing is written while a thread holds one.
+    class Snapshot {
+    public:
+        explicit Snapshot(ServerStore& store);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+    private:
+        friend class ServerStore;
+        ServerStore& store_;
+        std::unique_ptr<Database> database_;
+    };
+
     /// Opens or creates the file. Throws std::runtime_error when it cannot. `seed` starts the source of the order in
     /// which records of one score take their turns; the creation times come from the game's clock.
     explicit ServerStore(const std::filesystem::path& file, std::uint64_t seed = 0);
@@ -131,14 +159,35 @@ public:
     void addLadders(const std::vector<LadderUpload>& uploads);
 
 private:
-    struct Database;
     class Lease;
     Lease borrow();
+    std::unique_ptr<Database> idleDatabase();
+
+    /// One change waiting for the commit that stores it.
+    struct PendingWrite {
+        const std::function<void(Database&)>& work;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+
+    /// Runs `work` in a commit of its own or shared with the changes that other threads asked for meanwhile, and
+    /// returns once that commit is on the disk. A change that throws is undone alone and throws here.
+    void write(const std::function<void(Database&)>& work);
+    void commit(const std::vector<PendingWrite*>& batch);
+
+    /// The snapshot that the calling thread holds, if any.
+    static thread_local Snapshot* held_;
 
     std::filesystem::path file_;
     SharedRandom shuffles_;
+    std::unique_ptr<LadderIndex> ladders_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Database>> idle_;
+    // One thread at a time commits; changes that come in meanwhile wait for the next commit, together.
+    std::mutex writeMutex_;
+    std::condition_variable written_;
+    std::vector<PendingWrite*> pendingWrites_;
+    bool committing_ = false;
 };
 
 } // namespace zorvak::server

@@ -41,9 +41,9 @@ constexpr float kFigureScale = 0.022f;
 constexpr glm::vec2 kFigureFeet{3.3f, -3.4f};
 
 constexpr std::string_view kRichSample =
-    "<color=#E05A4E>红色</color>、<size=40>大号</size>、<b>粗体</b>的字，"
-    "还有<link=\"treasure\"><color=#4C9BE8><b>宝箱</b></color></link>和"
-    "<link=\"ranger\"><color=#2E7A5B><b>游侠</b></color></link>两个链接，点一下试试 🎉";
+    "<color=#A8322A>红色</color>、<size=40>大号</size>、<b>粗体</b>的字，"
+    "还有<link=\"treasure\"><color=#2A64A8><b>宝箱</b></color></link>和"
+    "<link=\"ranger\"><color=#25664B><b>游侠</b></color></link>两个链接，点一下试试 🎉";
 
 const GridWalker::Layout kStage{
     .gridCenter = {7.1f, -2.32f},

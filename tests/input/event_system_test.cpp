@@ -230,7 +230,7 @@ TEST_F(EventSystemTest, AThrowingHandlerIsAFaultAndThePressGoesOn)
 {
     listening(*root, "broken", {0, 0, 100, 100}).throwOnDown = true;
     tap({50, 50});
-    EXPECT_EQ(faultCount(), 1);
+    EXPECT_EQ(takeFaults().size(), 1u);
     EXPECT_EQ(heard, (std::vector<std::string>{"broken down", "broken up", "broken click"}));
 }
 

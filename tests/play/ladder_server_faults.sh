@@ -1,6 +1,7 @@
 #!/bin/sh
 # The ladder against game servers that fail: down, hanging, answering rubbish or a line-up too short for a match, or
-# a line-up that names what this game does not know. Each run must pass its script with no fault.
+# a line-up that names what this game does not know; and a tournament field with one line-up torn. Each run must pass
+# its script with no fault.
 # usage: ladder_server_faults.sh DRIVE
 drive=$1
 here=$(dirname "$0")/ladder
@@ -37,4 +38,5 @@ with rubbish rubbish failed_search.script
 with short short failed_search.script
 with strange strange strange_lineup.script
 with hang hang failed_search.script
+with torn torn torn_field.script
 exit $failures

@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,7 +96,7 @@ TEST_F(LifeCycleTest, TemplateValuesAreSetBeforeCreationAndCopiesAreNamedClone)
 TEST_F(LifeCycleTest, AMissingTemplateIsAFaultAndAnEmptyHandle)
 {
     EXPECT_FALSE(world().instantiate("Prefabs/Nothing"));
-    EXPECT_EQ(faultCount(), 1);
+    EXPECT_THAT(takeFaults(), ::testing::ElementsAre(::testing::HasSubstr("Prefabs/Nothing")));
 }
 
 TEST_F(LifeCycleTest, HiddenObjectsCreateAtFirstShowingAndStartBeforeTheirFirstFrame)
@@ -160,7 +161,7 @@ TEST_F(LifeCycleTest, AnExceptionEndsOnlyItsCallbackAndCountsAsAFault)
     broken.label = "broken";
     world().createObject("sound").add<Recorder>().label = "sound";
     world().step();
-    EXPECT_EQ(faultCount(), 1);
+    EXPECT_EQ(takeFaults().size(), 1u);
     EXPECT_EQ(journal.back(), "sound frame");
 }
 

@@ -47,9 +47,15 @@ protected:
         client_ = std::make_unique<GameServerClient>(std::make_shared<HttpServerLink>(server_->address()));
     }
 
+    void stop()
+    {
+        client_.reset();
+        server_.reset();
+    }
+
     void restart()
     {
-        server_.reset();
+        stop();
         start();
     }
 

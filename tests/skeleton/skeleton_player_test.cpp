@@ -5,6 +5,7 @@
 #include "engine/skeleton/shared_rigs.h"
 #include "engine/skeleton/skeleton_player.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -182,11 +183,11 @@ TEST_F(Fixture, FaultInACallbackEndsOnlyThatCallback)
     state.setAnimation(1, "wave", false).onComplete([&] { ++completions; });
     player.update(2);
     EXPECT_EQ(completions, 1);
+    EXPECT_THAT(takeFaults(), ::testing::ElementsAre(::testing::HasSubstr("broken")));
 }
 
 TEST_F(Fixture, UnknownNamesChangeNothingAndAMissingAnimationIsAFault)
 {
-    resetFaultCount();
     state.setAnimation(0, "swing", true);
     player.setSkin("red");
     const TrackHandle missing = state.setAnimation(0, "no such", true);
@@ -198,8 +199,7 @@ TEST_F(Fixture, UnknownNamesChangeNothingAndAMissingAnimationIsAFault)
     EXPECT_EQ(state.current(0).animationName(), "swing");
     EXPECT_NEAR(armRotation(), 50, kTolerance);
     EXPECT_EQ(player.drawItems().at(0).picture, "red/arm.svg");
-    EXPECT_EQ(faultCount(), 2);
-    resetFaultCount();
+    EXPECT_THAT(takeFaults(), ::testing::ElementsAre(::testing::HasSubstr("no such"), ::testing::HasSubstr("no such")));
 }
 
 struct SkinCase {

@@ -1,5 +1,7 @@
+#include "engine/scene/fault.h"
 #include "engine/tween/tween_runner.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -226,6 +228,8 @@ TEST_F(Fixture, FaultInACallbackEndsOnlyThatCallback)
     run(0.2f, 0.1f);
     EXPECT_EQ(later, 1);
     EXPECT_FALSE(broken.active());
+    EXPECT_THAT(takeFaults(),
+                ::testing::ElementsAre(::testing::HasSubstr("broken"), ::testing::HasSubstr("broken setter")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/ui_test_scene.h"
 
+#include "engine/scene/fault.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/recording_painter.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_draw_pass.h"
+
+#include <gmock/gmock.h>
 
 #include <stdexcept>
 #include <vector>
@@ -100,7 +103,7 @@ TEST_F(ControlsTest, AThrowingListenerIsAFaultAndTheOthersStillRun)
     ok.onClick.add([&] { ran.push_back(3); });
     tap({50, 50});
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
-    EXPECT_EQ(faultCount(), 1);
+    EXPECT_THAT(takeFaults(), ::testing::ElementsAre(::testing::HasSubstr("broken handler")));
 }
 
 TEST_F(ControlsTest, ASwitchedOffButtonIgnoresTapsAndGreysOutWithItsCaption)

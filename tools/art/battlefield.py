@@ -113,6 +113,19 @@ def ground():
     return "0UI/UI/Battlefield/ground", 400, 220, body
 
 
+def side_ring():
+    """The ring under a fighting unit, drawn white so that the game tints it in its side's colour; a thick band in
+    the outline, over a faint disc, so that the colour reads round small figures."""
+    pen = Pen(4)
+    ring = ellipse_d(64, 24, 54, 16)
+    body = [
+        pen.fill(ring, "#FFFFFF", **{"fill-opacity": "0.28"}),
+        pen.line(ring, OUTLINE, 17),
+        pen.line(ring, "#FFFFFF", 10),
+    ]
+    return "units/side_ring", 128, 48, body
+
+
 def pictures():
     out = [digit(c) for c in "0123456789"]
     out.append(bar_fill("0UI/UI/HPBar/img_expbar", "#5BC85B"))
@@ -123,6 +136,7 @@ def pictures():
     out.append(stun_icon())
     out.append(chat_bubble())
     out.append(ground())
+    out.append(side_ring())
     out.append(fighter("0UI/UI/Battlefield/fighter_blue", "#4C9BE8", "#F5B83D"))
     out.append(fighter("0UI/UI/Battlefield/fighter_red", "#E05A4E", "#4A3426"))
     return out

@@ -7,6 +7,7 @@
 # CELL is the edge of one tile in pixels (default 128); pictures are scaled to
 # fit it, keeping their proportions. Tiles sit on a mid grey so that both light
 # and dark art can be read.
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"

@@ -56,6 +56,35 @@ def three_shields():
     ]
 
 
+EYE_SHAPE = "M8 64 C28 30 100 30 120 64 C100 98 28 98 8 64 Z"
+LID_LINE = "M8 56 C28 84 100 84 120 56"
+
+
+def open_eye():
+    """The deployment's look button: an open eye, to look over at the enemy line-up."""
+    return [
+        f'<ellipse cx="64" cy="112" rx="36" ry="6" fill="{OUTLINE}" opacity="0.22"/>',
+        f'<path d="{EYE_SHAPE}" fill="{PARCHMENT}"/>',
+        '<path d="M20 66 C40 90 88 90 108 66 C88 84 40 84 20 66 Z" fill="#D9C39A"/>',
+        f'<circle cx="64" cy="64" r="24" fill="{BLUE}"/>',
+        '<circle cx="64" cy="68" r="20" fill="#2F6FB0"/>',
+        f'<circle cx="64" cy="64" r="11" fill="{OUTLINE}"/>',
+        '<circle cx="55" cy="55" r="6" fill="#FFFFFF"/>',
+        f'<path d="{EYE_SHAPE}" fill="none" stroke="{OUTLINE}" stroke-width="8" stroke-linejoin="round"/>',
+    ]
+
+
+def closed_eye():
+    """The same button while looking: a closed eye with its lashes, to look back at the own side."""
+    return [
+        f'<ellipse cx="64" cy="112" rx="36" ry="6" fill="{OUTLINE}" opacity="0.22"/>',
+        f'<path d="{LID_LINE} C100 100 28 100 8 56 Z" fill="{PARCHMENT}"/>',
+        f'<path d="{LID_LINE}" fill="none" stroke="{OUTLINE}" stroke-width="8" stroke-linecap="round"/>',
+        f'<path d="M30 76 L20 92 M52 82 L48 100 M76 82 L80 100 M98 76 L108 92" fill="none" stroke="{OUTLINE}" '
+        'stroke-width="8" stroke-linecap="round"/>',
+    ]
+
+
 def all_pictures():
     return [
         card_face("0UI/UI/局内选项/card@0", WOOD),
@@ -66,4 +95,8 @@ def all_pictures():
         mark("ic_cardtype_buff", badge(RED, arrow_up(GREEN))),
         Picture("0UI/Fight/ic_buff_image", 128, 128, draw.sword(MARK_PEN, gem=RED)),
         Picture("0UI/Fight/ic_buff_hp", 128, 128, draw.heart(MARK_PEN)),
+        Picture("0UI/Fight/ic_01_look", 128, 128, open_eye(), extra={"what": "open eye: look at the enemy line-up"}),
+        Picture(
+            "0UI/Fight/ic_02_nolook", 128, 128, closed_eye(), extra={"what": "closed eye: look back at the own side"}
+        ),
     ]

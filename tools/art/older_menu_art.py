@@ -4,6 +4,7 @@
 Writes assets/pictures/menu/*.svg; run it again after changing a drawing.
 """
 import os
+import sys
 import random
 
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'pictures', 'menu')
@@ -137,6 +138,9 @@ def door():
 
 
 if __name__ == '__main__':
+    if "--help" in sys.argv[1:] or "-h" in sys.argv[1:]:
+        print(__doc__.strip())
+        sys.exit(0)
     os.makedirs(OUT, exist_ok=True)
     backdrop()
     dice()

@@ -6,6 +6,7 @@ selection ring, the matchmaking backdrops and the opponents' flags.
 """
 
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "pictures"))
@@ -60,7 +61,7 @@ def _ridge(points, fill):
     return f'<path d="{d}" fill="{fill}" stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"/>'
 
 
-def _arena_wall(stone, banners):
+def _arena_wall(stone, banners, index_of_sky=0):
     """The stone ring of the arena across the middle: battlements, dark gates and hanging banners."""
     top, bottom = 600, 780
     dark = _mix(stone, OUTLINE, 0.35)
@@ -84,7 +85,9 @@ def _arena_wall(stone, banners):
         parts.append(f'<path d="M{cx - 64} {top + 4} H{cx + 64} V{top + 150} L{cx} {top + 120} L{cx - 64} {top + 150} Z" '
                      f'fill="{colour}" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"/>')
         parts.append(f'<path d="M{cx - 48} {top + 20} V{top + 120}" stroke="#FFFFFF" stroke-opacity="0.3" stroke-width="8"/>')
-        parts.append(f'<circle cx="{cx}" cy="{top + 62}" r="24" fill="#FFF6E2" stroke="{OUTLINE}" stroke-width="5"/>')
+        parts.append(_medallion(cx, top + 62, 34, colour))
+        parts.append(f'<g transform="translate({cx} {top + 62}) scale(0.72) translate({-cx} {-(top + 62)})">'
+                     f'{_emblem((index_of_sky + i) % 7, cx, top + 62)}</g>')
     return "".join(parts)
 
 
@@ -119,7 +122,7 @@ def backdrops():
                              (1360, 370), (1560, 460), (1740, 390), (1920, 470), (1920, 640), (0, 640)], far))
         parts.append(_ridge([(560, 360), (610, 404), (580, 400), (540, 414), (520, 392)], "#F6F1E6"))
         parts.append(_ridge([(1360, 370), (1410, 416), (1376, 410), (1340, 424), (1318, 402)], "#F6F1E6"))
-        parts.append(_arena_wall(stone, banners))
+        parts.append(_arena_wall(stone, banners, index))
         parts.append(f'<rect x="-10" y="780" width="1940" height="310" fill="{ground}" stroke="{OUTLINE}" stroke-width="6"/>')
         parts.append(f'<ellipse cx="960" cy="1000" rx="1100" ry="170" fill="{_mix(ground, "#FFFFFF", 0.18)}"/>')
         for x, y, r in [(180, 850, 22), (520, 920, 16), (1420, 880, 20), (1760, 940, 18), (980, 840, 14)]:
@@ -128,26 +131,85 @@ def backdrops():
         write(f"UI/findbattle_bg/{index}", 1920, 1080, "".join(parts) + "\n")
 
 
+def _star_path(cx, cy, outer, inner, points=5):
+    import math
+    d = []
+    for k in range(points * 2):
+        r = outer if k % 2 == 0 else inner
+        a = math.pi * k / points - math.pi / 2
+        d.append(f"{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(d) + " Z"
+
+
+def _medallion(cx, cy, r, face):
+    """The round plate an emblem sits on: a rim of the flag's colour darkened, a face, a highlight at the top."""
+    rim = _mix(face, OUTLINE, 0.45)
+    return (f'<circle cx="{cx}" cy="{cy + 4}" r="{r}" fill="{OUTLINE}" opacity="0.35"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{rim}" stroke="{OUTLINE}" stroke-width="5"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 8}" fill="#FFF6E2"/>'
+            f'<path d="M{cx - r + 14} {cy - 6} A{r - 14} {r - 14} 0 0 1 {cx + r - 14} {cy - 6}" fill="none" '
+            f'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="5" stroke-linecap="round"/>')
+
+
+def _emblem(index, cx, cy):
+    """Seven emblems, one for each flag: crown, star, crossed swords, leaf, paw, flame and moon."""
+    gold, gold_dark, silver, silver_dark = "#F5B83D", "#C98A1E", "#D8DEE6", "#9AA4B2"
+    o = OUTLINE
+    if index == 0:
+        return (f'<path d="M{cx - 26} {cy + 16} L{cx - 30} {cy - 14} L{cx - 14} {cy - 2} L{cx} {cy - 22} L{cx + 14} {cy - 2} '
+                f'L{cx + 30} {cy - 14} L{cx + 26} {cy + 16} Z" fill="{gold}" stroke="{o}" stroke-width="5" stroke-linejoin="round"/>'
+                f'<rect x="{cx - 26}" y="{cy + 10}" width="52" height="10" fill="{gold_dark}" stroke="{o}" stroke-width="4"/>'
+                f'<circle cx="{cx}" cy="{cy + 2}" r="5" fill="#E05A4E" stroke="{o}" stroke-width="3"/>')
+    if index == 1:
+        return (f'<path d="{_star_path(cx, cy + 2, 28, 12)}" fill="{gold}" stroke="{o}" stroke-width="5" stroke-linejoin="round"/>'
+                f'<path d="{_star_path(cx, cy + 2, 12, 5)}" fill="#FFE9A8"/>')
+    if index == 2:
+        blade = (f'<path d="M{cx - 22} {cy - 22} L{cx + 18} {cy + 18}" stroke="{o}" stroke-width="13" stroke-linecap="round"/>'
+                 f'<path d="M{cx - 22} {cy - 22} L{cx + 18} {cy + 18}" stroke="{silver}" stroke-width="6" stroke-linecap="round"/>'
+                 f'<path d="M{cx + 8} {cy + 20} L{cx + 20} {cy + 8}" stroke="{o}" stroke-width="9" stroke-linecap="round"/>'
+                 f'<path d="M{cx + 8} {cy + 20} L{cx + 20} {cy + 8}" stroke="{gold}" stroke-width="4" stroke-linecap="round"/>')
+        return (blade + f'<g transform="matrix(-1 0 0 1 {2 * cx} 0)">{blade}</g>'
+                f'<circle cx="{cx}" cy="{cy}" r="5" fill="{silver_dark}" stroke="{o}" stroke-width="3"/>')
+    if index == 3:
+        return (f'<path d="M{cx} {cy - 26} C{cx + 26} {cy - 12} {cx + 22} {cy + 16} {cx} {cy + 24} '
+                f'C{cx - 22} {cy + 16} {cx - 26} {cy - 12} {cx} {cy - 26} Z" fill="#5EAE62" stroke="{o}" stroke-width="5"/>'
+                f'<path d="M{cx} {cy - 18} V{cy + 28}" stroke="{o}" stroke-width="4" stroke-linecap="round"/>'
+                f'<path d="M{cx} {cy - 2} L{cx + 10} {cy - 10} M{cx} {cy + 10} L{cx - 10} {cy + 2}" stroke="{o}" '
+                f'stroke-width="3" stroke-linecap="round"/>')
+    if index == 4:
+        toes = "".join(f'<ellipse cx="{cx + dx}" cy="{cy + dy}" rx="6" ry="8" fill="#8A5A34" stroke="{o}" stroke-width="4"/>'
+                       for dx, dy in ((-18, -8), (-7, -18), (7, -18), (18, -8)))
+        return (toes + f'<path d="M{cx - 16} {cy + 14} C{cx - 16} {cy - 2} {cx + 16} {cy - 2} {cx + 16} {cy + 14} '
+                f'C{cx + 16} {cy + 24} {cx - 16} {cy + 24} {cx - 16} {cy + 14} Z" fill="#8A5A34" stroke="{o}" stroke-width="4"/>')
+    if index == 5:
+        return (f'<path d="M{cx} {cy - 28} C{cx + 8} {cy - 12} {cx + 24} {cy - 6} {cx + 20} {cy + 10} C{cx + 18} {cy + 22} '
+                f'{cx + 8} {cy + 26} {cx} {cy + 26} C{cx - 8} {cy + 26} {cx - 20} {cy + 20} {cx - 20} {cy + 8} '
+                f'C{cx - 20} {cy - 4} {cx - 10} {cy - 10} {cx} {cy - 28} Z" fill="#E08A3E" stroke="{o}" stroke-width="5"/>'
+                f'<path d="M{cx} {cy - 4} C{cx + 10} {cy + 6} {cx + 8} {cy + 20} {cx} {cy + 20} C{cx - 8} {cy + 20} '
+                f'{cx - 10} {cy + 8} {cx} {cy - 4} Z" fill="{gold}"/>')
+    return (f'<path d="M{cx + 6} {cy - 26} A26 26 0 1 0 {cx + 6} {cy + 26} A20 20 0 1 1 {cx + 6} {cy - 26} Z" '
+            f'fill="{silver}" stroke="{o}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="{_star_path(cx + 14, cy - 4, 9, 4)}" fill="{gold}" stroke="{o}" stroke-width="3"/>')
+
+
 def flags():
     colours = ["#E05A4E", "#4C9BE8", "#F5B83D", "#5EAE62", "#9A6AD0", "#E08A3E", "#4EB0B0"]
     for index, colour in enumerate(colours):
-        emblem = [
-            '<circle cx="120" cy="130" r="34" fill="#FFF6E2" stroke="#2A1E2E" stroke-width="5"/>',
-            '<path d="M120 92 L132 122 L164 122 L138 140 L148 170 L120 152 L92 170 L102 140 L76 122 L108 122 Z" fill="#FFF6E2" stroke="#2A1E2E" stroke-width="5"/>',
-            '<path d="M86 96 L154 164 M154 96 L86 164" stroke="#2A1E2E" stroke-width="16" stroke-linecap="round"/><path d="M86 96 L154 164 M154 96 L86 164" stroke="#FFF6E2" stroke-width="8" stroke-linecap="round"/>',
-            '<path d="M120 90 L160 130 L120 170 L80 130 Z" fill="#FFF6E2" stroke="#2A1E2E" stroke-width="5"/>',
-            '<path d="M84 150 L96 100 L120 128 L144 100 L156 150 Z" fill="#FFF6E2" stroke="#2A1E2E" stroke-width="5"/>',
-            '<path d="M120 88 C150 110 150 150 120 172 C90 150 90 110 120 88 Z" fill="#FFF6E2" stroke="#2A1E2E" stroke-width="5"/>',
-            '<path d="M90 100 H150 V160 H90 Z" fill="#FFF6E2" stroke="#2A1E2E" stroke-width="5"/>',
-        ][index]
+        shade = _mix(colour, OUTLINE, 0.3)
         body = ('<rect x="24" y="16" width="14" height="300" rx="6" fill="#8A5A34" stroke="#2A1E2E" stroke-width="5"/>'
+                '<circle cx="31" cy="16" r="10" fill="#F5B83D" stroke="#2A1E2E" stroke-width="4"/>'
                 f'<path d="M38 32 H214 L190 130 L214 228 H38 Z" fill="{colour}" stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"/>'
+                f'<path d="M38 196 H200 L214 228 H38 Z" fill="{shade}"/>'
+                f'<path d="M38 32 H214 L190 130 L214 228 H38 Z" fill="none" stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"/>'
                 '<path d="M46 40 H190" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="6" stroke-linecap="round"/>'
-                f"{emblem}\n")
+                f"{_medallion(120, 128, 46, colour)}{_emblem(index, 120, 128)}\n")
         write(f"UI/旗帜/{index}", 240, 320, body)
 
 
 if __name__ == "__main__":
+    if "--help" in sys.argv[1:] or "-h" in sys.argv[1:]:
+        print(__doc__.strip())
+        sys.exit(0)
     frames()
     ring()
     backdrops()

@@ -1,6 +1,7 @@
 // zorvak-drive: plays the real game from a script, without a display and on virtual time.
 
 #include "app/drive/autoplay_campaign.h"
+#include "app/drive/cover_commands.h"
 #include "app/drive/flow_commands.h"
 #include "app/drive/ladder_commands.h"
 #include "app/drive/perf_commands.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
         zorvak::addTowerCommands(driver);
         zorvak::addPerfCommands(driver, screen);
         zorvak::addTournamentCommands(driver);
+        zorvak::addCoverCommands(driver);
         code = driver.run(zorvak::parseScript(script));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

@@ -16,8 +16,15 @@
 int main(int argc, char** argv)
 {
     using namespace zorvak::audio;
-    if (argc < 2) {
-        fmt::print(stderr, "usage: zorvak-music OUTPUT_FOLDER [TUNE_NAME...]\n");
+    constexpr const char* kUsage = "usage: zorvak-music OUTPUT_FOLDER [TUNE_NAME...]\n"
+                                   "Renders the game's tunes (or the named ones) to OUTPUT_FOLDER/NAME.wav.\n";
+    const std::string_view first = argc >= 2 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        fmt::print("{}", kUsage);
+        return 0;
+    }
+    if (argc < 2 || first.starts_with('-')) {
+        fmt::print(stderr, "{}", kUsage);
         return 2;
     }
     const std::filesystem::path folder = argv[1];

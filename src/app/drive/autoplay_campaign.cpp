@@ -25,6 +25,8 @@ namespace {
 constexpr float kStageSeconds = 1800;
 constexpr float kSceneWaitSeconds = 10;
 constexpr float kLookSeconds = 0.25f;
+/// How long a deployment is looked at before its check: the camera's glide and the props' fade are over by then.
+constexpr float kDeploymentLookSeconds = 1.6f;
 constexpr int kCards = 3;
 constexpr int kHeroCells = 6;
 
@@ -73,8 +75,13 @@ void tapHeroWithRoom(ScriptDriver& driver)
     tapFirstShown(driver, cells);
 }
 
+/// A driver command run at every deployment, after a look at the field; empty for none.
+struct DeploymentCheck {
+    std::string verb;
+};
+
 /// One step of play; answers the verdict once the result shows.
-std::optional<bool> playStep(ScriptDriver& driver)
+std::optional<bool> playStep(ScriptDriver& driver, const DeploymentCheck& check)
 {
     if (shownObject("Canvas_FightEnd/panel_win"))
         return true;
@@ -91,6 +98,10 @@ std::optional<bool> playStep(ScriptDriver& driver)
     if (shownObject("Canvas_三选一/panel") && tapFirstShown(driver, cardButtons()))
         return std::nullopt;
     if (shownObject("Canvas_布阵/btn_go")) {
+        if (!check.verb.empty()) {
+            driver.stepSeconds(kDeploymentLookSeconds);
+            driver.run(ScriptCommand{.verb = check.verb});
+        }
         driver.run(tapPath("Canvas_布阵/btn_go"));
         return std::nullopt;
     }
@@ -98,7 +109,7 @@ std::optional<bool> playStep(ScriptDriver& driver)
     return std::nullopt;
 }
 
-void autoplayCampaign(ScriptDriver& driver)
+void autoplayCampaign(ScriptDriver& driver, const DeploymentCheck& check)
 {
     if (world().scene().name() == kHubScene) {
         // The hub shows its notices at its first frame.
@@ -115,7 +126,7 @@ void autoplayCampaign(ScriptDriver& driver)
     std::optional<bool> won;
     const bool ended = driver.stepUntil(
         [&] {
-            won = playStep(driver);
+            won = playStep(driver, check);
             return won.has_value();
         },
         kStageSeconds);
@@ -149,7 +160,8 @@ void addAutoplayCampaign(ScriptDriver& driver)
         }
         if (what != "campaign")
             ScriptDriver::fail("autoplay knows \"campaign\", \"ladder\", \"tower\" and \"tournament\"");
-        autoplayCampaign(driver);
+        const bool checkHeads = command.arguments.size() > 1 && command.arguments[1] == "heads-clear";
+        autoplayCampaign(driver, DeploymentCheck{.verb = checkHeads ? "expect-heads-clear" : ""});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/assets_folder.h"
 #include "engine/input/event_system.h"
+#include "engine/render/frame_image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/game_object.h"
@@ -139,6 +140,20 @@ bool Screen::savePicture(const std::filesystem::path& path)
     window_->setOrientation(world().scene().orientation());
     view_->draw();
     return window_->savePng(path);
+}
+
+FrameImage Screen::drawWithoutTexts()
+{
+    window_->setOrientation(world().scene().orientation());
+    view_->painter().showTexts(false);
+    view_->draw();
+    view_->painter().showTexts(true);
+    return window_->capture();
+}
+
+RendererPainter& Screen::painter()
+{
+    return view_->painter();
 }
 
 void Screen::drawAndPresent()

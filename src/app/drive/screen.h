@@ -10,7 +10,9 @@
 namespace zorvak {
 
 class Renderer;
+class RendererPainter;
 class SceneView;
+struct FrameImage;
 class Window;
 struct ScriptCommand;
 
@@ -27,7 +29,11 @@ public:
     /// Draws the current frame and shows it (in a real window when SDL_VIDEODRIVER names a display).
     void drawAndPresent();
 
+    /// Draws the current frame with every text left out, and reads it back: what lies behind each text.
+    FrameImage drawWithoutTexts();
+
     Window& window() { return *window_; }
+    RendererPainter& painter();
     Renderer& renderer() { return *renderer_; }
 
     /// Where the target stands, in design pixels; nothing, with `why` saying what is wrong, when it is hidden or off

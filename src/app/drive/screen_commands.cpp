@@ -2,8 +2,10 @@
 
 #include "app/drive/screen.h"
 #include "app/drive/script_driver.h"
+#include "app/drive/text_look.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/ui_dump.h"
 #include "engine/view/scene_camera.h"
 #include "game/units/hero/hero_base.h"
@@ -184,9 +186,44 @@ void addScreenCommands(ScriptDriver& driver, Screen& screen)
         if (!driver.stepUntil(shown, secondsAt(command, 1, kDefaultWaitSeconds)))
             ScriptDriver::fail(why);
     });
-    driver.addCommand("dump", [&driver](const ScriptCommand&) {
+    driver.addCommand("dump", [&driver, &screen](const ScriptCommand&) {
         driver.stepFrames(0);
-        fmt::print("scene \"{}\"\n{}{}", world().scene().name(), formatUiDump(takeUiDump()), unitLines());
+        const UiDump dump = takeUiDump();
+        std::vector<std::string> notes;
+        const std::vector<TextLook> looks = lookOfTexts(screen, dump.texts);
+        for (std::size_t i = 0; i < looks.size(); ++i)
+            notes.push_back(describeLook(looks[i]) + (dump.textsCovered[i] ? " covered" : ""));
+        fmt::print("scene \"{}\"\n{}{}", world().scene().name(), formatUiDump(dump, notes), unitLines());
+    });
+    driver.addCommand("expect-readable", [&driver, &screen](const ScriptCommand&) {
+        driver.stepFrames(0);
+        const UiDump dump = takeUiDump();
+        const std::vector<TextLook> looks = lookOfTexts(screen, dump.texts);
+        std::string faults;
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            // What an open panel or its veil lies over is not meant to be read until the panel closes.
+            if (dump.textsCovered[i])
+                continue;
+            const std::string shown = shownText(dump.texts[i].text, dump.texts[i].rich);
+            if (const auto fault = readingFault(shown, looks[i]))
+                faults += fmt::format("\n  \"{}\" at {:g},{:g}: {}", shown, dump.texts[i].placement.rect.x,
+                                      dump.texts[i].placement.rect.y, *fault);
+        }
+        if (!faults.empty())
+            ScriptDriver::fail(fmt::format("texts that cannot be read on \"{}\":{}", world().scene().name(), faults));
+    });
+    driver.addCommand("expect-units", [&driver](const ScriptCommand& command) {
+        // The units on the field that are alive, of one side ("P1", "P2").
+        if (command.arguments.size() != 2)
+            ScriptDriver::fail("expect-units takes a side and a count");
+        driver.stepFrames(0);
+        const std::string& side = command.arguments[0];
+        const int wanted = std::stoi(command.arguments[1]);
+        const auto units = world().findAll<HeroBase>();
+        const auto alive = std::ranges::count_if(
+            units, [&side](const HeroBase* unit) { return unit->isLive && unit->object().tag() == side; });
+        if (alive != wanted)
+            ScriptDriver::fail(fmt::format("{} units of {} alive, not {}", alive, side, wanted));
     });
     driver.addCommand("shot", [&screen](const ScriptCommand& command) {
         const std::string& file = argumentAt(command, 0);

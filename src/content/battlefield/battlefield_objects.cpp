@@ -38,9 +38,13 @@ constexpr glm::vec2 kDigitSize{0.6f, 0.8f};
 constexpr float kDigitSpacing = 0.4f;
 constexpr float kFirstDigitX = 0.3f;
 
-constexpr glm::vec2 kBubbleSize{2.4f, 1.2f};
-constexpr glm::vec2 kBubbleTextBox{210, 70};
-constexpr float kBubbleTextY = 0.12f;
+// Sized so that its words stand at 24 design pixels and more under the widest camera of a fight (the versus
+// deployment's, about 47 design pixels to a unit).
+constexpr glm::vec2 kBubbleSize{4.8f, 2.4f};
+constexpr glm::vec2 kBubbleTextBox{420, 140};
+constexpr float kBubbleTextY = 0.24f;
+constexpr int kBubbleTextSize = 52;
+constexpr glm::vec2 kBubbleShift{1.2f, 0.6f};
 
 constexpr glm::vec2 kStandInSize{1.0f, 1.25f};
 /// The picture's feet, as a share of its height from the bottom.
@@ -86,11 +90,14 @@ void buildDamageShow(GameObject& root)
 
 void buildChatBubble(GameObject& root)
 {
-    sprite(root, "bubble", "0UI/UI/chat_bubble", kBubbleSize, kBubbleLayer);
+    // The bubble stands where the speaker's chat puts it, grown up and away from the speaker so that it keeps clear
+    // of the speaker's head.
+    SpriteRenderer& bubble = sprite(root, "bubble", "0UI/UI/chat_bubble", kBubbleSize, kBubbleLayer);
+    bubble.transform().setLocalPosition({kBubbleShift.x, kBubbleShift.y, 0});
     GameObject& words = world().createObject("text", &root);
-    words.transform().setLocalPosition({0, kBubbleTextY, 0});
+    words.transform().setLocalPosition({kBubbleShift.x, kBubbleShift.y + kBubbleTextY, 0});
     auto& text = words.add<WorldText>();
-    text.size = 26;
+    text.size = kBubbleTextSize;
     text.bold = true;
     text.color = Color::hex("#3B2A22");
     text.box = kBubbleTextBox;

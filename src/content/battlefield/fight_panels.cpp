@@ -2,6 +2,7 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/fit_to_rows.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -23,6 +24,9 @@ constexpr float kFullBar = 100;
 constexpr int kTalkRows = 5;
 
 constexpr glm::vec2 kPanelSize{880, 760};
+/// The title above a panel's rows, and its margin below them.
+constexpr float kAboveRows = 104;
+constexpr float kBelowRows = 32;
 constexpr glm::vec2 kRowSize{816, 104};
 constexpr float kPortrait = 88;
 constexpr float kBarWidth = 168;
@@ -120,10 +124,12 @@ Widget fightTotalPanel(std::string name)
         GameObject& heading =
             placeIn(made, Anchor::Top, {0, -24}, title("", {kPanelSize.x - 96, 64}, "text_playerName"));
         controller.text_playerName = heading.get<Label>();
-        // Where the first row stands, so that the rows cover it: a side that fielded nobody says so.
-        placeIn(made, Anchor::Top, {0, -104},
-                text("没有英雄上场", kRowSize, {.color = theme::color::kLight.withAlpha(0.7f), .wrap = false},
-                     "emptyNote"));
+        // A side that fielded nobody says so where its first row would stand.
+        GameObject& note = placeIn(made, Anchor::Top, {0, -104},
+                                   text("没有英雄上场", kRowSize,
+                                        {.color = theme::color::kLight.withAlpha(0.7f), .wrap = false}, "emptyNote"));
+        note.get<Label>()->raycastTarget = false;
+        controller.emptyNote = note;
         GameObject& list = placeIn(made, Anchor::Top, {0, -104}, Widget([](GameObject& under) -> GameObject& {
                                        GameObject& rows = world().createObject("itemList", &under);
                                        rectTransformOf(rows).setSizeDelta({kRowSize.x, kPanelSize.y - 136});
@@ -133,6 +139,13 @@ Widget fightTotalPanel(std::string name)
                                    }));
         controller.itemList = list;
         controller.bg = made;
+        // A side of one hero gets a panel of one row, not one made for five.
+        auto& fit = made.add<FitToRows>();
+        fit.list = list;
+        fit.rowHeight = kRowSize.y;
+        fit.spacing = theme::kStep;
+        fit.around = kAboveRows + kBelowRows;
+        fit.keepTop = true;
         placeIn(made, Anchor::TopRight, {8, 8},
                 roundButton(
                     theme::picture::kClose, [&controller] { controller.Btn_ClickClose(); }, "btn_close"));
@@ -172,6 +185,12 @@ Widget startInfoPanel(std::string name)
         GameObject& heading = placeIn(made, Anchor::Top, {0, -24}, title("", {size.x - 96, 64}, "text_playerName"));
         controller.text_playerName = heading.get<Label>();
         controller.itemList = placeIn(made, Anchor::Top, {0, -104}, rowList({kStartRowSize.x, size.y - 136}));
+        auto& fit = made.add<FitToRows>();
+        fit.list = controller.itemList;
+        fit.rowHeight = kStartRowSize.y;
+        fit.spacing = theme::kStep;
+        fit.around = kAboveRows + kBelowRows;
+        fit.keepTop = true;
         // Until a line-up fills it, the panel says that one is on its way rather than standing bare.
         GameObject& note = placeIn(made, Anchor::Center, {0, 0},
                                    text("对手正在赶来…", {size.x - 96, 56},

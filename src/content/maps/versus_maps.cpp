@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/widgets/depth_sort.h"
+#include "game/core/widgets/see_through_prop.h"
 #include "game/units/common/box_collider.h"
 #include "game/versus/fight/map_fight_manage.h"
 
@@ -156,6 +157,7 @@ void addProp(GameObject& root, const VersusMap& map, const Placed& placed, int i
     sprite.size = prop->pixels / kPixelsPerUnit;
     sprite.pivot = {0.5f, prop->pivotY};
     made.add<TreeSortByPivot>();
+    made.add<SeeThroughProp>();
     made.add<BoxCollider>(prop->footprint, glm::vec2{0, 0}, layers::kObstacle);
 }
 

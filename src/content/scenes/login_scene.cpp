@@ -136,6 +136,8 @@ void addDeveloperButtons(SceneBuilder& scene, GameObject& canvas, StartMenu& men
         canvas, Anchor::BottomRight, {-24, 352},
         button(
             "重新开始", theme::ButtonRole::Danger, [veil = Ref<GameObject>(reset)] { veil->setActive(true); }, kSmall));
+    // The open panel lies over the button that opened it.
+    reset.setSiblingIndex(canvas.childCount() - 1);
 }
 
 void buildLoginScene(SceneBuilder& scene)
@@ -204,15 +206,16 @@ void buildLoginScene(SceneBuilder& scene)
         percent->text = progress.text;
     };
 
-    menu.panel_VerInfo =
-        infoPanel(scene, canvas, "panel_VerInfo", "版本", kVersionText, [&menu] { menu.Btn_ShowVerInfo(); });
-    menu.panel_VerList =
-        infoPanel(scene, canvas, "panel_VerList", "公告", kVersionListText, [&menu] { menu.Btn_HideVerList(); });
+    // The corner buttons come before the panels, so that an open panel lies over them and takes their presses.
     scene.place(canvas, Anchor::BottomLeft, {24, 24},
                 button("版本", theme::ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerInfo(); }, {160, 88}));
     scene.place(canvas, Anchor::BottomRight, {-24, 24},
                 button("公告", theme::ButtonRole::Neutral, [&menu] { menu.Btn_ShowVerList(); }, {160, 88}));
     addDeveloperButtons(scene, canvas, menu);
+    menu.panel_VerInfo =
+        infoPanel(scene, canvas, "panel_VerInfo", "版本", kVersionText, [&menu] { menu.Btn_ShowVerInfo(); });
+    menu.panel_VerList =
+        infoPanel(scene, canvas, "panel_VerList", "公告", kVersionListText, [&menu] { menu.Btn_HideVerList(); });
     addLocalLoginDialog(scene, canvas);
     addProfileScreen(scene, canvas);
     menu.showTopHint = topHint("Prefabs/Other/panel_1Menu顶部提示");

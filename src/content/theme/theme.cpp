@@ -9,13 +9,13 @@ ButtonLook buttonLook(ButtonRole role)
     case ButtonRole::Main:
         return {{"ui/button_gold", kButtonInsets}, color::kOutline};
     case ButtonRole::Danger:
-        return {{"ui/button_red", kButtonInsets}, color::kLight};
+        return {{"ui/button_red", kButtonInsets}, color::kLight, true};
     case ButtonRole::Neutral:
         return {{"ui/button_grey", kButtonInsets}, color::kOutline};
     case ButtonRole::Other:
         break;
     }
-    return {{"ui/button_blue", kButtonInsets}, color::kLight};
+    return {{"ui/button_blue", kButtonInsets}, color::kLight, true};
 }
 
 } // namespace zorvak::theme

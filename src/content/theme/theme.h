@@ -24,7 +24,14 @@ inline const Color kRed = Color::hex("#E05A4E");
 inline const Color kInk = Color::hex("#3B2A22");
 /// Text on wood and on coloured buttons.
 inline const Color kLight = Color::hex("#FFF6E2");
-inline const Color kMuted = Color::hex("#8A8178");
+/// Secondary text on parchment: quieter than ink, yet 4.5:1 against it.
+inline const Color kMuted = Color::hex("#6E6259");
+/// Secondary text on wood and on the dark slots, 4.5:1 against them.
+inline const Color kMutedOnDark = Color::hex("#C2B6A6");
+/// Keywords and links on parchment: the theme's blue darkened until it reads there.
+inline const Color kInkBlue = Color::hex("#2A64A8");
+/// Darkens the wood panel into a well for coloured game texts.
+inline const Color kWellTint = Color::hex("#3A3A3A");
 inline const Color kShade = Color::hex("#1A121CB0");
 } // namespace color
 
@@ -71,6 +78,8 @@ enum class ButtonRole { Main, Other, Danger, Neutral };
 struct ButtonLook {
     SlicedPicture face;
     Color caption;
+    /// A light caption on a mid-tone face is ringed with the outline colour, or it would not stand out from it.
+    bool outlined = false;
 };
 
 ButtonLook buttonLook(ButtonRole role);

@@ -12,6 +12,7 @@ inline constexpr std::string_view kSideBar = "SideBar";
 inline constexpr std::string_view kSideSlider = "SideBar/Slider";
 inline constexpr std::string_view kSideFill = "SideBar/Slider/Fill";
 inline constexpr std::string_view kShadow = "shadow";
+inline constexpr std::string_view kSideRing = "side_ring";
 inline constexpr std::string_view kFigure = "SkelSkeletonAnimation";
 
 /// The side bar, in world units, and the height of the overhead bar over the feet.
@@ -20,6 +21,7 @@ inline constexpr float kFillHeight = 0.1f;
 inline constexpr float kBarHeight = 2.1f;
 
 inline constexpr std::string_view kShadowPicture = "units/shadow";
+inline constexpr std::string_view kSideRingPicture = "units/side_ring";
 inline constexpr std::string_view kBarPicture = "units/bar";
 
 } // namespace zorvak::unit_parts

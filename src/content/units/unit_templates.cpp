@@ -17,6 +17,7 @@
 #include "game/core/widgets/depth_sort.h"
 #include "game/units/common/box_collider.h"
 #include "game/units/roster/unit_roster.h"
+#include "game/units/view/side_mark.h"
 
 #include <array>
 #include <map>
@@ -55,6 +56,9 @@ constexpr glm::vec2 kLargeBodyOffset{0, 1.0f};
 constexpr glm::vec2 kShadowSize{0.9f, 0.3f};
 constexpr glm::vec2 kLargeShadowSize{1.6f, 0.5f};
 constexpr Color kShadowColor{0, 0, 0, 0.35f};
+// The side ring is a little wider than the shadow, so that its colour shows round the feet.
+constexpr glm::vec2 kRingSize{1.3f, 0.48f};
+constexpr glm::vec2 kLargeRingSize{2.1f, 0.74f};
 constexpr float kLargeScale = 1.6f;
 // The figures are drawn a quarter over their pictures' size, so that they read on the wide versus fields too; the
 // bodies that rules and drags use keep their size.
@@ -114,8 +118,9 @@ constexpr std::array kTemplates{
     UnitTemplate{"Prefabs/Hero/红恶魔", "Hero_HongEMo", Shot::Fire},
     UnitTemplate{"Prefabs/Hero/小红帽", "Hero_XiaoHongMao"},
     UnitTemplate{"Prefabs/Hero/木乃伊", "Hero_MuNaiYi"},
-    UnitTemplate{"Prefabs/Hero/木乃伊_棕", "Hero_MuNaiYi", Shot::ByClass, {.name = "木乃伊_棕"}},
-    UnitTemplate{"Prefabs/Hero/木乃伊_绿", "Hero_MuNaiYi", Shot::ByClass, {.name = "木乃伊_绿"}},
+    // The brown and the green mummy wear other colours under the mummy's own name, and so share its records.
+    UnitTemplate{"Prefabs/Hero/木乃伊_棕", "Hero_MuNaiYi"},
+    UnitTemplate{"Prefabs/Hero/木乃伊_绿", "Hero_MuNaiYi"},
     UnitTemplate{"Prefabs/Hero/骷髅王", "Hero_HuangKuLuo"},
     UnitTemplate{"Prefabs/Hero/鬼面具", "Hero_GuiMianJu"},
     UnitTemplate{"Prefabs/Hero/月骑", "Hero_YueWei", Shot::Arrow},
@@ -220,6 +225,17 @@ void addShadow(GameObject& root, bool large)
     sprite.sortingOrder = -1;
 }
 
+void addSideRing(GameObject& root, bool large)
+{
+    GameObject& ring = world().createObject(std::string(kSideRing), &root);
+    auto& sprite = ring.add<SpriteRenderer>();
+    sprite.setPicture(std::string(kSideRingPicture));
+    sprite.size = large ? kLargeRingSize : kRingSize;
+    sprite.color = palette::kClear;
+    sprite.sortingOrder = -1;
+    root.add<SideMark>().ring = Ref<SpriteRenderer>(&sprite);
+}
+
 /// The bar every hero shows over its head, as the battlefield draws it: hit points, with thin shield and stun bars
 /// and the stun stars; hidden until the unit's rules show it.
 void addHpBar(GameObject& root, bool large)
@@ -247,11 +263,13 @@ void buildUnit(GameObject& root, const UnitTemplate& unit)
     root.add<SpriteRenderer>();
     addSideBar(root);
     addShadow(root, unit.large);
+    addSideRing(root, unit.large);
     addHpBar(root, unit.large);
     addFigure(root, keyOf(unit.path), unit.large);
     auto& sort = root.add<UnitFootSort>();
     sort.body = Ref<SpriteRenderer>(root.get<SpriteRenderer>());
     sort.shadow = Ref<SpriteRenderer>(root.find(std::string(kShadow))->get<SpriteRenderer>());
+    sort.ring = Ref<SpriteRenderer>(root.find(std::string(kSideRing))->get<SpriteRenderer>());
     sort.figure = Ref<SkeletonRenderer>(root.find(std::string(kFigure))->get<SkeletonRenderer>());
     root.add<BoxCollider>(unit.large ? kLargeBodySize : kBodySize, unit.large ? kLargeBodyOffset : kBodyOffset);
     const bool skeletal = row.unit.look != LookKind::Sprite;

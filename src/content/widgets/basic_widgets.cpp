@@ -85,6 +85,15 @@ Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name)
     });
 }
 
+Widget well(glm::vec2 size, std::string name)
+{
+    return Widget([size, name = std::move(name)](GameObject& parent) -> GameObject& {
+        GameObject& made = widgetObject(parent, name, size);
+        slicedImage(made, theme::picture::kWood).color = theme::color::kWellTint;
+        return made;
+    });
+}
+
 Widget picture(std::string path, glm::vec2 size, std::string name)
 {
     return Widget([path = std::move(path), size, name = std::move(name)](GameObject& parent) -> GameObject& {
@@ -158,9 +167,20 @@ Widget button(std::string caption, theme::ButtonRole role, std::function<void()>
         // The face is the picture less its ground shadow at the bottom.
         GameObject& captionObject = coveringChild(made, "caption", {24, 24, 8, 20});
         addLabel(captionObject, caption,
-                 {.size = theme::text::kButton, .color = look.caption, .bold = true, .wrap = false, .bestFit = true});
+                 {.size = theme::text::kButton,
+                  .color = look.caption,
+                  .bold = true,
+                  .outlined = look.outlined,
+                  .wrap = false,
+                  .bestFit = true});
         return made;
     });
+}
+
+void showOffAsChosen(GameObject& button)
+{
+    button.get<Image>()->switchedOffPicture = std::string(theme::buttonLook(theme::ButtonRole::Main).face.picture);
+    button.get<Button>()->offMeansChosen = true;
 }
 
 Widget primaryButton(std::string caption, std::function<void()> onClick, glm::vec2 size)

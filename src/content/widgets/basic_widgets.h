@@ -29,6 +29,9 @@ struct TextLook {
 /// The recipes of the shared theme. Sizes are design pixels; every widget gets an object name that scripts and code
 /// can find it by.
 Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name = "panel");
+/// A near-black plate for the game's coloured texts (keywords, levels), in light letters: the rules' mid-tone colours
+/// read on nothing lighter.
+Widget well(glm::vec2 size, std::string name = "well");
 Widget picture(std::string path, glm::vec2 size, std::string name = "image");
 /// An empty rectangle that holds what code puts into it: a portrait, a row of cells.
 Widget holder(glm::vec2 size, std::string name);
@@ -43,6 +46,9 @@ Widget title(std::string content, glm::vec2 size, std::string name = "title");
 /// A text button of the theme: gold for the main action of a screen, blue for others, red for danger.
 Widget button(std::string caption, theme::ButtonRole role, std::function<void()> onClick,
               glm::vec2 size = theme::kButtonSize, std::string name = {});
+/// Makes a button's switched-off state read as the choice in use (a speed among speeds): it turns gold instead of
+/// grey.
+void showOffAsChosen(GameObject& button);
 Widget primaryButton(std::string caption, std::function<void()> onClick, glm::vec2 size = theme::kButtonSize);
 /// A round picture button (close, back).
 Widget roundButton(std::string_view picture, std::function<void()> onClick, std::string name);

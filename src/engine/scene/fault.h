@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvak {
 
@@ -33,7 +35,11 @@ void guarded(std::string_view where, Callback&& callback)
 
 int faultCount();
 
-/// Forgets the count; for tests that check a fault was raised.
+/// Forgets the count and the texts.
 void resetFaultCount();
+
+/// The texts of the faults counted since the last reset, oldest first (the first few dozen), and forgets them: for a
+/// test that expects a fault, since a test that ends with a fault counted fails.
+std::vector<std::string> takeFaults();
 
 } // namespace zorvak

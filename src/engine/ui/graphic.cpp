@@ -16,9 +16,15 @@ Color Graphic::shownColor(const UiNode& node) const
     return color.withAlpha(color.a * node.alpha);
 }
 
-bool Graphic::greyed(const UiNode& node) const
+bool Graphic::switchedOff(const UiNode& node) const
 {
     return node.control && !(node.control->interactable() && node.groupsInteractable);
+}
+
+bool Graphic::greyed(const UiNode& node) const
+{
+    const bool chosen = node.control && node.control->offMeansChosen && node.groupsInteractable;
+    return switchedOff(node) && !chosen;
 }
 
 } // namespace zorvak

@@ -29,6 +29,8 @@ protected:
     /// Other graphics in a switched-off group keep their colours, so a panel that blocks its buttons while it slides
     /// in does not flash grey.
     bool greyed(const UiNode& node) const;
+    /// Whether the control it belongs to is switched off, by itself or by a group, whatever that means for its look.
+    bool switchedOff(const UiNode& node) const;
 };
 
 } // namespace zorvak

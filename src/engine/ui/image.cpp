@@ -13,9 +13,10 @@ void Image::setFillAmount(float amount)
 
 void Image::draw(UiPainter& painter, const UiNode& node) const
 {
-    // A control that is switched off shows its own picture for that when it has one, instead of a greyed copy.
+    // A control that is switched off shows its own picture for that when it has one, instead of a greyed copy; a chosen
+    // one shows its chosen face there.
     const bool off = greyed(node);
-    const bool ownOffLook = off && !switchedOffPicture.empty();
+    const bool ownOffLook = switchedOff(node) && !switchedOffPicture.empty();
     painter.drawPicture({
         .picture = ownOffLook ? switchedOffPicture : picture,
         .placement = node.frame.placement(),

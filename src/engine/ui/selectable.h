@@ -13,6 +13,10 @@ class Selectable : public Behaviour, public PressHandler {
 public:
     static constexpr float kSinkPixels = 6;
 
+    /// Switched off by itself, it stands for the choice in use (one speed of a strip of speeds) rather than for one
+    /// that cannot be had: its graphics keep their colours and show their chosen look.
+    bool offMeansChosen = false;
+
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
     /// Its own switch, and that of every canvas group above it.

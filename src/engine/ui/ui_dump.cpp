@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace zorvak {
@@ -78,6 +79,22 @@ std::string formatRect(const Rect& rect)
     return fmt::format("{:g},{:g} {:g}x{:g}", rect.x, rect.y, rect.width, rect.height);
 }
 
+/// Whether a picture drawn after the text lies over the middle of what its clip shows. A faint glow does not count.
+bool coveredLater(const Rect& shown, std::span<const RecordingPainter::Command> later)
+{
+    constexpr float kCoveringAlpha = 0.5f;
+    const glm::vec2 middle = shown.center();
+    for (const RecordingPainter::Command& command : later) {
+        const auto* quad = std::get_if<PictureQuad>(&command);
+        if (!quad || quad->tint.a < kCoveringAlpha)
+            continue;
+        const auto part = visiblePart(quad->placement.rect, quad->clip);
+        if (part && part->contains(middle))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 UiDump takeUiDump()
@@ -85,19 +102,30 @@ UiDump takeUiDump()
     RecordingPainter painter;
     drawUi(painter);
     UiDump dump;
-    for (TextBox& box : painter.texts())
-        if (visiblePart(box.placement.rect, box.clip))
-            dump.texts.push_back(std::move(box));
+    const auto& commands = painter.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto* box = std::get_if<TextBox>(&commands[i]);
+        if (!box)
+            continue;
+        const auto shown = visiblePart(box->placement.rect, box->clip);
+        if (!shown)
+            continue;
+        dump.texts.push_back(*box);
+        dump.textsCovered.push_back(coveredLater(*shown, std::span(commands).subspan(i + 1)));
+    }
     dump.controls = findControls();
     return dump;
 }
 
-std::string formatUiDump(const UiDump& dump)
+std::string formatUiDump(const UiDump& dump, const std::vector<std::string>& textNotes)
 {
     std::string lines;
-    for (const TextBox& box : dump.texts)
-        lines +=
-            fmt::format("text \"{}\" {}\n", oneLine(shownText(box.text, box.rich)), formatRect(box.placement.rect));
+    for (std::size_t i = 0; i < dump.texts.size(); ++i) {
+        const TextBox& box = dump.texts[i];
+        const std::string note = i < textNotes.size() ? " " + textNotes[i] : "";
+        lines += fmt::format("text \"{}\" {}{}\n", oneLine(shownText(box.text, box.rich)),
+                             formatRect(box.placement.rect), note);
+    }
     for (const UiControl& control : dump.controls) {
         const char* gesture = control.gesture == Gesture::Tap ? "tap" : "drag";
         const char* covered = control.covered ? " covered" : "";

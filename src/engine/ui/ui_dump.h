@@ -24,6 +24,8 @@ struct UiControl {
 /// What the screen shows, as a script or a test reads it: the visible texts and the controls that can be used.
 struct UiDump {
     std::vector<TextBox> texts;
+    /// For each text, whether a picture drawn after it lies over its middle: it is under an open panel or its veil.
+    std::vector<bool> textsCovered;
     std::vector<UiControl> controls;
 };
 
@@ -34,6 +36,7 @@ UiDump takeUiDump();
 ///     tap Canvas/btn_start 275,200 200x72
 ///     tap Canvas/btn_back 20,1240 72x72 covered
 ///     drag Canvas/settings/volume 100,600 400x40
-std::string formatUiDump(const UiDump& dump);
+/// A text's line ends with its note, when there is one for it (in the order of the texts).
+std::string formatUiDump(const UiDump& dump, const std::vector<std::string>& textNotes = {});
 
 } // namespace zorvak

@@ -116,7 +116,7 @@ const TextLayout& RendererPainter::layoutOf(const TextBox& box)
 
 void RendererPainter::drawText(const TextBox& box)
 {
-    if (box.text.empty())
+    if (box.text.empty() || !textsShown_)
         return;
     const TextLayout& layout = layoutOf(box);
     const Rect& rect = box.placement.rect;

@@ -21,13 +21,18 @@ public:
     void drawText(const TextBox& box) override;
     glm::vec2 measureText(std::string_view text, const TextFont& font) override;
 
+    /// The text set into its box as it is drawn: its letters' sizes, colours and places.
+    const TextLayout& layoutOf(const TextBox& box);
+    /// Leaves texts out of the frames drawn until it is called again, so that what lies behind them can be read.
+    void showTexts(bool shown) { textsShown_ = shown; }
+
 private:
     PictureId pictureOf(const std::string& path);
-    const TextLayout& layoutOf(const TextBox& box);
 
     Renderer& renderer_;
     std::unordered_map<std::string, PictureId> pictures_;
     std::unordered_map<std::string, TextLayout> layouts_;
+    bool textsShown_ = true;
 };
 
 } // namespace zorvak

@@ -4,7 +4,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
+#include <limits>
 #include <stdexcept>
+
+#include <glm/common.hpp>
 
 namespace zorvak {
 
@@ -28,16 +31,42 @@ void SkeletonRenderer::onFrame()
         player_->update(world().time().deltaTime);
 }
 
+Affine2 SkeletonRenderer::placement() const
+{
+    const Transform& placed = transform();
+    const glm::vec3 position = placed.position();
+    const glm::vec3 scale = placed.lossyScale();
+    return Affine2::fromParts({position.x, position.y}, radians(placed.rotation()), {scale.x, scale.y});
+}
+
+std::optional<Rect> SkeletonRenderer::pieceBounds(std::string_view piece) const
+{
+    if (!player_)
+        return std::nullopt;
+    glm::vec2 low{std::numeric_limits<float>::max()};
+    glm::vec2 high{std::numeric_limits<float>::lowest()};
+    bool found = false;
+    for (const skeleton::DrawItem& item : player_->drawItems(placement())) {
+        const std::string_view picture = item.picture;
+        if (picture.size() <= piece.size() || !picture.ends_with(piece) ||
+            picture[picture.size() - piece.size() - 1] != '/')
+            continue;
+        found = true;
+        for (const glm::vec2 corner : item.corners()) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void SkeletonRenderer::draw(Renderer& renderer)
 {
     if (!player_)
         return;
-    const Transform& placement = transform();
-    const glm::vec3 position = placement.position();
-    const glm::vec3 scale = placement.lossyScale();
-    const Affine2 figurePlace =
-        Affine2::fromParts({position.x, position.y}, radians(placement.rotation()), {scale.x, scale.y});
-    for (const skeleton::DrawItem& item : player_->drawItems(figurePlace)) {
+    for (const skeleton::DrawItem& item : player_->drawItems(placement())) {
         auto found = pictures_.find(item.picture);
         if (found == pictures_.end())
             found = pictures_.emplace(item.picture, renderer.pictures().find(item.picture)).first;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/rect.h"
 #include "engine/render/pictures.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "engine/view/world_drawable.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -25,12 +27,19 @@ public:
 
     void draw(Renderer& renderer) override;
 
+    /// Where the figure's pictures of one piece (such as "head": every picture whose path ends in "/head") stand in
+    /// the world this frame; nothing when the figure shows no such piece.
+    std::optional<Rect> pieceBounds(std::string_view piece) const;
+
     std::string_view typeName() const override { return "SkeletonRenderer"; }
 
 protected:
     void onFrame() override;
 
 private:
+    /// The figure's object in the world, as its pictures are placed.
+    Affine2 placement() const;
+
     std::unique_ptr<skeleton::SkeletonPlayer> player_;
     std::unordered_map<std::string_view, PictureId> pictures_;
 };

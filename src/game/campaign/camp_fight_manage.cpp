@@ -15,6 +15,7 @@
 #include "game/core/services/toast_sink.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
+#include "game/core/widgets/panel_toast.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
@@ -96,6 +97,14 @@ void CampFightManage::show(Ref<GameObject>& object, bool shown)
         object->setActive(shown);
 }
 
+void CampFightManage::toast(std::string_view text)
+{
+    if (Toast)
+        Toast->Setup(text);
+    else
+        showToast(text);
+}
+
 GameObject* CampFightManage::fightObjs() const
 {
     return world().find(kFightObjs);
@@ -136,7 +145,7 @@ void CampFightManage::Pub_RougouEnd()
     if (CompFight_GSController* speed = CompFight_GSController::instance())
         speed->Pub_ShowGo();
     if (CampStageMan::isEndWave() && CampStageMan::CampStageNo <= kBossToastLastStage)
-        showToast(kBossToast);
+        toast(kBossToast);
 }
 
 void CampFightManage::spawnSides()
@@ -191,7 +200,7 @@ void CampFightManage::Pub_Go()
     if (screens)
         screens->refreshTeamInfo();
     if (CampStageMan::CampStageNo == 1 && !CampStageMan::isEndWave())
-        showToast(kDragToast);
+        toast(kDragToast);
     if (screens)
         screens->glideCamera(kFightCameraSize, kFightCameraX, kFightGlideSeconds);
 }

@@ -19,6 +19,7 @@ namespace zorvak {
 
 class CampaignScreens;
 class GameObject;
+class PanelToast;
 
 class CampFightManage : public Behaviour {
 public:
@@ -40,6 +41,8 @@ public:
     Ref<GameObject> Canvas_FightUI;
     Ref<GameObject> Canvas_FightEnd;
     Ref<GameObject> 布局障碍物;
+    /// The scene's own toast, for the deployment and fight hints.
+    Ref<PanelToast> Toast;
     /// The hero info cells of both sides; the scene binds none today.
     std::vector<Ref<HeroInfoCell>> P1HeroInfoList;
     std::vector<Ref<HeroInfoCell>> P2HeroInfoList;
@@ -84,6 +87,7 @@ private:
     void payStage();
     void clearField();
     void show(Ref<GameObject>& object, bool shown);
+    void toast(std::string_view text);
     GameObject* fightObjs() const;
 
     static inline Ref<CampFightManage> instance_;

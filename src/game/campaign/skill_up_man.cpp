@@ -5,6 +5,7 @@
 #include "game/core/state/run_hooks.h"
 #include "game/data/item_catalogue.h"
 #include "game/data/pick_pools.h"
+#include "game/skills/frame/skill_upgrades.h"
 #include "game/units/common/common.h"
 
 #include <algorithm>
@@ -35,6 +36,12 @@ int playerLevel()
 }
 
 const RunHookRegistration kResetSkillUps{[] { SkillUpMan::Init(); }, [] { SkillUpMan::InitNewFight(playerLevel()); }};
+
+// The skills of the player's side read the picks of this run, and only these.
+const bool kSkillsReadThePicks = [] {
+    skillUpgradeQuery() = [](std::string_view id) { return SkillUpMan::has(id); };
+    return true;
+}();
 
 void addFromCatalogue(std::string_view id)
 {

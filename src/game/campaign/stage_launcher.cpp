@@ -34,8 +34,9 @@ bool prepareStage(std::string_view campaign, int stageNo)
         if (!stage)
             return false;
         CampStageMan::Init(*stage);
-        if (!CampStageMan::mapInfo)
-            CampStageMan::mapInfo = mapOfStage(stageNo);
+        // The stage tables name no ground of their own: each stage takes its chapter's map, so that "next stage"
+        // into a new chapter changes the ground and the title with it.
+        CampStageMan::mapInfo = mapOfStage(stageNo);
         return true;
     }
     CampStageMan::InitGenerated(stageNo, generateStage(stageNo));

@@ -9,8 +9,8 @@ const std::vector<SettingInfo>& gameSettingInfos()
 {
     static const std::vector<SettingInfo> infos = {
         {.key = setting_key::kServerAddress, .defaultValue = "", .description = "Address of the game server, such as http://127.0.0.1:5080. Empty: the game starts its own server on a loopback port."},
-        {.key = setting_key::kTestServerAddress, .defaultValue = "", .description = "Address of the test server, used instead of server.address when server.useTest is on."},
-        {.key = setting_key::kUseTestServer, .defaultValue = "false", .description = "Talk to the test server."},
+        {.key = setting_key::kTestServerAddress, .defaultValue = "", .description = "Address of the test server: every request goes there while server.useTest is on, and the developer's test call of the tower data always does; empty: no test server."},
+        {.key = setting_key::kUseTestServer, .defaultValue = "false", .description = "Send every request to server.testAddress instead of server.address (when a test address is set)."},
         {.key = setting_key::kModerationAddress, .defaultValue = "", .description = "Address of the text moderation service that screens new player names. Empty: the local stand-in."},
         {.key = setting_key::kModerationClientId, .defaultValue = "", .description = "Client id of the text moderation service."},
         {.key = setting_key::kModerationClientSecret, .defaultValue = "", .description = "Client secret of the text moderation service.", .secret = true},
@@ -65,8 +65,11 @@ bool gameFlag(const char* key)
 
 std::string gameServerAddress()
 {
-    const bool useTest = gameFlag(setting_key::kUseTestServer);
-    std::string address = gameSetting(useTest ? setting_key::kTestServerAddress : setting_key::kServerAddress);
+    // One rule for every request: the test server while it is asked for and named, else the game server (which the
+    // game's own server fills when none is set).
+    const std::string testAddress = gameSetting(setting_key::kTestServerAddress);
+    const bool useTest = gameFlag(setting_key::kUseTestServer) && !testAddress.empty();
+    std::string address = useTest ? testAddress : gameSetting(setting_key::kServerAddress);
     while (!address.empty() && address.back() == '/')
         address.pop_back();
     return address;

@@ -45,7 +45,8 @@ void declareGameSettings(Settings& settings);
 std::string gameSetting(const char* key);
 bool gameFlag(const char* key);
 
-/// "http://host:port" of the game server in use, without a trailing "/"; empty when none is set.
+/// "http://host:port" of the game server that every request goes to, without a trailing "/": "server.testAddress"
+/// while "server.useTest" is on and a test address is set, else "server.address"; empty when none is set.
 std::string gameServerAddress();
 
 } // namespace zorvak

@@ -2,6 +2,12 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 
@@ -63,9 +69,12 @@ void LocalRewardedAd::show(const std::string& placementId)
                 {.placementId = placementId, .errorCode = "local", .message = "本地广告被设为播放失败"});
         return;
     }
-    GameObject& panel = world().createObject(LocalAdPlayback::kObjectName);
+    Ref<GameObject> made = world().instantiate(LocalAdPlayback::kPanelTemplate);
+    GameObject& panel = made ? *made : world().createObject(LocalAdPlayback::kObjectName);
+    panel.setName(LocalAdPlayback::kObjectName);
     world().keepAcrossScenes(panel);
-    auto& playback = panel.add<LocalAdPlayback>();
+    auto* shown = panel.get<LocalAdPlayback>();
+    auto& playback = shown ? *shown : panel.add<LocalAdPlayback>();
     playback.service = this;
     playback.placementId = placementId;
     playback.watchSeconds = watchSeconds_;
@@ -79,6 +88,7 @@ void LocalRewardedAd::show(const std::string& placementId)
 void LocalAdPlayback::onStart()
 {
     remaining_ = watchSeconds;
+    showCountdown();
 }
 
 void LocalAdPlayback::onFrame()
@@ -86,8 +96,15 @@ void LocalAdPlayback::onFrame()
     if (finished_)
         return;
     remaining_ -= world().time().realDeltaTime;
+    showCountdown();
     if (remaining_ <= 0)
         finish(true);
+}
+
+void LocalAdPlayback::showCountdown()
+{
+    if (countdown)
+        countdown->text = fmt::format("{} 秒后领取奖励", static_cast<int>(std::ceil(std::max(remaining_, 0.0f))));
 }
 
 void LocalAdPlayback::closeEarly()

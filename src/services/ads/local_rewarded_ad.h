@@ -1,8 +1,9 @@
 #pragma once
 
 // The local stand-in for rewarded videos: always ready once its placement is registered, it shows a short modal
-// panel that says it is no real ad, and after a few seconds of real time it reports the end, the reward and the close.
-// The panel's close button ends it early, with no reward. Tests make it close early or fail to play.
+// panel that says it is no real ad (on whatever screen is open), and after a few seconds of real time it reports the
+// end, the reward and the close. The panel's close button ends it early, with no reward. Tests make it close early or
+// fail to play.
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
@@ -14,14 +15,19 @@ namespace zorvak {
 
 enum class LocalAdMode { Watch, CloseEarly, FailToPlay };
 
+class Label;
 class LocalRewardedAd;
 
-/// The running local ad: a behaviour on a kept object named "LocalAdPanel", which the scene's panel shows.
+/// The running local ad: a behaviour on a kept object named "LocalAdPanel", made from the panel template, whose look
+/// lives with the widget recipes: the notice, the seconds left and the close button over every screen.
 class LocalAdPlayback final : public Behaviour {
 public:
     static constexpr const char* kObjectName = "LocalAdPanel";
+    static constexpr const char* kPanelTemplate = "Prefabs/Other/LocalAdPanel";
     static constexpr const char* kNotice = "本地广告演示：这不是真实广告，看完即可领取奖励";
 
+    /// Set on the template: says the seconds left.
+    Ref<Label> countdown;
     LocalRewardedAd* service = nullptr;
     std::string placementId;
     float watchSeconds = 2;
@@ -39,6 +45,7 @@ protected:
 
 private:
     void finish(bool rewarded);
+    void showCountdown();
 
     float remaining_ = 0;
     bool finished_ = false;

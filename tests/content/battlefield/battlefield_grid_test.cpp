@@ -39,7 +39,6 @@ protected:
     {
         world().clear();
         fightContext() = {};
-        EXPECT_EQ(faultCount(), 0);
     }
 
     HeroBase& fighter(const std::string& tag, glm::vec3 at, int mapIndex)

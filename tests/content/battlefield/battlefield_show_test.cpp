@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace zorvak::testing {
 namespace {
 
@@ -37,7 +40,6 @@ protected:
     {
         world().clear();
         fightContext() = {};
-        EXPECT_EQ(faultCount(), 0);
     }
 
     void stepFor(float seconds)
@@ -92,6 +94,23 @@ TEST_F(BattlefieldShowTest, ANumberShowsItsDigitsCentredRisesForASecondAndGoes)
         EXPECT_GT(object->transform().position().y, 3.5f) << "the default ease is quick at first";
         stepFor(0.55f);
         EXPECT_FALSE(object) << "gone after a second";
+    }
+}
+
+TEST_F(BattlefieldShowTest, NumbersThatLandTogetherDrawOneWholeOverTheOther)
+{
+    for (const int amount : {300, 565, 1234})
+        show.showDamage(nullptr, *target, amount, DemageType::物理);
+    const std::vector<DamageShowController*> numbers = world().findAll<DamageShowController>();
+    ASSERT_EQ(numbers.size(), 3u);
+    for (std::size_t n = 1; n < numbers.size(); ++n) {
+        int highestBelow = std::numeric_limits<int>::min();
+        for (const Ref<SpriteRenderer>& digit : numbers[n - 1]->image_num)
+            highestBelow = std::max(highestBelow, digit->sortingOrder);
+        for (const Ref<SpriteRenderer>& digit : numbers[n]->image_num) {
+            EXPECT_EQ(digit->sortingLayer, numbers[n - 1]->image_num[0]->sortingLayer);
+            EXPECT_GT(digit->sortingOrder, highestBelow) << "number " << n << " draws over the one before";
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/core/records/lineup.h"
 #include "game/units/hero/unit_class.h"
@@ -31,11 +32,7 @@ protected:
         resetFaultCount();
     }
 
-    void TearDown() override
-    {
-        world().clear();
-        EXPECT_EQ(faultCount(), 0);
-    }
+    void TearDown() override { world().clear(); }
 
     /// Places a widget on a canvas as a scene does, so that it is created after it is built.
     GameObject& placed(const Widget& widget)
@@ -101,6 +98,29 @@ TEST_F(FightPanelsTest, TheStatisticsPanelHasARowPerUnitInTheGivenOrder)
     EXPECT_FALSE(panel.activeSelf());
     controller.Btn_ClickClose();
     EXPECT_TRUE(panel.activeSelf());
+}
+
+TEST_F(FightPanelsTest, TheStatisticsPanelIsAsTallAsItsRowsAndKeepsItsTop)
+{
+    GameObject& panel = placed(fightTotalPanel());
+    auto& controller = *panel.get<Panel_FightTotal>();
+    RectTransform& rect = rectTransformOf(panel);
+    const auto top = [&] { return rect.canvasBounds().y + rect.canvasBounds().height; };
+    std::vector<HeroBase*> five;
+    for (int i = 0; i < 5; ++i)
+        five.push_back(&unit("", 100 * i, 0));
+    controller.Setup(five, "玩家一", {});
+    world().step();
+    const float fiveTall = rect.size().y;
+    const float fiveTop = top();
+    controller.Setup({five[0]}, "玩家一", {});
+    world().step();
+    world().step();
+    const float oneTall = rect.size().y;
+    const float rowPitch = (fiveTall - oneTall) / 4;
+    EXPECT_GT(rowPitch, 100) << "each row takes its own height, no more";
+    EXPECT_LT(oneTall, fiveTall / 2) << "one row a side sits in a panel for one";
+    EXPECT_FLOAT_EQ(top(), fiveTop) << "the panel shrinks up towards its title";
 }
 
 TEST_F(FightPanelsTest, EndTalkLinesShowAfterTheirDelaysAndAMissingOneLeavesItsRowHidden)

@@ -374,9 +374,6 @@ TEST_F(CampaignRunTest, EveryGeneratedStageReachesAResult)
         world().step();
     }
     EXPECT_EQ(nextStageOf("", CampStageMan::kLastStage), 0) << "no stage after the last";
-    // Until the skills land, free-skill cards whose template is not written yet report faults; what this test
-    // holds is that every stage plays to its result.
-    resetFaultCount();
 }
 
 } // namespace

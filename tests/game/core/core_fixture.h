@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/game_links.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 #include "game/core/game_settings.h"
 #include "game/core/services/tk_sdk.h"
+#include "game/core/state/card_prototypes.h"
+#include "game/core/state/game_man.h"
 #include "game/core/state/startup_notices.h"
+#include "game/units/roster/roster_links.h"
 #include "platform/machine.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
@@ -17,7 +21,8 @@
 
 namespace zorvak {
 
-/// A fresh world, data folder, preference store and settings for each test.
+/// A fresh world, data folder, preference store and settings for each test, with the links between the game's folders
+/// that the app makes at start (without the card texts, every passive card would be taken for an active one).
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -32,16 +37,19 @@ protected:
         TKSDK::instance().reset();
         takeStartupNotices();
         rng().seed(7);
+        linkGameState();
         resetFaultCount();
     }
 
     void TearDown() override
     {
         world().clear();
+        rosterLinks() = {};
+        GameMan::setTowerAnswerReader({});
+        registerCardTextSource({});
         installPreferences(nullptr);
         installSettings(nullptr);
         installDataFolderPath({});
-        EXPECT_EQ(faultCount(), 0);
     }
 
     TemporaryFolder folder;

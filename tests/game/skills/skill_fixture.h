@@ -1,24 +1,25 @@
 #pragma once
 
-// A battlefield for skill tests: the units' small field, card texts filled from the skill classes, holders drawn as
-// a skeleton or as a sprite, cards attached the way a fight set-up attaches them, and the checks that every fight
-// with skills must pass once it is over.
+// The battlefield of every skill test, and the one check that every skill fight ends with.
 
 #include "game/core/catalogue/card_catalogue.h"
 #include "game/skills/frame/card_text_source.h"
+#include "game/skills/free_unit_check.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/unit_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace zorvak::testing {
 
-enum class Drawn { Sprite, Skeleton };
-
+/// The skill fights' battlefield, for every family of skills: the units' small field, card texts filled from the skill
+/// classes, holders drawn as a skeleton or as a sprite, cards attached the way a fight set-up attaches them, and the
+/// one check that every fight ends with: every unit present is free (`expectFree`).
 class SkillFixture : public UnitFixture {
 protected:
     void SetUp() override
@@ -29,16 +30,7 @@ protected:
 
     PlainUnit& holder(const std::string& tag, glm::vec3 at, Drawn drawn, const UnitRecipe& recipe = kMeleeRecipe)
     {
-        GameObject& object = world().createObject(tag + "_holder_" + std::to_string(++holders_));
-        object.transform().setPosition(at);
-        object.add<RecordingLook>(drawn == Drawn::Skeleton);
-        object.add<BoxCollider>();
-        auto& unit = object.add<PlainUnit>(recipe);
-        object.setTag(tag);
-        unit.teamManager = &registry;
-        registry.SwitchTeam(object);
-        unit.InitHpBar(object);
-        return unit;
+        return spawn(tag, at, recipe, drawn);
     }
 
     /// The card of the catalogue at a level, attached as a fight set-up does.
@@ -49,6 +41,13 @@ protected:
         return unit.AddPrefabsSkill(*card);
     }
 
+    /// Keeps a unit out of the fight's decisions, so that only the skill under test acts on it.
+    void hold(HeroBase& unit)
+    {
+        unit.isStatic = true;
+        held_.push_back(&unit);
+    }
+
     /// A fresh field for the next case of a table.
     void resetField()
     {
@@ -56,46 +55,57 @@ protected:
         world().startEmptyScene();
         registry = {};
         registry.isCanFight = true;
+        pathfinder.scanAll();
         world().createObject("paths").add<PathTicker>(pathfinder);
+        held_.clear();
     }
 
-    /// Every unit still in the registry stands at a real place and is free once its skills are over.
-    void expectAllUnitsFree()
+    /// Every unit present, shown or hidden, summoned ones included.
+    static std::vector<HeroBase*> allUnits()
     {
-        for (GameObject* object : allUnits()) {
-            HeroBase* unit = registry.GetHeroBase(object);
-            const glm::vec3 at = unit->position();
-            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << object->name();
-            if (!unit->isLive)
-                continue;
-            EXPECT_FALSE(unit->isStatic) << object->name();
-            EXPECT_FALSE(unit->isSpellChannel) << object->name();
-            EXPECT_FALSE(unit->is无敌) << object->name();
-            EXPECT_TRUE(unit->IsBeFind) << object->name();
-        }
-    }
-
-    std::vector<GameObject*> allUnits() const
-    {
-        std::vector<GameObject*> units = registry.getP1LiveList();
-        for (GameObject* object : registry.getP2LiveList())
-            units.push_back(object);
+        std::vector<HeroBase*> units;
+        for (const auto& object : world().scene().roots())
+            if (HeroBase* unit = object->get<HeroBase>(); unit && !object->isDestroyPending())
+                units.push_back(unit);
         return units;
+    }
+
+    /// The one check of a fight's end: every unit present is free once its skills are over.
+    void expectAllFree(const std::string& context = {}) const
+    {
+        for (HeroBase* unit : allUnits())
+            expectFree(*unit, context, std::ranges::find(held_, unit) != held_.end());
     }
 
     /// Copies of the template still in the scene.
     static int copiesOf(std::string_view templatePath)
     {
-        const std::string name = std::string(templatePath.substr(templatePath.rfind('/') + 1)) + "(Clone)";
+        return clonesNamed(std::string(templatePath.substr(templatePath.rfind('/') + 1)));
+    }
+
+public:
+    /// Copies of the template whose last path part is `name`.
+    static int clonesNamed(const std::string& name)
+    {
         int count = 0;
         for (const auto& root : world().scene().roots())
-            if (root->name() == name && !root->isDestroyPending())
+            if (root->name() == name + "(Clone)" && !root->isDestroyPending())
                 ++count;
         return count;
     }
 
+protected:
+    /// Removes every skill copy, as the clean-up between waves does, by the copies' names.
+    static void clearSkillCopies()
+    {
+        for (const auto& root : world().scene().roots())
+            if (root->name().ends_with("(Clone)"))
+                root->destroy();
+        world().step();
+    }
+
 private:
-    int holders_ = 0;
+    std::vector<HeroBase*> held_;
 };
 
 } // namespace zorvak::testing

@@ -64,12 +64,12 @@ std::vector<Sent> sentRequests()
          kPath + "Addlog&playname=%E5%90%8D-7&eventname=zy_%E7%AC%AC%E4%B8%80%E5%85%B3"},
         {"ladder start", [](auto& c) { (void)c.addLog(ladderStartLog("玩家", 1000, 50, 3)); },
          kPath +
-             "Addlog&eventname=ladder&playname=%E7%8E%A9%E5%AE%B6-%E6%A2%AF1000-%E9%87%9150-%E7%AB%AFPC-%E6%88%98%E6%AC%A13"},
+             "Addlog&eventname=ladder&playname=%E7%8E%A9%E5%AE%B6-%E6%A2%AF1000-%E9%87%9150-%E7%AB%AFAndroid-%E6%88%98%E6%AC%A13"},
         {"side fault", [](auto& c) { (void)c.addLog(sideFaultLog("名", 42)); },
          kPath +
              "Addlog&playname=%E5%90%8D&eventname=bug%3A%E7%AB%99%E4%BD%8D%E6%95%B0%E6%8D%AE%E5%87%BA%E9%94%99%20%E5%AF%B9%E6%89%8BID42"},
         {"tournament entry", [](auto& c) { (void)c.addLog(tournamentLog("名", 1, 2, 3)); },
-         kPath + "Addlog&playname=%E5%90%8D-1-2-PC-3&eventname=%E9%94%A6%E6%A0%87%E8%B5%9B"},
+         kPath + "Addlog&playname=%E5%90%8D-1-2-Android-3&eventname=%E9%94%A6%E6%A0%87%E8%B5%9B"},
     };
 }
 

@@ -1,12 +1,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "engine/view/sprite_renderer.h"
 #include "game/core/core_fixture.h"
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/units/common/fight_context.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/view/side_mark.h"
 #include "game/units/view/sprite_dragger.h"
 #include "game/versus/tournament/scene_map_list_manage.h"
 #include "game/versus/tournament/tournament_map_fight.h"
@@ -102,6 +104,37 @@ TEST_F(TournamentRoundSceneTest, OnTheRightThePlayerPlacesTheirOwnHeroesOnly)
     ASSERT_EQ(theirs.size(), 1u);
     EXPECT_TRUE(dragger->IsValidDragTarget(*own[0]));
     EXPECT_FALSE(dragger->IsValidDragTarget(*theirs[0])) << "the left half is the opponent's";
+}
+
+TEST_F(TournamentRoundSceneTest, ThePlayerOnTheRightStandsOnThePlayersRingsAndOtherMapsOnTheOpponents)
+{
+    ASSERT_TRUE(world().loadSceneNow(Scene_MapListManage::kSceneName));
+    world().step();
+    world().step();
+    Scene_MapListManage* round = Scene_MapListManage::Instance();
+    ASSERT_EQ(round->MapCount(), 2u);
+    const auto ringsOf = [](const TeamMap& team) {
+        std::vector<Color> colours;
+        team.forEach([&colours](GameObject& unit, HeroBase&) {
+            if (const SideMark* mark = unit.get<SideMark>(); mark && mark->ring)
+                colours.push_back(mark->ring->color);
+        });
+        return colours;
+    };
+    using ::testing::Each;
+    using ::testing::Eq;
+    using ::testing::IsEmpty;
+    using ::testing::Not;
+    MapTeamManager& mine = round->mapFight(0)->teamManager();
+    EXPECT_THAT(ringsOf(mine.teamP2HeroMap), AllOf(Not(IsEmpty()), Each(Eq(SideMark::kPlayerColor))))
+        << "the player's own heroes on the right half";
+    // The opponent's half stays hidden until Go; shown, it stands on the opponent's rings.
+    mine.teamP1HeroMap.forEach([](GameObject& unit, HeroBase&) { unit.setActive(true); });
+    world().step();
+    EXPECT_THAT(ringsOf(mine.teamP1HeroMap), AllOf(Not(IsEmpty()), Each(Eq(SideMark::kOpponentColor))));
+    MapTeamManager& others = round->mapFight(1)->teamManager();
+    for (const TeamMap* team : {&others.teamP1HeroMap, &others.teamP2HeroMap})
+        EXPECT_THAT(ringsOf(*team), Each(Eq(SideMark::kOpponentColor))) << "nobody on another map is the player's";
 }
 
 // The map's own older match end, which the tournament never shows: twenty points either way, gold by result, once.

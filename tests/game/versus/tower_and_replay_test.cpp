@@ -171,7 +171,7 @@ TEST_F(VersusSceneTest, ATowerFloorStoredOnTheLeftPutsThePlayerRightAndGoRecords
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(game.curPlayerPos, "右");
     EXPECT_EQ(fight->text_round->text, "高塔第1层");
-    EXPECT_EQ(fight->text_p1name->text, "塔上的人");
+    EXPECT_EQ(fight->text_p2name->text, "塔上的人");
     EXPECT_THAT(xsOf(fight->teamManager().teamP1HeroMap), Each(Gt(0.0f)));
     const std::vector<float> theirs = xsOf(fight->teamManager().teamP2HeroMap);
     ASSERT_EQ(theirs.size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(VersusSceneTest, AReplayFightsOnTheStoredSidesAndChangesNothingStored)
     Scene_LadderHis* replay = Scene_LadderHis::Instance();
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->text_round->text, "最终决战");
-    EXPECT_EQ(replay->text_p2name->text, "我");
+    EXPECT_EQ(replay->text_p1name->text, "我");
     ASSERT_TRUE(replay->P1城堡 && replay->P2城堡);
     EXPECT_GT(replay->P1城堡->transform().position().x, 0);
     EXPECT_THAT(xsOf(replay->teamManager().teamP1HeroMap), Each(Gt(0.0f)));

@@ -6,6 +6,7 @@
       short     with a line-up of three rounds only
       strange   with ten rounds of unknown heroes, too many heroes, wild positions and card levels
       hang      never (the connection stays open)
+      torn      a tournament field of seven whose fourth line-up is no JSON (matchmaking as strange)
 """
 
 import json
@@ -30,9 +31,19 @@ def rounds(count):
     return [{"curHeroList": line_up} for _ in range(count)]
 
 
+def ladder(number, name, line_up):
+    return {"ID": number, "UserName": name, "Score": 1000, "Json": line_up, "CreateTime": "2026-01-01T00:00:00Z",
+            "PlayPos": "P1", "MapName": "战场-未知之地"}
+
+
 def record(count):
-    return json.dumps({"ID": 77, "UserName": "奇怪的人", "Score": 1000, "Json": json.dumps(rounds(count)),
-                       "CreateTime": "2026-01-01T00:00:00Z", "PlayPos": "P1", "MapName": "战场-未知之地"})
+    return json.dumps(ladder(77, "奇怪的人", json.dumps(rounds(count))))
+
+
+def torn_field():
+    field = [ladder(80 + index, f"选手{index}号", json.dumps(rounds(10))) for index in range(7)]
+    field[3]["Json"] = '[{"curHeroList": [{"heroName": "Hero_001", '
+    return json.dumps(field)
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -40,7 +51,9 @@ class Handler(BaseHTTPRequestHandler):
         if MODE == "hang":
             time.sleep(3600)
             return
-        if "a=GetLadderData" not in self.path:
+        if MODE == "torn" and "a=GetJBSData" in self.path:
+            body = torn_field()
+        elif "a=GetLadderData" not in self.path:
             body = "1"
         elif MODE == "rubbish":
             body = "<html>busy</html>"

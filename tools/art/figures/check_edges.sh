@@ -2,6 +2,7 @@
 # Lists the figure pieces whose drawing runs into the edge of their box, where the loader cuts it off.
 #
 #   tools/art/figures/check_edges.sh
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../../.." && pwd)"

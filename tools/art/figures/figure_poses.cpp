@@ -15,6 +15,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -141,8 +142,15 @@ std::string labelOf(std::string_view key, std::string_view skin)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUsage = "usage: zorvak-figure-poses ASSETS_PICTURES_FOLDER OUT_FOLDER\n"
+                                   "Writes one SVG strip of poses for every figure and skin into OUT_FOLDER.\n";
+    const std::string_view first = argc >= 2 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc < 3) {
-        std::cerr << "usage: zorvak-figure-poses ASSETS_PICTURES_FOLDER OUT_FOLDER\n";
+        std::cerr << kUsage;
         return 2;
     }
     const std::filesystem::path pictures = argv[1];

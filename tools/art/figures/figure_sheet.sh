@@ -5,6 +5,7 @@
 #   tools/art/figures/figure_sheet.sh OUT.png [COLUMNS]
 #
 # Needs the built program build/dev/zorvak-figure-poses.
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../../.." && pwd)"

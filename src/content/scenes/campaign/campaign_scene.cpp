@@ -9,7 +9,9 @@
 #include "content/scenes/campaign/fight_hud.h"
 #include "content/scenes/campaign/hero_first_panel.h"
 #include "content/scenes/campaign/skill_to_hero_panel.h"
+#include "content/scenes/campaign/toast_spot.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/game/game_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -25,6 +27,7 @@
 #include "game/campaign/fight_speed_controller.h"
 #include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/stage_launcher.h"
+#include "game/core/widgets/panel_toast.h"
 #include "game/units/view/sprite_scene_dragger.h"
 
 namespace zorvak {
@@ -42,8 +45,16 @@ constexpr glm::vec2 kSmallButton{200, 96};
 constexpr glm::vec2 kLookButton{264, 96};
 constexpr float kLookCaptionLeft = 72;
 constexpr float kLookCaptionRight = 16;
-/// The deployment's tip and look button stand under the wave bar, which stays over every phase.
-constexpr float kBelowWaveBar = 208;
+/// The bottom strip of a deployment: the enemy look at the left of the start button, the hint over both.
+constexpr glm::vec2 kLookButtonAt{24, 108};
+constexpr glm::vec2 kGoButtonAt{96, 96};
+constexpr glm::vec2 kTipAt{0, 232};
+constexpr int kToastOrder = 30;
+// The toast's lower edge in each phase: under the offer panel, over the deployment's bottom strip (its tip, the
+// enemy look and the start button), and over the fight's side list; never on the ground where the sides stand.
+constexpr float kToastUnderOffers = 56;
+constexpr float kToastOverDeployStrip = 328;
+constexpr float kToastOverSideList = 264;
 
 const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
 
@@ -117,8 +128,9 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     GameObject& canvas = scene.canvas("Canvas_布阵", 10);
     auto& look = canvas.add<FightBuildMan>();
     look.screens = &view;
+    // The deployment's widgets keep to a strip along the bottom, clear of the ground where the sides spawn and stand.
     GameObject& lookButton = scene.place(
-        canvas, Anchor::TopRight, {-24, -kBelowWaveBar - 104},
+        canvas, Anchor::BottomLeft, kLookButtonAt,
         button(
             "敌方阵容", ButtonRole::Other, [&look] { look.Btn_ShowEnemyBuild(); }, kLookButton, "btn_showEnemyBuild"));
     Ref<Label> lookCaption = lookButton.getInChildren<Label>();
@@ -136,11 +148,10 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
         if (lookCaption)
             lookCaption->text = std::string(caption);
     };
-    speed.btn_go =
-        scene.place(canvas, Anchor::Bottom, {0, 96}, primaryButton("开战", [&speed] { speed.Btn_Go(); }, {320, 120}));
+    speed.btn_go = scene.place(canvas, Anchor::Bottom, kGoButtonAt,
+                               primaryButton("开战", [&speed] { speed.Btn_Go(); }, {320, 120}));
     speed.btn_go->setName("btn_go");
-    GameObject& tip =
-        scene.place(canvas, Anchor::Top, {0, -kBelowWaveBar}, panel(theme::picture::kOverlay, {560, 80}, "tip"));
+    GameObject& tip = scene.place(canvas, Anchor::Bottom, kTipAt, panel(theme::picture::kOverlay, {560, 80}, "tip"));
     scene.place(tip, Anchor::Center, {0, 0}, text("拖动英雄布阵，然后开战", {520, 56}, kLightText, "text_tip"));
     return canvas;
 }
@@ -219,6 +230,14 @@ void buildCampaignScene(SceneBuilder& scene)
     GameObject& fightUi = addFightCanvas(scene, speed, view);
     GameObject& result = addResultCanvas(scene, view);
     scene.object("endPanel");
+    // Hints and refusals show over every phase, the result included, each time where that phase leaves room.
+    GameObject& toasts = scene.canvas("Canvas_Toast", kToastOrder);
+    GameObject& messages = scene.place(toasts, Anchor::Bottom, {0, kToastOverSideList}, toast());
+    auto& spot = toasts.add<ToastSpot>();
+    spot.toast = &rectTransformOf(messages);
+    spot.spots = {{.phase = &pick, .bottom = kToastUnderOffers},
+                  {.phase = &deploy, .bottom = kToastOverDeployStrip},
+                  {.phase = &fightUi, .bottom = kToastOverSideList}};
 
     GameObject& controller = scene.object("CampFightManage");
     auto& fight = controller.add<CampFightManage>();
@@ -227,6 +246,7 @@ void buildCampaignScene(SceneBuilder& scene)
     fight.Canvas_布阵 = &deploy;
     fight.Canvas_FightUI = &fightUi;
     fight.Canvas_FightEnd = &result;
+    fight.Toast = messages.get<PanelToast>();
 }
 
 const SceneEntry kCampaignSceneEntry{std::string{kCampaignScene}, Orientation::Portrait, buildCampaignScene};

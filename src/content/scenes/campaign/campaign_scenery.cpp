@@ -10,6 +10,7 @@
 #include "engine/view/sprite_renderer.h"
 #include "game/campaign/camp_tree_man.h"
 #include "game/core/widgets/depth_sort.h"
+#include "game/core/widgets/see_through_prop.h"
 
 #include <fmt/format.h>
 
@@ -132,6 +133,7 @@ void buildProp(GameObject& root, std::string picture, const PropSize& size)
     sprite.size = {static_cast<float>(size.width) / kPixelsPerUnit, static_cast<float>(size.height) / kPixelsPerUnit};
     sprite.pivot = {0.5f, size.pivotY};
     root.add<TreeSortByPivot>();
+    root.add<SeeThroughProp>();
 }
 
 std::vector<TemplateRegistration> registerProps()

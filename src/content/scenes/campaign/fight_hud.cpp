@@ -9,6 +9,7 @@
 #include "engine/ui/widget_setters.h"
 #include "game/campaign/fight_ui_team_info.h"
 #include "game/campaign/wave_bar.h"
+#include "game/core/widgets/see_through_widget.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +66,8 @@ void placeWaveBar(SceneBuilder& scene, GameObject& canvas, WaveBarView& bound)
 {
     GameObject& panel = scene.place(canvas, Anchor::Top, {0, -16}, picture("", {680, 176}, "wavePanel"));
     clearImage(panel);
+    // Enemies arrive along the top edge, under the bar: it fades while a head is under it.
+    fadeOverHeads(panel);
     bound.wavePanel = &panel;
     bound.chapterTitle =
         scene.place(panel, Anchor::Top, {0, 0}, picture("", {320, 90}, "image_章节艺术字")).get<Image>();

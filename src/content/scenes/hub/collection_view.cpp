@@ -235,7 +235,7 @@ GameObject& addSheetBody(GameObject& sheet, HeroDetailSheet& detail)
     detail.text_LvUpInfo = labelOf(placeIn(sheet, Anchor::TopLeft, {32, -448},
                                            text("", {654, 40},
                                                 {.size = theme::text::kSmall,
-                                                 .color = theme::color::kBlue,
+                                                 .color = theme::color::kInkBlue,
                                                  .bold = true,
                                                  .alignment = Alignment::Left,
                                                  .wrap = false},

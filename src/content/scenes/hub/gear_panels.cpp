@@ -138,7 +138,7 @@ void addGearCompare(SceneBuilder& scene, GameObject& canvas, GearListManage& gea
     shown.close.onClick.add([owner] { owner->Btn_Close(); });
     scene.place(shown.sheet, Anchor::Top, {-172, -24}, text("已装备", {200, 40}, kSub));
     scene.place(shown.sheet, Anchor::Top, {172, -24},
-                text("新装备", {200, 40}, {.color = theme::color::kBlue, .bold = true}));
+                text("新装备", {200, 40}, {.color = theme::color::kInkBlue, .bold = true}));
     pieceView(scene, shown.sheet, -172, -72, 320, compare.old, "old_");
     pieceView(scene, shown.sheet, 172, -72, 320, compare.view, "");
     scene.place(shown.sheet, Anchor::Top, {0, -176},
@@ -289,7 +289,7 @@ void addTotem(SceneBuilder& scene, GameObject& canvas, GearListManage& gear)
                           .place(sheet, Anchor::Top, {0, -368},
                                  text("", {560, 48},
                                       {.size = theme::text::kBody,
-                                       .color = theme::color::kBlue,
+                                       .color = theme::color::kInkBlue,
                                        .bold = true,
                                        .wrap = false,
                                        .bestFit = true},

@@ -5,6 +5,7 @@
 
 #include "content/builder/scene_builder.h"
 #include "content/widgets/basic_widgets.h"
+#include "content/widgets/fit_to_rows.h"
 #include "content/widgets/game/bag_cells.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -32,6 +33,9 @@ constexpr glm::vec2 kResultSheet{640, 900};
 constexpr glm::vec2 kResultList{576, 600};
 constexpr glm::vec2 kResultGap{24, 48};
 constexpr float kNameHeight = 36;
+/// The title above the result's cells, and the room below them for the OK button.
+constexpr float kAboveCells = 120;
+constexpr float kBelowCells = 184;
 constexpr glm::vec2 kTipSheet{600, 520};
 
 const TextLook kPanelTitle{.size = theme::text::kTitle, .bold = true};
@@ -79,6 +83,13 @@ void addResultPanel(SceneBuilder& scene, GameObject& dialogs, ChapterChests& che
     grid.spacing = {kResultGap.x, kResultGap.y};
     grid.columns = 4;
     grid.childAlignment = Alignment::Top;
+    // As tall as the rows of what the chest gave: three items are one row under the title, then the button.
+    auto& fit = sheet.add<FitToRows>();
+    fit.list = &cells;
+    fit.rowHeight = kBagCellSize.y + kNameHeight;
+    fit.spacing = kResultGap.y - kNameHeight;
+    fit.columns = 4;
+    fit.around = kAboveCells + kBelowCells;
     chests.panel_宝箱Info = &veil;
     chests.dropItemList = &cells;
     chests.pref_dropItem = std::string(PrefItem::kTemplate);

@@ -32,7 +32,8 @@ constexpr Color kPassedGround{0.72f, 0.95f, 0.6f, 1};
 // The trap upgrades' own icons, drawn with the card icons.
 constexpr std::string_view kUpgradeIcons = "Icon/进阶_";
 
-const TextLook kCellName{.size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = 18};
+const TextLook kCellName{
+    .size = theme::text::kSmall, .bold = true, .wrap = false, .bestFit = true, .minSize = theme::text::kSmall};
 
 /// An unlock cell: its frame pressed as a button, the icon on it, the name under it.
 UnlockCellRefs unlockCell(GameObject& parent, Anchor anchor, glm::vec2 offset, std::string name,
@@ -44,7 +45,7 @@ UnlockCellRefs unlockCell(GameObject& parent, Anchor anchor, glm::vec2 offset, s
         frame.add<Button>().onClick.add(std::move(onTap));
     }
     GameObject& icon = placeIn(frame, Anchor::Center, {0, 0}, picture("", {76, 76}, "Image_icon"));
-    GameObject& caption = placeIn(frame, Anchor::Bottom, {0, -36}, text("", {kUnlockCell + 40, 32}, kCellName, "name"));
+    GameObject& caption = placeIn(frame, Anchor::Bottom, {0, -36}, text("", {kUnlockCell + 44, 36}, kCellName, "name"));
     return {.cell = &frame,
             .frame = frame.get<Image>(),
             .icon = icon.get<Image>(),

@@ -1,6 +1,9 @@
 #include "content/scenes/shop/shop_layout.h"
 
+#include "content/scenes/shop/drop_glow.h"
+
 #include "content/builder/scene_builder.h"
+#include "content/scenes/shop/drop_glow.h"
 #include "content/scenes/shop/shop_panels.h"
 #include "content/scenes/shop/shop_templates.h"
 #include "content/widgets/basic_widgets.h"
@@ -29,6 +32,9 @@ using theme::ButtonRole;
 constexpr glm::vec2 kOfferSlot{184, 272};
 constexpr glm::vec2 kHeroPanel{368, 236};
 constexpr float kCardGap = 8;
+const Color kWellColor = Color::hex("#3B2A2240");
+/// A container that would take the dragged card: gold, the colour of the screen's action, half seen through.
+const Color kWellLitColor = Color::hex("#F5B83D99");
 constexpr int kStorageColumns = 10;
 constexpr float kStorageWidth = 1200;
 constexpr float kStorageHeading = 60;
@@ -47,7 +53,10 @@ Widget cardContainer(std::string name, std::string_view tag, int columns, int ro
             // The whole area takes drops; the cards sit in rows of cells in its middle.
             rectTransformOf(made).setSizeDelta(area);
             auto& well = made.add<Image>();
-            well.color = Color::hex("#3B2A2240");
+            well.color = kWellColor;
+            auto& glow = made.add<DropGlow>();
+            glow.idle = kWellColor;
+            glow.lit = kWellLitColor;
             auto& grid = made.add<GridLayout>();
             grid.cellSize = kCardSize;
             grid.spacing = {kCardGap, kCardGap};
@@ -138,8 +147,10 @@ void addOffers(SceneBuilder& scene, GameObject& parent, CardShop& shop, float to
                         "刷新", ButtonRole::Other, [&shop] { shop.Btn_RefreshCards(); }, {248, 96}, "btn_refresh"));
     shop.Text_刷新价格 = labelSink(scene.place(
         refresh, Anchor::Right, {-20, 4},
-        text("(1)", {56, 40}, {.size = theme::text::kSmall, .color = theme::color::kLight, .bold = true, .wrap = false},
-             "Text_刷新价格")));
+        text(
+            "(1)", {56, 40},
+            {.size = theme::text::kSmall, .color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false},
+            "Text_刷新价格")));
     GameObject& lockHint =
         scene.place(parent, Anchor::Top, {0, top - 284}, panel(theme::picture::kOverlay, {560, 48}, "lockHint"));
     lockHint.get<Image>()->raycastTarget = false;
@@ -232,7 +243,9 @@ GameObject& addShopOverlays(SceneBuilder& scene, CardShop& shop, bool offersHero
     placeInfoPanel(scene, overlay);
     placeRecipeTable(scene, overlay, shop);
     placeSkillDetail(scene, overlay, shop);
-    scene.place(overlay, Anchor::Bottom, {0, 200}, toast());
+    // In the free column right of the hero panels, between the refresh and the recipe buttons: a toast over the
+    // bottom would hide the cards of the storage box and of the heroes that the player is looking at.
+    scene.place(overlay, Anchor::Right, {-24, 0}, toast());
 
     scene.canvas(std::string(Card::kDragLayer), kDragLayerOrder);
     return overlay;

@@ -25,7 +25,7 @@ using theme::ButtonRole;
 
 constexpr glm::vec2 kInfoSize{720, 500};
 constexpr glm::vec2 kTableSize{1360, 1024};
-constexpr glm::vec2 kDetailSize{840, 640};
+constexpr glm::vec2 kDetailSize{840, 776};
 constexpr glm::vec2 kHeroCard{360, 600};
 constexpr glm::vec2 kChoiceSheet{1240, 800};
 constexpr std::string_view kArenaBackdrop = "UI/findbattle_bg/0";
@@ -53,13 +53,18 @@ void placeInfoPanel(SceneBuilder& scene, GameObject& canvas)
                                      }));
     auto& info = holder.add<InfoPanel>();
     GameObject& veil = scene.place(holder, Anchor::Stretch, {0, 0}, shade("panel_info"));
-    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kParchment, kInfoSize));
+    // The card's title and text carry the rules' level and keyword colours: they stand in a well.
+    GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, well(kInfoSize, "panel"));
     info.curPanel = Ref<GameObject>(&veil);
-    info.text_title = labelOf(scene.place(sheet, Anchor::Top, {0, -40}, text("", {560, 64}, kHeading, "text_title")));
+    TextLook heading = kHeading;
+    heading.color = theme::color::kLight;
+    TextLook body = kBody;
+    body.color = theme::color::kLight;
+    info.text_title = labelOf(scene.place(sheet, Anchor::Top, {0, -40}, text("", {560, 64}, heading, "text_title")));
     info.text_title->rich = true;
-    GameObject& body = scene.place(sheet, Anchor::Center, {0, 24}, text("", {640, 200}, kBody, "text_content"));
-    body.get<Label>()->rich = true;
-    info.text_content = labelOf(body);
+    GameObject& content = scene.place(sheet, Anchor::Center, {0, 24}, text("", {640, 200}, body, "text_content"));
+    content.get<Label>()->rich = true;
+    info.text_content = labelOf(content);
     struct Action {
         const char* caption;
         ButtonRole role;
@@ -104,9 +109,9 @@ void placeRecipeTable(SceneBuilder& scene, GameObject& canvas, CardShop& shop)
                                        GameObject& made = world().createObject("itemList", &parent);
                                        rectTransformOf(made).setSizeDelta({1296, 864});
                                        auto& grid = made.add<GridLayout>();
-                                       grid.cellSize = {424, kRecipeRowHeight};
+                                       grid.cellSize = {600, kRecipeRowHeight};
                                        grid.spacing = {12, 12};
-                                       grid.columns = 3;
+                                       grid.columns = 2;
                                        grid.childAlignment = Alignment::Top;
                                        return made;
                                    }));
@@ -131,12 +136,14 @@ void placeSkillDetail(SceneBuilder& scene, GameObject& canvas, CardShop& shop)
         sheet, Anchor::TopLeft, {200, -72},
         text("", {560, 64}, {.size = theme::text::kTitle, .bold = true, .alignment = Alignment::Left, .bestFit = true},
              "text_name")));
-    const TextLook level{.size = theme::text::kBody, .alignment = Alignment::Left, .bestFit = true};
+    const TextLook level{
+        .size = theme::text::kBody, .color = theme::color::kLight, .alignment = Alignment::Left, .bestFit = true};
     Ref<Label> InfoLabels[3];
     for (int i = 0; i < 3; ++i) {
-        GameObject& line = scene.place(sheet, Anchor::TopLeft, {48, -200 - static_cast<float>(i) * 128},
-                                       panel(theme::picture::kParchment, {744, 112}, "lv" + std::to_string(i + 1)));
-        InfoLabels[i] = labelOf(scene.place(line, Anchor::Center, {0, 0}, text("", {700, 88}, level, "text")));
+        // A level's text runs to four lines at the body size: its box holds them.
+        GameObject& line = scene.place(sheet, Anchor::TopLeft, {48, -200 - static_cast<float>(i) * 176},
+                                       well({744, 168}, "lv" + std::to_string(i + 1)));
+        InfoLabels[i] = labelOf(scene.place(line, Anchor::Center, {0, 0}, text("", {700, 148}, level, "text")));
         InfoLabels[i]->rich = true;
     }
     detail.text_lv1 = InfoLabels[0];
@@ -198,7 +205,7 @@ PanelChooseHero& placeHeroChoice(SceneBuilder& scene, GameObject& canvas, const 
             labelOf(scene.place(card, Anchor::Top, {0, -324},
                                 text("", {320, 72}, {.size = theme::text::kSmall, .bestFit = true}, "text_stats")));
         const TextLook skills{
-            .size = theme::text::kSmall, .color = theme::color::kBlue, .bold = true, .wrap = false, .bestFit = true};
+            .size = theme::text::kSmall, .color = theme::color::kInkBlue, .bold = true, .wrap = false, .bestFit = true};
         slot.text_skills =
             labelOf(scene.place(card, Anchor::Top, {0, -400}, text("", {320, 40}, skills, "text_skills")));
         scene.place(

@@ -19,27 +19,36 @@ namespace zorvak {
 namespace {
 
 constexpr float kIcon = 64;
-constexpr float kCaption = 30;
+constexpr float kCaption = 36;
 constexpr float kBadge = 32;
-constexpr float kRowIcon = 64;
+constexpr float kRowIcon = 72;
 constexpr float kRowIconRise = 14;
-constexpr float kRowName = 28;
-constexpr float kRowNameY = -36;
-constexpr float kSign = 24;
+constexpr float kRowName = 36;
+constexpr float kRowNameY = -44;
+constexpr float kSign = 40;
 constexpr float kGap = 4;
+/// A four-letter name at the body size is a little wider than a card: it reaches into the gaps beside it.
+constexpr float kCaptionOverhang = 8;
 
 const TextLook kCaptionLook{.size = theme::text::kSmall,
                             .color = theme::color::kLight,
                             .bold = true,
                             .wrap = false,
                             .bestFit = true,
-                            .minSize = 18};
+                            .minSize = theme::text::kSmall};
+/// A level number on its badge may shrink below the body size, not below this.
+const TextLook kBadgeLook{.size = theme::text::kSmall,
+                          .color = theme::color::kLight,
+                          .bold = true,
+                          .wrap = false,
+                          .bestFit = true,
+                          .minSize = 18};
 const TextLook kRowNameLook{.size = theme::text::kSmall,
                             .color = theme::color::kInk,
                             .bold = true,
                             .wrap = false,
                             .bestFit = true,
-                            .minSize = 18};
+                            .minSize = theme::text::kSmall};
 const TextLook kSignLook{.size = theme::text::kTitle, .color = theme::color::kInk, .bold = true, .wrap = false};
 
 /// A dark patch that lets light letters read over any icon or frame; it takes no presses.
@@ -71,13 +80,14 @@ void buildCard(GameObject& root)
     // The name on a dark strip across the bottom edge, and the level in a corner: the frame's colour alone does not
     // say which card it is or how far it has risen.
     GameObject& strip = scene.place(root, Anchor::Bottom, {0, 0}, shadeStrip({kCardSize.x, kCaption}, "caption"));
-    card.nameText = Ref<Label>(
-        scene.place(strip, Anchor::Center, {0, 0}, text("", {kCardSize.x - 4, kCaption}, kCaptionLook, "name"))
-            .get<Label>());
+    card.nameText = Ref<Label>(scene
+                                   .place(strip, Anchor::Center, {0, 0},
+                                          text("", {kCardSize.x + kCaptionOverhang, kCaption}, kCaptionLook, "name"))
+                                   .get<Label>());
     GameObject& badge = scene.place(root, Anchor::TopLeft, {-6, 6}, shadeStrip({kBadge, kBadge}, "level"));
     card.levelBadge = Ref<GameObject>(&badge);
     card.levelText = Ref<Label>(
-        scene.place(badge, Anchor::Center, {0, 0}, text("1", {kBadge, kBadge}, kCaptionLook, "number")).get<Label>());
+        scene.place(badge, Anchor::Center, {0, 0}, text("1", {kBadge, kBadge}, kBadgeLook, "number")).get<Label>());
     GameObject& lock = scene.place(root, Anchor::TopLeft, {-6, 6}, picture("ui/lock", {kBadge, kBadge}, "locked"));
     lock.setActive(false);
     card.lockMark = Ref<GameObject>(&lock);
@@ -93,8 +103,8 @@ GameObject& rowIcon(SceneBuilder& scene, GameObject& row, float x, ItemRHTable& 
         scene.place(row, Anchor::Left, {x, kRowIconRise}, picture("", {kRowIcon, kRowIcon}, std::move(name)));
     icon.get<Image>()->raycastTarget = true;
     icon.add<Button>().onClick.add([&table, index] { table.Btn_ClickSkill(index); });
-    GameObject& label = scene.place(row, Anchor::Left, {x - kGap, kRowNameY},
-                                    text("", {kRowIcon + 2 * kGap, kRowName}, kRowNameLook, "name"));
+    GameObject& label = scene.place(row, Anchor::Left, {x - kSign / 2, kRowNameY},
+                                    text("", {kRowIcon + kSign, kRowName}, kRowNameLook, "name"));
     label.get<Label>()->raycastTarget = false;
     caption = Ref<Label>(label.get<Label>());
     return icon;
@@ -136,7 +146,7 @@ void buildTip(GameObject& root)
 {
     SceneBuilder scene(world().scene());
     RectTransform& rect = rectTransformOf(root);
-    rect.setSizeDelta({560, 192});
+    rect.setSizeDelta({560, 208});
     rect.setAnchoredPosition({0, 120});
     auto& sheet = root.add<Image>();
     sheet.picture = std::string(theme::picture::kWood.picture);
@@ -164,7 +174,13 @@ void buildTip(GameObject& root)
 void buildFusionShow(GameObject& root)
 {
     SceneBuilder scene(world().scene());
-    rectTransformOf(root).setSizeDelta({640, 240});
+    // The fights show it over their bar canvas: it stands in the lower left corner, off the middle of the field
+    // where the sides meet.
+    RectTransform& placed = rectTransformOf(root);
+    placed.setSizeDelta({640, 240});
+    placed.setAnchor({0, 0});
+    placed.setPivot({0, 0});
+    placed.setAnchoredPosition({3 * theme::kStep, 3 * theme::kStep});
     auto& sheet = root.add<Image>();
     sheet.picture = std::string(theme::picture::kWood.picture);
     sheet.type = ImageType::Sliced;

@@ -12,6 +12,6 @@ inline constexpr std::string_view kCardTemplatePath = "Prefabs/UI/SkillCard";
 inline constexpr std::string_view kRecipeRowPath = "Prefabs/UI/Item_RHTable";
 inline constexpr std::string_view kRecipeRow3Path = "Prefabs/UI/Item_RHTable3";
 inline constexpr glm::vec2 kCardSize{100, 100};
-inline constexpr float kRecipeRowHeight = 112;
+inline constexpr float kRecipeRowHeight = 136;
 
 } // namespace zorvak

@@ -29,12 +29,12 @@ constexpr glm::vec2 kRow{640, 112};
 constexpr glm::vec2 kColumn{704, 560};
 constexpr int kPopupOrder = 10;
 constexpr int kSeatsPerColumn = 4;
-constexpr float kSeatIconAlpha = 0.35f;
+constexpr float kSeatIconAlpha = 0.6f;
 constexpr float kNoteY = -328;
 
 const TextLook kLight{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false, .bestFit = true};
 const TextLook kRowName{.bold = true, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
-const TextLook kSeatText{.color = theme::color::kLight.withAlpha(0.6f), .alignment = Alignment::Left, .wrap = false};
+const TextLook kSeatText{.color = theme::color::kMutedOnDark, .alignment = Alignment::Left, .wrap = false};
 const TextLook kRowScore{.color = theme::color::kMuted, .alignment = Alignment::Right, .wrap = false};
 
 constexpr const char* kRules = "八名玩家的锦标赛: 你和另外七名玩家的天梯阵容。\n"

@@ -12,9 +12,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/view/scene_camera.h"
 #include "game/core/widgets/panel_hint_text.h"
+#include "game/core/widgets/see_through_widget.h"
 #include "game/units/view/panel_start_info.h"
 #include "game/versus/tournament/bg_list_dragger.h"
 #include "game/versus/tournament/countdown_singleton.h"
@@ -31,6 +33,14 @@ constexpr int kGridWidth = 82;
 constexpr int kGridDepth = 50;
 constexpr float kGridNode = 0.5f;
 constexpr glm::vec2 kCameraButton{288, 80};
+constexpr glm::vec2 kClockPlate{200, 64};
+const Color kClockPlateColor = Color::hex("#0E0A10");
+constexpr glm::vec2 kOwnMatchMargin{2 * theme::kStep, 2 * theme::kStep};
+
+float cameraButtonX(int index)
+{
+    return (static_cast<float>(index) - 1.5f) * (kCameraButton.x + theme::kStep);
+}
 constexpr glm::vec2 kResultSheet{1280, 744};
 // The result sheet sits between the camera strip and the speed strip, so that neither peeks out cut off.
 constexpr float kResultSheetDrop = 56;
@@ -69,10 +79,17 @@ void addCamera(SceneBuilder& scene)
 
 void addTop(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round)
 {
-    GameObject& bar = scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {560, 88}, "topBar"));
+    // The bars over the field fade while a unit's head is under them.
+    GameObject& bar =
+        fadeOverHeads(scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {560, 88}, "topBar")));
     round.text_当前回合 =
         labelOf(scene.place(bar, Anchor::Left, {24, 0}, text("", {296, 64}, kLight, "text_当前回合")));
-    GameObject& clockObject = scene.place(bar, Anchor::Right, {-24, 0}, text("01:00", {200, 64}, kLight, "countdown"));
+    // The clock's grey before Go and its red near the end are the rules' colours; both read on this near-black plate.
+    GameObject& plate = scene.place(bar, Anchor::Right, {-24, 0}, holder(kClockPlate, "countdownPlate"));
+    plate.add<Image>().color = kClockPlateColor;
+    GameObject& clockObject =
+        scene.place(plate, Anchor::Center, {0, 0},
+                    text("01:00", {200, 64}, {.color = theme::color::kLight, .bold = true}, "countdown"));
     auto& countdown = clockObject.add<CountdownSingleton>();
     countdown.countdownText = clockObject.get<Label>();
     round.countdownObject = clockObject;
@@ -80,10 +97,19 @@ void addTop(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round)
     GameObject& cameras =
         scene.place(canvas, Anchor::Top, {0, -120}, panel(theme::picture::kOverlay, {1232, 96}, "panel_map镜头切换"));
     round.panel_map镜头切换 = cameras;
+    // The strip crosses the top of every field: it fades while a unit's head is under it.
+    fadeOverHeads(cameras);
     std::vector<Ref<Button>> buttons;
     std::vector<Ref<Label>> captions;
+    // The player's own match comes first; a gold frame marks it.
+    GameObject& mine = scene.place(cameras, Anchor::Center, {cameraButtonX(0), 0},
+                                   panel(theme::picture::kParchment, kCameraButton + kOwnMatchMargin, "ownMatch"));
+    if (auto* frame = mine.get<Image>()) {
+        frame->color = theme::color::kGold;
+        frame->raycastTarget = false;
+    }
     for (int index = 0; index < JBSManager::kMaps; ++index) {
-        const float x = (static_cast<float>(index) - 1.5f) * (kCameraButton.x + theme::kStep);
+        const float x = cameraButtonX(index);
         GameObject& made = scene.place(cameras, Anchor::Center, {x, 0},
                                        button(
                                            "", ButtonRole::Other, [&round, index] { round.Btn_CameraChange(index); },
@@ -91,10 +117,13 @@ void addTop(SceneBuilder& scene, GameObject& canvas, Scene_MapListManage& round)
         buttons.emplace_back(made.get<Button>());
         captions.emplace_back(made.childCount() > 0 ? made.child(0).getInChildren<Label>(true) : nullptr);
     }
-    round.captionButton = [buttons, captions](std::size_t index, bool shown, const std::string& caption) {
+    const Ref<GameObject> ownFrame = &mine;
+    round.captionButton = [buttons, captions, ownFrame](std::size_t index, bool shown, const std::string& caption) {
         if (index >= buttons.size() || !buttons[index])
             return;
         buttons[index]->object().setActive(shown);
+        if (index == 0 && ownFrame)
+            ownFrame->setActive(shown);
         if (captions[index])
             captions[index]->text = caption;
     };

@@ -15,6 +15,7 @@
 #include "engine/view/scene_camera.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/widgets/panel_hint_text.h"
+#include "game/core/widgets/see_through_widget.h"
 #include "game/units/view/panel_fight_end_talk.h"
 #include "game/units/view/panel_fight_total.h"
 #include "game/units/view/panel_start_info.h"
@@ -89,13 +90,15 @@ GameObject& addVersusFrame(SceneBuilder& scene, std::string_view backTo)
 
 void addTopBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight)
 {
-    GameObject& bar = scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {360, 88}, "topBar"));
+    // The round and the two name plates stand over the top of the field: they fade while a unit's head is under them.
+    GameObject& bar =
+        fadeOverHeads(scene.place(canvas, Anchor::Top, {0, -16}, panel(theme::picture::kWood, {360, 88}, "topBar")));
     fight.text_round = labelOf(scene.place(bar, Anchor::Center, {0, 0}, text("", {320, 64}, kLight, "text_round")));
-    GameObject& left =
-        scene.place(canvas, Anchor::TopLeft, {128, -24}, panel(theme::picture::kOverlay, kNamePlate, "p1name"));
+    GameObject& left = fadeOverHeads(
+        scene.place(canvas, Anchor::TopLeft, {128, -24}, panel(theme::picture::kOverlay, kNamePlate, "p1name")));
     fight.text_p1name = labelOf(scene.place(left, Anchor::Center, {0, 0}, text("", {368, 56}, kLight, "text_p1name")));
-    GameObject& right =
-        scene.place(canvas, Anchor::TopRight, {-24, -24}, panel(theme::picture::kOverlay, kNamePlate, "p2name"));
+    GameObject& right = fadeOverHeads(
+        scene.place(canvas, Anchor::TopRight, {-24, -24}, panel(theme::picture::kOverlay, kNamePlate, "p2name")));
     fight.text_p2name = labelOf(scene.place(right, Anchor::Center, {0, 0}, text("", {368, 56}, kLight, "text_p2name")));
     const auto status = [&scene](GameObject& plate, const char* name) {
         GameObject& line =
@@ -110,8 +113,8 @@ void addTopBar(SceneBuilder& scene, GameObject& canvas, VersusFightScene& fight)
                                          .bestFit = true},
                                         "text")));
     };
-    fight.text_leftStatus = status(left, "leftStatus");
-    fight.text_rightStatus = status(right, "rightStatus");
+    fight.text_p1status = status(left, "p1status");
+    fight.text_p2status = status(right, "p2status");
 }
 
 namespace {
@@ -149,6 +152,7 @@ GameObject& addControlsOf(SceneBuilder& scene, GameObject& canvas, Speed& speed,
             canvas, Anchor::BottomRight, {x, 24},
             button(
                 it->caption, ButtonRole::Other, [&speed, press] { (speed.*press)(); }, kSpeedButton, it->name));
+        showOffAsChosen(made);
         speed.*(it->slot) = made.get<Button>();
         x -= kSpeedButton.x + theme::kStep;
     }

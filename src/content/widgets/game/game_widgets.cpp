@@ -39,9 +39,11 @@ constexpr glm::vec2 kConfirmSize{560, 360};
 constexpr glm::vec2 kSettingsSize{640, 560};
 /// Below the middle, so that a top hint does not hide the title.
 constexpr float kSettingsDrop = 72;
-// A toast breathes gently: it stays readable at its faintest.
+// A toast breathes gently: it stays readable at its faintest. The breath follows the game clock and holds full
+// opacity only when a frame lands right on its peak; a cycle that is no whole number of steps at any fight speed
+// keeps that hold the rare sight it is meant to be, instead of a blink at every breath.
 constexpr float kToastMinAlpha = 0.8f;
-constexpr float kToastBreathCycle = 1.6f;
+constexpr float kToastBreathCycle = 1.618034f;
 constexpr float kRowWidth = 520;
 constexpr glm::vec2 kMusicPartSize{kRowWidth, 288};
 constexpr glm::vec2 kVideoPartSize{kRowWidth, 232};

@@ -178,7 +178,7 @@ std::vector<GameObject*> CampaignMap::cardRows() const
 
 bool CampaignMap::IsCanCardLvUp(const SkillCard& card)
 {
-    if (card.CardLv >= card.lvUpMax)
+    if (Card::isLocked(card) || card.CardLv >= card.lvUpMax)
         return false;
     int count = 0;
     for (GameObject* row : cardRows())
@@ -206,7 +206,7 @@ void CampaignMap::Pub_CardUp(const std::string& cardID)
         if (found)
             break;
     }
-    if (!found)
+    if (!found || Card::isLocked(*cardOf(*found)))
         return;
     SkillCard& raised = *cardOf(*found);
     const int former = raised.CardLv;

@@ -52,7 +52,7 @@ void writeConsoleError(std::string_view line)
 
 void writeStandardOutput(std::string_view line)
 {
-    fmt::print("{}\n", line);
+    fmt::print("{}\n", redactSecrets(line));
     std::fflush(stdout);
 }
 

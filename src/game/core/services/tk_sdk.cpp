@@ -107,7 +107,8 @@ void TKSDK::GiveReward(const std::string& rewardType)
 namespace {
 std::string describe(const AdInfo& info)
 {
-    return fmt::format("placement {} code {} {}", info.placementId, info.errorCode, info.message);
+    // The placement id is a secret setting and stays out of the log.
+    return fmt::format("code {} {}", info.errorCode, info.message);
 }
 } // namespace
 

@@ -49,7 +49,6 @@ void StartMenu::onStart()
     P2("登录场景-Start");
     ServerLog(*this, "登录场景-Start");
     startRoutine(CheckLoginStatusForMyPage());
-    showStartupNotices();
     if (GameMan::Instance().AppFirstStart) {
         firstStart();
         return;
@@ -99,7 +98,6 @@ Routine StartMenu::CheckLoginStatusForMyPage()
         P2("isLogin  !!!");
         if (!GameMan::Instance().playData)
             LoadCurUser_PC();
-        showStartupNotices();
     } else {
         P2("isLogin  Error");
     }
@@ -114,16 +112,9 @@ void StartMenu::showButtons(bool signedIn)
     setShown(checkingObj, false);
 }
 
-void StartMenu::showStartupNotices()
-{
-    for (const std::string& notice : takeStartupNotices())
-        Pub_ShowHint(notice);
-}
-
 void StartMenu::prepare()
 {
     prepareGameStart();
-    showStartupNotices();
 }
 
 void StartMenu::Btn_开始冒险()
@@ -145,6 +136,7 @@ void StartMenu::Btn_Restart()
 {
     wipeAllProgress();
     Pub_ShowPlayerName();
+    Pub_ShowHint(startup_notice::kProgressWiped);
 }
 
 void StartMenu::Btn_ExitGame()
@@ -225,7 +217,6 @@ void StartMenu::LoadCurUser()
         return;
     if (curUserName)
         curUserName(GameMan::Instance().playData->name);
-    showStartupNotices();
 }
 
 void StartMenu::Pub_ShowPlayerName()

@@ -97,7 +97,6 @@ private:
     Routine CheckLoginStatusForMyPage();
     void showButtons(bool signedIn);
     void firstStart();
-    void showStartupNotices();
     /// Steps 1 and 3 of the start button, which the mode buttons need too.
     void prepare();
     void goScene(std::string_view name);

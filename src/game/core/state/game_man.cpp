@@ -158,8 +158,8 @@ LadderHis& GameMan::EnsureLadderHis()
     if (!text.empty()) {
         const JsonStatus status = readRecord(text, *ladderHis);
         if (!status.ok()) {
-            keepUnreadableText(Constant::PlayerLadderHisKey, text, status.error());
-            addStartupNotice(startup_notice::kHistoryUnreadable);
+            const bool kept = keepUnreadableOrHold(Constant::PlayerLadderHisKey, text, status.error());
+            addStartupNotice(kept ? startup_notice::kHistoryUnreadable : startup_notice::kHistoryNotKept);
         }
     }
     return *ladderHis;

@@ -7,6 +7,7 @@
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/core/state/record_backup.h"
+#include "game/core/state/record_ranges.h"
 #include "game/core/state/startup_notices.h"
 #include "platform/json_record.h"
 #include "platform/machine.h"
@@ -20,6 +21,17 @@ namespace {
 constexpr const char* kNewPlayerName = "玩家";
 constexpr int kNewPlayerScore = 1000;
 } // namespace
+
+void holdStoredRecordToRanges(PlayerData& record, std::string_view text)
+{
+    const std::vector<std::string> repairs = holdRecordToRanges(record);
+    if (repairs.empty())
+        return;
+    for (const std::string& repair : repairs)
+        writeConsoleError("record repaired: " + repair);
+    const bool kept = keepUnreadableOrHold(Constant::PlayerRecordKey, text, "numbers out of range");
+    addStartupNotice(kept ? startup_notice::kRecordRepaired : startup_notice::kRecordNotKept);
+}
 
 PlayerData newStartRecord()
 {
@@ -41,9 +53,11 @@ std::shared_ptr<PlayerData> LoadCurUser_PC()
         MonoBase::P2("没有用户");
         *record = newStartRecord();
     } else if (const JsonStatus status = readRecord(text, *record); !status.ok()) {
-        keepUnreadableText(Constant::PlayerRecordKey, text, status.error());
-        addStartupNotice(startup_notice::kRecordUnreadable);
+        const bool kept = keepUnreadableOrHold(Constant::PlayerRecordKey, text, status.error());
+        addStartupNotice(kept ? startup_notice::kRecordUnreadable : startup_notice::kRecordNotKept);
         *record = newStartRecord();
+    } else {
+        holdStoredRecordToRanges(*record, text);
     }
     GameMan& game = GameMan::Instance();
     game.playData = record;
@@ -62,6 +76,8 @@ std::string LoadCurUser()
     MonoBase::P2("当前帐号:" + account);
     GameMan& game = GameMan::Instance();
     game.playData = std::make_shared<PlayerData>(storage.LoadPlayerData(account));
+    for (const std::string& repair : holdRecordToRanges(*game.playData))
+        writeConsoleError("profile record repaired: " + repair);
     MonoBase::P2(writeRecord(*game.playData));
     // Every sub-record is a value of the record, so the repair of a profile has nothing to add; only its line stays.
     MonoBase::P2("playData:" + writeRecord(*game.playData));

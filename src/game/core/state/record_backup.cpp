@@ -3,6 +3,7 @@
 #include "game/core/log/mono_base.h"
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "platform/preference_store.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +31,14 @@ std::optional<std::filesystem::path> keepUnreadableText(std::string_view key, st
     }
     writeConsoleError(fmt::format("{} cannot be read ({}) nor kept aside", key, why));
     return std::nullopt;
+}
+
+bool keepUnreadableOrHold(std::string_view key, std::string_view text, std::string_view why)
+{
+    if (keepUnreadableText(key, text, why))
+        return true;
+    preferences().holdStoredValue(std::string(key));
+    return false;
 }
 
 } // namespace zorvak

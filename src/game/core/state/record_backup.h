@@ -14,4 +14,8 @@ namespace zorvak {
 std::optional<std::filesystem::path> keepUnreadableText(std::string_view key, std::string_view text,
                                                         std::string_view why);
 
+/// `keepUnreadableText`, and when the text cannot be kept, the preference store holds that key as it stands on the
+/// disk for the rest of the run, so that no save replaces the only copy. Answers whether the text was kept.
+bool keepUnreadableOrHold(std::string_view key, std::string_view text, std::string_view why);
+
 } // namespace zorvak

@@ -1,5 +1,7 @@
 #include "game/core/state/startup_notices.h"
 
+#include "game/core/services/toast_sink.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -15,8 +17,20 @@ std::vector<std::string>& notices()
 
 void addStartupNotice(std::string text)
 {
-    if (std::find(notices().begin(), notices().end(), text) == notices().end())
-        notices().push_back(std::move(text));
+    if (std::find(notices().begin(), notices().end(), text) != notices().end())
+        return;
+    notices().push_back(text);
+    showToast(text);
+}
+
+std::string nextStartupNotice()
+{
+    return notices().empty() ? std::string() : notices().front();
+}
+
+void startupNoticeSeen(std::string_view text)
+{
+    std::erase(notices(), text);
 }
 
 std::vector<std::string> takeStartupNotices()

@@ -43,6 +43,8 @@ void UnitFootSort::onLateFrame()
         body->sortingOrder = order;
     if (shadow)
         shadow->sortingOrder = order - 1;
+    if (ring)
+        ring->sortingOrder = order - 1;
 }
 
 void SkelRootSort::onStart()

@@ -34,6 +34,8 @@ public:
     Ref<SkeletonRenderer> figure;
     Ref<SpriteRenderer> body;
     Ref<SpriteRenderer> shadow;
+    /// The side ring lies on the ground with the shadow.
+    Ref<SpriteRenderer> ring;
 
     std::string_view typeName() const override { return "UnitFootSort"; }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/services/toast_sink.h"
+#include "game/core/state/startup_notices.h"
 #include "game/core/widgets/triangle_wave.h"
 
 #include <algorithm>
@@ -29,6 +30,13 @@ void PanelToast::onCreate()
     instance_ = Ref<PanelToast>(this);
     bindToast(*this, [this](std::string_view text) { Setup(text); });
     object().setActive(false);
+    // A notice that the last screen could not show in full is this screen's to show, in one of its toasts.
+    const std::string notice = nextStartupNotice();
+    if (notice.empty() || (noticeToast_ && noticeToast_->isBreathing()))
+        return;
+    Setup(notice);
+    if (breathing_)
+        noticeToast_ = Ref<PanelToast>(this);
 }
 
 void PanelToast::onDisable()
@@ -46,8 +54,9 @@ void PanelToast::onDestroy()
 void PanelToast::Setup(std::string_view text)
 {
     object().setActive(true);
+    shownText_ = std::string(text);
     if (text_content)
-        text_content->text = std::string(text);
+        text_content->text = shownText_;
     if (breathing_)
         stopAllRoutines();
     isPeakStaying_ = false;
@@ -67,9 +76,25 @@ void PanelToast::SetUIAplha(float alpha)
 
 float PanelToast::breathAlpha() const
 {
-    const auto now = static_cast<float>(world().time().gameTime);
-    const float wave = std::clamp(triangleWave(now * 2 / breathCycle), 0.0f, 1.0f);
+    // The breath's place within its period is taken on the full clock: a float clock hours into a session moves in
+    // steps so coarse that a frame lands right on the peak at every tenth breath or so.
+    const double breaths = world().time().gameTime * 2 / static_cast<double>(breathCycle);
+    const auto phase = static_cast<float>(breaths - 2 * std::floor(breaths / 2));
+    const float wave = std::clamp(triangleWave(phase), 0.0f, 1.0f);
     return minAlpha + (maxAlpha - minAlpha) * wave;
+}
+
+bool PanelToast::showNextNotice(float& elapsedTime)
+{
+    startupNoticeSeen(shownText_);
+    const std::string notice = nextStartupNotice();
+    if (notice.empty())
+        return false;
+    shownText_ = notice;
+    if (text_content)
+        text_content->text = shownText_;
+    elapsedTime = 0;
+    return true;
 }
 
 Routine PanelToast::breathe()
@@ -77,7 +102,7 @@ Routine PanelToast::breathe()
     float elapsedTime = 0;
     float peakElapsedTime = 0;
     SetUIAplha(maxAlpha);
-    while (elapsedTime < showDuration) {
+    while (elapsedTime < showDuration || showNextNotice(elapsedTime)) {
         if (isPeakStaying_) {
             SetUIAplha(maxAlpha);
             peakElapsedTime += world().time().deltaTime;

@@ -9,6 +9,7 @@
 #include "engine/scene/ref.h"
 #include "game/core/log/mono_base.h"
 
+#include <string>
 #include <string_view>
 
 namespace zorvak {
@@ -50,9 +51,15 @@ protected:
 
 private:
     Routine breathe();
+    /// After a whole showing: the shown text counts as seen, and the next pending notice, if any, takes its place.
+    bool showNextNotice(float& elapsedTime);
     float breathAlpha() const;
 
     static inline Ref<PanelToast> instance_;
+    // The toast that took the pending notices when its screen was made, so that a second toast of the screen leaves
+    // them to it.
+    static inline Ref<PanelToast> noticeToast_;
+    std::string shownText_;
     bool breathing_ = false;
     bool isPeakStaying_ = false;
 };

@@ -8,6 +8,7 @@
 #include "game/core/state/game_man.h"
 #include "game/core/state/player_record_loader.h"
 #include "game/core/state/record_backup.h"
+#include "game/core/state/startup_notices.h"
 #include "game/menu/lottery/cai_piao.h"
 #include "game/menu/older/older_menu_rules.h"
 #include "game/menu/scene_gate.h"
@@ -83,10 +84,13 @@ void Scenes_StartMenu::loadRecord()
         P2("222");
         if (const JsonStatus status = readRecord(text, *record); !status.ok()) {
             // The text is kept aside before anything can overwrite it; play goes on with the record in memory.
-            keepUnreadableText(Constant::PlayerRecordKey, text, status.error());
+            if (!keepUnreadableOrHold(Constant::PlayerRecordKey, text, status.error()))
+                addStartupNotice(startup_notice::kRecordNotKept);
             if (game.playData)
                 return Pub_ShowPlayerName();
             *record = newOlderMenuRecord();
+        } else {
+            holdStoredRecordToRanges(*record, text);
         }
     }
     // Absent sub-records were given empty ones when the text was read; the save writes them in at once.

@@ -56,7 +56,8 @@ RedeemOutcome redeemCode(std::string_view typed, PlayerData& record, const Serve
                          std::string_view developerCode)
 {
     const std::string code = trimmedCode(typed);
-    logInfo("ok~~~~~~{}", code);
+    // Not the code itself: what was typed may be one of the secret codes.
+    logInfo("ok~~~~~~ a code of {} bytes", code.size());
     auto& used = record.useDuiHuanMas;
     if (std::ranges::find(used, code) != used.end())
         return {.toast = redeem_text::kUsed};

@@ -187,6 +187,8 @@ void Card::onBeginDrag(const PointerEvent&)
     finishGlide();
     isDragging = true;
     lifted_ = false;
+    if (skillCard && isLocked(*skillCard))
+        return;
     originalPosition = rect().canvasPosition();
     GameObject* layer = world().find(kDragLayer);
     if (!layer) {
@@ -243,6 +245,21 @@ void Card::onEndDrag(const PointerEvent& event)
         dropOnHeroPanel(*target);
     else
         dropInStorage(*target);
+}
+
+bool Card::wouldSettleIn(const GameObject& container) const
+{
+    if (!isDragging || (old_parent && old_parent.get() == &container))
+        return false;
+    const CardHost* host = CardHost::current();
+    const bool versus = host && host->isVersusShop();
+    if (old_tag == kHeroPanelTag && skillCard && skillCard->CardLv == 1 && versus)
+        return false;
+    if (isHeroPanel(&container))
+        return liveCardCount(container) < kHeroPanelLimit;
+    if (container.compareTag(kStorageTag))
+        return liveCardCount(container) < kStorageLimit;
+    return false;
 }
 
 void Card::dropOnHeroPanel(GameObject& panel)

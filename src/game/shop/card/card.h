@@ -37,6 +37,9 @@ public:
     static constexpr float kGlideSeconds = 0.5f;
     static constexpr float kInfoSeconds = 5;
 
+    /// A card below level 1 is an innate card its hero has not unlocked: it stays on its hero and never merges.
+    static bool isLocked(const SkillCard& card) { return card.CardLv < 1; }
+
     std::shared_ptr<SkillCard> skillCard;
     bool isDragging = false;
     glm::vec2 originalPosition{0, 0};
@@ -69,6 +72,10 @@ public:
 
     /// Finishes the glide of every card still gliding into the storage box, so that a hand-over counts it there.
     static void settleGlidingCards();
+
+    /// Whether a drop on the container would settle the card there: it is not the card's own container, it has room,
+    /// and it is not a level-1 card leaving its hero in a versus shop. What a drag lights up for the player.
+    bool wouldSettleIn(const GameObject& container) const;
 
     void onPointerClick(const PointerEvent& event) override;
     void onBeginDrag(const PointerEvent& event) override;

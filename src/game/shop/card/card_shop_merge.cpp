@@ -52,7 +52,7 @@ void CardShop::CheckLVUP(GameObject& cardObj)
 
 void CardShop::CheckLVUP(const SkillCard& skillCard)
 {
-    if (!mySkillBG)
+    if (!mySkillBG || Card::isLocked(skillCard))
         return;
     const auto stored = cardsIn(*mySkillBG);
     const auto equal = std::count_if(stored.begin(), stored.end(),
@@ -72,7 +72,7 @@ void CardShop::CheckLVUP(const SkillCard& skillCard)
 
 bool CardShop::IsCanCardLvUp(const SkillCard& card)
 {
-    if (card.CardLv >= card.lvUpMax)
+    if (Card::isLocked(card) || card.CardLv >= card.lvUpMax)
         return false;
     int count = 0;
     for (GameObject* container : containers())
@@ -97,7 +97,7 @@ void CardShop::Pub_CardUp(const std::string& cardID)
     if (!found.card)
         return;
     const int oldLevel = found.card->CardLv;
-    if (oldLevel >= found.card->lvUpMax)
+    if (Card::isLocked(*found.card) || oldLevel >= found.card->lvUpMax)
         return;
     raise(*found.object, *found.card);
     if (found.container != mySkillBG.get())

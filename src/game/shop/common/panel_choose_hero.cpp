@@ -6,7 +6,7 @@
 #include "game/core/services/tag_manager.h"
 #include "game/core/state/game_man.h"
 #include "game/data/hero_growth.h"
-#include "game/units/roster/unit_roster.h"
+#include "game/units/hero/unit_preview.h"
 #include "platform/number_text.h"
 
 #include <fmt/format.h>
@@ -38,21 +38,17 @@ std::string innateSkills(const HeroModel& hero)
     return names.empty() ? "没有技能" : "技能: " + names;
 }
 
-/// The class's own values, before levels and bonuses.
-std::string statsOf(const HeroModel& hero)
+/// The values that the hero's template gives its unit, before levels and bonuses. A hero that reuses another class
+/// under its own name is found through its template as well.
+std::string statsOf(const UnitPreview& unit)
 {
-    const RosterRow* row = findRosterRow(hero.HeroName);
-    if (!row)
-        return {};
-    const UnitRecipe& unit = row->unit;
-    return fmt::format("生命 {}  护甲 {}\n攻击 {}  攻速 {}s", unit.maxHp, plainText(unit.phyResist), unit.damage,
+    return fmt::format("生命 {}  护甲 {}\n攻击 {}  攻速 {}s", unit.HpMax, plainText(unit.srcPhyResist), unit.damage,
                        plainText(unit.attackCD));
 }
 
-std::string tagOf(const HeroModel& hero)
+std::string tagOf(const HeroModel& hero, const std::optional<UnitPreview>& unit)
 {
-    const RosterRow* row = findRosterRow(hero.HeroName);
-    return row && !row->unit.tag.empty() ? std::string(row->unit.tag) : hero.HeroCareer;
+    return unit && !unit->HeroTag.empty() ? unit->HeroTag : hero.HeroCareer;
 }
 
 } // namespace
@@ -76,8 +72,9 @@ void PanelChooseHero::Setup(const std::vector<std::shared_ptr<const HeroModel>>&
         if (card.portrait)
             card.portrait->picture = hero.IconPath;
         setLabel(card.text_HeroName, hero.Nickname.empty() ? hero.HeroName : hero.Nickname);
-        setLabel(card.text_heroTag, tagOf(hero));
-        setLabel(card.text_stats, statsOf(hero));
+        const std::optional<UnitPreview> unit = previewUnit(hero);
+        setLabel(card.text_heroTag, tagOf(hero, unit));
+        setLabel(card.text_stats, unit ? statsOf(*unit) : std::string());
         setLabel(card.text_skills, innateSkills(hero));
     }
 }

@@ -168,6 +168,9 @@ void ShopItem::showSold(bool sold)
 {
     if (priceTag)
         priceTag->setActive(!sold);
+    // The badge told the price; a sold slot has none. The next roll of the price shows it again when it applies.
+    if (sold && Image_off50)
+        Image_off50->setActive(false);
     if (soldMark)
         soldMark->setActive(sold);
 }

@@ -1,18 +1,17 @@
 #include "game/skills/frame/skill_upgrades.h"
 
-#include <algorithm>
-
 namespace zorvak {
 
-std::vector<std::string>& chosenSkillUpgrades()
+SkillUpgradeQuery& skillUpgradeQuery()
 {
-    static std::vector<std::string> chosen;
-    return chosen;
+    static SkillUpgradeQuery query;
+    return query;
 }
 
 bool hasSkillUpgrade(std::string_view name)
 {
-    return std::ranges::find(chosenSkillUpgrades(), name) != chosenSkillUpgrades().end();
+    const SkillUpgradeQuery& query = skillUpgradeQuery();
+    return query && query(name);
 }
 
 } // namespace zorvak

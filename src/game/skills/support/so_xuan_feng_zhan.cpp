@@ -66,28 +66,32 @@ void SO_XuanFengZhan::onFrame()
 void SO_XuanFengZhan::spin(HeroBase& caster)
 {
     object().transform().setPosition(caster.position() + values_.spinOffset);
-    if (HeroBase::now() - startTime > values_.seconds) {
-        release();
-        caster.allow逃跑 = true;
-        if (!values_.flies || !teamManager) {
-            End();
-            return;
-        }
-        std::vector<GameObject*> near = teamManager->getOppoListByRang(caster.object(), kSuperSearch);
-        GameObject* weakest = teamManager->GetLowestHPObj(&near);
-        if (!weakest) {
-            End();
-            return;
-        }
-        direction = headingTowards(object().transform().position(), weakest->transform().position() + Constant::offset);
-        skillMode = kThrown;
-        return;
-    }
+    if (HeroBase::now() - startTime > values_.seconds)
+        endSpin(caster);
+    // The frame that ends the spin still ticks: a storm of six seconds cuts twelve times, not eleven.
     timeSinceLastCollisionCheck += HeroBase::frameTime();
     if (timeSinceLastCollisionCheck >= kTickSeconds) {
         PerformCollisionCheck();
         timeSinceLastCollisionCheck -= kTickSeconds;
     }
+}
+
+void SO_XuanFengZhan::endSpin(HeroBase& caster)
+{
+    release();
+    caster.allow逃跑 = true;
+    if (!values_.flies || !teamManager) {
+        End();
+        return;
+    }
+    std::vector<GameObject*> near = teamManager->getOppoListByRang(caster.object(), kSuperSearch);
+    GameObject* weakest = teamManager->GetLowestHPObj(&near);
+    if (!weakest) {
+        End();
+        return;
+    }
+    direction = headingTowards(object().transform().position(), weakest->transform().position() + Constant::offset);
+    skillMode = kThrown;
 }
 
 void SO_XuanFengZhan::fly()

@@ -62,6 +62,8 @@ protected:
 
 private:
     void spin(HeroBase& caster);
+    /// The spin's time is up: the storm ends, or in its super form flies at the weakest enemy near.
+    void endSpin(HeroBase& caster);
     void fly();
     void release();
     StormValues values_;

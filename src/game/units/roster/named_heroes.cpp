@@ -22,16 +22,6 @@ namespace {
 
 constexpr std::string_view kRoll = "天梯roll点98~100(3%几率)";
 
-/// Skills that a hero class gives itself from a template and that no card carries: a stolen one comes from the
-/// same template, instead of a card of the catalogue (which has none to offer but its fallback).
-struct CardlessSkill {
-    std::string_view name;
-    std::string_view templatePath;
-};
-constexpr std::array kCardlessSkills{
-    CardlessSkill{.name = "疾跑", .templatePath = "Prefabs/Skill/Skill_JiPao"},
-    CardlessSkill{.name = "背摔", .templatePath = "Prefabs/Skill/Skill_背摔"},
-};
 constexpr std::string_view kTournament = "来源:锦标赛前三有几率获得";
 
 constexpr EvolutionTexts kBaiMaoEvolution{
@@ -86,18 +76,14 @@ class Hero_GuiMianJu : public RosterUnit {
 public:
     using RosterUnit::RosterUnit;
 
+    /// The card of a stolen skill. A skill that no card carries (the innate sprint and back throw) is looked up like
+    /// any missing card name, so the mask gets the catalogue's fallback, the fireball, at the stolen level.
     static SkillCard ToSkillCard(const SkillBase& skill)
     {
-        std::shared_ptr<SkillCard> card;
-        const auto cardless = std::ranges::find(kCardlessSkills, skill.SkillName, &CardlessSkill::name);
-        if (cardless != kCardlessSkills.end()) {
-            card = SkillCard::CreateSkillCardModel(skill.SkillName, {}, {}, std::string(cardless->templatePath),
-                                                   SkillActionType::主动, skill.skillDemageType);
-        } else {
-            std::shared_ptr<const SkillCardModel> model = findCardModel(skill.SkillName);
-            card = SkillCard::CreateSkillCardModel(model->SkillName, model->IconPath, model->CardDescription,
-                                                   model->PrefabPath, model->skillActionType, model->skillDemageType);
-        }
+        std::shared_ptr<const SkillCardModel> model = findCardModel(skill.SkillName);
+        std::shared_ptr<SkillCard> card =
+            SkillCard::CreateSkillCardModel(model->SkillName, model->IconPath, model->CardDescription,
+                                            model->PrefabPath, model->skillActionType, model->skillDemageType);
         card->CardLv = skill.skillLv;
         card->isSuper = skill.isSuperSkill;
         return *card;

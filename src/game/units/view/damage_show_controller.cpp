@@ -14,6 +14,15 @@ namespace {
 /// The one is narrower than the other digits: it moves a little left and shows slimmer.
 constexpr float kOneShiftLeft = 0.1f;
 constexpr float kOneWidth = 0.5f;
+/// Numbers take turns through this many places in the draw order, each a whole number over the one before.
+constexpr int kStackPlaces = 4096;
+
+int nextStackPlace()
+{
+    static int place = 0;
+    place = (place + 1) % kStackPlaces;
+    return place;
+}
 
 } // namespace
 
@@ -32,6 +41,7 @@ void DamageShowController::ShowText(const Ref<GameObject>& /*attacker*/, GameObj
 {
     SetDamageNumbers(damage);
     SetDamageTypeIcon();
+    stackOverEarlierNumbers();
     const glm::vec3 created = transform().position();
     const float shift = damageDigits(damage).shift;
     risingFrom_ = created + glm::vec3(-shift, kJump, 0);
@@ -58,6 +68,16 @@ void DamageShowController::SetDamageNumbers(int damage)
         digit->size = {one ? kOneWidth : digitSizes_[i].x, digitSizes_[i].y};
         image.setActive(true);
     }
+}
+
+void DamageShowController::stackOverEarlierNumbers()
+{
+    // Hits that land together rise side by side: each number draws whole over the ones before it, its outline
+    // cutting them off, instead of its digits falling between theirs.
+    const int first = nextStackPlace() * static_cast<int>(image_num.size());
+    for (std::size_t i = 0; i < image_num.size(); ++i)
+        if (SpriteRenderer* digit = image_num[i].get())
+            digit->sortingOrder = first + static_cast<int>(i);
 }
 
 void DamageShowController::SetDamageTypeIcon()

@@ -39,6 +39,7 @@ protected:
 private:
     void SetDamageNumbers(int damage);
     void SetDamageTypeIcon();
+    void stackOverEarlierNumbers();
 
     std::array<glm::vec3, 4> digitPlaces_{};
     std::array<glm::vec2, 4> digitSizes_{};

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widget_setters.h"
@@ -94,17 +95,28 @@ void Panel_FightTotal::Setup(const std::vector<HeroBase*>& heroBaseList, std::st
         Common::DeleteAllChildren(*rows);
     object().setActive(true);
     setText(text_playerName, std::string(playerName));
-    if (!rows)
+    if (!rows) {
+        if (emptyNote)
+            emptyNote->setActive(true);
         return;
+    }
+    bool filled = false;
     for (const HeroBase* unit : heroBaseList) {
         if (!unit)
             continue;
         Ref<GameObject> row = world().instantiate(pref_item, rows);
         if (!row)
-            return;
+            break;
+        filled = true;
         if (auto* item = row->get<Pref_TotalItem>())
             item->Setup(*unit, maxima);
     }
+    if (emptyNote)
+        emptyNote->setActive(!filled);
+    // The panel may be shown after this frame's layouts have run: the rows stand in their places from its first
+    // picture on, not piled up at the list's middle.
+    if (auto* layout = rows->get<LayoutGroup>())
+        layout->layoutNow();
 }
 
 void Panel_FightTotal::Btn_ClickClose()

@@ -49,6 +49,8 @@ public:
 
     Ref<GameObject> itemList;
     Ref<GameObject> bg;
+    /// Says that the side fielded nobody; shown only while the panel has no rows.
+    Ref<GameObject> emptyNote;
     Ref<Label> text_playerName;
     /// The row template, which carries `Pref_TotalItem`.
     std::string pref_item{kRowTemplate};

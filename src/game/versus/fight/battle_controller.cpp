@@ -12,6 +12,7 @@
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
 #include "game/units/view/hit_effect_follower.h"
+#include "game/units/view/world_point.h"
 
 #include <fmt/format.h>
 
@@ -93,11 +94,12 @@ void BattleController::ShowPanel(float, float)
         panel_heroInfo->setActive(true);
 }
 
-void BattleController::onPointerEvent(const PointerEvent& event, const std::vector<UiHit>& hits)
+void BattleController::onPointerEvent(const PointerEvent& event, const std::vector<UiHit>& /*hits*/)
 {
-    if (!Constant::isFightStart || event.phase != PointerPhase::Down || !hits.empty())
+    if (!Constant::isFightStart || event.phase != PointerPhase::Down)
         return;
-    select(event.pressTarget);
+    // Every press looks into the battlefield, a press on a widget too: one over empty ground closes the panel.
+    select(worldObjectAt(event.position));
 }
 
 void BattleController::showRing(bool shown)

@@ -3,7 +3,8 @@
 // The inspection panel of a versus fight: once the fight runs, a tap on a unit puts a ring under it and shows its
 // live values (name and level, portrait, attack, attack interval, hit points with shield, speed, resistances, life
 // steal, cooldown reduction, career) and up to four skills with their cooldown progress and charges. A tap on empty
-// ground hides it; a tap on scenery keeps the last unit's values.
+// ground hides it; a tap on scenery keeps the last unit's values. Every tap is read on the battlefield under it, a tap
+// on a widget too.
 
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/ref.h"

@@ -112,9 +112,8 @@ void VersusFightScene::onStart()
             panel->object().setActive(false);
     stageNO = roundNumber();
     refreshTopBar();
-    const bool standsRight = versus_side::isRight(playerSide_);
-    setLabel(text_p1name, standsRight ? opponentName() : playerName());
-    setLabel(text_p2name, standsRight ? playerName() : opponentName());
+    setLabel(text_p1name, playerName());
+    setLabel(text_p2name, opponentName());
     if (versus_side::isRight(playerSide_) && movePreview)
         movePreview(kPreviewRightX);
     placeLineups();
@@ -154,8 +153,9 @@ void VersusFightScene::refreshTopBar()
             label->object().parent()->setActive(!text.empty());
         setLabel(label, std::move(text));
     };
-    status(text_leftStatus, sideStatus(true));
-    status(text_rightStatus, sideStatus(false));
+    const bool standsLeft = !versus_side::isRight(playerSide_);
+    status(text_p1status, sideStatus(standsLeft));
+    status(text_p2status, sideStatus(!standsLeft));
 }
 
 void VersusFightScene::setShown(const Ref<GameObject>& object, bool shown) const

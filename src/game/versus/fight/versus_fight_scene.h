@@ -82,12 +82,12 @@ public:
     /// to 3, each a level frame with the card's picture as its first child.
     std::vector<Ref<GameObject>> P1HeroInfoList;
     std::vector<Ref<GameObject>> P2HeroInfoList;
-    /// The name plates of the left and the right map side.
+    /// The name plates of the player and of the opponent, whichever map side each stands on.
     Ref<Label> text_p1name;
     Ref<Label> text_p2name;
-    /// Hearts and giants under the plates of the left and the right side.
-    Ref<Label> text_leftStatus;
-    Ref<Label> text_rightStatus;
+    /// Hearts and giants under the player's plate and under the opponent's.
+    Ref<Label> text_p1status;
+    Ref<Label> text_p2status;
     Ref<Label> text_round;
     Ref<Panel_FightTotal> panel_fightTotal_left;
     Ref<Panel_FightTotal> panel_fightTotal_right;

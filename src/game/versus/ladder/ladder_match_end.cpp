@@ -28,17 +28,17 @@ MatchEndTexts payMatchEnd(PlayerData& record, int result)
     MatchEndTexts texts;
     if (result == match_result::kLost) {
         texts.result = "失 败";
-        texts.info = fmt::format("天梯: {} - {}\n金币: {} + 0", score, kLadderScoreStep, gold);
+        texts.info = fmt::format("天梯: {} - {}\r\n金币: {} + 0", score, kLadderScoreStep, gold);
         record.score -= kLadderScoreStep;
         ++record.ladderFail;
     } else if (result == match_result::kDraw) {
         texts.result = "和 局";
-        texts.info = fmt::format("当前积分:  {} - {}\n当前金币: {} +{}", score, kLadderScoreStep, gold, kDrawGold);
+        texts.info = fmt::format("当前积分:  {} - {}\r\n当前金币: {} +{}", score, kLadderScoreStep, gold, kDrawGold);
         record.score -= kLadderScoreStep;
         record.gold += kDrawGold;
     } else {
         texts.result = "胜 利";
-        texts.info = fmt::format("天梯: {} + {}\n金币: {} + {}", score, kLadderScoreStep, gold, kWinGold);
+        texts.info = fmt::format("天梯: {} + {}\r\n金币: {} + {}", score, kLadderScoreStep, gold, kWinGold);
         record.score += kLadderScoreStep;
         record.gold += kWinGold;
         ++record.ladderWin;
@@ -57,13 +57,14 @@ DiceRoll diceRoll(int points)
 
 std::string payDice(PlayerData& record, const DiceRoll& roll, Random& source)
 {
-    std::string text = fmt::format("骰子(1-100) : <color=#FF3700> {}</color>  点\n获得 : {}金", roll.points, roll.gold);
+    std::string text =
+        fmt::format("骰子(1-100) : <color=#FF3700> {}</color>  点\r\n获得 : {}金", roll.points, roll.gold);
     if (roll.ticket) {
         text += "  锦标赛门票+1";
         ++record.JBSTicketCount;
     }
     if (roll.talent)
-        text += "\n" + grantLadderTalent(record, source);
+        text += "\r\n" + grantLadderTalent(record, source);
     record.gold += roll.gold;
     return text;
 }

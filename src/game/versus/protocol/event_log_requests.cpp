@@ -1,5 +1,7 @@
 #include "game/versus/protocol/event_log_requests.h"
 
+#include "game/core/state/constant.h"
+
 #include <fmt/format.h>
 
 namespace zorvak {
@@ -25,7 +27,7 @@ LadderRequest ladderStartLog(std::string_view playerName, int score, int gold, i
 {
     return LadderRequest(kAction, {{"eventname", "ladder"},
                                    {"playname", fmt::format("{}-梯{}-金{}-端{}-战次{}", playerName, score, gold,
-                                                            kBuildTypeName, ladderCount)}});
+                                                            appTypeName(Constant::appType()), ladderCount)}});
 }
 
 LadderRequest sideFaultLog(std::string_view playerName, int opponentId)
@@ -36,9 +38,9 @@ LadderRequest sideFaultLog(std::string_view playerName, int opponentId)
 
 LadderRequest tournamentLog(std::string_view playerName, int score, int gold, int ladderCount)
 {
-    return LadderRequest(
-        kAction, {{"playname", fmt::format("{}-{}-{}-{}-{}", playerName, score, gold, kBuildTypeName, ladderCount)},
-                  {"eventname", "锦标赛"}});
+    return LadderRequest(kAction, {{"playname", fmt::format("{}-{}-{}-{}-{}", playerName, score, gold,
+                                                            appTypeName(Constant::appType()), ladderCount)},
+                                   {"eventname", "锦标赛"}});
 }
 
 } // namespace zorvak

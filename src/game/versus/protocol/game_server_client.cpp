@@ -53,7 +53,7 @@ bool offersEveryFloor(const TowerData& tower)
 
 } // namespace
 
-GameServerClient::GameServerClient() : link_(linkFromSetting(setting_key::kServerAddress)) {}
+GameServerClient::GameServerClient() : link_(std::make_shared<HttpServerLink>(gameServerAddress())) {}
 
 GameServerClient::GameServerClient(std::shared_ptr<ServerLink> link) : link_(std::move(link)) {}
 

@@ -5,8 +5,8 @@
 // `getTowerMaster` and the event logs run beside the game; the ladder result goes out fire-and-forget. Requests keep
 // the HTTP client's time-outs, and a failed, slow or unreadable answer gives nothing (or false), never an error.
 //
-// The address comes from the setting "server.address" (or "server.testAddress" for the developer's test host), or
-// from whatever link the caller hands over.
+// The address is `gameServerAddress()` (see game_settings.h), the test host for the developer's test call of the tower
+// data, or whatever link the caller hands over.
 
 #include "game/core/game_settings.h"
 #include "game/core/records/lineup.h"
@@ -59,7 +59,7 @@ struct FoundLadder {
 
 class GameServerClient {
 public:
-    /// The server named by the setting "server.address".
+    /// The server that every request goes to (`gameServerAddress`).
     GameServerClient();
     explicit GameServerClient(std::shared_ptr<ServerLink> link);
 

@@ -4,6 +4,9 @@
 #include "game/versus/protocol/ladder_request.h"
 #include "platform/log.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace zorvak {
 namespace {
 
@@ -19,6 +22,21 @@ std::string_view shown(const std::string& target)
     return std::string_view(target).substr(0, kLoggedTargetLength);
 }
 
+/// The target as the log shows it: a redeem code that the player typed may be one of the server's secret codes.
+std::string loggedTarget(std::string target)
+{
+    constexpr std::string_view kCode = "code=";
+    constexpr std::string_view kMask = "********";
+    for (auto at = target.find(kCode); at != std::string::npos; at = target.find(kCode, at + 1)) {
+        if (at > 0 && target[at - 1] != '&' && target[at - 1] != '?')
+            continue;
+        const std::size_t start = at + kCode.size();
+        const std::size_t end = std::min(target.find('&', start), target.size());
+        target.replace(start, end - start, kMask);
+    }
+    return target;
+}
+
 } // namespace
 
 HttpServerLink::HttpServerLink(const std::string& address, HttpOptions options)
@@ -29,7 +47,7 @@ HttpServerLink::HttpServerLink(const std::string& address, HttpOptions options)
 std::optional<std::string> HttpServerLink::fetch(const std::string& target)
 {
     // The console lines of every blocking fetch, as the game's other requests write them.
-    MonoBase::P2("HttpHelper-Get:" + baseUrl_ + target);
+    MonoBase::P2("HttpHelper-Get:" + baseUrl_ + loggedTarget(target));
     if (baseUrl_.empty()) {
         writeStandardOutput(std::string("GET 请求出错: ") + kNoAddress);
         return std::nullopt;

@@ -243,10 +243,12 @@ Routine Scene_FindJBSBattle::GetData(int score)
         auto player = std::make_shared<JBSPlayerData>();
         player->ladder = entry;
         std::optional<std::vector<SamllStagePlayerData>> rounds = ladderRounds(entry);
-        // One unreadable line-up costs that player its place, not the player the tournament.
+        // An unreadable line-up makes the whole answer unreadable: no smaller field, the ticket comes back.
         if (!rounds) {
-            P(fmt::format("the line-up of {} cannot be read; left out", entry.UserName));
-            continue;
+            P(fmt::format("the line-up of {} cannot be read; the search failed", entry.UserName));
+            tournament.playerDataList.clear();
+            searchFailed();
+            co_return;
         }
         player->roundDatas = std::move(*rounds);
         if (std::find(namesTaken.begin(), namesTaken.end(), player->ladder.UserName) != namesTaken.end())

@@ -2,7 +2,8 @@
 
 // The tournament entry ("2FindBattle JBS"): it starts a new tournament, sells tickets for gold or for an ad, spends a
 // ticket to find up to seven other players through the game server, lists the field in two columns and starts the
-// first round in the tournament shop. A search that the server does not answer gives the ticket back.
+// first round in the tournament shop. A search that the server does not answer, or answers with a line-up that cannot
+// be read, gives the ticket back.
 
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"

@@ -10,6 +10,7 @@
 #include "game/core/state/constant.h"
 #include "game/core/state/game_man.h"
 #include "game/units/hero/hero_base.h"
+#include "game/units/view/side_mark.h"
 #include "game/units/view/sprite_dragger.h"
 #include "game/versus/fight/lineup_placement.h"
 #include "game/versus/fight/map_fight_manage.h"
@@ -187,6 +188,10 @@ Ref<GameObject> TournamentMapFight::create(std::string_view prefab, glm::vec3 at
     unit->teamManager = &teamManager_;
     teamManager_.SwitchTeam(*made);
     unit->fightMapIndex = mapIndex_;
+    // The rings tell the player's half from the other on the player's map; on the others neither half is the
+    // player's.
+    if (auto* mark = made->get<SideMark>())
+        mark->playerTag = curMapHaveMe_ ? std::string(mePosLeft_ ? kLeftTag : kRightTag) : std::string();
     // A hero carries its model and talent before its level is set; giants, castles and soldiers have neither.
     if (model) {
         unit->heroModel = model;

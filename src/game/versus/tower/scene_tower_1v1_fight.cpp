@@ -61,7 +61,7 @@ void Scene_Tower1V1Fight::onCreate()
     const SamllTowerPlayerData* floor = floorOf(game().curTowerStageIndex);
     curMapName = floor ? floor->mapName : std::string();
     if (curMapName.empty())
-        curMapName = std::string(tower::mapOfPick(rng().range(0, tower::kMapPicks - 1)));
+        curMapName = std::string(tower::mapOfPick(tower::drawMapPick()));
     VersusFightScene::onCreate();
     tower_ = this;
 }

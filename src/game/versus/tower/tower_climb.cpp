@@ -1,6 +1,7 @@
 #include "game/versus/tower/tower_climb.h"
 
 #include "game/versus/fight/versus_sides.h"
+#include "platform/random.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +40,12 @@ std::string_view mapOfPick(int pick)
         if (pick < entry.below)
             return entry.map;
     return "石头广场";
+}
+
+int drawMapPick()
+{
+    // The source's whole numbers leave out their upper bound.
+    return rng().range(0, kMapPicks);
 }
 
 std::string playerSideAgainst(std::string_view floorSide, std::string_view current)

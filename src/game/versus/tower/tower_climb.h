@@ -43,6 +43,8 @@ inline constexpr int kMapPicks = 80;
 
 /// The map of a drawn pick 0 to 79: "石头广场" for 0 to 19 and 70 to 79, "海岛", "密林", "巨神遗迹" between.
 std::string_view mapOfPick(int pick);
+/// The pick of a floor that names no map: a whole number from 0 to 79, both included.
+int drawMapPick();
 
 /// The half the player takes against a stored floor: opposite the floor's own side; a floor without a side leaves
 /// the player where the shop put them.

@@ -30,8 +30,6 @@ protected:
         CampStageMan::reset();
         world().clear();
         fightContext() = {};
-        // Hero cards whose skill templates are not written yet report faults until the skills land.
-        resetFaultCount();
         CoreTest::TearDown();
     }
 
@@ -46,7 +44,8 @@ TEST_F(IdleBattleTest, OwnHeroesThatCannotFallFightTheShownStageWaveAfterWave)
     ASSERT_FALSE(idle->heroes().empty());
     ASSERT_LE(idle->heroes().size(), static_cast<std::size_t>(JJCManage::kHeroes));
     EXPECT_EQ(idle->heroes()[0]->transform().position(), glm::vec3{0.0f});
-    EXPECT_EQ(idle->heroes()[0]->get<HeroBase>()->HpMax, JJCManage::kIdleHp);
+    // The hero's record (its evolution and talents) adds to the idle hit points once it starts, as in the game.
+    EXPECT_GE(idle->heroes()[0]->get<HeroBase>()->HpMax, JJCManage::kIdleHp);
     EXPECT_EQ(CampStageMan::CampStageNo, 4);
     ASSERT_FALSE(idle->monsters().empty());
     for (const Ref<GameObject>& monster : idle->monsters()) {

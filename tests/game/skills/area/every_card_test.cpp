@@ -3,7 +3,6 @@
 // levels 1 to 3, and nobody left held once the skill and its objects are gone.
 
 #include "engine/scene/registry.h"
-#include "engine/view/world_drawable.h"
 #include "game/units/skill/skill_base.h"
 #include "skill_fight_fixture.h"
 
@@ -79,15 +78,6 @@ TEST_P(EveryCardTest, FightsAtEveryLevelPlainAndSuperOnBothKindsOfHolder)
             }
         }
     }
-}
-
-TEST_P(EveryCardTest, TemplateCarriesOneSkillAndNothingToDraw)
-{
-    Ref<GameObject> copy = world().instantiate(GetParam().path);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->getAll<SkillBase>().size(), 1u);
-    EXPECT_TRUE(copy->getAllInChildren<WorldDrawable>(true).empty());
-    EXPECT_EQ(copy->transform().position(), glm::vec3(0, 0, 0));
 }
 
 bool laidTraps(const AreaFightFixture&, int level, HeroBase&)

@@ -5,9 +5,9 @@
 // are done: no fault, no position that is not a number, nobody left held, locked, invincible or hidden.
 
 #include "engine/scene/world.h"
+#include "game/skills/skill_fixture.h"
 #include "game/units/common/fight_show.h"
 #include "game/units/hero/hero_base.h"
-#include "game/units/unit_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,77 +59,28 @@ inline constexpr UnitRecipe kHarmless{
 inline constexpr UnitRecipe kBrute{
     .name = "蛮牛", .career = "战士", .maxHp = 100000, .damage = 100, .attackCD = 1, .attackType = 1};
 
-class AreaFightFixture : public UnitFixture {
+/// The skill fixture with a show that remembers every number and effect it was asked for.
+class AreaFightFixture : public SkillFixture {
 protected:
     void SetUp() override
     {
-        UnitFixture::SetUp();
+        SkillFixture::SetUp();
         fightContext().show = &show;
     }
 
-    /// A unit drawn by a skeleton or by a sprite, with its walking grid.
+    /// A unit drawn by a skeleton or by a sprite; by default one that never lands a hit of its own.
     PlainUnit& unit(const std::string& tag, glm::vec3 at, bool skeleton = false, const UnitRecipe& recipe = kHarmless)
     {
-        GameObject& object = world().createObject(tag + "_" + std::to_string(++count_));
-        object.transform().setPosition(at);
-        object.add<RecordingLook>(skeleton);
-        object.add<BoxCollider>();
-        auto& made = object.add<PlainUnit>(recipe);
-        object.setTag(tag);
-        made.teamManager = &registry;
-        registry.SwitchTeam(object);
-        made.InitHpBar(object);
-        return made;
+        return spawn(tag, at, recipe, skeleton ? Drawn::Skeleton : Drawn::Sprite);
     }
 
-    void steps(int frames)
+    static void steps(int frames)
     {
         for (int i = 0; i < frames; ++i)
             world().step();
     }
 
-    /// Every unit present, shown or hidden.
-    static std::vector<HeroBase*> allUnits()
-    {
-        std::vector<HeroBase*> units;
-        for (const auto& object : world().scene().roots()) {
-            if (HeroBase* unit = object->get<HeroBase>(); unit && !object->isDestroyPending())
-                units.push_back(unit);
-        }
-        return units;
-    }
-
-    /// Every unit present: a number for a position, and free once nothing holds it.
-    void expectAllFree(const std::string& context)
-    {
-        for (HeroBase* unit : allUnits()) {
-            const glm::vec3 at = unit->position();
-            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << context;
-            if (!unit->isLive)
-                continue;
-            EXPECT_FALSE(unit->isStatic) << context << " " << unit->object().name();
-            EXPECT_FALSE(unit->isSpellChannel) << context << " " << unit->object().name();
-            EXPECT_FALSE(unit->is无敌) << context;
-            EXPECT_TRUE(unit->IsBeFind) << context;
-            EXPECT_TRUE(unit->object().activeSelf()) << context << " hidden";
-            EXPECT_FALSE(unit->is控制免疫) << context;
-        }
-    }
-
-    /// Copies of the template whose last path part is `name`.
-public:
-    static int clonesNamed(const std::string& name)
-    {
-        int count = 0;
-        for (const auto& object : world().scene().roots()) {
-            if (object->name() == name + "(Clone)" && !object->isDestroyPending())
-                ++count;
-        }
-        return count;
-    }
-
-    /// Removes every copy of a template, skills and their objects alike, as the clean-up between waves does.
-protected:
+    /// Destroys every skill copy, as the clean-up between waves does.
     static void removeClones()
     {
         for (const auto& object : world().scene().roots()) {
@@ -142,19 +93,11 @@ protected:
     /// A new empty field with the same grid, for the next fight of a table.
     void freshField()
     {
-        world().clear();
-        world().startEmptyScene();
-        registry = MapTeamManager{};
-        registry.isCanFight = true;
-        pathfinder.scanAll();
-        world().createObject("paths").add<PathTicker>(pathfinder);
+        resetField();
         show = RecordingShow{};
     }
 
     RecordingShow show;
-
-private:
-    int count_ = 0;
 };
 
 } // namespace zorvak::testing

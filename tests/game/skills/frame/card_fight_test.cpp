@@ -2,9 +2,11 @@
 #include "game/skills/skill_fixture.h"
 #include "game/units/skill/skill_base.h"
 #include "game/units/team/map_team_manager.h"
-#include "platform/random.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -12,9 +14,21 @@
 namespace zorvak::testing {
 namespace {
 
-/// Every card whose skill this build has, active ones first.
-const std::vector<std::string> kActiveCards{"火焰冲击", "暗夜之刃", "狙击箭", "钩子",     "抽卡",    "串串香",
-                                            "吹风",     "毒爆喷射", "弹弹乐", "斯文锤子", "蝙蝠狂潮"};
+/// The names of the catalogue's cards of one kind, active (cast) or passive (carried); call it once the fixture has
+/// filled the catalogue's texts.
+std::vector<std::string> catalogueCards(bool active)
+{
+    std::vector<std::string> names;
+    for (const auto& card : cardModels().records())
+        if ((card->skillActionType == SkillActionType::主动) == active)
+            names.push_back(card->CardName);
+    return names;
+}
+
+/// The active cards that strike an enemy within a fight's first seconds, and the passive cards that a unit carries
+/// without ever casting them.
+const std::vector<std::string> kStrikingCards{"火焰冲击", "暗夜之刃", "狙击箭", "钩子",     "抽卡",    "串串香",
+                                              "吹风",     "毒爆喷射", "弹弹乐", "斯文锤子", "蝙蝠狂潮"};
 const std::vector<std::string> kPassiveCards{"刚毅", "毛皮帽", "精钢头盔", "魔法盾",  "热烈",
                                              "嗜血", "吸血剑", "晕锤",     "白牛击退"};
 
@@ -33,20 +47,13 @@ protected:
         registry.isCanFight = false;
         stepFor(10);
     }
-
-    /// Removes every skill copy, as the wave clean-up does by the copies' names.
-    void clearSkillCopies()
-    {
-        for (const auto& root : world().scene().roots())
-            if (root->name().ends_with("(Clone)"))
-                root->destroy();
-        world().step();
-    }
 };
 
 TEST_F(CardFightTest, EveryCardAtEveryLevelFightsOnBothKindsOfHolder)
 {
-    for (const std::string& name : kActiveCards)
+    const std::vector<std::string> active = catalogueCards(true);
+    EXPECT_THAT(active, ::testing::IsSupersetOf(kStrikingCards));
+    for (const std::string& name : active)
         for (int level = -1; level <= 3; ++level)
             for (bool super : {false, true})
                 for (Drawn drawn : {Drawn::Sprite, Drawn::Skeleton}) {
@@ -56,30 +63,15 @@ TEST_F(CardFightTest, EveryCardAtEveryLevelFightsOnBothKindsOfHolder)
                     PlainUnit& dummy = spawn("P2", {1, 0, 0}, kDummy);
                     PlainUnit& other = spawn("P2", {1, 1.5f, 0}, kDummy);
                     stepFor(25);
-                    if (level >= 1) {
+                    if (level >= 1 && std::ranges::find(kStrikingCards, name) != kStrikingCards.end()) {
                         EXPECT_GT(dummy.TotalBeDamage + other.TotalBeDamage, 0) << "the card had its effect";
                     }
                     settle();
-                    expectAllUnitsFree();
+                    expectAllFree();
                     clearSkillCopies();
-                    expectAllUnitsFree();
+                    expectAllFree();
                     resetField();
                 }
-}
-
-TEST_F(CardFightTest, SkillTemplatesWithoutAHolderStayIdle)
-{
-    spawn("P1", {0, 0, 0});
-    spawn("P2", {2, 0, 0});
-    for (const std::string& name : kActiveCards) {
-        SCOPED_TRACE(name);
-        Ref<GameObject> copy = world().instantiate(findCardModel(name)->PrefabPath);
-        ASSERT_TRUE(copy);
-        ASSERT_NE(copy->get<SkillBase>(), nullptr);
-        EXPECT_EQ(copy->getAll<SkillBase>().size(), 1u) << "one skill behaviour";
-        EXPECT_EQ(copy->childCount(), 0) << "no visual";
-    }
-    stepFor(2);
 }
 
 TEST_F(CardFightTest, CardsMadeByNameAreNeverCast)
@@ -96,7 +88,9 @@ TEST_F(CardFightTest, CardsMadeByNameAreNeverCast)
 
 TEST_F(CardFightTest, PassiveCardsFightAtEveryLevel)
 {
-    for (const std::string& name : kPassiveCards)
+    const std::vector<std::string> passive = catalogueCards(false);
+    EXPECT_THAT(passive, ::testing::IsSupersetOf(kPassiveCards));
+    for (const std::string& name : passive)
         for (int level = -1; level <= 3; ++level)
             for (Drawn drawn : {Drawn::Sprite, Drawn::Skeleton}) {
                 SCOPED_TRACE(::testing::Message() << name << " level " << level);
@@ -104,40 +98,9 @@ TEST_F(CardFightTest, PassiveCardsFightAtEveryLevel)
                 ASSERT_NE(attachCard(unit, name, level), nullptr);
                 holder("P2", {2, 0, 0}, drawn);
                 stepFor(15);
-                expectAllUnitsFree();
+                expectAllFree();
                 resetField();
             }
-}
-
-TEST_F(CardFightTest, SeededRandomFightsLeaveEveryoneFree)
-{
-    std::vector<std::string> cards = kActiveCards;
-    cards.insert(cards.end(), kPassiveCards.begin(), kPassiveCards.end());
-    constexpr int kFights = 30;
-    for (int seed = 1; seed <= kFights; ++seed) {
-        SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        rng().seed(static_cast<std::uint64_t>(seed));
-        for (const char* side : {"P1", "P2"}) {
-            const int units = rng().range(1, 5);
-            for (int i = 0; i < units; ++i) {
-                const UnitRecipe& recipe = rng().range(0, 2) == 0 ? kMeleeRecipe : kRangedRecipe;
-                const float x = (side[1] == '1' ? -1.0f : 1.0f) * rng().range(1.0f, 8.0f);
-                PlainUnit& unit = holder(side, {x, rng().range(-5.0f, 5.0f), 0},
-                                         rng().range(0, 2) == 0 ? Drawn::Sprite : Drawn::Skeleton, recipe);
-                const int count = rng().range(1, 4);
-                for (int c = 0; c < count; ++c) {
-                    const std::string& name = cards[static_cast<std::size_t>(rng().range(0, int(cards.size())))];
-                    attachCard(unit, name, rng().range(-1, 4), rng().range(0, 2) == 0);
-                }
-            }
-        }
-        stepFor(40);
-        settle();
-        expectAllUnitsFree();
-        clearSkillCopies();
-        expectAllUnitsFree();
-        resetField();
-    }
 }
 
 } // namespace

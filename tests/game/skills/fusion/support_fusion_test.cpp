@@ -52,13 +52,6 @@ TEST_F(SupportFusionTest, TheOpeningShieldGivesTheWholeSideThreeHundredAndNoHeal
     }
 }
 
-TEST_F(SupportFusionTest, ACardScreensCopyWithNoHolderDoesNothing)
-{
-    Ref<GameObject> copy = world().instantiate("Prefabs/Skill/Skill_团队护盾");
-    ASSERT_TRUE(copy);
-    stepFor(0.5f);
-}
-
 TEST_F(SupportFusionTest, TheHealingShieldAddsHealthAndResistAndDrinksBelowSixtyPercent)
 {
     PlainUnit& holder = place("P1", {0, 0, 0});

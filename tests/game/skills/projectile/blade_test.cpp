@@ -1,4 +1,4 @@
-#include "game/skills/frame/skill_upgrades.h"
+#include "game/campaign/skill_up_man.h"
 #include "game/skills/projectile/blade.h"
 #include "game/skills/projectile/projectile_fixture.h"
 #include "game/units/common/fight_context.h"
@@ -83,9 +83,9 @@ TEST_F(BladeTest, TheSuperFormSometimesThrowsAFanOfThree)
     int fans = 0;
     int singles = 0;
     for (int i = 0; i < 40; ++i) {
-        chosenSkillUpgrades() = {"暗夜之刃三支箭"};
+        SkillUpMan::chooseItem = {"暗夜之刃三支箭"};
         auto& blade = card<Skill_AnYeZhiRen>("暗夜之刃", 3);
-        chosenSkillUpgrades().clear();
+        SkillUpMan::chooseItem.clear();
         ASSERT_TRUE(blade.isSuperSkill);
         PlainUnit& enemy = target({20, 0, 0});
         ASSERT_TRUE(cast(blade, enemy));
@@ -100,10 +100,10 @@ TEST_F(BladeTest, TheSuperFormSometimesThrowsAFanOfThree)
 
 TEST_F(BladeTest, TheUpgradeCountsOnlyForThePlayersSide)
 {
-    chosenSkillUpgrades() = {"暗夜之刃三支箭"};
+    SkillUpMan::chooseItem = {"暗夜之刃三支箭"};
     PlainUnit& enemyHolder = holder("P2", {0, 0, 0}, Drawn::Skeleton);
     EXPECT_FALSE(attachCard(enemyHolder, "暗夜之刃", 3)->isSuperSkill);
-    chosenSkillUpgrades().clear();
+    SkillUpMan::chooseItem.clear();
 }
 
 } // namespace

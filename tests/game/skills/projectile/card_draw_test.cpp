@@ -28,11 +28,14 @@ TEST(PokerTest, EachRollGivesItsCard)
 
 TEST_F(CardDrawTest, EachCardThrowsRaisesAndStunsAsItSays)
 {
+    // The damage that each level starts from (the third level's text says more than it deals).
+    constexpr int kStartDamage[] = {90, 240, 700};
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(::testing::Message() << "level " << level);
         auto& draw = card<Skill_ChouPai>("抽卡", level);
         PlainUnit& enemy = target({5, 0, 0});
-        int expected = draw.伤害量;
+        int expected = kStartDamage[level - 1];
+        EXPECT_EQ(draw.伤害量, expected);
         std::map<PokerCard, int> seen;
         // Until the raises would outgrow the target.
         for (int i = 0; i < 60 && expected < 30000; ++i) {
@@ -53,7 +56,7 @@ TEST_F(CardDrawTest, EachCardThrowsRaisesAndStunsAsItSays)
             EXPECT_EQ(copiesOf(kDrawn), 0) << "gone once it has faded, a second after the draw";
             stepFor(1.5f);
             EXPECT_EQ(copiesOf(kCard), 0);
-            EXPECT_EQ(before - enemy.Hp, drawn == PokerCard::Three ? 0 : draw.伤害量) << "the middle card strikes";
+            EXPECT_EQ(before - enemy.Hp, drawn == PokerCard::Three ? 0 : expected) << "the middle card strikes";
         }
         EXPECT_GE(seen.size(), 4u);
         resetField();
@@ -81,14 +84,19 @@ TEST_F(CardDrawTest, TheDrawsComeOutInTheirShares)
 
 TEST_F(CardDrawTest, TheRaiseStopsAtTheLargestHit)
 {
+    constexpr int kLargestHit = 2147483647;
     auto& draw = card<Skill_ChouPai>("抽卡", 3);
     PlainUnit& enemy = target({5, 0, 0});
     draw.伤害量 = 2000000000;
-    for (int i = 0; i < 30; ++i) {
+    int raises = 0;
+    for (int i = 0; i < 60 && raises < 2; ++i) {
         cast(draw, enemy);
-        EXPECT_GT(draw.伤害量, 0);
+        const bool raise = draw.lastCard() == PokerCard::K || draw.lastCard() == PokerCard::Joker;
+        raises += raise ? 1 : 0;
+        EXPECT_EQ(draw.伤害量, raises == 0 ? 2000000000 : kLargestHit) << "cast " << i;
         world().step();
     }
+    EXPECT_EQ(raises, 2) << "a raise past the largest hit and one more from it";
 }
 
 } // namespace

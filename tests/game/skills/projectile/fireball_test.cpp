@@ -176,7 +176,7 @@ TEST_F(FireballTest, RealFightsAtEveryLevelOnBothKindsOfHolder)
                 }
                 EXPECT_TRUE(sawBall);
                 EXPECT_GT(enemy.TotalBeDamage, 0);
-                expectAllUnitsFree();
+                expectAllFree();
                 resetField();
             }
 }

@@ -1,4 +1,4 @@
-#include "game/skills/frame/skill_upgrades.h"
+#include "game/campaign/skill_up_man.h"
 #include "game/skills/projectile/bat_swarm.h"
 #include "game/skills/projectile/projectile_fixture.h"
 #include "game/skills/projectile/staff_and_hammer.h"
@@ -56,9 +56,9 @@ TEST_F(HomingProjectileTest, TheStaffVanishesWithNoOneToJumpToOrNoTarget)
 
 TEST_F(HomingProjectileTest, UpgradesAndTheMummyWidenTheStaff)
 {
-    chosenSkillUpgrades() = {"弹弹乐无限弹射", "弹弹乐无限距离"};
+    SkillUpMan::chooseItem = {"弹弹乐无限弹射", "弹弹乐无限距离"};
     auto& staff = card<Skill_TanTanLe>("弹弹乐", 1);
-    chosenSkillUpgrades().clear();
+    SkillUpMan::chooseItem.clear();
     EXPECT_EQ(staff.弹的次数, 99);
     EXPECT_FLOAT_EQ(staff.反弹的搜索范围, 999999);
     PlainUnit& mummy = holder("P1", {0, 4, 0}, Drawn::Skeleton);

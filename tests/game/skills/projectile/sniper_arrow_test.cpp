@@ -1,4 +1,4 @@
-#include "game/skills/frame/skill_upgrades.h"
+#include "game/campaign/skill_up_man.h"
 #include "game/skills/projectile/projectile_fixture.h"
 #include "game/skills/projectile/sniper_arrow.h"
 
@@ -72,9 +72,9 @@ TEST_F(SniperArrowTest, TheReleasedArrowFacesItsEnemyOnce)
 TEST_F(SniperArrowTest, AKillGivesBackPartOfTheCooldown)
 {
     for (bool upgraded : {false, true}) {
-        chosenSkillUpgrades() = upgraded ? std::vector<std::string>{"狙击箭击杀刷新"} : std::vector<std::string>{};
+        SkillUpMan::chooseItem = upgraded ? std::vector<std::string>{"狙击箭击杀刷新"} : std::vector<std::string>{};
         auto& sniper = card<Skill_JuJiJian>("狙击箭", 1);
-        chosenSkillUpgrades().clear();
+        SkillUpMan::chooseItem.clear();
         EXPECT_EQ(sniper.伤害量, upgraded ? 400 : 280);
         PlainUnit& weak = target({3, 0, 0}, kMeleeRecipe);
         weak.Hp = 100;

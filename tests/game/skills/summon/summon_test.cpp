@@ -154,7 +154,7 @@ TEST_F(SummonTest, ANewBearReplacesEveryBearOfItsSide)
     ASSERT_EQ(bears.size(), 1u);
     EXPECT_EQ(bears[0]->HpMax, 900) << "the level-1 bear of a level-0 caster";
     stepFor(3);
-    expectUnitsReleased("bears");
+    expectAllFree("bears");
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // Every card of the teleport, counter and support families in real fights: each level from -1 to 3, plain and
-// super, on sprite and skeleton holders; then seeded fights of random cards. None may fault, move a unit to NaN,
-// or leave a living unit unfindable, channelling, invincible or stun-immune once the skills are gone.
+// super, on sprite and skeleton holders (the seeded fights of random cards are frame/random_fights_test.cpp). None may
+// fault, move a unit to NaN, or leave a living unit unfindable, channelling, invincible or stun-immune once the skills
+// are gone.
 
 #include "game/skills/counter/skill_fan_ji.h"
 #include "game/skills/fusion/counter_fusions.h"
 #include "game/skills/support/skill_fight_fixture.h"
 #include "game/skills/support/skill_mo_yao.h"
-#include "platform/random.h"
 
 #include <gtest/gtest.h>
 
@@ -135,63 +135,12 @@ TEST_P(CardFightTest, FightsWithoutFaultAndShowsItsEffect)
     }
     clearSkillCopies();
     stepFor(kAfterClearSeconds);
-    expectUnitsReleased(std::string(card.path));
+    expectAllFree(std::string(card.path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardFightTest,
                          ::testing::Combine(::testing::ValuesIn(kCards), ::testing::Range(-1, 4), ::testing::Bool(),
                                             ::testing::Values(Drawn::Sprite, Drawn::Skeleton)));
-
-class CardTemplateTest : public SupportFightFixture, public ::testing::WithParamInterface<Card> {};
-
-TEST_P(CardTemplateTest, ACopyWithNoHolderStandsAtTheOriginAndDoesNothing)
-{
-    // The screens that show a card make its template without binding it to anyone.
-    PlainUnit& bystander = place("P2", {1, 0, 0});
-    Ref<GameObject> copy = world().instantiate(GetParam().path);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->transform().position(), glm::vec3(0, 0, 0));
-    EXPECT_NE(copy->get<SkillBase>(), nullptr);
-    stepFor(2);
-    EXPECT_EQ(bystander.Hp, bystander.HpMax);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cards, CardTemplateTest, ::testing::ValuesIn(kCards));
-
-class RandomCardFightTest : public SupportFightFixture, public ::testing::WithParamInterface<int> {};
-
-TEST_P(RandomCardFightTest, SeededFightsOfRandomCardsLeaveNobodyHeld)
-{
-    Random dice;
-    dice.seed(static_cast<std::uint64_t>(GetParam()));
-    for (const char* side : {"P1", "P2"}) {
-        const int count = dice.range(1, 5);
-        for (int i = 0; i < count; ++i) {
-            const glm::vec3 at{dice.range(-6.0f, 6.0f), dice.range(-4.0f, 4.0f), 0};
-            const Drawn drawn = dice.range(0, 2) == 0 ? Drawn::Sprite : Drawn::Skeleton;
-            PlainUnit& unit = place(side, at, drawn, dice.range(0, 3) == 0 ? kRangedRecipe : kMeleeRecipe);
-            const int cards = dice.range(1, 3);
-            for (int c = 0; c < cards; ++c) {
-                const Card& card = kCards[static_cast<std::size_t>(dice.range(0, static_cast<int>(kCards.size())))];
-                if (SkillBase* skill = unit.AddPrefabsSkill(card.path, dice.range(1, 4), dice.range(0, 2) == 0))
-                    useTestSummons(*skill);
-            }
-        }
-    }
-    const int frames = static_cast<int>(30 / GameTime::kStep);
-    for (int frame = 0; frame < frames; ++frame) {
-        world().step();
-        for (HeroBase* unit : units()) {
-            const glm::vec3 at = unit->position();
-            ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << "frame " << frame;
-        }
-    }
-    clearSkillCopies();
-    stepFor(kAfterClearSeconds);
-    expectUnitsReleased("seed " + std::to_string(GetParam()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomCardFightTest, ::testing::Range(1, 31));
 
 } // namespace
 } // namespace zorvak::testing

@@ -1,4 +1,4 @@
-#include "game/skills/frame/skill_upgrades.h"
+#include "game/campaign/skill_up_man.h"
 #include "game/skills/support/skill_fight_fixture.h"
 #include "game/skills/support/skill_hu_dun.h"
 #include "game/skills/support/skill_mo_yao.h"
@@ -50,7 +50,7 @@ TEST_F(HealShieldTest, WithNobodyInReachTheHealReturnsFalseAndKeepsItsCooldown)
 
 TEST_F(HealShieldTest, TheShieldUpgradeAddsAShieldToEveryHealOfThePlayerSideOnly)
 {
-    chosenSkillUpgrades() = {"治疗加护盾"};
+    SkillUpMan::chooseItem = {"治疗加护盾"};
     PlainUnit& healer = place("P1", {0, 0, 0});
     PlainUnit& ally = place("P1", {2, 0, 0});
     PlainUnit& foe = place("P2", {20, 0, 0});
@@ -59,7 +59,7 @@ TEST_F(HealShieldTest, TheShieldUpgradeAddsAShieldToEveryHealOfThePlayerSideOnly
         hold(*unit);
     auto& ours = give<Skill_ZhiLiao>(healer, kHeal, 1);
     auto& theirs = give<Skill_ZhiLiao>(foe, kHeal, 1);
-    chosenSkillUpgrades().clear();
+    SkillUpMan::chooseItem.clear();
     ally.Hp = ally.HpMax - 130;
     foeAlly.Hp = foeAlly.HpMax - 130;
     ours.cdCur = 0;

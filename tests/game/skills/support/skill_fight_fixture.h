@@ -5,22 +5,21 @@
 // once its skills are gone.
 
 #include "engine/scene/registry.h"
+#include "game/skills/skill_fixture.h"
 #include "game/skills/summon/skill_zhao_huan_dong_wu.h"
 #include "game/skills/summon/skill_zhao_huan_hao_zhu.h"
 #include "game/skills/summon/skill_zhao_huan_zong_xiong.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
-#include "game/units/unit_fixture.h"
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace zorvak::testing {
-
-enum class Drawn { Sprite, Skeleton };
 
 inline constexpr UnitRecipe kSummonRecipe{
     .name = "测试召唤物", .career = "战士", .maxHp = 900, .damage = 40, .attackCD = 1.8f, .attackType = 1};
@@ -55,23 +54,15 @@ inline void useTestSummons(SkillBase& skill)
         bear->震退技能 = kTestSkill;
 }
 
-class SupportFightFixture : public UnitFixture {
+/// The skill fixture with holders whose recipe says how they are drawn, and skills given from their templates.
+class SupportFightFixture : public SkillFixture {
 protected:
     PlainUnit& place(const std::string& tag, glm::vec3 at, Drawn drawn = Drawn::Sprite,
                      UnitRecipe recipe = kMeleeRecipe)
     {
-        const bool skeleton = drawn == Drawn::Skeleton;
-        if (skeleton)
+        if (drawn == Drawn::Skeleton)
             recipe.look = LookKind::Skeleton;
-        GameObject& object = world().createObject(tag + "_unit_" + std::to_string(++placed_));
-        object.transform().setPosition(at);
-        object.add<RecordingLook>(skeleton);
-        object.add<BoxCollider>();
-        auto& unit = object.add<PlainUnit>(recipe);
-        object.setTag(tag);
-        unit.teamManager = &registry;
-        registry.SwitchTeam(object);
-        unit.InitHpBar(object);
+        PlainUnit& unit = spawn(tag, at, recipe, drawn);
         units_.push_back(&unit);
         return unit;
     }
@@ -86,37 +77,9 @@ protected:
         return *typed;
     }
 
-    /// Keeps a unit out of the fight's decisions, so that only the skill under test acts on it.
-    static void hold(HeroBase& unit) { unit.isStatic = true; }
-
-    /// Every unit still present: a finite position, and nothing that only a running skill may leave on it.
-    void expectUnitsReleased(const std::string& context)
-    {
-        for (HeroBase* unit : units_) {
-            const glm::vec3 at = unit->position();
-            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << context;
-            if (!unit->isLive)
-                continue;
-            EXPECT_TRUE(unit->IsBeFind) << context << " " << unit->object().name();
-            EXPECT_FALSE(unit->is无敌) << context;
-            EXPECT_FALSE(unit->isSpellChannel) << context;
-            EXPECT_EQ(unit->is晕眩免疫, unit->src晕眩免疫) << context;
-        }
-    }
-
-    /// Removes every skill copy, as the clean-up between waves does, by the copies' names.
-    static void clearSkillCopies()
-    {
-        for (const auto& root : world().scene().roots())
-            if (root->name().ends_with("(Clone)"))
-                root->destroy();
-        world().step();
-    }
-
     const std::vector<HeroBase*>& units() const { return units_; }
 
 private:
-    int placed_ = 0;
     std::vector<HeroBase*> units_;
 };
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zorvak::testing {
 namespace {
 
@@ -120,8 +122,12 @@ TEST_F(TeleportTest, BlinkingOntoATargetThatStandsOnTheHolderGivesNoNaN)
     skill.rang = 15;
     // Exactly on the holder the planar test fails; put the enemy a hair away.
     enemy.setPosition({1, 1 + 1e-7f, 0});
-    skill.useSkill(holder.obj, enemy.obj);
-    expectUnitsReleased("blink on the spot");
+    ASSERT_TRUE(skill.useSkill(holder.obj, enemy.obj)) << "the blink happens";
+    const glm::vec3 landing = holder.position();
+    EXPECT_TRUE(std::isfinite(landing.x) && std::isfinite(landing.y)) << landing.x << ", " << landing.y;
+    EXPECT_LT(glm::distance(landing, glm::vec3{1, 1, 0}), 1e-5f) << "with no way to go it blinks where it stands";
+    EXPECT_FLOAT_EQ(skill.cdCur, skill.cdMax);
+    expectAllFree("blink on the spot");
 }
 
 } // namespace

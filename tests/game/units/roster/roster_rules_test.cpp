@@ -355,17 +355,18 @@ TEST_F(RosterTest, OnlyAUnitThatBuiltItsBarAtCreationShowsItsStuns)
     }
 }
 
-TEST_F(RosterTest, TheMaskStealsTheSkillItsOpponentHoldsEvenWhenNoCardCarriesIt)
+TEST_F(RosterTest, TheMaskStealsACardsSkillAndTheFireballForASkillThatNoCardCarries)
 {
     struct Case {
         std::string_view templatePath;
         std::string_view skillName;
+        std::string_view stolen;
     };
     const Case cases[] = {
-        {"Prefabs/Skill/Skill_火焰冲击", "火焰冲击"},
-        // The sprint of the white-haired archer has no card: the mask takes it from the same template.
-        {"Prefabs/Skill/Skill_JiPao", "疾跑"},
-        {"Prefabs/Skill/Skill_背摔", "背摔"},
+        {"Prefabs/Skill/Skill_火焰冲击", "火焰冲击", "火焰冲击"},
+        // The sprint of the white-haired archer and the back throw have no card: a missing card gives the fireball.
+        {"Prefabs/Skill/Skill_JiPao", "疾跑", "火焰冲击"},
+        {"Prefabs/Skill/Skill_背摔", "背摔", "火焰冲击"},
     };
     for (const Case& c : cases)
         registerNamedSkill(c.templatePath, c.skillName);
@@ -375,7 +376,7 @@ TEST_F(RosterTest, TheMaskStealsTheSkillItsOpponentHoldsEvenWhenNoCardCarriesIt)
         RosterUnit& mask = field("Hero_GuiMianJu", "P1", {-4, 0, 0});
         world().step();
         ASSERT_EQ(mask.skillList.size(), 1u) << c.skillName;
-        EXPECT_EQ(mask.skillList[0]->SkillName, c.skillName);
+        EXPECT_EQ(mask.skillList[0]->SkillName, c.stolen) << c.skillName;
         EXPECT_EQ(mask.skillList[0]->skillLv, 1);
         for (std::size_t i = 0; i < holder.skillList.size(); ++i)
             holder.skillList[i]->object().destroy();

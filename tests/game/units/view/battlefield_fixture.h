@@ -49,7 +49,6 @@ protected:
         fightContext() = {};
         Constant::isFightStart = true;
         GameMan::Instance().playType = PlayType::战役模式;
-        EXPECT_EQ(faultCount(), 0);
     }
 
     /// The design point over a world point, with the camera where it stands now.

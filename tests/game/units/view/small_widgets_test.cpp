@@ -23,11 +23,7 @@ protected:
         resetFaultCount();
     }
 
-    void TearDown() override
-    {
-        world().clear();
-        EXPECT_EQ(faultCount(), 0);
-    }
+    void TearDown() override { world().clear(); }
 
     void stepFor(float realSeconds)
     {

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace zorvak {
+
+class ScriptDriver;
+
+/// The commands that check how a fight reads.
+///
+/// `side-rings` prints a line for each fighting unit: its object, its tag, and the colour of its side ring ("player",
+/// "opponent" or "none").
+///
+/// `expect-heads-clear`: fails, naming each case, when a widget that draws (a picture or a text of any canvas) or a
+/// scenery prop drawn in front of a unit covers the head of a fighting unit on screen. A prop that has faded to see
+/// through does not count. Meant for the start of a deployment, before effects and numbers fly.
+void addCoverCommands(ScriptDriver& driver);
+
+} // namespace zorvak

@@ -1,0 +1,89 @@
+// What tells a unit's side and keeps it in sight, on units made from their templates: the ring in the side's colour,
+// which follows a change of side, and the scenery that fades while a unit's head is behind it.
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/view/sprite_renderer.h"
+#include "game/core/widgets/see_through_prop.h"
+#include "game/units/hero/hero_base.h"
+#include "game/units/unit_fixture.h"
+#include "game/units/view/side_mark.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zorvak::testing {
+namespace {
+
+class SideLookTest : public UnitFixture {
+protected:
+    HeroBase& field(std::string_view path, const std::string& tag, glm::vec3 at)
+    {
+        Ref<GameObject> object = world().instantiate(path, at);
+        EXPECT_TRUE(object) << path;
+        object->setTag(tag);
+        return *object->get<HeroBase>();
+    }
+
+    static const SpriteRenderer& ringOf(const HeroBase& unit)
+    {
+        return *unit.object().find("side_ring")->get<SpriteRenderer>();
+    }
+
+    void stepFor(float seconds)
+    {
+        for (float elapsed = 0; elapsed < seconds; elapsed += GameTime::kStep)
+            world().step();
+    }
+};
+
+TEST_F(SideLookTest, EveryUnitStandsOnARingOfItsSideAndChangesItWithItsSide)
+{
+    // A hero, a soldier and a building, whose ring is wider.
+    for (const char* path : {"Prefabs/Hero2/Hero_001", "Prefabs/Hero2/怪/Mons_001", "Prefabs/Hero/Hero_城堡"}) {
+        HeroBase& unit = field(path, "P1", {0, 0, 0});
+        world().step();
+        EXPECT_EQ(ringOf(unit).color, SideMark::kPlayerColor) << path;
+        unit.ReInit("P2");
+        world().step();
+        EXPECT_EQ(ringOf(unit).color, SideMark::kOpponentColor) << path << " went over to the other side";
+        unit.object().setTag("");
+        world().step();
+        EXPECT_EQ(ringOf(unit).color.a, 0) << path << " of no side shows no ring";
+        unit.object().destroy();
+        world().step();
+    }
+}
+
+TEST_F(SideLookTest, APropFadesOnlyWhileTheHeadOfAUnitBehindItIsUnderItsPicture)
+{
+    struct Case {
+        const char* what;
+        glm::vec3 unitAt;
+        float alpha;
+    };
+    // The tree stands at the origin, its picture about two units wide and two and a half high.
+    const Case cases[] = {
+        {"a unit just behind it", {0, 0.6f, 0}, SeeThroughProp::kSeeThroughAlpha},
+        {"a unit in front of it, drawn over it", {0, -0.6f, 0}, 1},
+        {"a unit well to the side", {4, 0.6f, 0}, 1},
+        {"a unit far behind, its head above the crown", {0, 3.5f, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        Ref<GameObject> tree = world().instantiate("Prefabs/Scenery/1/tree", {0, 0, 0});
+        ASSERT_TRUE(tree);
+        HeroBase& unit = field("Prefabs/Hero2/Hero_001", "P1", c.unitAt);
+        stepFor(0.5f);
+        EXPECT_FLOAT_EQ(tree->get<SpriteRenderer>()->color.a, c.alpha) << c.what;
+        unit.object().transform().setPosition({8, 8, 0});
+        stepFor(0.5f);
+        EXPECT_FLOAT_EQ(tree->get<SpriteRenderer>()->color.a, 1) << c.what << ": back once the unit has gone";
+        unit.object().destroy();
+        tree->destroy();
+        world().step();
+    }
+}
+
+} // namespace
+} // namespace zorvak::testing
