@@ -19,6 +19,7 @@
 #include "game/units/common/box_collider.h"
 #include "platform/number_text.h"
 
+#include <SDL2/SDL.h>
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -123,6 +124,21 @@ std::optional<glm::vec2> objectPoint(const GameObject& object)
     return worldObjectPoint(object);
 }
 
+/// How long a turned real window is waited for: 50 reads 10 ms apart.
+constexpr int kResizeTries = 50;
+constexpr Uint32 kResizeWaitMs = 10;
+
+/// Reads the window's events; true once one says that its size changed.
+bool sizeChanged()
+{
+    SDL_PumpEvents();
+    SDL_Event event;
+    bool changed = false;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1)
+        changed = changed || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    return changed;
+}
+
 } // namespace
 
 Screen::Screen()
@@ -135,16 +151,32 @@ Screen::Screen()
 
 Screen::~Screen() = default;
 
+void Screen::turnWithScene()
+{
+    const Orientation wanted = world().scene().orientation();
+    if (wanted == window_->orientation())
+        return;
+    window_->setOrientation(wanted);
+    if (window_->offscreen())
+        return;
+    // A real window's renderer learns its new size from the window's events, which the driver's virtual frames do
+    // not otherwise read, and the display answers a resize in its own time; the picture behind the window takes the
+    // new size only when a frame is shown. Without both a turned window draws into the corner it had before.
+    for (int tries = 0; tries < kResizeTries && !sizeChanged(); ++tries)
+        SDL_Delay(kResizeWaitMs);
+    window_->present();
+}
+
 bool Screen::savePicture(const std::filesystem::path& path)
 {
-    window_->setOrientation(world().scene().orientation());
+    turnWithScene();
     view_->draw();
     return window_->savePng(path);
 }
 
 FrameImage Screen::drawWithoutTexts()
 {
-    window_->setOrientation(world().scene().orientation());
+    turnWithScene();
     view_->painter().showTexts(false);
     view_->draw();
     view_->painter().showTexts(true);
@@ -158,7 +190,7 @@ RendererPainter& Screen::painter()
 
 void Screen::drawAndPresent()
 {
-    window_->setOrientation(world().scene().orientation());
+    turnWithScene();
     view_->draw();
     window_->present();
 }

@@ -41,6 +41,9 @@ public:
     static std::optional<glm::vec2> locate(const std::string& target, bool quoted, bool forPress, std::string& why);
 
 private:
+    /// Turns the window to the current scene's orientation.
+    void turnWithScene();
+
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SceneView> view_;

@@ -94,6 +94,12 @@ Widget well(glm::vec2 size, std::string name)
     });
 }
 
+Widget iconTile(float icon)
+{
+    constexpr float kMargin = 4;
+    return panel(theme::picture::kParchment, {icon + 2 * kMargin, icon + 2 * kMargin}, "iconTile");
+}
+
 Widget picture(std::string path, glm::vec2 size, std::string name)
 {
     return Widget([path = std::move(path), size, name = std::move(name)](GameObject& parent) -> GameObject& {

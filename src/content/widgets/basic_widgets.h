@@ -32,6 +32,10 @@ Widget panel(const theme::SlicedPicture& look, glm::vec2 size, std::string name 
 /// A near-black plate for the game's coloured texts (keywords, levels), in light letters: the rules' mid-tone colours
 /// read on nothing lighter.
 Widget well(glm::vec2 size, std::string name = "well");
+/// A parchment tile for an icon of that size on a well, on which an icon's dark outline would be lost.
+Widget iconTile(float icon);
+/// Where an icon's tile stands from the left edge of its well.
+inline constexpr float kIconTileInset = 12;
 Widget picture(std::string path, glm::vec2 size, std::string name = "image");
 /// An empty rectangle that holds what code puts into it: a portrait, a row of cells.
 Widget holder(glm::vec2 size, std::string name);

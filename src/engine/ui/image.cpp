@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@ void Image::draw(UiPainter& painter, const UiNode& node) const
     // A control that is switched off shows its own picture for that when it has one, instead of a greyed copy; a chosen
     // one shows its chosen face there.
     const bool off = greyed(node);
-    const bool ownOffLook = switchedOff(node) && !switchedOffPicture.empty();
+    const bool chosen = node.control && node.control->shownChosen;
+    const bool ownOffLook = (switchedOff(node) || chosen) && !switchedOffPicture.empty();
     painter.drawPicture({
         .picture = ownOffLook ? switchedOffPicture : picture,
         .placement = node.frame.placement(),

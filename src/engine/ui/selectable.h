@@ -16,6 +16,9 @@ public:
     /// Switched off by itself, it stands for the choice in use (one speed of a strip of speeds) rather than for one
     /// that cannot be had: its graphics keep their colours and show their chosen look.
     bool offMeansChosen = false;
+    /// Stands for the choice in use while it can still be pressed (a speed that was set without its button): its
+    /// graphics show their chosen look all the same.
+    bool shownChosen = false;
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);

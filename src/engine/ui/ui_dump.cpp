@@ -60,7 +60,8 @@ std::vector<UiControl> findControls()
             listed.push_back(handler);
             const std::vector<UiHit> hits = raycastUi(shown->center());
             const bool covered = hits.empty() || controlOf(hits.front().object).first != handler;
-            found.push_back({handler->object().path(), *shown, gesture, covered});
+            const auto* control = dynamic_cast<const Selectable*>(handler);
+            found.push_back({handler->object().path(), *shown, gesture, covered, control && control->shownChosen});
         }
     });
     return found;
@@ -129,7 +130,8 @@ std::string formatUiDump(const UiDump& dump, const std::vector<std::string>& tex
     for (const UiControl& control : dump.controls) {
         const char* gesture = control.gesture == Gesture::Tap ? "tap" : "drag";
         const char* covered = control.covered ? " covered" : "";
-        lines += fmt::format("{} {} {}{}\n", gesture, control.path, formatRect(control.rect), covered);
+        const char* chosen = control.chosen ? " chosen" : "";
+        lines += fmt::format("{} {} {}{}{}\n", gesture, control.path, formatRect(control.rect), covered, chosen);
     }
     return lines;
 }

@@ -19,6 +19,8 @@ struct UiControl {
     Gesture gesture = Gesture::Tap;
     /// Another widget lies over its centre and would take the press.
     bool covered = false;
+    /// It can be pressed, yet shows itself as the choice in use.
+    bool chosen = false;
 };
 
 /// What the screen shows, as a script or a test reads it: the visible texts and the controls that can be used.

@@ -30,10 +30,19 @@ constexpr const char* kSquadBanner = "新军团";
 constexpr std::string_view kSquadInfo = "兵团";
 
 const TextLook kValueText{.size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false};
-// The skill rows are parchment, on which the card texts' coloured numbers can be read.
-const TextLook kSkillName{
-    .size = theme::text::kBody, .bold = true, .alignment = Alignment::Left, .wrap = false, .bestFit = true};
-const TextLook kSkillInfo{.size = theme::text::kSmall, .alignment = Alignment::TopLeft, .bestFit = true, .minSize = 22};
+// The card texts colour their numbers in the rules' colours, some of which fade on parchment: the skill rows are
+// wells, on which every one of them reads, with light letters.
+const TextLook kSkillName{.size = theme::text::kBody,
+                          .color = theme::color::kLight,
+                          .bold = true,
+                          .alignment = Alignment::Left,
+                          .wrap = false,
+                          .bestFit = true};
+const TextLook kSkillInfo{.size = theme::text::kSmall,
+                          .color = theme::color::kLight,
+                          .alignment = Alignment::TopLeft,
+                          .bestFit = true,
+                          .minSize = 22};
 
 Ref<Label> labelOf(GameObject& object)
 {
@@ -50,14 +59,14 @@ Ref<Label> valueCell(SceneBuilder& scene, GameObject& parent, glm::vec2 at, cons
 
 HeroFirstPanel::SkillRow skillRow(SceneBuilder& scene, GameObject& sheet, float top, int number)
 {
-    GameObject& row = scene.place(sheet, Anchor::Top, {0, top},
-                                  panel(theme::picture::kParchment, kSkillRow, fmt::format("skill{}", number)));
+    GameObject& row = scene.place(sheet, Anchor::Top, {0, top}, well(kSkillRow, fmt::format("skill{}", number)));
     const std::string suffix = number == 1 ? "" : "2";
     HeroFirstPanel::SkillRow bound;
     bound.row = &row;
-    bound.icon =
-        scene.place(row, Anchor::Left, {16, 0}, picture("", {kSkillIcon, kSkillIcon}, "image_skill1_icon" + suffix))
-            .get<Image>();
+    bound.icon = scene
+                     .place(scene.place(row, Anchor::Left, {kIconTileInset, 0}, iconTile(kSkillIcon)), Anchor::Center,
+                            {0, 0}, picture("", {kSkillIcon, kSkillIcon}, "image_skill1_icon" + suffix))
+                     .get<Image>();
     bound.name = labelOf(
         scene.place(row, Anchor::TopLeft, {136, -12}, text("", {416, 40}, kSkillName, "text_skill1Name" + suffix)));
     bound.info = labelOf(

@@ -24,7 +24,11 @@ using theme::ButtonRole;
 constexpr glm::vec2 kSheet{680, 1140};
 constexpr glm::vec2 kRow{624, 136};
 constexpr float kRowStep = 144;
-constexpr float kRowsTop = 264;
+/// The skill's box holds four lines of its text at the body size.
+constexpr glm::vec2 kSkillBox{624, 200};
+constexpr glm::vec2 kSkillInfo{460, 128};
+constexpr float kSkillTop = 104;
+constexpr float kRowsTop = kSkillTop + kSkillBox.y + 16;
 constexpr float kSheetFoot = 32;
 constexpr glm::vec2 kPortrait{96, 112};
 constexpr float kSkillImage = 64;
@@ -88,22 +92,29 @@ void placeSkillToHeroPanel(SceneBuilder& scene, GameObject& canvas, const std::f
     GameObject& sheet = scene.place(veil, Anchor::Center, {0, 0}, panel(theme::picture::kWood, kSheet));
     bound.sheet = &rectTransformOf(sheet);
     scene.place(sheet, Anchor::Top, {0, -32}, title("把技能交给一名英雄", {560, 56}));
-    GameObject& skill =
-        scene.place(sheet, Anchor::Top, {0, -104}, panel(theme::picture::kParchment, {624, 144}, "skill"));
-    bound.skillIcon =
-        scene.place(skill, Anchor::Left, {16, 0}, picture("", {kSkillIcon, kSkillIcon}, "skill_icon")).get<Image>();
+    // The card text colours its numbers in the rules' colours, some of which fade on parchment: it stands in a well.
+    GameObject& skill = scene.place(sheet, Anchor::Top, {0, -kSkillTop}, well(kSkillBox, "skill"));
+    bound.skillIcon = scene
+                          .place(scene.place(skill, Anchor::Left, {kIconTileInset, 0}, iconTile(kSkillIcon)),
+                                 Anchor::Center, {0, 0}, picture("", {kSkillIcon, kSkillIcon}, "skill_icon"))
+                          .get<Image>();
     bound.skillName =
         scene
             .place(skill, Anchor::TopLeft, {144, -12},
-                   text("", {460, 40}, {.bold = true, .alignment = Alignment::Left, .wrap = false}, "text_skillName"))
+                   text("", {460, 40},
+                        {.color = theme::color::kLight, .bold = true, .alignment = Alignment::Left, .wrap = false},
+                        "text_skillName"))
             .get<Label>();
-    bound.skillInfo =
-        scene
-            .place(skill, Anchor::TopLeft, {144, -56},
-                   text("", {460, 80},
-                        {.size = theme::text::kSmall, .alignment = Alignment::TopLeft, .bestFit = true, .minSize = 16},
-                        "text_skillInfo"))
-            .get<Label>();
+    bound.skillInfo = scene
+                          .place(skill, Anchor::TopLeft, {144, -56},
+                                 text("", kSkillInfo,
+                                      {.size = theme::text::kSmall,
+                                       .color = theme::color::kLight,
+                                       .alignment = Alignment::TopLeft,
+                                       .bestFit = true,
+                                       .minSize = theme::text::kSmall},
+                                      "text_skillInfo"))
+                          .get<Label>();
     bound.skillInfo->rich = true;
     for (std::size_t i = 0; i < bound.rows.size(); ++i)
         bound.rows[i] = placeRow(scene, sheet, static_cast<int>(i), onRow);

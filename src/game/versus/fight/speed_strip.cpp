@@ -30,8 +30,16 @@ void SpeedStrip::SetGameSpeed(float speed)
 void SpeedStrip::pressed(const Ref<Button>& button)
 {
     for (const Ref<Button>& each : {btnSpeed100, btnSpeed50, btnSpeed0, btnSpeed150})
-        if (each)
+        if (each) {
             each->setInteractable(each.get() != button.get());
+            each->shownChosen = false;
+        }
+}
+
+void SpeedStrip::showInUse(const Ref<Button>& button)
+{
+    if (button)
+        button->shownChosen = true;
 }
 
 void SpeedStrip::Btn_Speed_05()

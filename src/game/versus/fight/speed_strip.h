@@ -47,6 +47,8 @@ protected:
     bool endDeployment();
     /// The pressed speed button is the one that cannot be pressed again.
     void pressed(const Ref<Button>& button);
+    /// Marks the button of a speed set without pressing it; it stays pressable, as the strip's rules leave it.
+    static void showInUse(const Ref<Button>& button);
 };
 
 } // namespace zorvak

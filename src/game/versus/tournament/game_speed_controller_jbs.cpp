@@ -18,6 +18,9 @@ void GameSpeedController_JBS::Btn_Go()
     if (type == PlayType::锦标赛模式) {
         if (Scene_MapListManage* round = Scene_MapListManage::Instance())
             round->Pub_Go();
+        // The round runs at the speed of 1 without a press on its button, which stays pressable: it still shows
+        // which speed is in use.
+        showInUse(btnSpeed100);
         return;
     }
     goTwoMapLadder(type);
