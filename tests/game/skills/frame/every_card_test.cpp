@@ -1,8 +1,10 @@
 // Every card of the catalogue, and every skill that no card carries, in real fights: each level from -1 to 3, plain
 // and super, on a holder drawn by a sprite and on one drawn by a skeleton. One table holds a row for each card and
 // says on which field it fights and what its fight must show at levels 1 to 3 (the number a struck enemy shows, a
-// cast, a counter blow, a drink, a blow of any size); one piece of code runs every row. No fight may fault or move a
-// unit to a place that is no number, and once its skills and what they made are gone every unit is free again.
+// cast, a counter blow, a drink, a blow of any size); a card fights on the field of its kind too, cast by a caster or
+// carried by a fighter. One piece of code runs every row. No fight may fault or move a unit to a place that is no
+// number, and every unit is free again once the closed fight has run its course, once the skills' copies are cleared
+// (as between waves) and once whatever the card gave has run out.
 
 #include "engine/scene/registry.h"
 #include "game/skills/area/skill_fight_fixture.h"
@@ -38,6 +40,7 @@ struct Placed {
 
 /// A battlefield that a card fights on, and how its fight ends.
 struct Field {
+    std::string_view name;
     /// Drawn either way in turn; the other units are drawn as they say.
     Placed holder;
     std::optional<Placed> ally;
@@ -49,8 +52,6 @@ struct Field {
     float seconds = 25;
     /// How long a closed fight runs on, so that whatever still flies, lifts or holds runs its course.
     float settleSeconds = 10;
-    /// How long the lasting states of a card (stealth, boosts) may outlive its copies.
-    float lingerSeconds = 0;
 };
 
 /// A unit that hits nothing: all the damage the target takes comes from the card.
@@ -67,26 +68,28 @@ constexpr UnitRecipe kBulwark{
     .name = "测试壁垒", .career = "战士", .maxHp = 30000, .damage = 60, .attackCD = 1, .attackType = 1};
 
 /// Two harmless enemies 7 to the right of a harmless holder, and every number shown remembered.
-const Field kOpenField{.holder = {.recipe = &kHarmless, .at = {-3, 0, 0}},
+const Field kOpenField{.name = "open field",
+                       .holder = {.recipe = &kHarmless, .at = {-3, 0, 0}},
                        .enemy = {.recipe = &kHarmless, .at = {4, 0, 0}, .drawing = Drawing::UnlikeHolder},
                        .secondEnemy = Placed{.recipe = &kHarmless, .at = {4, 1.5f, 0}, .drawing = Drawing::LikeHolder},
                        .recordsNumbers = true};
 /// A sturdy holder just above the potion's threshold, so that it drinks early, a wounded ally to heal, and two
 /// enemies close by that beat on the holder, so that counters and shields have something to answer.
-const Field kMeleeField{.holder = {.recipe = &kSturdy, .at = {-1, 0, 0}, .hp = 3100, .drawing = Drawing::LikeHolder},
+const Field kMeleeField{.name = "melee",
+                        .holder = {.recipe = &kSturdy, .at = {-1, 0, 0}, .hp = 3100},
                         .ally = Placed{.recipe = &kMeleeRecipe, .at = {-2, 1, 0}, .hp = 300},
                         .enemy = {.recipe = &kBulwark, .at = {1.5f, 0, 0}, .hp = 20000},
                         .secondEnemy = Placed{.recipe = &kBulwark, .at = {1.5f, 1, 0}},
                         // Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.
-                        .seconds = 25,
-                        // Long enough for the longest stealth and boost to run out after the skills are cleared.
-                        .lingerSeconds = 9};
+                        .seconds = 25};
 /// A caster and two dummies 4 to its right.
-const Field kCasterField{.holder = {.recipe = &kCaster, .at = {-3, 0, 0}},
+const Field kCasterField{.name = "caster",
+                         .holder = {.recipe = &kCaster, .at = {-3, 0, 0}},
                          .enemy = {.recipe = &kDummy, .at = {1, 0, 0}},
                          .secondEnemy = Placed{.recipe = &kDummy, .at = {1, 1.5f, 0}}};
 /// A fighter carrying the card against one of its like.
-const Field kCarriedField{.holder = {.recipe = &kMeleeRecipe, .at = {-2, 0, 0}},
+const Field kCarriedField{.name = "carried",
+                          .holder = {.recipe = &kMeleeRecipe, .at = {-2, 0, 0}},
                           .enemy = {.recipe = &kMeleeRecipe, .at = {2, 0, 0}, .drawing = Drawing::LikeHolder},
                           .seconds = 15,
                           .settleSeconds = 0};
@@ -131,7 +134,12 @@ struct CardRow {
     bool enemiesStay = false;
     /// In place of the field's length, for the slowest first cast.
     float seconds = 0;
+    /// A state that the card gives (stealth, a boost) outlives its copies for a while.
+    bool lingers = false;
 };
+
+/// Long enough for the longest stealth and boost to run out after the skills are cleared.
+constexpr float kLingerSeconds = 9;
 
 void PrintTo(const CardRow& row, std::ostream* os)
 {
@@ -153,7 +161,7 @@ const CardRow kRows[] = {
     {.card = "魔法盾", .field = &kCarriedField},
     {.card = "精钢头盔", .field = &kCarriedField},
     {.card = "晕锤", .field = &kCarriedField},
-    {.card = "幽魂形态", .field = &kMeleeField, .sign = Sign::Cast},
+    {.card = "幽魂形态", .field = &kMeleeField, .sign = Sign::Cast, .lingers = true},
     {.card = "雷霆风暴", .field = &kOpenField, .sign = Sign::Blow, .numbers = {120, 240, 360}},
     {.card = "雷击", .field = &kOpenField, .sign = Sign::Blow, .numbers = {180, 360, 540}},
     {.card = "巨力冲刺", .field = &kOpenField, .sign = Sign::Blow, .numbers = {100, 260, 660}},
@@ -166,7 +174,7 @@ const CardRow kRows[] = {
     {.card = "串串香", .sign = Sign::Strike},
     {.card = "传送", .field = &kMeleeField, .sign = Sign::Cast},
     {.card = "地雷", .field = &kOpenField, .sign = Sign::Blow, .numbers = {120, 320, 900}, .enemyDistance = 9, .holderStays = true},
-    {.card = "隐匿", .field = &kMeleeField, .sign = Sign::Cast},
+    {.card = "隐匿", .field = &kMeleeField, .sign = Sign::Cast, .lingers = true},
     {.card = "火圈", .field = &kOpenField, .sign = Sign::Blow, .numbers = {90, 180, 600}},
     {.card = "治疗", .field = &kMeleeField, .sign = Sign::Cast},
     {.card = "毒爆喷射", .sign = Sign::Strike},
@@ -183,7 +191,8 @@ const CardRow kRows[] = {
     {.card = "暗夜之刃", .sign = Sign::Strike},
     {.card = "陷阱", .field = &kOpenField, .sign = Sign::Traps, .numbers = {6, 9, 12}},
     {.card = "吹风", .sign = Sign::Strike},
-    {.card = "抽卡", .sign = Sign::Strike},
+    // One draw in six is a dud that throws nothing: long enough for four draws at level 1.
+    {.card = "抽卡", .sign = Sign::Strike, .seconds = 45},
     {.card = "狙击箭", .sign = Sign::Strike},
     {.card = "钩子", .sign = Sign::Strike},
     {.card = "凤凰重生", .field = &kMeleeField, .sign = Sign::Cast},
@@ -195,12 +204,12 @@ const CardRow kRows[] = {
     {.card = "融合_头盔护盾", .field = &kCarriedField},
     {.card = "融合_自愈盾", .field = &kMeleeField, .sign = Sign::Drink},
     {.card = "融合_嘲讽反击", .field = &kMeleeField, .sign = Sign::Cast},
-    {.card = "融合_传送热血", .field = &kMeleeField, .sign = Sign::Cast},
+    {.card = "融合_传送热血", .field = &kMeleeField, .sign = Sign::Cast, .lingers = true},
     {.card = "融合_燃烧火焰击", .field = &kMeleeField, .sign = Sign::Cast},
     {.card = "融合_飞刀陷阱", .field = &kMeleeField, .sign = Sign::Cast},
     {.card = "融合_刚毅反击", .field = &kCarriedField},
     {.card = "融合_嗜血反击", .field = &kMeleeField, .sign = Sign::CounterBlow, .numbers = kHolderBlow},
-    {.card = "融合_传送蝙蝠", .field = &kMeleeField, .sign = Sign::Cast},
+    {.card = "融合_传送蝙蝠", .field = &kMeleeField, .sign = Sign::Cast, .lingers = true},
     {.card = "融合_吸血蝙蝠", .field = &kMeleeField, .sign = Sign::Cast},
     {.card = "融合_闪烁嘲讽", .field = &kMeleeField, .sign = Sign::Cast},
     {.card = "吸血剑", .field = &kCarriedField},
@@ -364,17 +373,47 @@ protected:
     }
 
     /// Ends the fight and checks that every unit is free: once its skills have run their course in a closed fight, and
-    /// once their copies are cleared, as between waves.
-    void end(const Field& field, Ending ending, const std::string& context)
+    /// once their copies are cleared, as between waves; and again once whatever the card gave has run out.
+    void end(const CardRow& row, Ending ending, const std::string& context)
     {
         if (ending == Ending::Settled) {
             registry.isCanFight = false;
-            stepFor(field.settleSeconds);
+            stepFor(row.field->settleSeconds);
             expectAllFree(context + " settled");
         }
         clearSkillCopies();
-        stepFor(field.lingerSeconds);
-        expectAllFree(context + " cleared");
+        if (ending == Ending::Settled || !row.lingers)
+            expectAllFree(context + " cleared");
+        stepFor(kLingerSeconds);
+        expectAllFree(context + " later");
+    }
+
+    /// The row's fights at every level, plain and super, on both kinds of holder, ended both ways.
+    void fightAtEveryLevel(const CardRow& row)
+    {
+        const Field& field = *row.field;
+        for (int level = -1; level <= 3; ++level)
+            for (bool super : {false, true})
+                for (Drawn drawn : {Drawn::Sprite, Drawn::Skeleton})
+                    for (Ending ending : {Ending::Settled, Ending::Cleared}) {
+                        const std::string context = std::string(row.card.empty() ? row.path : row.card) + " on " +
+                                                    std::string(field.name) + " level " + std::to_string(level) +
+                                                    (super ? " super" : " plain") +
+                                                    (drawn == Drawn::Skeleton ? " skeleton" : " sprite") +
+                                                    (ending == Ending::Settled ? " settled" : " cleared");
+                        SCOPED_TRACE(context);
+                        const Fight fight = setUp(row, field, level, super, drawn);
+                        ASSERT_NE(fight.skill, nullptr);
+                        const Watch seen = watch(fight, row.seconds > 0 ? row.seconds : field.seconds);
+                        if (level >= 1) {
+                            EXPECT_TRUE(showed(row, level, fight, seen))
+                                << "the card's sign at level " << level << ": " << row.numbers[level - 1];
+                        }
+                        for (const std::string& effect : show.followers)
+                            EXPECT_NE(findTemplate(effect), nullptr) << "no template for the effect " << effect;
+                        end(row, ending, context);
+                        EXPECT_EQ(faultCount(), 0);
+                    }
     }
 
     RecordingShow show;
@@ -383,28 +422,14 @@ protected:
 TEST_P(EveryCardTest, FightsAtEveryLevelPlainAndSuperOnBothKindsOfHolder)
 {
     const CardRow& row = GetParam();
-    const Field& field = *row.field;
-    for (int level = -1; level <= 3; ++level)
-        for (bool super : {false, true})
-            for (Drawn drawn : {Drawn::Sprite, Drawn::Skeleton})
-                for (Ending ending : {Ending::Settled, Ending::Cleared}) {
-                    const std::string context = std::string(row.card.empty() ? row.path : row.card) + " level " +
-                                                std::to_string(level) + (super ? " super" : " plain") +
-                                                (drawn == Drawn::Skeleton ? " skeleton" : " sprite") +
-                                                (ending == Ending::Settled ? " settled" : " cleared");
-                    SCOPED_TRACE(context);
-                    const Fight fight = setUp(row, field, level, super, drawn);
-                    ASSERT_NE(fight.skill, nullptr);
-                    const Watch seen = watch(fight, row.seconds > 0 ? row.seconds : field.seconds);
-                    if (level >= 1) {
-                        EXPECT_TRUE(showed(row, level, fight, seen))
-                            << "the card's sign at level " << level << ": " << row.numbers[level - 1];
-                    }
-                    for (const std::string& effect : show.followers)
-                        EXPECT_NE(findTemplate(effect), nullptr) << "no template for the effect " << effect;
-                    end(field, ending, context);
-                    EXPECT_EQ(faultCount(), 0);
-                }
+    fightAtEveryLevel(row);
+    if (row.card.empty())
+        return;
+    // Every card fights on the field of its kind as well: a caster casts it, a fighter carries it.
+    const bool cast = findCardModel(row.card)->skillActionType == SkillActionType::主动;
+    const Field* kindField = cast ? &kCasterField : &kCarriedField;
+    if (row.field != kindField)
+        fightAtEveryLevel({.card = row.card, .field = kindField, .lingers = row.lingers});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, EveryCardTest, ::testing::ValuesIn(kRows));
