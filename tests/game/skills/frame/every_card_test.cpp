@@ -50,6 +50,8 @@ struct Field {
     /// of the caster does nothing, so that every blow comes from the card.
     bool recordsNumbers = false;
     float seconds = 25;
+    /// Summoning cards raise stand-ins for the summoned units and their skills.
+    bool standInSummons = false;
     /// How long a closed fight runs on, so that whatever still flies, lifts or holds runs its course.
     float settleSeconds = 10;
 };
@@ -81,7 +83,8 @@ const Field kMeleeField{.name = "melee",
                         .enemy = {.recipe = &kBulwark, .at = {1.5f, 0, 0}, .hp = 20000},
                         .secondEnemy = Placed{.recipe = &kBulwark, .at = {1.5f, 1, 0}},
                         // Longer than the latest first cast: 15 s × 1.5 for the level-1 animals.
-                        .seconds = 25};
+                        .seconds = 25,
+                        .standInSummons = true};
 /// A caster and two dummies 4 to its right.
 const Field kCasterField{.name = "caster",
                          .holder = {.recipe = &kCaster, .at = {-3, 0, 0}},
@@ -298,9 +301,11 @@ protected:
                                        : attachCard(holder, row.card, level, super);
         if (!fight.skill)
             return fight;
-        useTestSummons(*fight.skill);
-        if (row.sign == Sign::CounterBlow)
-            hold(holder);
+        if (field.standInSummons)
+            useTestSummons(*fight.skill);
+        if (row.sign != Sign::CounterBlow)
+            return fight;
+        hold(holder);
         if (auto* counter = dynamic_cast<Skill_FanJi*>(fight.skill))
             counter->几率 = 100;
         if (auto* stealing = dynamic_cast<Skill_RH_XiXue_FanJi*>(fight.skill))
