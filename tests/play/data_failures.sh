@@ -119,6 +119,17 @@ if tmpfs store_full 2m 1000; then
     stored store_full PCPlayerData5 '"gold":4321'
 fi
 
+# A read-only disk with no lock file: the game starts all the same (it writes nothing there, so no other game can mix
+# saves with it), reads the record and says that nothing will be saved.
+if tmpfs store_read_only 2m 1000; then
+    cp -a "$work/good/." "$work/store_read_only/"
+    mount -o remount,ro "$work/store_read_only"
+    # shellcheck disable=SC2086
+    play store_read_only "wait 1.5|expect \"⚠️ 存档只能读取，无法写入（磁盘已满或只读？）：这次游戏的进度不会保存\"|look|tap \"开始冒险\"|wait-scene \"1TabMain\"|wait 0.5|expect \"4321\"" \
+        $offline
+    stored store_read_only PCPlayerData5 '"gold":4321'
+fi
+
 # A nearly full disk: the store opens, then the saves fail, and the player is told while they do.
 if tmpfs store_nearly_full 2m 1000; then
     cp -a "$work/good/." "$work/store_nearly_full/"
