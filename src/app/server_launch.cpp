@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/machine.h"
 #include "platform/settings.h"
+#include "server/foreign_database.h"
 #include "server/game_server.h"
 
 #include <fmt/format.h>
@@ -82,7 +83,7 @@ StartedServer makeServer(const GameServerSettings& serverSettings)
         return started;
     } catch (const std::runtime_error& failure) {
         logError("the game's own server cannot start: {}", failure.what());
-        if (!isUnreadableDatabase(serverSettings.database))
+        if (!isUnreadableDatabase(serverSettings.database) && !server::isForeignDatabase(serverSettings.database))
             return started;
     }
     started.keptAside = keepDatabaseAside(serverSettings.database);
@@ -104,6 +105,11 @@ void adopt(StartedServer started, Settings& settings)
             "⚠️ 对战服务器的数据无法读取，已另存为数据文件夹里的 {}，已换上新的数据",
             started.keptAside->filename().string()));
     localServer() = std::move(started.server);
+    // A database that is kept as it is (written by a newer game, or on a disk that fails) leaves the versus modes
+    // without a server: the player hears why before meeting a dead matchmaking.
+    if (!localServer() && !started.keptAside)
+        addStartupNotice(
+            "⚠️ 对战服务器无法启动（数据来自更新的版本，或磁盘出错）：对战暂时不能进行，原数据保持不动");
     if (!localServer())
         return;
     settings.set(setting_key::kServerAddress, localServer()->address());

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kLockName = ".lock";
 constexpr const char* kFolderName = "zorvak";
+// No lock is held on a read-only disk without one; see `openLock`.
+constexpr int kNoLockNeeded = -2;
 
 std::filesystem::path environmentPath(const char* name)
 {
@@ -23,6 +25,20 @@ std::filesystem::path environmentPath(const char* name)
     if (value == nullptr || value[0] != '/')
         return {};
     return value;
+}
+
+/// The lock's file, made when missing. On a read-only disk an existing one is opened for reading (a lock needs no
+/// more), and a missing one is not needed: a game there writes nothing, so two of them cannot mix their saves, and
+/// the store says on screen that nothing will be saved.
+int openLock(const std::filesystem::path& lockPath)
+{
+    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock >= 0 || errno != EROFS)
+        return lock;
+    const int readOnly = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readOnly < 0 && errno == ENOENT)
+        return kNoLockNeeded;
+    return readOnly;
 }
 
 } // namespace
@@ -46,7 +62,9 @@ std::unique_ptr<DataFolder> DataFolder::open(const std::optional<std::filesystem
         return nullptr;
     }
     const std::filesystem::path lockPath = path / kLockName;
-    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int lock = openLock(lockPath);
+    if (lock == kNoLockNeeded)
+        return std::unique_ptr<DataFolder>(new DataFolder(path, lock));
     if (lock < 0) {
         error = fmt::format("cannot open {}: {}", lockPath.string(), std::strerror(errno));
         return nullptr;
@@ -63,7 +81,8 @@ std::unique_ptr<DataFolder> DataFolder::open(const std::optional<std::filesystem
 
 DataFolder::~DataFolder()
 {
-    ::close(lock_);
+    if (lock_ >= 0)
+        ::close(lock_);
 }
 
 } // namespace zorvak

@@ -9,7 +9,8 @@ namespace zorvak {
 
 /// The folder that holds everything the game keeps between runs: preferences, settings, the log and the other files.
 /// It is $XDG_DATA_HOME/zorvak (or ~/.local/share/zorvak), or the folder given on the command line. While a game
-/// holds it, it is locked, so that a second game on the same folder is refused instead of mixing their saves.
+/// holds it, it is locked, so that a second game on the same folder is refused instead of mixing their saves; on a
+/// read-only disk without a lock file none is needed, since nothing can be saved there.
 class DataFolder {
 public:
     /// Makes the folder if needed and takes its lock. Gives nothing, with `error` telling why, when the folder cannot

@@ -9,8 +9,12 @@ namespace zorvak {
 bool isUnreadableDatabase(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    const auto status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status))
         return false;
+    // A folder or another thing that is no file where the database should be is as unreadable as junk.
+    if (!std::filesystem::is_regular_file(status))
+        return true;
     sqlite3* database = nullptr;
     const std::string uri = "file:" + file.string() + "?immutable=1";
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;

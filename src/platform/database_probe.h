@@ -7,7 +7,8 @@
 
 namespace zorvak {
 
-/// Whether the file exists and is no readable SQLite database. Reads only; writes nothing beside the file.
+/// Whether the file exists and is no readable SQLite database (a folder in its place is none either). Reads only;
+/// writes nothing beside the file.
 bool isUnreadableDatabase(const std::filesystem::path& file);
 
 } // namespace zorvak

@@ -119,6 +119,17 @@ if tmpfs store_full 2m 1000; then
     stored store_full PCPlayerData5 '"gold":4321'
 fi
 
+# A read-only disk with no lock file: the game starts all the same (it writes nothing there, so no other game can mix
+# saves with it), reads the record and says that nothing will be saved.
+if tmpfs store_read_only 2m 1000; then
+    cp -a "$work/good/." "$work/store_read_only/"
+    mount -o remount,ro "$work/store_read_only"
+    # shellcheck disable=SC2086
+    play store_read_only "wait 1.5|expect \"⚠️ 存档只能读取，无法写入（磁盘已满或只读？）：这次游戏的进度不会保存\"|look|tap \"开始冒险\"|wait-scene \"1TabMain\"|wait 0.5|expect \"4321\"" \
+        $offline
+    stored store_read_only PCPlayerData5 '"gold":4321'
+fi
+
 # A nearly full disk: the store opens, then the saves fail, and the player is told while they do.
 if tmpfs store_nearly_full 2m 1000; then
     cp -a "$work/good/." "$work/store_nearly_full/"
@@ -141,10 +152,31 @@ for file in settings.txt local_store_account.txt stages2.txt CurrentUser.txt use
 done
 present folder_settings_txt settings.txt.damaged-1
 
-# A junk database of the game's own server: kept aside, a new one made, and the player told.
+# The game's own server finds no database of its own: junk, a folder, another program's database. Each is kept aside,
+# a new one made, and the player told; the old one is still there as it was.
 mkdir -p "$work/server_junk" && head -c 65536 /dev/urandom >"$work/server_junk/server.db"
-play server_junk "wait 1.5|expect \"⚠️ 对战服务器的数据无法读取，已另存为数据文件夹里的 server.db.damaged-1，已换上新的数据\"|look"
-present server_junk server.db.damaged-1
+mkdir -p "$work/server_folder/server.db"
+mkdir -p "$work/server_other_program"
+python3 -c 'import sqlite3, sys
+c = sqlite3.connect(sys.argv[1]); c.execute("create table ladder (id integer, note text)")
+c.execute("insert into ladder values (1, \"mine\")"); c.commit()' "$work/server_other_program/server.db"
+for name in server_junk server_folder server_other_program; do
+    play $name "wait 1.5|expect \"⚠️ 对战服务器的数据无法读取，已另存为数据文件夹里的 server.db.damaged-1，已换上新的数据\"|look"
+    present $name server.db.damaged-1
+done
+# A database of a newer game (written with a log, as the server writes) is no junk: it stays as it is, and the player
+# is told that versus cannot start.
+mkdir -p "$work/server_newer"
+python3 -c 'import sqlite3, sys
+c = sqlite3.connect(sys.argv[1]); c.execute("pragma journal_mode = wal")
+c.execute("create table setting (key text primary key, value text not null)")
+c.execute("insert into setting values (\"schema\", \"99\")"); c.commit(); c.close()' "$work/server_newer/server.db"
+cp "$work/server_newer/server.db" "$work/server_newer.db"
+play server_newer "wait 1.5|expect \"⚠️ 对战服务器无法启动（数据来自更新的版本，或磁盘出错）：对战暂时不能进行，原数据保持不动\"|look"
+cmp -s "$work/server_newer/server.db" "$work/server_newer.db" || fail server_newer "the newer database was changed"
+python3 -c 'import sqlite3, sys
+assert sqlite3.connect(sys.argv[1]).execute("select note from ladder").fetchall() == [("mine",)]' \
+    "$work/server_other_program/server.db.damaged-1" 2>/dev/null || fail server_other_program "the database as it was is not kept"
 
 # A record whose numbers the game cannot use: held to its ranges, the text as it was kept aside.
 cp -a "$work/extreme" "$work/record_extreme"
