@@ -1,8 +1,8 @@
 // The sheet of the active skills caught mid-cast. Each cell is a small battlefield: a hero holding one card at level
 // 3 faces two enemies (and stands beside a hurt ally where the skill works on friends), the real fight runs until the
-// skill has been cast and its effect is on the field, and that moment is kept as a still in the cell, over the
-// card's shown name. The fights run one after another at the origin, where the walking grid lies; each still is a
-// copy of what was drawn, moved into its cell, so nothing of one fight acts on the next.
+// skill has been cast, and the moment soon after at which the skill's own pictures fill the field most is kept as a
+// still in the cell, over the card's shown name. The fights run one after another at the origin, where the walking
+// grid lies; each still is a copy of what was drawn, moved into its cell, so nothing of one fight acts on the next.
 
 #include "content/sheets/skill_sheet.h"
 
@@ -22,6 +22,7 @@
 #include "game/units/hero/hero_base.h"
 #include "game/units/skill/skill_base.h"
 #include "game/units/team/map_team_manager.h"
+#include "game/units/view/battlefield_show.h"
 #include "game/units/view/world_text.h"
 
 #include <fmt/format.h>
@@ -40,22 +41,27 @@ constexpr float kCaption = 26;
 constexpr int kColumns = 8;
 /// The wood left between two cells' fields, in design pixels.
 constexpr float kCellGap = 8;
-constexpr float kPixelsPerUnit = 32;
+constexpr float kPixelsPerUnit = 27;
 /// Where the stills lie in the world: far from the fights at the origin, whose shape queries never reach them.
 constexpr glm::vec2 kSheetCentre{0, 1000};
 /// The part of a fight that a cell shows, about this point.
-constexpr glm::vec2 kFieldCentre{0, 0.8f};
+constexpr glm::vec2 kFieldCentre{0, 0.4f};
 
 constexpr int kCardLevel = 3;
 constexpr const char* kCasterTemplate = "Prefabs/Hero/Hero_黄毛";
+constexpr const char* kSkeletonCasterTemplate = "Prefabs/Hero2/Hero_001";
 constexpr const char* kEnemyTemplate = "Prefabs/Hero2/怪/Mons_001";
 constexpr const char* kAllyTemplate = "Prefabs/Hero/Hero_黄毛";
 constexpr const char* kGround = "0UI/UI/Battlefield/ground";
-constexpr glm::vec3 kCasterAt{-1.9f, 0, 0};
-constexpr glm::vec3 kAllyAt{-2.9f, 1.1f, 0};
-constexpr std::array kEnemiesAt{glm::vec3{1.9f, 0.7f, 0}, glm::vec3{2.4f, -0.6f, 0}};
+constexpr glm::vec3 kCasterAt{-1.9f, 0.2f, 0};
+constexpr glm::vec3 kAllyAt{-3, 1, 0};
+constexpr std::array kEnemiesAt{glm::vec3{1.9f, 0.6f, 0}, glm::vec3{2.4f, -0.6f, 0}};
 /// How long a fight may take to see its first cast before the cell counts as a fault.
 constexpr float kMostSecondsToCast = 12;
+/// How far outside a cell's part of the field a picture may stand and still be drawn into it, cut at the edge.
+constexpr float kReachIn = 1;
+/// How long after the cast the frames are kept to choose the still from.
+constexpr float kCatchWindow = 1.2f;
 /// What is left of the health of a wounded caster and friend.
 constexpr int kHurtPercent = 30;
 constexpr int kGridWidth = 60;
@@ -64,25 +70,25 @@ constexpr float kGridNode = 0.5f;
 
 /// How a fight shows that its skill has fired.
 enum class CastSign {
-    /// The skill's cool-down rose to the full, or its count of showings changed: the common case.
-    Cooldown,
-    /// The skill leaves no such trace (a counter strikes when struck, a trap is laid once and counts nothing): the
-    /// still is taken at `catchAfter` seconds into the fight.
+    /// The holder's loop cast it, or its count of showings changed: the common case.
+    Cast,
+    /// The skill is never cast by the loop and counts nothing (a counter strikes back when struck): the window
+    /// opens `catchAfter` seconds into the fight.
     Moment,
 };
 
 /// A card whose fight needs more than the plain set-up to show its cast.
 struct CastSetUp {
     std::string_view card;
-    /// Game time from the cast to the still: a projectile out of the hand, an area spread, a summon standing.
-    float catchAfter = kDefaultCatch;
+    /// For a cast that leaves no trace: game time from the start of the fight to the opening of the window.
+    float catchAfter = 0;
     /// A friend beside the caster, for skills that heal, shield or reach an ally.
     bool ally = false;
     /// The caster and its friend lose most of their health once the fight runs, for skills that mend wounds.
     bool hurt = false;
-    CastSign sign = CastSign::Cooldown;
-
-    static constexpr float kDefaultCatch = 0.35f;
+    CastSign sign = CastSign::Cast;
+    /// The caster's template, where the plain one cannot show the skill.
+    const char* caster = kCasterTemplate;
 };
 
 // clang-format off
@@ -94,8 +100,8 @@ constexpr std::array kSetUps = {
     CastSetUp{.card = "融合_雷击治疗", .ally = true, .hurt = true},
     CastSetUp{.card = "反击", .catchAfter = 3, .sign = CastSign::Moment},
     CastSetUp{.card = "融合_嗜血反击", .catchAfter = 3, .sign = CastSign::Moment},
-    CastSetUp{.card = "融合_嘲讽反击", .catchAfter = 3, .sign = CastSign::Moment},
-    CastSetUp{.card = "陷阱", .catchAfter = 2, .sign = CastSign::Moment},
+    // Only a figure drawn as a skeleton fades out when it hides.
+    CastSetUp{.card = "隐匿", .hurt = true, .caster = kSkeletonCasterTemplate},
 };
 // clang-format on
 
@@ -194,15 +200,20 @@ protected:
     }
 
 private:
+    struct KeptFrame {
+        Ref<GameObject> still;
+        int effects = 0;
+    };
+
     struct Fight {
         CastSetUp setUp;
         std::unique_ptr<MapTeamManager> team;
         Ref<SkillBase> skill;
         std::vector<Ref<HeroBase>> friends;
-        float lastCooldown = 0;
-        int lastShowCount = 0;
+        int firstShowCount = 0;
         float elapsed = 0;
         float sinceCast = -1;
+        std::vector<KeptFrame> frames;
     };
 
     void startFight(std::string_view card)
@@ -211,7 +222,7 @@ private:
         fight_->setUp = setUpOf(card);
         fight_->team = std::make_unique<MapTeamManager>();
         fight_->team->isCanFight = true;
-        HeroBase* caster = enlist(kCasterTemplate, "P1", kCasterAt);
+        HeroBase* caster = enlist(fight_->setUp.caster, "P1", kCasterAt);
         if (fight_->setUp.ally)
             enlist(kAllyTemplate, "P1", kAllyAt);
         for (const glm::vec3 at : kEnemiesAt)
@@ -226,8 +237,8 @@ private:
         if (SkillBase* skill = caster->AddPrefabsSkill(*model->ToSkillCard(kCardLevel))) {
             skill->teamManager = fight_->team.get();
             fight_->skill = Ref<SkillBase>(skill);
-            fight_->lastCooldown = skill->cdCur;
-            fight_->lastShowCount = skill->showCount;
+            // Ready at once, so that it is cast while the sides still stand apart, as a skill with reach wants.
+            skill->cdCur = 0;
         }
     }
 
@@ -252,62 +263,140 @@ private:
         return unit;
     }
 
-    /// A cast resets the skill's cool-down to the full or counts a showing: the first such change is the moment
-    /// the skill fired.
+    /// The first cast the holder's loop makes, or the first showing the skill counts, is the moment the skill
+    /// fired. Through the window that follows, every frame is kept as a hidden still; the one shown is the middle of
+    /// the first run of frames where the skill's own pictures are most: a projectile in mid-flight, an area at its
+    /// widest, a summon's puff.
     void watch()
     {
         Fight& fight = *fight_;
         const float step = world().time().deltaTime;
-        if (fight.elapsed == 0 && fight.setUp.hurt)
-            for (const Ref<HeroBase>& unit : fight.friends)
-                if (unit)
-                    unit->Hp = unit->HpMax * kHurtPercent / 100;
+        if (fight.elapsed == 0)
+            beginFight(fight);
         fight.elapsed += step;
         if (fight.sinceCast >= 0)
             fight.sinceCast += step;
-        else if (fight.setUp.sign == CastSign::Moment)
-            fight.sinceCast = fight.elapsed;
-        else if (fight.skill &&
-                 (fight.skill->cdCur > fight.lastCooldown || fight.skill->showCount != fight.lastShowCount))
+        else if (castSeen(fight))
             fight.sinceCast = 0;
-        if (fight.skill) {
-            fight.lastCooldown = fight.skill->cdCur;
-            fight.lastShowCount = fight.skill->showCount;
-        }
-        if (fight.sinceCast >= fight.setUp.catchAfter) {
-            keepStill();
+        if (fight.sinceCast >= 0) {
+            const std::vector<WorldDrawable*> shown = fieldDrawables();
+            fight.frames.push_back({.still = keepStill(shown), .effects = effectCount(shown)});
+            if (fight.sinceCast >= kCatchWindow)
+                endFight();
             return;
         }
         if (fight.elapsed >= kMostSecondsToCast) {
             reportFault(
                 fmt::format("{} was never cast in {} s on the skills' sheet", fight.setUp.card, kMostSecondsToCast));
-            keepStill();
+            fight.frames.push_back({.still = keepStill(fieldDrawables()), .effects = 0});
+            endFight();
         }
     }
 
-    /// Copies what the fight shows now into the cell, then ends the fight.
-    void keepStill()
+    /// Once the units have started: the wounds of the set-up, and the skill's count of showings as it begins.
+    static void beginFight(Fight& fight)
     {
-        const CellPlace place = cellPlace(stillsKept_++, cards.size());
-        const glm::vec2 shift = place.fieldCentre - kFieldCentre;
-        const glm::vec2 half = place.size / kPixelsPerUnit / 2.0f;
-        const glm::vec2 shown = (place.size - glm::vec2(kCellGap, kCaption)) / kPixelsPerUnit;
-        const Rect cell{place.fieldCentre.x - shown.x / 2, place.fieldCentre.y - shown.y / 2, shown.x, shown.y};
+        if (fight.setUp.hurt)
+            for (const Ref<HeroBase>& unit : fight.friends)
+                if (unit)
+                    unit->Hp = unit->HpMax * kHurtPercent / 100;
+        if (fight.skill)
+            fight.firstShowCount = fight.skill->showCount;
+    }
+
+    static bool castSeen(const Fight& fight)
+    {
+        if (fight.setUp.sign == CastSign::Moment)
+            return fight.elapsed >= fight.setUp.catchAfter;
+        return fight.skill && (fight.skill->castCount > 0 || fight.skill->showCount != fight.firstShowCount);
+    }
+
+    /// The frame to show: the middle of the first run of frames with the most of the skill's pictures.
+    static std::size_t chosenFrame(const std::vector<KeptFrame>& frames)
+    {
+        const auto most = std::ranges::max_element(frames, {}, &KeptFrame::effects);
+        auto end = most;
+        while (end != frames.end() && end->effects == most->effects)
+            ++end;
+        return static_cast<std::size_t>(std::distance(frames.begin(), most) + std::distance(most, end) / 2);
+    }
+
+    /// What the fight draws inside the cell's part of the field.
+    std::vector<WorldDrawable*> fieldDrawables() const
+    {
+        // A picture that stands just outside still reaches in, and the cell's clip cuts it at the edge.
+        const glm::vec2 half = fieldSize() / 2.0f + kReachIn;
+        std::vector<WorldDrawable*> shown;
         for (const auto& root : world().scene().roots()) {
             if (sheetObjects_.contains(root.get()) || root->isDestroyPending() || !root->activeInHierarchy())
                 continue;
             for (WorldDrawable* drawable : root->getAllInChildren<WorldDrawable>()) {
-                const glm::vec3 at = drawable->transform().position();
-                const glm::vec2 fromField = glm::vec2(at) - kFieldCentre;
+                const glm::vec2 fromField = glm::vec2(drawable->transform().position()) - kFieldCentre;
                 if (drawable->isActiveAndEnabled() && std::abs(fromField.x) < half.x && std::abs(fromField.y) < half.y)
-                    copyDrawable(drawable->object(), shift, cell, *stills);
+                    shown.push_back(drawable);
             }
-            root->destroy();
         }
+        return shown;
+    }
+
+    /// How much of what is shown the skill made: the pictures of objects of their own (projectiles, areas, puffs,
+    /// followers), not those of the units, whose bars come and go with every blow, nor the numbers and bubbles that
+    /// every blow raises.
+    static int effectCount(const std::vector<WorldDrawable*>& shown)
+    {
+        const std::string number = templateName(BattlefieldShow::kNumberTemplate);
+        const std::string chat = templateName(BattlefieldShow::kChatTemplate);
+        return static_cast<int>(std::ranges::count_if(shown, [&](WorldDrawable* drawable) {
+            const GameObject& root = rootOf(drawable->object());
+            return !root.get<HeroBase>() && !root.name().starts_with(number) && !root.name().starts_with(chat);
+        }));
+    }
+
+    static const GameObject& rootOf(const GameObject& object)
+    {
+        const GameObject* root = &object;
+        while (root->parent())
+            root = root->parent();
+        return *root;
+    }
+
+    /// Copies the drawables into the cell, as a still kept hidden until it is chosen.
+    Ref<GameObject> keepStill(const std::vector<WorldDrawable*>& shown)
+    {
+        const CellPlace place = cellPlace(stillsKept_, cards.size());
+        const glm::vec2 size = fieldSize();
+        const Rect cell{place.fieldCentre.x - size.x / 2, place.fieldCentre.y - size.y / 2, size.x, size.y};
+        GameObject& still = world().createObject(std::string(fight_->setUp.card), stills.get());
+        still.setActive(false);
+        for (WorldDrawable* drawable : shown)
+            copyDrawable(drawable->object(), place.fieldCentre - kFieldCentre, cell, still);
+        return Ref<GameObject>(&still);
+    }
+
+    /// Shows the chosen still, removes the others and everything the fight made, and moves on to the next cell.
+    void endFight()
+    {
+        const std::size_t chosen = chosenFrame(fight_->frames);
+        for (std::size_t i = 0; i < fight_->frames.size(); ++i)
+            if (i == chosen)
+                fight_->frames[i].still->setActive(true);
+            else
+                fight_->frames[i].still->destroy();
+        for (const auto& root : world().scene().roots())
+            if (!sheetObjects_.contains(root.get()))
+                root->destroy();
+        ++stillsKept_;
         // The fight's units run to the end of this frame before they go, so their register outlives them by one.
         endedTeam_ = std::move(fight_->team);
         fight_.reset();
     }
+
+    glm::vec2 fieldSize() const
+    {
+        return (cellPlace(0, cards.size()).size - glm::vec2(kCellGap, kCaption)) / kPixelsPerUnit;
+    }
+
+    static std::string templateName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
     std::set<const GameObject*> sheetObjects_;
     std::unique_ptr<Fight> fight_;
