@@ -3,6 +3,7 @@
 #include "app/drive/screen.h"
 #include "app/drive/script_driver.h"
 #include "app/drive/text_look.h"
+#include "content/sheets/live_sheet.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/world.h"
 #include "engine/text/rich_text.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kMousePointer = 0;
 constexpr int kDragFrames = 12;
 constexpr float kDefaultWaitSeconds = 10;
+/// A live sheet that has not finished its fights in this many frames (five minutes of game time) never will.
+constexpr int kMostSheetFrames = 60 * 300;
 constexpr float kMonkeyHoldSeconds = 0.7f;
 /// What a monkey never presses: it must not end the game it is testing.
 constexpr std::string_view kQuitWords[] = {"Quit", "Exit", "quit", "exit", "退出"};
@@ -238,6 +241,12 @@ void addScreenCommands(ScriptDriver& driver, Screen& screen)
         if (!world().loadSceneNow(scene))
             ScriptDriver::fail(fmt::format("there is no sheet \"{}\"", command.arguments[0]));
         driver.stepFrames(2);
+        // A live sheet plays its cells' fights first; it is drawn once all are kept.
+        for (int frame = 0; !LiveSheet::allDone(); ++frame) {
+            if (frame == kMostSheetFrames)
+                ScriptDriver::fail(fmt::format("the sheet \"{}\" is still playing", command.arguments[0]));
+            driver.stepFrames(1);
+        }
         if (!screen.savePicture(file))
             ScriptDriver::fail(fmt::format("cannot save {}", file));
     });

@@ -24,6 +24,7 @@ public:
     explicit SkeletonPlayer(SharedSkeletonData data);
 
     const SkeletonData& data() const { return *data_; }
+    const SharedSkeletonData& sharedData() const { return data_; }
     AnimationState& state() { return state_; }
     const AnimationState& state() const { return state_; }
 

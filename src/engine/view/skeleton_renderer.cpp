@@ -25,9 +25,22 @@ skeleton::SkeletonPlayer& SkeletonRenderer::player()
     return *player_;
 }
 
+void SkeletonRenderer::holdPoseOf(const SkeletonRenderer& other)
+{
+    pictures_.clear();
+    held_ = true;
+    if (!other.player_) {
+        player_.reset();
+        heldItems_.clear();
+        return;
+    }
+    player_ = std::make_unique<skeleton::SkeletonPlayer>(other.player_->sharedData());
+    heldItems_ = other.player_->drawItems();
+}
+
 void SkeletonRenderer::onFrame()
 {
-    if (player_)
+    if (player_ && !held_)
         player_->update(world().time().deltaTime);
 }
 
@@ -66,7 +79,11 @@ void SkeletonRenderer::draw(Renderer& renderer)
 {
     if (!player_)
         return;
-    for (const skeleton::DrawItem& item : player_->drawItems(placement())) {
+    std::vector<skeleton::DrawItem> items = held_ ? heldItems_ : player_->drawItems(placement());
+    if (held_)
+        for (skeleton::DrawItem& item : items)
+            item.transform = placement() * item.transform;
+    for (const skeleton::DrawItem& item : items) {
         auto found = pictures_.find(item.picture);
         if (found == pictures_.end())
             found = pictures_.emplace(item.picture, renderer.pictures().find(item.picture)).first;
@@ -78,7 +95,8 @@ void SkeletonRenderer::draw(Renderer& renderer)
                                  .tint = item.color,
                                  .order = {.space = DrawSpace::World,
                                            .layer = sortingLayer,
-                                           .order = sortingOrder * kPiecesPerOrder + item.order}});
+                                           .order = sortingOrder * kPiecesPerOrder + item.order},
+                                 .clip = clip});
     }
 }
 

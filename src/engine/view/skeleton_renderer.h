@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace zorvak {
 
@@ -18,12 +19,18 @@ class SkeletonRenderer : public WorldDrawable {
 public:
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// Where in the world it may draw; everywhere when unset (a picture sheet keeps each cell's still inside it).
+    std::optional<Rect> clip;
 
     /// Wears a figure; until then nothing is drawn.
     void setFigure(skeleton::SharedSkeletonData figure);
     bool hasFigure() const { return player_ != nullptr; }
     /// Throws when no figure is worn.
     skeleton::SkeletonPlayer& player();
+
+    /// Wears a copy of another figure in the pose it holds now, and keeps that pose: a still of a moment, as a
+    /// picture sheet shows it.
+    void holdPoseOf(const SkeletonRenderer& other);
 
     void draw(Renderer& renderer) override;
 
@@ -41,6 +48,9 @@ private:
     Affine2 placement() const;
 
     std::unique_ptr<skeleton::SkeletonPlayer> player_;
+    /// The pictures of a held pose, placed in the figure's own space.
+    std::vector<skeleton::DrawItem> heldItems_;
+    bool held_ = false;
     std::unordered_map<std::string_view, PictureId> pictures_;
 };
 

@@ -30,15 +30,16 @@ void SpriteRenderer::draw(Renderer& renderer)
     const glm::vec3 scale = placement.lossyScale();
     const float radians = placement.rotation() * std::numbers::pi_v<float> / 180.0f;
     const glm::vec2 shown = size.x > 0 ? size : renderer.pictures().naturalSize(pictureId_) / kPixelsPerUnit;
-    renderer.draw(SpriteDraw{
-        .picture = pictureId_,
-        .transform = Affine2::fromParts({position.x, position.y}, radians, {scale.x, scale.y}),
-        .size = shown,
-        .pivot = pivot,
-        .flipX = flipX,
-        .flipY = flipY,
-        .tint = color,
-        .order = {.space = DrawSpace::World, .layer = sortingLayer, .order = sortingOrder * kPiecesPerOrder}});
+    renderer.draw(
+        SpriteDraw{.picture = pictureId_,
+                   .transform = Affine2::fromParts({position.x, position.y}, radians, {scale.x, scale.y}),
+                   .size = shown,
+                   .pivot = pivot,
+                   .flipX = flipX,
+                   .flipY = flipY,
+                   .tint = color,
+                   .order = {.space = DrawSpace::World, .layer = sortingLayer, .order = sortingOrder * kPiecesPerOrder},
+                   .clip = clip});
 }
 
 } // namespace zorvak

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/base/rect.h"
 #include "engine/render/pictures.h"
 #include "engine/view/world_drawable.h"
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
 
 namespace zorvak {
@@ -23,6 +25,8 @@ public:
     bool flipY = false;
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// Where in the world it may draw; everywhere when unset (a picture sheet keeps each cell's still inside it).
+    std::optional<Rect> clip;
 
     const std::string& picture() const { return picturePath_; }
     /// An empty path shows nothing and is no fault.

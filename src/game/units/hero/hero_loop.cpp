@@ -211,6 +211,8 @@ bool HeroBase::UseSkill()
             continue;
         if (!skill->useSkill(obj, targetObj))
             continue;
+        if (skill)
+            ++skill->castCount;
         if (双重施法Per > 0 && Common::百分比概率(双重施法Per)) {
             logInfo("双重施法Per");
             if (skill)

@@ -54,6 +54,8 @@ public:
     bool isSkelSkill = false;
     int TargetDamage = 0;
     bool isSustainSkill = false;
+    /// How often its holder's loop has cast it: what a picture of the skill at work waits for.
+    int castCount = 0;
 
     // --- Hooks, in their fixed order
     /// Binds the skill to its caster; concrete skills call this first, then set their level values.

@@ -24,7 +24,8 @@ void WorldText::draw(Renderer& renderer)
     const glm::vec2 corner = glm::vec2(at.x, at.y) - layout.box * (0.5f * perPixel);
     renderer.draw(TextDraw{.layout = layout,
                            .transform = Affine2::translation(corner) * Affine2::scaling({perPixel, perPixel}),
-                           .order = {.space = DrawSpace::World, .layer = sortingLayer, .order = sortingOrder}});
+                           .order = {.space = DrawSpace::World, .layer = sortingLayer, .order = sortingOrder},
+                           .clip = clip});
 }
 
 } // namespace zorvak

@@ -4,10 +4,12 @@
 // world unit, centred on its object. Never rich text: the words may come from a player.
 
 #include "engine/base/color.h"
+#include "engine/base/rect.h"
 #include "engine/view/world_drawable.h"
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
 
 namespace zorvak {
@@ -24,6 +26,8 @@ public:
     glm::vec2 box{200, 0};
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// Where in the world it may draw; everywhere when unset (a picture sheet keeps each cell's still inside it).
+    std::optional<Rect> clip;
 
     void draw(Renderer& renderer) override;
 
