@@ -144,14 +144,16 @@ TEST_F(ServerAddressTest, TheLadderAndTournamentLogsNameTheBuildKind)
 
         openTournamentEntry();
         stepUntilHeard(heard, 1);
+        // The entry's log names the record as it stood then: the ladder search that follows may change the score.
+        const PlayerData& player = GameMan::Instance().record();
+        const std::string entryName =
+            fmt::format("阿木-{}-{}-{}-{}", player.score, player.gold, kind, player.ladderCount);
         playLadderSearch();
         stepUntilHeard(heard, 3);
 
         const auto requests = heard.requests();
         ASSERT_EQ(requests.size(), 3u);
-        const PlayerData& player = GameMan::Instance().record();
-        EXPECT_EQ(requests[0].query.at("playname"),
-                  fmt::format("阿木-{}-{}-{}-{}", player.score, player.gold, kind, player.ladderCount));
+        EXPECT_EQ(requests[0].query.at("playname"), entryName);
         EXPECT_THAT(requests[2].query.at("playname"), ::testing::HasSubstr(fmt::format("-端{}-", kind)));
         finishHttpRequests();
     }
