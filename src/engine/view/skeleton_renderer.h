@@ -30,6 +30,8 @@ public:
     /// Where the figure's pictures of one piece (such as "head": every picture whose path ends in "/head") stand in
     /// the world this frame; nothing when the figure shows no such piece.
     std::optional<Rect> pieceBounds(std::string_view piece) const;
+    /// Where all the figure's pictures stand in the world this frame; nothing when it shows none.
+    std::optional<Rect> bounds() const;
 
     std::string_view typeName() const override { return "SkeletonRenderer"; }
 
@@ -39,6 +41,9 @@ protected:
 private:
     /// The figure's object in the world, as its pictures are placed.
     Affine2 placement() const;
+    /// The box round the pictures this frame whose paths `wanted` takes.
+    template <typename Wanted>
+    std::optional<Rect> boundsOf(Wanted wanted) const;
 
     std::unique_ptr<skeleton::SkeletonPlayer> player_;
     std::unordered_map<std::string_view, PictureId> pictures_;

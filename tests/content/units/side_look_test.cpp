@@ -3,9 +3,15 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/view/scene_camera.h"
+#include "engine/view/skeleton_renderer.h"
 #include "engine/view/sprite_renderer.h"
 #include "game/core/widgets/depth_sort.h"
 #include "game/core/widgets/see_through_prop.h"
+#include "game/core/widgets/see_through_widget.h"
 #include "game/units/hero/hero_base.h"
 #include "game/units/unit_fixture.h"
 #include "game/units/view/overhead_bar.h"
@@ -128,6 +134,53 @@ TEST_F(SideLookTest, ABarFadesOnlyWhileItLiesAcrossTheHeadOfAnotherUnit)
         EXPECT_FLOAT_EQ(bar.alpha(), 1) << c.what << ": back once the other has gone";
         front.object().destroy();
         other.object().destroy();
+        world().step();
+    }
+}
+
+TEST_F(SideLookTest, AWidgetOverTheFieldFadesWhileAnyPartOfAFigureIsUnderIt)
+{
+    GameObject& cameraObject = world().createObject("Main Camera");
+    cameraObject.add<SceneCamera>().size = 5;
+    cameraObject.transform().setPosition({0, 0, -10});
+    GameObject& canvas = world().createObject("Canvas");
+    canvas.add<Canvas>();
+    HeroBase& unit = field("Prefabs/Hero2/Hero_001", "P2", {0, 0, 0});
+    world().step();
+    const UnitFootSort& sort = *unit.object().get<UnitFootSort>();
+    const std::optional<Rect> head = worldRectOnCanvas(*headOf(sort));
+    const std::optional<Rect> figure = worldRectOnCanvas(*sort.figure->bounds());
+    ASSERT_TRUE(head && figure);
+    // The body: the figure's height that the head leaves, whichever way the canvas counts.
+    const float bodyLow = head->y > figure->y ? figure->y : head->y + head->height;
+    const float bodyHigh = head->y > figure->y ? head->y : figure->y + figure->height;
+    ASSERT_GT(bodyHigh - bodyLow, 20) << "the figure has a body below its head";
+
+    struct Case {
+        const char* what;
+        Rect at;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"a strip across the body, the head clear of it",
+         {figure->x - 40, bodyLow, figure->width + 80, bodyHigh - bodyLow},
+         SeeThroughWidget::kSeeThroughAlpha},
+        {"a strip across the head",
+         {figure->x - 40, head->y, figure->width + 80, head->height},
+         SeeThroughWidget::kSeeThroughAlpha},
+        {"a strip beside the figure", {figure->x + figure->width + 40, bodyLow, 200, bodyHigh - bodyLow}, 1},
+    };
+    for (const Case& c : cases) {
+        GameObject& strip = world().createObject("strip", &canvas);
+        RectTransform& rect = rectTransformOf(strip);
+        rect.setAnchor({0, 0});
+        rect.setPivot({0, 0});
+        rect.setSizeDelta(c.at.size());
+        rect.setAnchoredPosition(c.at.min());
+        fadeOverHeads(strip);
+        stepFor(0.5f);
+        EXPECT_FLOAT_EQ(strip.get<CanvasGroup>()->alpha, c.alpha) << c.what;
+        strip.destroy();
         world().step();
     }
 }

@@ -20,6 +20,8 @@ class UnitFootSort;
 
 struct UnitHead {
     Rect head;
+    /// The whole figure, head included.
+    Rect figure;
     float feetY = 0;
     const UnitFootSort* unit = nullptr;
 };
