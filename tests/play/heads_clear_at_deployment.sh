@@ -1,6 +1,6 @@
 #!/bin/sh
 # At the start of the deployment of each campaign stage from 1 to 12, and of a ladder round with five heroes a side,
-# no widget and no scenery prop in front of a unit covers a unit's head.
+# no widget covers any part of a unit, and no scenery prop in front of a unit covers its head.
 # usage: heads_clear_at_deployment.sh DRIVER
 driver=$1
 work=$(mktemp -d)
