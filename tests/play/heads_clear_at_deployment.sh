@@ -1,6 +1,6 @@
 #!/bin/sh
 # At the start of the deployment of each campaign stage from 1 to 12, and of a ladder round with five heroes a side,
-# no widget and no scenery prop in front of a unit covers a unit's head.
+# no widget covers any part of a unit, and no scenery prop in front of a unit covers its head.
 # usage: heads_clear_at_deployment.sh DRIVER
 driver=$1
 work=$(mktemp -d)
@@ -39,7 +39,7 @@ wait-scene \"4Map1V1Fight\"
 wait-for btn_go
 wait 0.5
 expect-heads-clear"
-# The check itself sees a cover: a hero dragged down under the deployment's hint.
+# The check itself sees a cover: a hero dragged down to the start button, his feet under it, and not his head.
 if out=$(printf '%s\n' 'login
 wait-scene "3_ZhanYiMap"
 wait 0.5
@@ -53,8 +53,8 @@ expect-heads-clear' | "$driver" --seed 1 --data-dir "$work/dragged" 2>&1); then
     echo "a hero under the deployment's hint went unseen:"
     echo "$out"
     failed=1
-elif ! echo "$out" | grep -q "Canvas_布阵/tip .* covers the head of 英雄1"; then
-    echo "the hero under the deployment's hint was not named:"
+elif ! echo "$out" | grep -q "Canvas_布阵/btn_go .* covers the figure of 英雄1"; then
+    echo "the hero under the start button was not named:"
     echo "$out"
     failed=1
 fi

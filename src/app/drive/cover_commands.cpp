@@ -30,6 +30,8 @@ struct ShownHead {
     std::string unit;
     Rect world;
     Rect design;
+    /// The whole figure on the canvas: widgets keep off all of it.
+    Rect figureDesign;
     float feetY = 0;
 };
 
@@ -51,8 +53,9 @@ std::vector<ShownHead> headsOnScreen()
         if (!head)
             continue;
         const std::optional<Rect> shown = worldRectOnCanvas(*head);
-        if (shown && shown->overlaps(screen))
-            heads.push_back({unit->object().path(), *head, *shown, unit->object().transform().position().y});
+        const std::optional<Rect> figure = worldRectOnCanvas(sort->figure->bounds().value_or(*head));
+        if (shown && figure && shown->overlaps(screen))
+            heads.push_back({unit->object().path(), *head, *shown, *figure, unit->object().transform().position().y});
     }
     return heads;
 }
@@ -69,10 +72,16 @@ void findWidgetCovers(const std::vector<ShownHead>& heads, std::vector<std::stri
             Rect bounds = node.frame.canvasBounds();
             if (node.clip)
                 bounds = overlapOf(bounds, *node.clip);
-            for (const ShownHead& head : heads)
-                if (bounds.width > 0 && bounds.height > 0 && bounds.overlaps(head.design))
+            if (bounds.width <= 0 || bounds.height <= 0)
+                continue;
+            for (const ShownHead& head : heads) {
+                if (bounds.overlaps(head.design))
                     covers.push_back(fmt::format("{} ({}) covers the head of {} ({})", node.object->path(),
                                                  rectText(bounds), head.unit, rectText(head.design)));
+                else if (bounds.overlaps(head.figureDesign))
+                    covers.push_back(fmt::format("{} ({}) covers the figure of {} ({})", node.object->path(),
+                                                 rectText(bounds), head.unit, rectText(head.figureDesign)));
+            }
         }
     });
 }

@@ -9,9 +9,10 @@ class ScriptDriver;
 /// `side-rings` prints a line for each fighting unit: its object, its tag, and the colour of its side ring ("player",
 /// "opponent" or "none").
 ///
-/// `expect-heads-clear`: fails, naming each case, when a widget that draws (a picture or a text of any canvas) or a
-/// scenery prop drawn in front of a unit covers the head of a fighting unit on screen. A prop that has faded to see
-/// through does not count. Meant for the start of a deployment, before effects and numbers fly.
+/// `expect-heads-clear`: fails, naming each case, when a widget that draws (a picture or a text of any canvas) covers
+/// any part of a fighting unit's figure on screen, or a scenery prop drawn in front of a unit covers its head. A
+/// widget or prop that has faded to see through does not count. Meant for the start of a deployment, before effects
+/// and numbers fly.
 void addCoverCommands(ScriptDriver& driver);
 
 } // namespace zorvak

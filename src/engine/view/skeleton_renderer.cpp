@@ -52,7 +52,8 @@ Affine2 SkeletonRenderer::placement() const
     return Affine2::fromParts({position.x, position.y}, radians(placed.rotation()), {scale.x, scale.y});
 }
 
-std::optional<Rect> SkeletonRenderer::pieceBounds(std::string_view piece) const
+template <typename Wanted>
+std::optional<Rect> SkeletonRenderer::boundsOf(Wanted wanted) const
 {
     if (!player_)
         return std::nullopt;
@@ -60,9 +61,7 @@ std::optional<Rect> SkeletonRenderer::pieceBounds(std::string_view piece) const
     glm::vec2 high{std::numeric_limits<float>::lowest()};
     bool found = false;
     for (const skeleton::DrawItem& item : player_->drawItems(placement())) {
-        const std::string_view picture = item.picture;
-        if (picture.size() <= piece.size() || !picture.ends_with(piece) ||
-            picture[picture.size() - piece.size() - 1] != '/')
+        if (!wanted(std::string_view(item.picture)))
             continue;
         found = true;
         for (const glm::vec2 corner : item.corners()) {
@@ -73,6 +72,19 @@ std::optional<Rect> SkeletonRenderer::pieceBounds(std::string_view piece) const
     if (!found)
         return std::nullopt;
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Rect> SkeletonRenderer::pieceBounds(std::string_view piece) const
+{
+    return boundsOf([piece](std::string_view picture) {
+        return picture.size() > piece.size() && picture.ends_with(piece) &&
+               picture[picture.size() - piece.size() - 1] == '/';
+    });
+}
+
+std::optional<Rect> SkeletonRenderer::bounds() const
+{
+    return boundsOf([](std::string_view) { return true; });
 }
 
 void SkeletonRenderer::draw(Renderer& renderer)

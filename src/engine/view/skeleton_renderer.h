@@ -37,6 +37,8 @@ public:
     /// Where the figure's pictures of one piece (such as "head": every picture whose path ends in "/head") stand in
     /// the world this frame; nothing when the figure shows no such piece.
     std::optional<Rect> pieceBounds(std::string_view piece) const;
+    /// Where all the figure's pictures stand in the world this frame; nothing when it shows none.
+    std::optional<Rect> bounds() const;
 
     std::string_view typeName() const override { return "SkeletonRenderer"; }
 
@@ -46,6 +48,9 @@ protected:
 private:
     /// The figure's object in the world, as its pictures are placed.
     Affine2 placement() const;
+    /// The box round the pictures this frame whose paths `wanted` takes.
+    template <typename Wanted>
+    std::optional<Rect> boundsOf(Wanted wanted) const;
 
     std::unique_ptr<skeleton::SkeletonPlayer> player_;
     /// The pictures of a held pose, placed in the figure's own space.

@@ -45,15 +45,15 @@ constexpr glm::vec2 kSmallButton{200, 96};
 constexpr glm::vec2 kLookButton{264, 96};
 constexpr float kLookCaptionLeft = 72;
 constexpr float kLookCaptionRight = 16;
-/// The bottom strip of a deployment: the enemy look at the left of the start button, the hint over both.
+/// The bottom strip of a deployment: the enemy look at the left of the start button, the hint under both.
 constexpr glm::vec2 kLookButtonAt{24, 108};
 constexpr glm::vec2 kGoButtonAt{96, 96};
-constexpr glm::vec2 kTipAt{0, 232};
+constexpr glm::vec2 kTipAt{0, 8};
 constexpr int kToastOrder = 30;
 // The toast's lower edge in each phase: under the offer panel, over the deployment's bottom strip (its tip, the
-// enemy look and the start button), and over the fight's side list; never on the ground where the sides stand.
+// enemy look and the start button), and over the fight's side list; off the ground where the line-up stands.
 constexpr float kToastUnderOffers = 56;
-constexpr float kToastOverDeployStrip = 328;
+constexpr float kToastOverDeployStrip = 232;
 constexpr float kToastOverSideList = 264;
 
 const TextLook kLightText{.color = theme::color::kLight, .bold = true, .outlined = true, .wrap = false};
@@ -151,6 +151,7 @@ GameObject& addDeployCanvas(SceneBuilder& scene, CompFight_GSController& speed, 
     speed.btn_go = scene.place(canvas, Anchor::Bottom, kGoButtonAt,
                                primaryButton("开战", [&speed] { speed.Btn_Go(); }, {320, 120}));
     speed.btn_go->setName("btn_go");
+    // Under the buttons: above them it crossed the ground where some stages spawn their enemies.
     GameObject& tip = scene.place(canvas, Anchor::Bottom, kTipAt, panel(theme::picture::kOverlay, {560, 80}, "tip"));
     scene.place(tip, Anchor::Center, {0, 0}, text("拖动英雄布阵，然后开战", {520, 56}, kLightText, "text_tip"));
     return canvas;

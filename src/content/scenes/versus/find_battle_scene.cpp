@@ -29,7 +29,8 @@ constexpr float kPanelRise = 104;
 constexpr const char* kFirstBackdrop = "UI/findbattle_bg/0";
 constexpr const char* kFirstFlag = "UI/旗帜/0";
 constexpr glm::vec2 kFindButton{400, 120};
-constexpr glm::vec2 kIntro{720, 80};
+// Narrow enough to hang between the backdrop's two banners, whose tails reach down beside it.
+constexpr glm::vec2 kIntro{560, 80};
 constexpr float kButtonY = 160;
 constexpr float kSunkY = 64;
 constexpr float kSlide = 600;

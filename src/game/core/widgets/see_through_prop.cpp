@@ -41,7 +41,7 @@ std::span<const UnitHead> unitHeadsThisFrame()
     heads.clear();
     for (UnitFootSort* unit : world().findAll<UnitFootSort>())
         if (const std::optional<Rect> head = headOf(*unit))
-            heads.push_back({*head, unit->transform().position().y});
+            heads.push_back({*head, unit->figure->bounds().value_or(*head), unit->transform().position().y, unit});
     return heads;
 }
 

@@ -16,12 +16,15 @@ namespace zorvak {
 class SpriteRenderer;
 
 /// A unit's head this frame, and where its feet stand.
+class UnitFootSort;
+
 struct UnitHead {
     Rect head;
+    /// The whole figure, head included.
+    Rect figure;
     float feetY = 0;
+    const UnitFootSort* unit = nullptr;
 };
-
-class UnitFootSort;
 
 /// Where a unit's head is drawn this frame: its head pictures' box less the margin that the pictures keep round the
 /// drawing; nothing for a unit that shows no head.

@@ -44,8 +44,8 @@ void SeeThroughWidget::onLateFrame()
         return;
     const Rect bounds = rect->canvasBounds();
     const bool covers = std::ranges::any_of(unitHeadsThisFrame(), [&](const UnitHead& unit) {
-        const std::optional<Rect> head = worldRectOnCanvas(unit.head);
-        return head && head->overlaps(bounds);
+        const std::optional<Rect> figure = worldRectOnCanvas(unit.figure);
+        return figure && figure->overlaps(bounds);
     });
     const float target = covers ? kSeeThroughAlpha : 1.0f;
     const float step = GameTime::kStep / SeeThroughProp::kFadeSeconds * (1 - kSeeThroughAlpha);

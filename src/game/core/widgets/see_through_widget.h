@@ -1,8 +1,9 @@
 #pragma once
 
-// A fight's widget that stands where units can walk (the wave bar along the top, where enemies arrive) fades while a
-// unit's head lies under it, as a prop does, and comes back once the unit has gone. It needs a canvas group on its
-// object, whose opacity it sets.
+// A fight's widget that stands where units can walk (the wave bar along the top, where enemies arrive) fades while
+// any part of a unit's figure lies under it, and comes back once the unit has gone: a bar that waited for the head
+// stayed opaque over the bodies of units whose heads stood above it. It needs a canvas group on its object, whose
+// opacity it sets.
 
 #include "engine/base/rect.h"
 #include "engine/scene/behaviour.h"
