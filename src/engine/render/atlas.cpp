@@ -196,7 +196,7 @@ void Atlas::trim()
     auto& impl = *impl_;
     const int pages = static_cast<int>(impl.pages.size());
     // A frame's new pictures go onto pages before the next trim can drop anything, so a frame starts with room for
-    // them within the budget: a scene's first frame adds up to two pages at 1920 x 1080.
+    // them within the budget: a scene's first frame at 1920 x 1080 often adds two pages.
     const int kept = std::max(1, impl.pageBudget - kFrameHeadroom);
     if (impl.framesSinceDrop == 0 && pages > kept)
         impl.screenPages = pages;

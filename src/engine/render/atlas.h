@@ -26,7 +26,7 @@ struct AtlasSlot {
 /// batch as the page's pictures. When the pages leave less than two of the budget free, everything is dropped at the
 /// start of the next frame and drawn again as needed: the generation tells callers that their slots are gone. The
 /// budget follows the window's size, since what one screen shows grows with its pixels; a screen that alone fills more
-/// than the budget keeps its pages rather than drawing everything again every frame.
+/// than is kept keeps its pages rather than drawing everything again every frame.
 class Atlas {
 public:
     static constexpr int kPageSize = 2048;
