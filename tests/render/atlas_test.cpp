@@ -37,6 +37,25 @@ TEST_F(AtlasPages, PassingTheBudgetDropsEveryPageSaveWhenOneFrameAloneFilledThem
     EXPECT_NE(atlas.generation(), generation);
 }
 
+TEST_F(AtlasPages, AFrameStartsWithRoomForItsNewPicturesWithinTheBudget)
+{
+    // A scene's first frame adds its pages before anything can be dropped: pages that leave less than the headroom
+    // free go at the next frame's start, so old and new pages together stay within the budget.
+    constexpr int kBudget = 4;
+    Atlas atlas(window->renderer(), kPage, kBudget);
+    atlas.trim();
+    for (int page = 1; page <= kBudget - Atlas::kFrameHeadroom; ++page) {
+        addPage(atlas);
+        atlas.trim();
+        EXPECT_EQ(atlas.pageCount(), page);
+    }
+    const auto generation = atlas.generation();
+    addPage(atlas);
+    atlas.trim();
+    EXPECT_EQ(atlas.pageCount(), 0);
+    EXPECT_NE(atlas.generation(), generation);
+}
+
 TEST_F(AtlasPages, ThePageBudgetFollowsTheWindowsSize)
 {
     struct Case {

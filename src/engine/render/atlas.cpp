@@ -195,11 +195,14 @@ void Atlas::trim()
 {
     auto& impl = *impl_;
     const int pages = static_cast<int>(impl.pages.size());
-    if (impl.framesSinceDrop == 0 && pages > impl.pageBudget)
+    // A frame's new pictures go onto pages before the next trim can drop anything, so a frame starts with room for
+    // them within the budget: a scene's first frame at 1920 x 1080 often adds two pages.
+    const int kept = std::max(1, impl.pageBudget - kFrameHeadroom);
+    if (impl.framesSinceDrop == 0 && pages > kept)
         impl.screenPages = pages;
     impl.framesSinceDrop = std::min(impl.framesSinceDrop + 1, 2);
-    // Dropping the pages of a screen that alone fills more than the budget would draw it all again every frame.
-    if (pages <= std::max(impl.pageBudget, impl.screenPages))
+    // Dropping the pages of a screen that alone fills more than that would draw it all again every frame.
+    if (pages <= std::max(kept, impl.screenPages))
         return;
     logInfo("Atlas passed its budget of {} pages; drawing its images again", impl.pageBudget);
     impl.clear();

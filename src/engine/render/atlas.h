@@ -23,10 +23,10 @@ struct AtlasSlot {
 /// Large textures shared by many small images (pictures at their shown sizes, letters of text), so that a frame
 /// draws in a few batches. Images go onto shelves of the first page with room; one larger than a page gets a texture
 /// of its own. Every shared page begins with a small white block, from which plain colours are drawn in the same
-/// batch as the page's pictures. When more pages than the budget fill up, everything is dropped at the start of the
-/// next frame and drawn again as needed: the generation tells callers that their slots are gone. The budget follows the
-/// window's size, since what one screen shows grows with its pixels; a screen that alone fills more than the budget
-/// keeps its pages rather than drawing everything again every frame.
+/// batch as the page's pictures. When the pages leave less than two of the budget free, everything is dropped at the
+/// start of the next frame and drawn again as needed: the generation tells callers that their slots are gone. The
+/// budget follows the window's size, since what one screen shows grows with its pixels; a screen that alone fills more
+/// than is kept keeps its pages rather than drawing everything again every frame.
 class Atlas {
 public:
     static constexpr int kPageSize = 2048;
@@ -34,6 +34,8 @@ public:
     static constexpr int kLeastPageBudget = 3;
     /// Screens of pictures the pages keep: what the scenes shown last need again when the player comes back.
     static constexpr int kScreensKept = 8;
+    /// Pages of the budget left free at the start of a frame for the pictures it shows for the first time.
+    static constexpr int kFrameHeadroom = 2;
 
     /// The budget of pages of `pageSize` for a window of `windowPixels`.
     static int pageBudgetFor(glm::ivec2 windowPixels, int pageSize = kPageSize);
@@ -54,8 +56,8 @@ public:
     /// Goes up with every image added: what is on the pages has changed.
     std::uint64_t additions() const;
 
-    /// Called between frames: drops every page when the budget was passed, unless the last frame alone filled more
-    /// than the budget.
+    /// Called between frames: drops every page when they leave less than `kFrameHeadroom` of the budget free,
+    /// unless the last frame alone filled them.
     void trim();
 
     void setPageBudget(int pages);
