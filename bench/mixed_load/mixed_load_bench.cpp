@@ -15,6 +15,7 @@
 #include "server/lineup_generator.h"
 #include "server/server_store.h"
 #include "server/wire_client.h"
+#include "support/server_program.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -246,36 +247,6 @@ private:
     int totalWeight_ = 0;
 };
 
-/// Runs the server program in a process of its own on the database and reads the port it prints.
-pid_t startServer(const std::filesystem::path& database, std::uint16_t& port)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        throw std::runtime_error("no pipe");
-    const std::string databaseText = database.string();
-    const char* const arguments[] = {ZORVAK_SERVER_PROGRAM, "--listen", "127.0.0.1:0", "--db",
-                                     databaseText.c_str(),  nullptr};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(channel[1], STDOUT_FILENO);
-        ::close(channel[0]);
-        ::close(channel[1]);
-        ::execv(arguments[0], const_cast<char* const*>(arguments));
-        ::_exit(127);
-    }
-    ::close(channel[1]);
-    std::string line;
-    char byte = 0;
-    while (::read(channel[0], &byte, 1) == 1 && byte != '\n')
-        line += byte;
-    ::close(channel[0]);
-    const auto colon = line.rfind(':');
-    if (colon == std::string::npos)
-        throw std::runtime_error("the server did not start: \"" + line + "\"");
-    port = static_cast<std::uint16_t>(std::stoi(line.substr(colon + 1)));
-    return child;
-}
-
 /// Every acknowledged write looked up in the reopened store; gives the number that is missing or differs.
 int lostWrites(server::ServerStore& store, const std::vector<Player>& players, const server::StoreCounts& before)
 {
@@ -329,7 +300,7 @@ int run(const Options& options)
         before = store.counts();
     }
     std::uint16_t port = 0;
-    pid_t child = startServer(file, port);
+    pid_t child = startServerProgram(ZORVAK_SERVER_PROGRAM, file, port);
     MixedLoad load(options);
     std::string loadDuring;
     // The kill comes while every player is still sending; the players stop on their closed connections.

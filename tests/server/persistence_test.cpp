@@ -1,5 +1,6 @@
 #include "server/game_lineups.h"
 #include "server/server_fixture.h"
+#include "support/server_program.h"
 
 #include <gmock/gmock.h>
 
@@ -56,42 +57,11 @@ TEST_F(PersistenceTest, UploadsFromManyPlayersAtOnceAreAllKept)
     EXPECT_EQ(counts().ladders, before.ladders + players * uploadsEach);
 }
 
-/// Runs the server program in a process of its own and reads the port it prints. A fresh program, not a fork of
-/// this one: a forked copy of a process with threads may hang, as it does under the sanitizers.
-pid_t startChildServer(const std::filesystem::path& database, std::uint16_t& port)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        throw std::runtime_error("no pipe");
-    const std::string databaseText = database.string();
-    const char* const arguments[] = {ZORVAK_SERVER_PROGRAM, "--listen", "127.0.0.1:0", "--db",
-                                     databaseText.c_str(),  nullptr};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(channel[1], STDOUT_FILENO);
-        ::close(channel[0]);
-        ::close(channel[1]);
-        ::execv(arguments[0], const_cast<char* const*>(arguments));
-        ::_exit(127);
-    }
-    ::close(channel[1]);
-    std::string line;
-    char byte = 0;
-    while (::read(channel[0], &byte, 1) == 1 && byte != '\n')
-        line += byte;
-    ::close(channel[0]);
-    const auto colon = line.rfind(':');
-    if (colon == std::string::npos)
-        throw std::runtime_error("the child server did not start: \"" + line + "\"");
-    port = static_cast<std::uint16_t>(std::stoi(line.substr(colon + 1)));
-    return child;
-}
-
 TEST_F(PersistenceTest, EveryAnsweredUploadSurvivesAKilledServer)
 {
     std::filesystem::path database = this->database().parent_path() / "killed.db";
     std::uint16_t childPort = 0;
-    pid_t childServer = startChildServer(database, childPort);
+    pid_t childServer = startServerProgram(ZORVAK_SERVER_PROGRAM, database, childPort);
     server::StoreCounts before = server::ServerStore(database).counts();
     constexpr int uploads = 20;
     GameServerClient child(std::make_shared<HttpServerLink>("127.0.0.1:" + std::to_string(childPort)));
