@@ -1,28 +1,14 @@
 #include "offscreen_fixture.h"
 
-#include <cmath>
 #include <string>
 
 namespace zorvak {
 namespace {
 
-std::string squareOf(const char* colour)
-{
-    return std::string(
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill=")") +
-           colour + R"("/></svg>)";
-}
-
-const Color kBackground = Color::hex("#4A3426");
-const Color kRed = Color::hex("#FF0000");
 const Color kBlue = Color::hex("#0000FF");
-const Color kGold = Color::hex("#F5B83D");
 
-bool near(const Color& a, const Color& b)
-{
-    constexpr float kLevel = 2.0f / 255;
-    return std::abs(a.r - b.r) <= kLevel && std::abs(a.g - b.g) <= kLevel && std::abs(a.b - b.b) <= kLevel;
-}
+/// Within two levels of 255 in each channel.
+constexpr float kLevels = 2.0f / 255;
 
 // The drawings a frame shows for the first time are rasterised together at the end of the frame; the sprites that
 // waited for them must still land where and in the order they were given, under the camera of their time.
@@ -31,11 +17,8 @@ protected:
     void SetUp() override
     {
         OffscreenTest::SetUp();
-        writePicture("0UI/红.svg", squareOf("#FF0000"));
-        writePicture("0UI/蓝.svg", squareOf("#0000FF"));
-        red = renderer->pictures().find("0UI/红");
-        blue = renderer->pictures().find("0UI/蓝");
-        ASSERT_TRUE(red && blue);
+        red = addSquare("红", "#FF0000");
+        blue = addSquare("蓝", "#0000FF");
     }
 
     SpriteDraw at(PictureId picture, glm::vec2 centre, DrawOrder order = {})
@@ -71,7 +54,7 @@ TEST_F(FirstFrame, NewDrawingsKeepTheirPlaceAmongTheOtherDraws)
     };
     for (const auto& c : cases) {
         const Color seen = pixelAt(frame, c.point);
-        EXPECT_TRUE(near(seen, c.colour))
+        EXPECT_TRUE(testing::nearColour(seen, c.colour, kLevels))
             << c.point.x << "," << c.point.y << ": " << seen.r * 255 << ", " << seen.g * 255 << ", " << seen.b * 255;
     }
     EXPECT_TRUE(faults.empty());
@@ -90,8 +73,8 @@ TEST_F(FirstFrame, ANewDrawingGoesThroughTheCameraOfItsTime)
     renderer->endFrame();
     const auto frame = window->capture();
     const glm::vec2 middle = window->viewport().design / 2.0f;
-    EXPECT_TRUE(near(pixelAt(frame, middle), kRed));
-    EXPECT_FALSE(near(pixelAt(frame, middle), kBlue));
+    EXPECT_TRUE(testing::nearColour(pixelAt(frame, middle), kRed, kLevels));
+    EXPECT_FALSE(testing::nearColour(pixelAt(frame, middle), kBlue, kLevels));
 }
 
 } // namespace

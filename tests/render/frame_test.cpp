@@ -13,13 +13,11 @@ constexpr std::string_view kWhiteSquare =
 constexpr std::string_view kHalfRedHalfBlue = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">
 <rect width="10" height="10" fill="#FF0000"/><rect x="10" width="10" height="10" fill="#0000FF"/></svg>)";
 
-const Color kBackground = Color::hex("#4A3426");
-const Color kRed = Color::hex("#FF0000");
 const Color kBlue = Color::hex("#0000FF");
 
 bool near(const Color& a, const Color& b, float tolerance = 0.02f)
 {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return testing::nearColour(a, b, tolerance);
 }
 
 MATCHER_P(LooksLike, expected, "")

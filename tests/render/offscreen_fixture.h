@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +16,29 @@
 
 namespace zorvak::testing {
 
+/// A square picture of one colour ("#FF0000"), `side` pixels wide.
+inline std::string squarePicture(std::string_view colour, int side = 10)
+{
+    const std::string size = std::to_string(side);
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + size + R"(" height=")" + size + R"("><rect width=")" +
+           size + R"(" height=")" + size + R"(" fill=")" + std::string(colour) + R"("/></svg>)";
+}
+
+/// Whether two colours differ by at most `tolerance` in each of red, green and blue (0 to 1).
+inline bool nearColour(const Color& a, const Color& b, float tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
 /// A window that draws off screen, with a pictures folder of the test's own.
 class OffscreenTest : public ::testing::Test {
 protected:
+    /// What the tests clear their frames to: the dark wood of the theme.
+    static inline const Color kBackground = Color::hex("#4A3426");
+    /// The plain colours the tests draw with.
+    static inline const Color kRed = Color::hex("#FF0000");
+    static inline const Color kGold = Color::hex("#F5B83D");
+
     void SetUp() override
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -42,6 +63,15 @@ protected:
         const auto path = picturesRoot / std::filesystem::path(std::u8string(resourcePath.begin(), resourcePath.end()));
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << contents;
+    }
+
+    /// A square picture of one colour under the resource path "0UI/NAME", ready to draw.
+    PictureId addSquare(const std::string& name, std::string_view colour)
+    {
+        writePicture("0UI/" + name + ".svg", squarePicture(colour));
+        const PictureId picture = renderer->pictures().find("0UI/" + name);
+        EXPECT_TRUE(picture) << name;
+        return picture;
     }
 
     /// The frame's colour at a point of the design canvas.

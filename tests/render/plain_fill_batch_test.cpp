@@ -1,34 +1,21 @@
 #include "offscreen_fixture.h"
 
-#include <cmath>
 #include <string>
 
 namespace zorvak {
 namespace {
 
-constexpr std::string_view kRedSquare =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#FF0000"/></svg>)";
-
-const Color kBackground = Color::hex("#4A3426");
-const Color kRed = Color::hex("#FF0000");
-const Color kGold = Color::hex("#F5B83D");
 const Color kBlue = Color::hex("#4C9BE8");
 
 /// Within one level of 255 in each channel.
-bool near(const Color& a, const Color& b)
-{
-    constexpr float kLevel = 1.5f / 255;
-    return std::abs(a.r - b.r) <= kLevel && std::abs(a.g - b.g) <= kLevel && std::abs(a.b - b.b) <= kLevel;
-}
+constexpr float kLevels = 1.5f / 255;
 
 class PlainFills : public testing::OffscreenTest {
 protected:
     void SetUp() override
     {
         OffscreenTest::SetUp();
-        writePicture("0UI/红块.svg", kRedSquare);
-        square = renderer->pictures().find("0UI/红块");
-        ASSERT_TRUE(square);
+        square = addSquare("红块", "#FF0000");
     }
 
     void drawSquare(glm::vec2 centre)
@@ -85,7 +72,7 @@ TEST_F(PlainFills, GoOutInTheBatchOfThePicturesAroundThemInTheirOwnColours)
         for (const auto& [at, colour] : expected) {
             // Left of the middle: the next square overlaps this one's right edge.
             const Color seen = pixelAt(frame, at - glm::vec2{12, 0});
-            EXPECT_TRUE(near(seen, colour))
+            EXPECT_TRUE(testing::nearColour(seen, colour, kLevels))
                 << c.what << " at " << at.x << ": " << seen.r * 255 << ", " << seen.g * 255 << ", " << seen.b * 255;
         }
     }

@@ -1,7 +1,5 @@
 #include "offscreen_fixture.h"
 
-#include <cmath>
-
 namespace zorvak {
 namespace {
 
@@ -12,15 +10,13 @@ constexpr std::string_view kRedPanel = R"(<svg xmlns="http://www.w3.org/2000/svg
 <rect width="64" height="64" fill="#E05A4E"/></svg>)";
 
 const Color kBlue = Color::hex("#4C9BE8");
-const Color kRed = Color::hex("#E05A4E");
-const Color kBackground = Color::hex("#4A3426");
+const Color kDangerRed = Color::hex("#E05A4E");
 constexpr glm::vec2 kLandscape{1920, 1080};
 constexpr float kBorder = 16;
 
 bool near(const Color& a, const Color& b)
 {
-    constexpr float kTolerance = 0.02f;
-    return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
+    return testing::nearColour(a, b, 0.02f);
 }
 
 /// Draws one screen's pictures and then another's in the same window at the landscape design size, as the game
@@ -72,7 +68,7 @@ TEST_F(SceneChange, APanelStretchedFromDeepInAnAtlasPageShowsItsOwnPixels)
     for (int row = 1; row < kSamples; ++row) {
         for (int column = 1; column < kSamples; ++column) {
             const glm::vec2 at = kLandscape * glm::vec2{column, row} / static_cast<float>(kSamples);
-            if (!near(pixelAt(frame, at), kRed))
+            if (!near(pixelAt(frame, at), kDangerRed))
                 ++wrong;
         }
     }

@@ -133,6 +133,21 @@ CellPlace cellPlace(std::size_t index, std::size_t count)
             .size = size};
 }
 
+/// Adds to `still` a copy of the `Drawable` that `drawn` shows, if it shows one: in the same layer and order, clipped
+/// to the cell; `fill` copies what this kind of drawable draws.
+template <class Drawable, class Fill>
+void copyIfShown(GameObject& drawn, GameObject& still, const Rect& cell, Fill fill)
+{
+    auto* source = drawn.get<Drawable>();
+    if (!source || !source->isActiveAndEnabled())
+        return;
+    auto& copy = still.add<Drawable>();
+    copy.sortingLayer = source->sortingLayer;
+    copy.sortingOrder = source->sortingOrder;
+    copy.clip = cell;
+    fill(*source, copy);
+}
+
 /// A still of one drawable: a plain object at the same place in the world, moved by `shift`, drawing what it drew.
 void copyDrawable(GameObject& drawn, glm::vec2 shift, const Rect& cell, GameObject& into)
 {
@@ -141,36 +156,23 @@ void copyDrawable(GameObject& drawn, glm::vec2 shift, const Rect& cell, GameObje
     still.transform().setPosition(from.position() + glm::vec3(shift, 0));
     still.transform().setRotation(from.rotation());
     still.transform().setLocalScale(from.lossyScale());
-    if (auto* sprite = drawn.get<SpriteRenderer>(); sprite && sprite->isActiveAndEnabled()) {
-        auto& copy = still.add<SpriteRenderer>();
-        copy.size = sprite->size;
-        copy.pivot = sprite->pivot;
-        copy.color = sprite->color;
-        copy.flipX = sprite->flipX;
-        copy.flipY = sprite->flipY;
-        copy.sortingLayer = sprite->sortingLayer;
-        copy.sortingOrder = sprite->sortingOrder;
-        copy.clip = cell;
-        copy.setPicture(sprite->picture());
-    }
-    if (auto* figure = drawn.get<SkeletonRenderer>(); figure && figure->isActiveAndEnabled()) {
-        auto& copy = still.add<SkeletonRenderer>();
-        copy.sortingLayer = figure->sortingLayer;
-        copy.sortingOrder = figure->sortingOrder;
-        copy.clip = cell;
-        copy.holdPoseOf(*figure);
-    }
-    if (auto* words = drawn.get<WorldText>(); words && words->isActiveAndEnabled()) {
-        auto& copy = still.add<WorldText>();
-        copy.text = words->text;
-        copy.size = words->size;
-        copy.bold = words->bold;
-        copy.color = words->color;
-        copy.box = words->box;
-        copy.sortingLayer = words->sortingLayer;
-        copy.sortingOrder = words->sortingOrder;
-        copy.clip = cell;
-    }
+    copyIfShown<SpriteRenderer>(drawn, still, cell, [](const SpriteRenderer& sprite, SpriteRenderer& copy) {
+        copy.size = sprite.size;
+        copy.pivot = sprite.pivot;
+        copy.color = sprite.color;
+        copy.flipX = sprite.flipX;
+        copy.flipY = sprite.flipY;
+        copy.setPicture(sprite.picture());
+    });
+    copyIfShown<SkeletonRenderer>(
+        drawn, still, cell, [](const SkeletonRenderer& figure, SkeletonRenderer& copy) { copy.holdPoseOf(figure); });
+    copyIfShown<WorldText>(drawn, still, cell, [](const WorldText& words, WorldText& copy) {
+        copy.text = words.text;
+        copy.size = words.size;
+        copy.bold = words.bold;
+        copy.color = words.color;
+        copy.box = words.box;
+    });
 }
 
 /// Runs the cells' fights one after another and keeps a still of each in its cell.
