@@ -17,9 +17,21 @@ constexpr int kClearRows = 128;
 /// The white block at the top-left corner of every shared page. Filtering at its middle reads only white texels,
 /// and a position that close to the page's corner keeps SDL's software rasteriser's texel products small.
 constexpr int kWhiteSide = 4;
+/// An image on a shelf more than one and a half times its height goes into a column there (`Page::placeInColumn`).
+constexpr int kTallShelfDividend = 3;
+constexpr int kTallShelfDivisor = 2;
 
 struct Shelf {
     int top = 0;
+    int height = 0;
+    int used = 0;
+};
+
+/// Part of a tall shelf's width, filled from the top with images much shorter than the shelf.
+struct Column {
+    int left = 0;
+    int top = 0;
+    int width = 0;
     int height = 0;
     int used = 0;
 };
@@ -30,6 +42,7 @@ struct Page {
     std::vector<Shelf> shelves;
     bool own = false; // holds one image too large for a shared page
     glm::vec2 whiteUv{0, 0};
+    std::vector<Column> columns;
 
     /// A free spot of width × height on this page, best on the shelf that wastes the least height.
     std::optional<SDL_Rect> place(int width, int height)
@@ -42,6 +55,8 @@ struct Page {
             if (fits && (!best || shelf.height < best->height))
                 best = &shelf;
         }
+        if (best && best->height * kTallShelfDivisor > paddedHeight * kTallShelfDividend)
+            return placeInColumn(*best, width, height);
         if (!best) {
             const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
             if (top + paddedHeight > size || paddedWidth > size)
@@ -51,6 +66,29 @@ struct Page {
         }
         const SDL_Rect spot{best->used, best->top, width, height};
         best->used += paddedWidth;
+        return spot;
+    }
+
+    /// A short image alone on a tall shelf would leave the height above it empty: a screen's letters beside its
+    /// large pictures filled the page at half its texels. Short images stack in columns cut from the tall shelf's
+    /// width instead, the narrowest column that takes the image first.
+    SDL_Rect placeInColumn(Shelf& tall, int width, int height)
+    {
+        const int paddedWidth = width + kGutter;
+        const int paddedHeight = height + kGutter;
+        Column* best = nullptr;
+        for (auto& column : columns) {
+            const bool fits = column.width >= paddedWidth && column.used + paddedHeight <= column.height;
+            if (fits && (!best || column.width < best->width))
+                best = &column;
+        }
+        if (!best) {
+            columns.push_back({tall.used, tall.top, paddedWidth, tall.height, 0});
+            tall.used += paddedWidth;
+            best = &columns.back();
+        }
+        const SDL_Rect spot{best->left, best->top + best->used, width, height};
+        best->used += paddedHeight;
         return spot;
     }
 };

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/atlas.h"
+#include "engine/render/clip_cut.h"
 #include "engine/render/glyph_cache.h"
 #include "engine/render/run_gathering.h"
 #include "engine/render/sprite_geometry.h"
@@ -224,6 +225,9 @@ struct Renderer::Impl {
             indices.resize(static_cast<std::size_t>(firstIndex));
             return;
         }
+        // Cut to its clip, a draw goes out in the batch of the draws around it.
+        if (clip != kCanvasClip && cutToClip(vertices, indices, firstIndex, clips[static_cast<std::size_t>(clip)]))
+            clip = kCanvasClip;
         if (softwareRaster && texture)
             splitForSoftwareRaster(vertices, indices, firstIndex, sizeOf(texture));
         const int count = static_cast<int>(indices.size()) - firstIndex;
