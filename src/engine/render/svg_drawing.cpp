@@ -19,14 +19,20 @@ const float kSquareCapReach = std::sqrt(2.0f);
 /// The rasteriser's anti-aliasing: a shape touches the pixels its edges pass through, and no further.
 constexpr float kAntiAliasing = 1;
 
-/// Whether the shape, scaled and moved as it is drawn, can touch the pixels from (0, 0) to `size`. Its bounds are
-/// its paths'; a stroke reaches half its width beyond them, or as far as a mitred corner or a square cap.
-bool touches(const NSVGshape& shape, glm::vec2 offset, float scale, glm::vec2 size)
+/// How far beyond its paths a shape, scaled as it is drawn, can touch pixels: a stroke reaches half its width
+/// beyond them, or as far as a mitred corner or a square cap.
+float reachOf(const NSVGshape& shape, float scale)
 {
     const float halfStroke = shape.stroke.type == NSVG_PAINT_NONE ? 0 : shape.strokeWidth / 2;
-    const float reach = halfStroke * std::max({shape.miterLimit, kSquareCapReach, 1.0f}) * scale + kAntiAliasing;
-    return shape.bounds[0] * scale + offset.x - reach < size.x && shape.bounds[2] * scale + offset.x + reach > 0 &&
-           shape.bounds[1] * scale + offset.y - reach < size.y && shape.bounds[3] * scale + offset.y + reach > 0;
+    return halfStroke * std::max({shape.miterLimit, kSquareCapReach, 1.0f}) * scale + kAntiAliasing;
+}
+
+/// Whether `bounds` (left, top, right, bottom), scaled and moved as drawn and grown by `reach`, meet the pixels
+/// from (0, 0) to `size`.
+bool meets(const float* bounds, glm::vec2 offset, float scale, float reach, glm::vec2 size)
+{
+    return bounds[0] * scale + offset.x - reach < size.x && bounds[2] * scale + offset.x + reach > 0 &&
+           bounds[1] * scale + offset.y - reach < size.y && bounds[3] * scale + offset.y + reach > 0;
 }
 
 } // namespace
@@ -64,18 +70,38 @@ bool SvgDrawing::draw(SvgRasteriser& rasteriser, glm::vec2 offset, float scale, 
 {
     if (!rasteriser.rasteriser_)
         return false;
-    // The rasteriser flattens and sorts the edges of every shape it is given, wherever they lie: a strip of a large
-    // drawing is given only the shapes that reach into it. They are copies that share their paths and paints with
-    // the drawing, linked anew.
+    // The rasteriser flattens and sorts the edges of every path it is given, wherever they lie, and a ground's
+    // shapes each hold paths all over it: a strip of a large drawing is given only the paths that reach into it.
+    // Each path is a closed outline of its own to the fill and a line of its own to the stroke, so one that stays
+    // outside adds nothing to the strip. The copies share their points and paints with the drawing.
     const glm::vec2 size{static_cast<float>(width), static_cast<float>(height)};
-    std::vector<NSVGshape> shown;
+    std::vector<NSVGshape> shapes;
+    std::vector<NSVGpath> paths;
+    std::vector<std::size_t> firstPaths;
     for (const NSVGshape* shape = image_->shapes; shape; shape = shape->next) {
-        if (touches(*shape, offset, scale, size))
-            shown.push_back(*shape);
+        const float reach = reachOf(*shape, scale);
+        if (!meets(shape->bounds, offset, scale, reach, size))
+            continue;
+        const std::size_t first = paths.size();
+        for (const NSVGpath* path = shape->paths; path; path = path->next) {
+            if (meets(path->bounds, offset, scale, reach, size))
+                paths.push_back(*path);
+        }
+        if (paths.size() == first)
+            continue;
+        shapes.push_back(*shape);
+        firstPaths.push_back(first);
     }
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i].next = i + 1 < shown.size() ? &shown[i + 1] : nullptr;
-    NSVGimage part{.width = image_->width, .height = image_->height, .shapes = shown.empty() ? nullptr : shown.data()};
+    firstPaths.push_back(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        paths[i].next = i + 1 < paths.size() ? &paths[i + 1] : nullptr;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        shapes[i].paths = &paths[firstPaths[i]];
+        paths[firstPaths[i + 1] - 1].next = nullptr;
+        shapes[i].next = i + 1 < shapes.size() ? &shapes[i + 1] : nullptr;
+    }
+    NSVGimage part{
+        .width = image_->width, .height = image_->height, .shapes = shapes.empty() ? nullptr : shapes.data()};
     nsvgRasterize(rasteriser.rasteriser_, &part, offset.x, offset.y, scale, pixels, width, height, pitch);
     return true;
 }
