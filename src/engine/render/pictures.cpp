@@ -226,8 +226,8 @@ struct RasterPart {
         return surface;
     }
 
-    /// The part drawn as strips of rows, each straight into its rows of the part, on several threads when
-    /// `threaded`; nothing when a strip cannot be drawn.
+    /// The part drawn as strips of rows from the one parse of its job, on several threads when `threaded`; nothing
+    /// when a strip cannot be drawn.
     SDL_Surface* rasterInStrips(bool threaded) const
     {
         const auto tops = stripTops(part.y, part.y + part.w);
@@ -241,28 +241,9 @@ struct RasterPart {
         SDL_Surface* joined = rgbaSurface(part.z, part.w);
         if (!joined)
             return nullptr;
-        std::atomic<bool> complete = true;
-        std::atomic<std::size_t> next = 0;
-        const auto work = [&] {
-            SvgRasteriser rasteriser;
-            for (std::size_t at = next++; at + 1 < tops.size(); at = next++) {
-                auto* rows = static_cast<std::uint8_t*>(joined->pixels) + (tops[at] - part.y) * joined->pitch;
-                const glm::vec2 corner{static_cast<float>(part.x), static_cast<float>(tops[at])};
-                if (!drawing->draw(rasteriser, -corner, 1, part.z, tops[at + 1] - tops[at], rows, joined->pitch))
-                    complete = false;
-            }
-        };
-        {
-            const std::size_t threads =
-                threaded ? std::min<std::size_t>(
-                               {tops.size() - 1, std::max(1u, std::thread::hardware_concurrency()), kMostThreads})
-                         : 1;
-            std::vector<std::jthread> helpers;
-            for (std::size_t i = 1; i < threads; ++i)
-                helpers.emplace_back(work);
-            work();
-        }
-        if (!complete) {
+        const std::size_t threads =
+            threaded ? std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads}) : 1;
+        if (!drawing->drawInStrips(part, tops, threads, static_cast<std::uint8_t*>(joined->pixels), joined->pitch)) {
             SDL_FreeSurface(joined);
             return nullptr;
         }

@@ -4,8 +4,10 @@
 #include <nanosvgrast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zorvak {
@@ -104,6 +106,29 @@ bool SvgDrawing::draw(SvgRasteriser& rasteriser, glm::vec2 offset, float scale, 
         .width = image_->width, .height = image_->height, .shapes = shapes.empty() ? nullptr : shapes.data()};
     nsvgRasterize(rasteriser.rasteriser_, &part, offset.x, offset.y, scale, pixels, width, height, pitch);
     return true;
+}
+
+bool SvgDrawing::drawInStrips(glm::ivec4 part, std::span<const int> tops, std::size_t threads, std::uint8_t* pixels,
+                              int pitch) const
+{
+    std::atomic<bool> complete = true;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        SvgRasteriser rasteriser;
+        for (std::size_t at = next++; at + 1 < tops.size(); at = next++) {
+            std::uint8_t* rows = pixels + static_cast<std::ptrdiff_t>(tops[at] - part.y) * pitch;
+            const glm::vec2 corner{static_cast<float>(part.x), static_cast<float>(tops[at])};
+            if (!draw(rasteriser, -corner, 1, part.z, tops[at + 1] - tops[at], rows, pitch))
+                complete = false;
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < std::min(threads, tops.size() - 1); ++i)
+            helpers.emplace_back(work);
+        work();
+    }
+    return complete;
 }
 
 } // namespace zorvak

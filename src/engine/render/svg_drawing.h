@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
+
+#include <glm/vec4.hpp>
 
 struct NSVGimage;
 struct NSVGrasterizer;
@@ -43,6 +46,12 @@ public:
     /// False when the rasteriser has no memory for it.
     bool draw(SvgRasteriser& rasteriser, glm::vec2 offset, float scale, int width, int height, std::uint8_t* pixels,
               int pitch) const;
+
+    /// Draws the part (left, top, width, height) of the drawing at its own size in strips of rows cut at `tops` (the
+    /// part's top first, its bottom last), each straight into its rows of `pixels` (RGBA, `pitch` bytes apart), on
+    /// up to `threads` threads at once. False when a strip could not be drawn.
+    bool drawInStrips(glm::ivec4 part, std::span<const int> tops, std::size_t threads, std::uint8_t* pixels,
+                      int pitch) const;
 
 private:
     struct Free {
