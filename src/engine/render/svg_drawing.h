@@ -1,14 +1,14 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include <glm/vec4.hpp>
 
 struct NSVGimage;
 struct NSVGrasterizer;
@@ -28,10 +28,9 @@ private:
     NSVGrasterizer* rasteriser_;
 };
 
-/// A drawing parsed into its shapes, in pixels of its own size. Parsing is the larger part of rasterising a drawing,
-/// so a raster drawn in strips or tiles parses once and draws every part from the one parse, on several threads at
-/// once: drawing only reads the shapes. The shapes take several times the drawing's text in memory, so a parse
-/// lives only as long as the raster that needs it.
+/// A drawing parsed into its shapes, in pixels of its own size. A raster drawn in strips or tiles parses its drawing
+/// once and draws every part from the one parse, on several threads at once: drawing only reads the shapes. A parse
+/// holds every point of the drawing, so it lives only as long as the raster that needs it.
 class SvgDrawing {
 public:
     /// The drawing of `svg` (which is not changed: the parser writes into a copy); nothing when it is not a drawing
