@@ -114,10 +114,10 @@ TEST(TileStrips, StripsDrawnFromOneParseMatchTheDrawingRasterisedWhole)
     ASSERT_TRUE(drawing);
     const glm::ivec2 size = glm::ivec2(drawing->size());
     ASSERT_EQ(size, glm::ivec2(1600, 1000));
-    constexpr int kPitch = 1600 * 4;
-    std::vector<std::uint8_t> whole(static_cast<std::size_t>(kPitch) * 1000);
+    constexpr std::size_t kPitch = 6400; // 1600 pixels of 4 bytes
+    std::vector<std::uint8_t> whole(kPitch * 1000);
     SvgRasteriser rasteriser;
-    ASSERT_TRUE(drawing->draw(rasteriser, {0, 0}, 1, size.x, size.y, whole.data(), kPitch));
+    ASSERT_TRUE(drawing->draw(rasteriser, {0, 0}, 1, size.x, size.y, whole.data(), static_cast<int>(kPitch)));
     struct Case {
         const char* what;
         glm::ivec4 part;
@@ -141,17 +141,17 @@ TEST(TileStrips, StripsDrawnFromOneParseMatchTheDrawingRasterisedWhole)
     for (const auto& [what, part, tops, threads] : cases) {
         SCOPED_TRACE(what);
         const int pitch = part.z * 4;
-        std::vector<std::uint8_t> strips(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.w));
+        const auto rowBytes = static_cast<std::size_t>(pitch);
+        std::vector<std::uint8_t> strips(rowBytes * static_cast<std::size_t>(part.w));
         ASSERT_TRUE(drawing->drawInStrips(part, tops, threads, strips.data(), pitch));
         int wrong = 0;
-        for (int y = 0; y < part.w; ++y) {
-            for (int x = 0; x < part.z * 4; ++x) {
-                const int shown = strips[static_cast<std::size_t>(y * pitch + x)];
-                const int expected = whole[static_cast<std::size_t>((part.y + y) * kPitch + part.x * 4 + x)];
-                if (std::abs(shown - expected) > kTolerance * 255 && wrong++ == 0)
-                    ADD_FAILURE() << "first at (" << part.x + x / 4 << ", " << part.y + y << "): " << shown
-                                  << " against " << expected;
-            }
+        for (std::size_t at = 0; at < strips.size(); ++at) {
+            const std::size_t row = at / rowBytes + static_cast<std::size_t>(part.y);
+            const std::size_t column = at % rowBytes + static_cast<std::size_t>(part.x) * 4;
+            const int shown = strips[at];
+            const int expected = whole[row * kPitch + column];
+            if (std::abs(shown - expected) > kTolerance * 255 && wrong++ == 0)
+                ADD_FAILURE() << "first at (" << column / 4 << ", " << row << "): " << shown << " against " << expected;
         }
         EXPECT_EQ(wrong, 0);
     }
