@@ -27,8 +27,9 @@ std::optional<PictureFile> findPictureFile(const std::filesystem::path& root, st
 std::optional<glm::vec2> svgNaturalSize(std::string_view svg);
 
 /// The drawing cut down to the part `area` (left, top, width, height, in units of its own size, y down) shown at
-/// `pixels`: its <svg> element gets a width, height and viewBox of its own, so that a large raster can be drawn in
-/// pieces side by side. Nothing when the text is not an SVG drawing of positive size.
+/// `pixels`: its <svg> element gets a width, height and viewBox of its own, each axis scaled on its own. The whole
+/// drawing so fills a raster whose sides were rounded up apart, and a part of it a raster of its own. Nothing when
+/// the text is not an SVG drawing of positive size.
 std::optional<std::string> svgPart(std::string_view svg, glm::vec4 area, glm::ivec2 pixels);
 
 } // namespace zorvak

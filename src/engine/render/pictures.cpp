@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_source.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/svg_drawing.h"
 #include "platform/crypto.h"
 #include "platform/log.h"
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -163,13 +165,34 @@ std::optional<AtlasSlot> upload(Atlas& atlas, SDL_Surface* surface)
     return slot;
 }
 
-SDL_Surface* rasterSvg(const std::string& svg, int width, int height)
+SDL_Surface* rgbaSurface(int width, int height)
 {
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-    SDL_RWclose(source);
-    return asRgba(surface);
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
 }
+
+/// A drawing fitted onto the whole raster of a job, each axis on its own, so that every part of the raster is that
+/// drawing moved by the part's corner. It is parsed when the first part the disk cache does not hold is drawn, read
+/// by every part and thread of the job, and freed with the job.
+class FittedDrawing {
+public:
+    FittedDrawing(const Picture& picture, glm::ivec2 whole) : picture_(picture), whole_(whole) {}
+
+    const SvgDrawing* get()
+    {
+        std::call_once(parsed_, [this] {
+            const auto fitted = svgPart(picture_.bytes, {0, 0, picture_.natural.x, picture_.natural.y}, whole_);
+            if (fitted)
+                drawing_ = SvgDrawing::parse(*fitted);
+        });
+        return drawing_ ? &*drawing_ : nullptr;
+    }
+
+private:
+    const Picture& picture_;
+    glm::ivec2 whole_;
+    std::once_flag parsed_;
+    std::optional<SvgDrawing> drawing_;
+};
 
 /// A part of a drawing's raster to make: the whole raster's size, and the part of it in pixels (left, top, width,
 /// height). Nothing in it touches the atlas, so parts are made on threads of their own.
@@ -177,67 +200,50 @@ struct RasterPart {
     const Picture* picture = nullptr;
     glm::ivec2 whole{0, 0};
     glm::ivec4 part{0, 0, 0, 0};
+    FittedDrawing* fitted = nullptr; // of `whole`, shared by the parts of one job
 
     bool isWhole() const { return part == glm::ivec4{0, 0, whole.x, whole.y}; }
 
-    /// The drawing cut to `rows` rows of the part from `top` on, at its pixel size.
-    std::optional<std::string> svgOf(int top, int rows) const
+    /// The whole drawing at the largest size within the raster that keeps its proportions, as a picture too small
+    /// for strips is drawn.
+    SDL_Surface* rasterWhole() const
     {
-        const glm::vec2 unitsPerPixel = picture->natural / glm::vec2(whole);
-        return svgPart(picture->bytes,
-                       {static_cast<float>(part.x) * unitsPerPixel.x,
-                        static_cast<float>(part.y + top) * unitsPerPixel.y,
-                        static_cast<float>(part.z) * unitsPerPixel.x, static_cast<float>(rows) * unitsPerPixel.y},
-                       {part.z, rows});
+        const auto drawing = SvgDrawing::parse(picture->bytes);
+        if (!drawing) {
+            SDL_SetError("the drawing cannot be parsed");
+            return nullptr;
+        }
+        const glm::vec2 size = drawing->size();
+        const float scale = std::min(static_cast<float>(part.z) / size.x, static_cast<float>(part.w) / size.y);
+        SDL_Surface* surface =
+            rgbaSurface(static_cast<int>(std::ceil(size.x * scale)), static_cast<int>(std::ceil(size.y * scale)));
+        SvgRasteriser rasteriser;
+        if (surface && !drawing->draw(rasteriser, {0, 0}, scale, surface->w, surface->h,
+                                      static_cast<std::uint8_t*>(surface->pixels), surface->pitch)) {
+            SDL_FreeSurface(surface);
+            return nullptr;
+        }
+        return surface;
     }
 
-    SDL_Surface* rasterOf(int top, int rows) const
-    {
-        if (isWhole() && top == 0 && rows == part.w)
-            return rasterSvg(picture->bytes, part.z, part.w);
-        const auto svg = svgOf(top, rows);
-        return svg ? rasterSvg(*svg, part.z, rows) : nullptr;
-    }
-
-    /// The part drawn as strips of rows put together, on several threads when `threaded`; nothing when a strip
-    /// cannot be drawn.
+    /// The part drawn as strips of rows from the one parse of its job, on several threads when `threaded`; nothing
+    /// when a strip cannot be drawn.
     SDL_Surface* rasterInStrips(bool threaded) const
     {
         const auto tops = stripTops(part.y, part.y + part.w);
-        if (tops.size() <= 2)
-            return rasterOf(0, part.w);
-        SDL_Surface* joined = SDL_CreateRGBSurfaceWithFormat(0, part.z, part.w, 32, SDL_PIXELFORMAT_RGBA32);
+        if (tops.size() <= 2 && isWhole())
+            return rasterWhole();
+        const SvgDrawing* drawing = fitted->get();
+        if (!drawing) {
+            SDL_SetError("the drawing cannot be parsed");
+            return nullptr;
+        }
+        SDL_Surface* joined = rgbaSurface(part.z, part.w);
         if (!joined)
             return nullptr;
-        std::atomic<bool> complete = true;
-        std::atomic<std::size_t> next = 0;
-        const auto work = [&] {
-            for (std::size_t at = next++; at + 1 < tops.size(); at = next++) {
-                const int top = tops[at] - part.y;
-                const int rows = tops[at + 1] - tops[at];
-                SDL_Surface* strip = rasterOf(top, rows);
-                if (strip && strip->w == part.z && strip->h == rows) {
-                    for (int row = 0; row < rows; ++row)
-                        std::memcpy(static_cast<std::uint8_t*>(joined->pixels) + (top + row) * joined->pitch,
-                                    static_cast<const std::uint8_t*>(strip->pixels) + row * strip->pitch,
-                                    static_cast<std::size_t>(part.z) * 4);
-                } else {
-                    complete = false;
-                }
-                SDL_FreeSurface(strip);
-            }
-        };
-        {
-            const std::size_t threads =
-                threaded ? std::min<std::size_t>(
-                               {tops.size() - 1, std::max(1u, std::thread::hardware_concurrency()), kMostThreads})
-                         : 1;
-            std::vector<std::jthread> helpers;
-            for (std::size_t i = 1; i < threads; ++i)
-                helpers.emplace_back(work);
-            work();
-        }
-        if (!complete) {
+        const std::size_t threads =
+            threaded ? std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads}) : 1;
+        if (!drawing->drawInStrips(part, tops, threads, static_cast<std::uint8_t*>(joined->pixels), joined->pitch)) {
             SDL_FreeSurface(joined);
             return nullptr;
         }
@@ -252,14 +258,14 @@ struct RasterPart {
         const std::string key =
             cached ? RasterCache::keyOf(picture->digest, whole.x, whole.y, part.x, part.y, part.z, part.w) : "";
         if (cached) {
-            SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, part.z, part.w, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Surface* kept = rgbaSurface(part.z, part.w);
             if (kept && kept->pitch == part.z * 4 &&
                 cache->read(key, part.z, part.w, static_cast<std::uint32_t*>(kept->pixels)))
                 return kept;
             SDL_FreeSurface(kept);
         }
         const bool inStrips = !isWhole() || part.z * part.w >= kBandedPixels;
-        SDL_Surface* made = inStrips ? rasterInStrips(threaded) : rasterOf(0, part.w);
+        SDL_Surface* made = inStrips ? rasterInStrips(threaded) : rasterWhole();
         if (cached && made)
             cache->write(key, made->w, made->h, static_cast<const std::uint32_t*>(made->pixels), made->pitch);
         return made;
@@ -353,7 +359,8 @@ struct Pictures::Impl {
         if (!picture.file.vector)
             return asRgba(IMG_Load(picture.file.path.string().c_str()));
         const auto size = rasterSize(picture, step);
-        return RasterPart{&picture, size, {0, 0, size.x, size.y}}.make(diskCache(), true);
+        FittedDrawing fitted(picture, size);
+        return RasterPart{&picture, size, {0, 0, size.x, size.y}, &fitted}.make(diskCache(), true);
     }
 
     void cannotDraw(Picture& picture)
@@ -375,9 +382,9 @@ struct Pictures::Impl {
         return &picture.tiles.emplace(tileKey(step, tile), innerSlot(*slot, padded, area)).first->second;
     }
 
-    RasterPart tilePart(const Picture& picture, const TileGrid& grid, glm::ivec2 tile) const
+    RasterPart tilePart(const Picture& picture, const TileGrid& grid, glm::ivec2 tile, FittedDrawing& fitted) const
     {
-        return {&picture, grid.raster, paddedArea(grid.area(tile), grid.raster)};
+        return {&picture, grid.raster, paddedArea(grid.area(tile), grid.raster), &fitted};
     }
 };
 
@@ -509,10 +516,11 @@ void Pictures::prepareTiles(PictureId id, float pixelsPerUnit, std::span<const g
     if (missing.size() < 2)
         return;
     std::vector<SDL_Surface*> made(missing.size(), nullptr);
+    FittedDrawing fitted(*picture, grid->raster);
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t at = next++; at < missing.size(); at = next++)
-            made[at] = impl_->tilePart(*picture, *grid, missing[at]).make(impl_->diskCache(), false);
+            made[at] = impl_->tilePart(*picture, *grid, missing[at], fitted).make(impl_->diskCache(), false);
     };
     {
         const auto threads =
@@ -542,8 +550,9 @@ const AtlasSlot* Pictures::tile(PictureId id, float pixelsPerUnit, glm::ivec2 ti
     const int step = stepFor(pixelsPerUnit);
     if (auto found = picture->tiles.find(tileKey(step, tile)); found != picture->tiles.end())
         return &found->second;
+    FittedDrawing fitted(*picture, grid->raster);
     return impl_->placeTile(*picture, step, tile, *grid,
-                            impl_->tilePart(*picture, *grid, tile).make(impl_->diskCache(), false));
+                            impl_->tilePart(*picture, *grid, tile, fitted).make(impl_->diskCache(), false));
 }
 
 void Pictures::keepRastersIn(const std::filesystem::path& folder)
