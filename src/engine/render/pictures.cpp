@@ -44,7 +44,9 @@ constexpr int kTileSide = 512;
 constexpr int kTilePadding = 1;
 /// The pixels of the drawings rasterised together before any of them goes onto the atlas: 16 MB.
 constexpr long kPreparedPixels = 4L * 1024 * 1024;
-/// Rasters of this many pixels or more are kept on disk; smaller ones are rasterised about as fast as read back.
+/// Whole rasters of this many pixels or more are kept on disk; smaller ones are rasterised about as fast as read back.
+/// Every tile is kept, however small: cutting a tile out of a large drawing parses the whole drawing, so an edge
+/// tile of a few pixels costs about as much as a full one.
 constexpr int kCachedPixels = 128 * 1024;
 
 struct Picture {
@@ -254,7 +256,7 @@ struct RasterPart {
     /// and every tile, is drawn in strips (on several threads when `threaded`).
     SDL_Surface* make(const RasterCache* cache, bool threaded) const
     {
-        const bool cached = cache && part.z * part.w >= kCachedPixels && !picture->digest.empty();
+        const bool cached = cache && (!isWhole() || part.z * part.w >= kCachedPixels) && !picture->digest.empty();
         const std::string key =
             cached ? RasterCache::keyOf(picture->digest, whole.x, whole.y, part.x, part.y, part.z, part.w) : "";
         if (cached) {
