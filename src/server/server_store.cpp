@@ -224,11 +224,16 @@ struct ServerStore::Database {
     std::vector<LadderIndex::Entry> insertedLadders;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
     SharedRandom& shuffles;
+    /// The store's count of commits when this connection's read began, while one is open. A read stays open from one
+    /// answer to the next until a commit makes it stale: beginning and ending one takes the file's locks and checks
+    /// its size and log, which cost as much as fetching the line-up an answer holds.
+    std::optional<std::uint64_t> readingSince;
 
     explicit Database(SharedRandom& source) : shuffles(source) {}
 
     ~Database()
     {
+        endRead();
         for (auto& [sql, statement] : statements)
             sqlite3_finalize(statement);
         sqlite3_close(connection);
@@ -324,10 +329,33 @@ struct ServerStore::Database {
         return insertedId();
     }
 
+    /// Reads from here on see every change of the first `commits` commits: the open read does when it began after
+    /// them, else a new one is begun. It takes its state of the file at its first statement.
+    void read(std::uint64_t commits)
+    {
+        if (readingSince == commits)
+            return;
+        endRead();
+        prepare("BEGIN").run();
+        readingSince = commits;
+    }
+
+    void endRead()
+    {
+        if (!readingSince)
+            return;
+        readingSince.reset();
+        if (sqlite3_get_autocommit(connection))
+            return;
+        if (sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     /// Runs `work` as one transaction: all of it is stored or nothing.
     template <class Work>
     auto transaction(Work&& work)
     {
+        endRead();
         prepare("BEGIN IMMEDIATE").run();
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
@@ -465,10 +493,8 @@ public:
     Lease(ServerStore& store, Database* held) : store_(store), database_(held) {}
     ~Lease()
     {
-        if (!owned_)
-            return;
-        std::lock_guard lock(store_.mutex_);
-        store_.idle_.push_back(std::move(owned_));
+        if (owned_)
+            store_.giveBack(std::move(owned_));
     }
     Lease(Lease&& other) noexcept : store_(other.store_), owned_(std::move(other.owned_)), database_(other.database_) {}
     Lease& operator=(const Lease&) = delete;
@@ -499,11 +525,32 @@ std::unique_ptr<ServerStore::Database> ServerStore::idleDatabase()
     return database;
 }
 
+void ServerStore::giveBack(std::unique_ptr<Database> database)
+{
+    std::lock_guard lock(mutex_);
+    // A stale read would wait here for its next borrower, and until then keep the log from being checkpointed.
+    if (database->readingSince != commits_.load())
+        database->endRead();
+    idle_.push_back(std::move(database));
+}
+
+void ServerStore::endStaleReads()
+{
+    std::lock_guard lock(mutex_);
+    for (const std::unique_ptr<Database>& database : idle_)
+        if (database->readingSince != commits_.load())
+            database->endRead();
+}
+
 ServerStore::Lease ServerStore::borrow()
 {
     if (held_ && &held_->store_ == this)
         return Lease(*this, held_->database_.get());
-    return Lease(*this, idleDatabase());
+    std::unique_ptr<Database> database = idleDatabase();
+    // Loaded after the caller chose from the ladder's index, which learns of a commit only after this count does:
+    // whatever it chose is in the state read.
+    database->read(commits_.load());
+    return Lease(*this, std::move(database));
 }
 
 ServerStore::Snapshot::Snapshot(ServerStore& store) : store_(store)
@@ -512,7 +559,10 @@ ServerStore::Snapshot::Snapshot(ServerStore& store) : store_(store)
     if (held_)
         return;
     database_ = store.idleDatabase();
-    database_->prepare("BEGIN").run();
+    // A new read, which takes its state at its first statement: the records that the caller chooses from the
+    // ladder's index before then are in it.
+    database_->endRead();
+    database_->read(store.commits_.load());
     held_ = this;
 }
 
@@ -521,14 +571,7 @@ ServerStore::Snapshot::~Snapshot()
     if (held_ != this)
         return;
     held_ = nullptr;
-    try {
-        database_->prepare("COMMIT").run();
-    } catch (const std::runtime_error& failure) {
-        logError("server: a read ended badly: {}", failure.what());
-        sqlite3_exec(database_->connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    std::lock_guard lock(store_.mutex_);
-    store_.idle_.push_back(std::move(database_));
+    store_.giveBack(std::move(database_));
 }
 
 void ServerStore::write(const std::function<void(Database&)>& work)
@@ -546,6 +589,7 @@ void ServerStore::write(const std::function<void(Database&)>& work)
         batch.swap(pendingWrites_);
         lock.unlock();
         commit(batch);
+        endStaleReads();
         lock.lock();
         committing_ = false;
         written_.notify_all();
@@ -556,7 +600,7 @@ void ServerStore::write(const std::function<void(Database&)>& work)
 
 void ServerStore::commit(const std::vector<PendingWrite*>& batch)
 {
-    Lease database = borrow();
+    Lease database(*this, idleDatabase());
     std::vector<LadderIndex::Entry>& inserted = database->insertedLadders;
     try {
         database->transaction([&] {
@@ -573,6 +617,8 @@ void ServerStore::commit(const std::vector<PendingWrite*>& batch)
                 database->prepare("RELEASE change").run();
             }
         });
+        // Counted before the index learns of the new records, so that a read which chose one of them is a new one.
+        commits_.fetch_add(1);
         ladders_->add(std::move(inserted));
     } catch (...) {
         for (PendingWrite* change : batch)
