@@ -193,8 +193,7 @@ std::vector<Candidate> readCandidates(Statement& rows)
 {
     std::vector<Candidate> read;
     while (rows.step())
-        read.push_back(
-            {.id = rows.integer(0), .score = rows.integer(1), .userName = rows.text(2), .mapName = rows.text(3)});
+        read.push_back({.id = rows.integer(0), .score = rows.integer(1)});
     return read;
 }
 
@@ -703,9 +702,9 @@ std::vector<Candidate> ServerStore::nearClimbs(int score, int floors, int count,
         rows.bind(1, score).bind(2, tieBreak).bind(3, count).bind(4, floors);
         return readCandidates(rows);
     };
-    return nearest(query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND floors >= ?4 AND "
+    return nearest(query("SELECT id, score FROM climb WHERE playable = 1 AND floors >= ?4 AND "
                          "(score, shuffle) >= (?1, ?2) ORDER BY score, shuffle LIMIT ?3"),
-                   query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND floors >= ?4 AND "
+                   query("SELECT id, score FROM climb WHERE playable = 1 AND floors >= ?4 AND "
                          "(score, shuffle) < (?1, ?2) ORDER BY score DESC, shuffle DESC LIMIT ?3"),
                    score, count);
 }
@@ -765,12 +764,11 @@ std::optional<ClimbRecord> ServerStore::nearestMaster(int score)
             rows.bind(1, score);
             return readCandidates(rows);
         };
-        candidates =
-            nearest(query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND is_master = 1 AND "
-                          "score >= ?1 ORDER BY score LIMIT 1"),
-                    query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND is_master = 1 AND "
-                          "score < ?1 ORDER BY score DESC LIMIT 1"),
-                    score, 1);
+        candidates = nearest(query("SELECT id, score FROM climb WHERE playable = 1 AND is_master = 1 AND "
+                                   "score >= ?1 ORDER BY score LIMIT 1"),
+                             query("SELECT id, score FROM climb WHERE playable = 1 AND is_master = 1 AND "
+                                   "score < ?1 ORDER BY score DESC LIMIT 1"),
+                             score, 1);
     }
     if (candidates.empty())
         return std::nullopt;

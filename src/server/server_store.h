@@ -82,12 +82,14 @@ struct ClimbUpload {
     bool playable = false;
 };
 
-/// A stored record as matchmaking first sees it: enough to choose by score and name.
+/// A stored record as matchmaking first sees it: enough to choose by score and name. A ladder record's names are
+/// views into the store's index of the ladder, which changes and drops none of its records while the store lasts, so
+/// that choosing copies no text; a climb's are empty.
 struct Candidate {
     int id = 0;
     int score = 0;
-    std::string userName;
-    std::string mapName;
+    std::string_view userName;
+    std::string_view mapName;
 };
 
 /// How often a stored line-up beat the players it was served to, and lost to them.
