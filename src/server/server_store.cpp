@@ -225,7 +225,7 @@ struct ServerStore::Database {
     SharedRandom& shuffles;
     /// The store's count of commits when this connection's read began, while one is open. A read stays open from one
     /// answer to the next until a commit makes it stale: beginning and ending one takes the file's locks and checks
-    /// its size and log, which cost as much as fetching the line-up an answer holds.
+    /// its size and log, a third of what fetching the line-up of a matchmaking answer costs.
     std::optional<std::uint64_t> readingSince;
 
     explicit Database(SharedRandom& source) : shuffles(source) {}
