@@ -26,6 +26,10 @@ namespace {
 // chooses by in its indexes.
 constexpr int schemaVersion = 2;
 constexpr int busyMilliseconds = 5000;
+// How long after a commit the connections still end their reads after each answer. A read kept open between answers
+// keeps the log from being begun again from its start at the next commit, so while players upload the log would grow
+// by all they send (a gigabyte in 15 s of the mixed-load bench); reads are kept only once uploads pause.
+constexpr std::chrono::milliseconds uploadPause{1000};
 constexpr sqlite3_int64 largestId = std::numeric_limits<std::int32_t>::max();
 constexpr sqlite3_int64 keptLogs = 100000;
 
@@ -528,17 +532,18 @@ void ServerStore::giveBack(std::unique_ptr<Database> database)
 {
     std::lock_guard lock(mutex_);
     // A stale read would wait here for its next borrower, and until then keep the log from being checkpointed.
-    if (database->readingSince != commits_.load())
+    const auto sinceCommit =
+        std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(lastCommit_.load());
+    if (database->readingSince != commits_.load() || sinceCommit < uploadPause)
         database->endRead();
     idle_.push_back(std::move(database));
 }
 
-void ServerStore::endStaleReads()
+void ServerStore::endIdleReads()
 {
     std::lock_guard lock(mutex_);
     for (const std::unique_ptr<Database>& database : idle_)
-        if (database->readingSince != commits_.load())
-            database->endRead();
+        database->endRead();
 }
 
 ServerStore::Lease ServerStore::borrow()
@@ -587,8 +592,10 @@ void ServerStore::write(const std::function<void(Database&)>& work)
         std::vector<PendingWrite*> batch;
         batch.swap(pendingWrites_);
         lock.unlock();
+        // The first commit after a pause finds the idle connections reading.
+        endIdleReads();
         commit(batch);
-        endStaleReads();
+        endIdleReads();
         lock.lock();
         committing_ = false;
         written_.notify_all();
@@ -618,6 +625,7 @@ void ServerStore::commit(const std::vector<PendingWrite*>& batch)
         });
         // Counted before the index learns of the new records, so that a read which chose one of them is a new one.
         commits_.fetch_add(1);
+        lastCommit_.store(std::chrono::steady_clock::now().time_since_epoch().count());
         ladders_->add(std::move(inserted));
     } catch (...) {
         for (PendingWrite* change : batch)

@@ -169,8 +169,8 @@ private:
     Lease borrow();
     std::unique_ptr<Database> idleDatabase();
     void giveBack(std::unique_ptr<Database> database);
-    /// Ends the reads of the idle connections that a commit made stale.
-    void endStaleReads();
+    /// Ends the reads of the idle connections.
+    void endIdleReads();
 
     /// One change waiting for the commit that stores it.
     struct PendingWrite {
@@ -193,6 +193,8 @@ private:
     std::mutex mutex_;
     std::vector<std::unique_ptr<Database>> idle_;
     std::atomic<std::uint64_t> commits_{0};
+    /// When the latest commit was made, on the steady clock.
+    std::atomic<std::int64_t> lastCommit_{0};
     // One thread at a time commits; changes that come in meanwhile wait for the next commit, together.
     std::mutex writeMutex_;
     std::condition_variable written_;
