@@ -25,6 +25,8 @@ std::pair<std::vector<Candidate>, std::vector<Candidate>> LadderIndex::around(in
 {
     const Entry from{.score = score, .shuffle = tieBreak, .id = std::numeric_limits<int>::min()};
     std::pair<std::vector<Candidate>, std::vector<Candidate>> found;
+    found.first.reserve(static_cast<std::size_t>(count));
+    found.second.reserve(static_cast<std::size_t>(count));
     std::shared_lock lock(mutex_);
     const auto start = entries_.lower_bound(from);
     for (auto above = start; above != entries_.end() && static_cast<int>(found.first.size()) < count; ++above)

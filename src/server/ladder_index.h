@@ -2,7 +2,8 @@
 
 // Matchmaking's first look at the ladder: every playable record's score, turn order, name and map in memory, in the
 // order of the file's own index, so that choosing an opponent reads nothing from the file and only the chosen
-// line-up is fetched. The store fills it when it opens and adds each upload once its commit is on the disk.
+// line-up is fetched. The store fills it when it opens and adds each upload once its commit is on the disk; records
+// are never changed or dropped, so the names of the candidates it gives stay valid while it lasts.
 
 #include "server/server_store.h"
 

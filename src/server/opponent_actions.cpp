@@ -124,16 +124,16 @@ public:
     }
 
 private:
-    bool isFreshName(const std::string& name) const
+    bool isFreshName(std::string_view name) const
     {
         return name.find(byeName) == std::string::npos && !shortNames_.contains(utf16Prefix(name, shortNameUnits));
     }
 
-    void take(int id, const std::string& name)
+    void take(int id, std::string_view name)
     {
         ids_.insert(id);
         shortNames_.insert(utf16Prefix(name, shortNameUnits));
-        field_.emplace_back(id, name);
+        field_.emplace_back(id, std::string(name));
     }
 
     ServerStore& store_;

@@ -26,6 +26,10 @@ namespace {
 // chooses by in its indexes.
 constexpr int schemaVersion = 2;
 constexpr int busyMilliseconds = 5000;
+// How long after a commit the connections still end their reads after each answer. A read kept open between answers
+// keeps the log from being begun again from its start at the next commit, so while players upload the log would grow
+// by all they send (a gigabyte in 15 s of the mixed-load bench); reads are kept only once uploads pause.
+constexpr std::chrono::milliseconds uploadPause{1000};
 constexpr sqlite3_int64 largestId = std::numeric_limits<std::int32_t>::max();
 constexpr sqlite3_int64 keptLogs = 100000;
 
@@ -193,8 +197,7 @@ std::vector<Candidate> readCandidates(Statement& rows)
 {
     std::vector<Candidate> read;
     while (rows.step())
-        read.push_back(
-            {.id = rows.integer(0), .score = rows.integer(1), .userName = rows.text(2), .mapName = rows.text(3)});
+        read.push_back({.id = rows.integer(0), .score = rows.integer(1)});
     return read;
 }
 
@@ -224,11 +227,16 @@ struct ServerStore::Database {
     std::vector<LadderIndex::Entry> insertedLadders;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
     SharedRandom& shuffles;
+    /// The store's count of commits when this connection's read began, while one is open. A read stays open from one
+    /// answer to the next until a commit makes it stale: beginning and ending one takes the file's locks and checks
+    /// its size and log, a third of what fetching the line-up of a matchmaking answer costs.
+    std::optional<std::uint64_t> readingSince;
 
     explicit Database(SharedRandom& source) : shuffles(source) {}
 
     ~Database()
     {
+        endRead();
         for (auto& [sql, statement] : statements)
             sqlite3_finalize(statement);
         sqlite3_close(connection);
@@ -324,10 +332,33 @@ struct ServerStore::Database {
         return insertedId();
     }
 
+    /// Reads from here on see every change of the first `commits` commits: the open read does when it began after
+    /// them, else a new one is begun. It takes its state of the file at its first statement.
+    void read(std::uint64_t commits)
+    {
+        if (readingSince == commits)
+            return;
+        endRead();
+        prepare("BEGIN").run();
+        readingSince = commits;
+    }
+
+    void endRead()
+    {
+        if (!readingSince)
+            return;
+        readingSince.reset();
+        if (sqlite3_get_autocommit(connection))
+            return;
+        if (sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     /// Runs `work` as one transaction: all of it is stored or nothing.
     template <class Work>
     auto transaction(Work&& work)
     {
+        endRead();
         prepare("BEGIN IMMEDIATE").run();
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
@@ -465,10 +496,8 @@ public:
     Lease(ServerStore& store, Database* held) : store_(store), database_(held) {}
     ~Lease()
     {
-        if (!owned_)
-            return;
-        std::lock_guard lock(store_.mutex_);
-        store_.idle_.push_back(std::move(owned_));
+        if (owned_)
+            store_.giveBack(std::move(owned_));
     }
     Lease(Lease&& other) noexcept : store_(other.store_), owned_(std::move(other.owned_)), database_(other.database_) {}
     Lease& operator=(const Lease&) = delete;
@@ -499,11 +528,33 @@ std::unique_ptr<ServerStore::Database> ServerStore::idleDatabase()
     return database;
 }
 
+void ServerStore::giveBack(std::unique_ptr<Database> database)
+{
+    std::lock_guard lock(mutex_);
+    // A stale read would wait here for its next borrower, and until then keep the log from being checkpointed.
+    const auto sinceCommit =
+        std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(lastCommit_.load());
+    if (database->readingSince != commits_.load() || sinceCommit < uploadPause)
+        database->endRead();
+    idle_.push_back(std::move(database));
+}
+
+void ServerStore::endIdleReads()
+{
+    std::lock_guard lock(mutex_);
+    for (const std::unique_ptr<Database>& database : idle_)
+        database->endRead();
+}
+
 ServerStore::Lease ServerStore::borrow()
 {
     if (held_ && &held_->store_ == this)
         return Lease(*this, held_->database_.get());
-    return Lease(*this, idleDatabase());
+    std::unique_ptr<Database> database = idleDatabase();
+    // Loaded after the caller chose from the ladder's index, which learns of a commit only after this count does:
+    // whatever it chose is in the state read.
+    database->read(commits_.load());
+    return Lease(*this, std::move(database));
 }
 
 ServerStore::Snapshot::Snapshot(ServerStore& store) : store_(store)
@@ -512,7 +563,10 @@ ServerStore::Snapshot::Snapshot(ServerStore& store) : store_(store)
     if (held_)
         return;
     database_ = store.idleDatabase();
-    database_->prepare("BEGIN").run();
+    // A new read, which takes its state at its first statement: the records that the caller chooses from the
+    // ladder's index before then are in it.
+    database_->endRead();
+    database_->read(store.commits_.load());
     held_ = this;
 }
 
@@ -521,14 +575,7 @@ ServerStore::Snapshot::~Snapshot()
     if (held_ != this)
         return;
     held_ = nullptr;
-    try {
-        database_->prepare("COMMIT").run();
-    } catch (const std::runtime_error& failure) {
-        logError("server: a read ended badly: {}", failure.what());
-        sqlite3_exec(database_->connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    std::lock_guard lock(store_.mutex_);
-    store_.idle_.push_back(std::move(database_));
+    store_.giveBack(std::move(database_));
 }
 
 void ServerStore::write(const std::function<void(Database&)>& work)
@@ -545,7 +592,10 @@ void ServerStore::write(const std::function<void(Database&)>& work)
         std::vector<PendingWrite*> batch;
         batch.swap(pendingWrites_);
         lock.unlock();
+        // The first commit after a pause finds the idle connections reading.
+        endIdleReads();
         commit(batch);
+        endIdleReads();
         lock.lock();
         committing_ = false;
         written_.notify_all();
@@ -556,7 +606,7 @@ void ServerStore::write(const std::function<void(Database&)>& work)
 
 void ServerStore::commit(const std::vector<PendingWrite*>& batch)
 {
-    Lease database = borrow();
+    Lease database(*this, idleDatabase());
     std::vector<LadderIndex::Entry>& inserted = database->insertedLadders;
     try {
         database->transaction([&] {
@@ -573,6 +623,9 @@ void ServerStore::commit(const std::vector<PendingWrite*>& batch)
                 database->prepare("RELEASE change").run();
             }
         });
+        // Counted before the index learns of the new records, so that a read which chose one of them is a new one.
+        commits_.fetch_add(1);
+        lastCommit_.store(std::chrono::steady_clock::now().time_since_epoch().count());
         ladders_->add(std::move(inserted));
     } catch (...) {
         for (PendingWrite* change : batch)
@@ -657,9 +710,9 @@ std::vector<Candidate> ServerStore::nearClimbs(int score, int floors, int count,
         rows.bind(1, score).bind(2, tieBreak).bind(3, count).bind(4, floors);
         return readCandidates(rows);
     };
-    return nearest(query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND floors >= ?4 AND "
+    return nearest(query("SELECT id, score FROM climb WHERE playable = 1 AND floors >= ?4 AND "
                          "(score, shuffle) >= (?1, ?2) ORDER BY score, shuffle LIMIT ?3"),
-                   query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND floors >= ?4 AND "
+                   query("SELECT id, score FROM climb WHERE playable = 1 AND floors >= ?4 AND "
                          "(score, shuffle) < (?1, ?2) ORDER BY score DESC, shuffle DESC LIMIT ?3"),
                    score, count);
 }
@@ -719,12 +772,11 @@ std::optional<ClimbRecord> ServerStore::nearestMaster(int score)
             rows.bind(1, score);
             return readCandidates(rows);
         };
-        candidates =
-            nearest(query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND is_master = 1 AND "
-                          "score >= ?1 ORDER BY score LIMIT 1"),
-                    query("SELECT id, score, user_name, '' FROM climb WHERE playable = 1 AND is_master = 1 AND "
-                          "score < ?1 ORDER BY score DESC LIMIT 1"),
-                    score, 1);
+        candidates = nearest(query("SELECT id, score FROM climb WHERE playable = 1 AND is_master = 1 AND "
+                                   "score >= ?1 ORDER BY score LIMIT 1"),
+                             query("SELECT id, score FROM climb WHERE playable = 1 AND is_master = 1 AND "
+                                   "score < ?1 ORDER BY score DESC LIMIT 1"),
+                             score, 1);
     }
     if (candidates.empty())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "server/shared_random.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -24,7 +25,8 @@ class LadderIndex;
 /// that answers embed, since every matchmaking answer holds one. Every change is committed before the call returns,
 /// so what was acknowledged survives a crash of the process; changes that several threads ask for at once share one
 /// commit, and reads never wait for them. One store serves a file: matchmaking chooses from the ladder's scores in
-/// memory, which the uploads of another process do not reach.
+/// memory, and reads keep their state of the file from one of the store's commits to the next; the uploads of
+/// another process reach neither.
 /// Safe to use from several threads.
 
 struct LadderRecord {
@@ -80,12 +82,14 @@ struct ClimbUpload {
     bool playable = false;
 };
 
-/// A stored record as matchmaking first sees it: enough to choose by score and name.
+/// A stored record as matchmaking first sees it: enough to choose by score and name. A ladder record's names are
+/// views into the store's index of the ladder, which changes and drops none of its records while the store lasts, so
+/// that choosing copies no text; a climb's are empty.
 struct Candidate {
     int id = 0;
     int score = 0;
-    std::string userName;
-    std::string mapName;
+    std::string_view userName;
+    std::string_view mapName;
 };
 
 /// How often a stored line-up beat the players it was served to, and lost to them.
@@ -105,8 +109,9 @@ class ServerStore {
     struct Database;
 
 public:
-    /// Reads from one state of the file on one connection while it lasts: the store's reads on the same thread take
-    /// the file's locks once for all of them instead of once each. Nothing is written while a thread holds one.
+    /// Reads from one state of the file on one connection while it lasts, taken at its first read, so that the
+    /// records that the caller chose from the ladder's index before then are all in it. Nothing is written while a
+    /// thread holds one.
     class Snapshot {
     public:
         explicit Snapshot(ServerStore& store);
@@ -160,8 +165,12 @@ public:
 
 private:
     class Lease;
+    /// A connection for reading: the calling thread's snapshot's, or one whose read holds every commit made so far.
     Lease borrow();
     std::unique_ptr<Database> idleDatabase();
+    void giveBack(std::unique_ptr<Database> database);
+    /// Ends the reads of the idle connections.
+    void endIdleReads();
 
     /// One change waiting for the commit that stores it.
     struct PendingWrite {
@@ -183,6 +192,9 @@ private:
     std::unique_ptr<LadderIndex> ladders_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Database>> idle_;
+    std::atomic<std::uint64_t> commits_{0};
+    /// When the latest commit was made, on the steady clock.
+    std::atomic<std::int64_t> lastCommit_{0};
     // One thread at a time commits; changes that come in meanwhile wait for the next commit, together.
     std::mutex writeMutex_;
     std::condition_variable written_;
