@@ -119,9 +119,9 @@ struct Atlas::Impl {
     int pageSize = 0;
     int pageBudget = 0;
     std::vector<Page> pages;
-    /// The textures of the shared pages dropped at the last trim, taken again by the pages the next frame needs:
-    /// making and zeroing a fresh page costs the software GL 15 to 35 ms. What that frame leaves goes at the next
-    /// trim, so no more textures are alive than before the drop.
+    /// The textures of the shared pages dropped at the last trim, taken again by the pages the next frame needs: a
+    /// fresh page cost the software GL 15 to 35 ms, most of it faulting in its memory. What that frame leaves goes
+    /// at the next trim, so no more textures are alive than before the drop.
     std::vector<SDL_Texture*> spares;
     /// Enough clear texels for any strip of a ring.
     std::vector<std::uint32_t> zeros;
