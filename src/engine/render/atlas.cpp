@@ -13,7 +13,6 @@ namespace {
 
 /// Clear texels between images, so that filtering at an image's edge never picks up its neighbour.
 constexpr int kGutter = 1;
-constexpr int kClearRows = 128;
 /// The white block at the top-left corner of every shared page. Filtering at its middle reads only white texels,
 /// and a position that close to the page's corner keeps SDL's software rasteriser's texel products small.
 constexpr int kWhiteSide = 4;
@@ -93,41 +92,84 @@ struct Page {
     }
 };
 
-} // namespace
-
-/// A fresh texture holds whatever the driver left there; a page starts clear, a band of rows at a time so as not to
-/// need a page of zeros in memory.
-void clearTexture(SDL_Texture* texture, int width, int height)
+/// Clears the ring of texels around `spot` that filtering at its edges reads, as far as the page reaches. A page is
+/// never cleared whole: a reused page still holds the images it had before its drop, and a fresh texture whatever
+/// the driver left there, but only the rings of the images on it are ever read. Every texel of a ring lies in a
+/// gutter or in room no image takes, so clearing it never touches another image.
+void clearRing(SDL_Texture* texture, const SDL_Rect& spot, int pageSize, const std::vector<std::uint32_t>& zeros)
 {
-    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * kClearRows);
-    for (int top = 0; top < height; top += kClearRows) {
-        const SDL_Rect rows{0, top, width, std::min(kClearRows, height - top)};
-        SDL_UpdateTexture(texture, &rows, clear.data(), width * 4);
-    }
+    const int left = std::max(spot.x - kGutter, 0);
+    const int right = std::min(spot.x + spot.w + kGutter, pageSize);
+    const int top = std::max(spot.y - kGutter, 0);
+    const int bottom = std::min(spot.y + spot.h + kGutter, pageSize);
+    const auto update = [&](SDL_Rect strip) {
+        if (strip.w > 0 && strip.h > 0)
+            SDL_UpdateTexture(texture, &strip, zeros.data(), strip.w * 4);
+    };
+    update({left, top, right - left, spot.y - top});
+    update({left, spot.y + spot.h, right - left, bottom - spot.y - spot.h});
+    update({left, spot.y, spot.x - left, spot.h});
+    update({spot.x + spot.w, spot.y, right - spot.x - spot.w, spot.h});
 }
+
+} // namespace
 
 struct Atlas::Impl {
     SDL_Renderer* renderer = nullptr;
     int pageSize = 0;
     int pageBudget = 0;
     std::vector<Page> pages;
+    /// The textures of the shared pages dropped at the last trim, taken again by the pages the next frame needs: a
+    /// fresh page cost the software GL 15 to 35 ms, most of it faulting in its memory. What that frame leaves goes
+    /// at the next trim, so no more textures are alive than before the drop.
+    std::vector<SDL_Texture*> spares;
+    /// Enough clear texels for any strip of a ring.
+    std::vector<std::uint32_t> zeros;
     std::uint32_t generation = 1;
     std::uint64_t additions = 0;
     int framesSinceDrop = 0;
     /// What the one frame after a drop filled, when more than the budget: the screen needs that many.
     int screenPages = 0;
 
-    ~Impl() { clear(); }
+    ~Impl()
+    {
+        dropPages();
+        dropSpares();
+    }
 
-    void clear()
+    void dropPages()
     {
         for (auto& page : pages)
             SDL_DestroyTexture(page.texture);
         pages.clear();
     }
 
-    Page* newPage(int width, int height, bool own)
+    void dropSpares()
     {
+        for (auto* texture : spares)
+            SDL_DestroyTexture(texture);
+        spares.clear();
+    }
+
+    /// Drops every page, keeping the shared pages' textures as spares.
+    void sparePages()
+    {
+        for (auto& page : pages) {
+            if (page.own)
+                SDL_DestroyTexture(page.texture);
+            else
+                spares.push_back(page.texture);
+        }
+        pages.clear();
+    }
+
+    SDL_Texture* makeTexture(int width, int height, bool own)
+    {
+        if (!own && !spares.empty()) {
+            SDL_Texture* texture = spares.back();
+            spares.pop_back();
+            return texture;
+        }
         SDL_Texture* texture =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!texture) {
@@ -136,8 +178,14 @@ struct Atlas::Impl {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        if (!own)
-            clearTexture(texture, width, height);
+        return texture;
+    }
+
+    Page* newPage(int width, int height, bool own)
+    {
+        SDL_Texture* texture = makeTexture(width, height, own);
+        if (!texture)
+            return nullptr;
         pages.push_back({texture, std::max(width, height), {}, own});
         Page& page = pages.back();
         if (!own)
@@ -145,13 +193,21 @@ struct Atlas::Impl {
         return &page;
     }
 
-    static void addWhiteBlock(Page& page)
+    /// Puts an image's pixels on its spot, its ring cleared on a shared page.
+    void upload(const Page& page, const SDL_Rect& spot, const std::uint32_t* pixels)
+    {
+        SDL_UpdateTexture(page.texture, &spot, pixels, spot.w * 4);
+        if (!page.own)
+            clearRing(page.texture, spot, page.size, zeros);
+    }
+
+    void addWhiteBlock(Page& page)
     {
         const auto spot = page.place(kWhiteSide, kWhiteSide);
         if (!spot)
             return;
         const std::vector<std::uint32_t> white(kWhiteSide * kWhiteSide, 0xFFFFFFFFu);
-        SDL_UpdateTexture(page.texture, &*spot, white.data(), kWhiteSide * 4);
+        upload(page, *spot, white.data());
         const float middle = static_cast<float>(kWhiteSide) / 2;
         page.whiteUv = glm::vec2{static_cast<float>(spot->x) + middle, static_cast<float>(spot->y) + middle} /
                        static_cast<float>(page.size);
@@ -163,6 +219,7 @@ Atlas::Atlas(SDL_Renderer* renderer, int pageSize, int pageBudget) : impl_(std::
     impl_->renderer = renderer;
     impl_->pageSize = pageSize;
     impl_->pageBudget = pageBudget;
+    impl_->zeros.resize(static_cast<std::size_t>(pageSize + 2 * kGutter) * kGutter);
 }
 
 Atlas::~Atlas() = default;
@@ -190,7 +247,7 @@ std::optional<AtlasSlot> Atlas::add(int width, int height, const std::uint32_t* 
     }
     if (!page || !spot)
         return std::nullopt;
-    SDL_UpdateTexture(page->texture, &*spot, pixels, width * 4);
+    impl_->upload(*page, *spot, pixels);
     ++impl_->additions;
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(page->texture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -232,6 +289,7 @@ int Atlas::pageBudgetFor(glm::ivec2 windowPixels, int pageSize)
 void Atlas::trim()
 {
     auto& impl = *impl_;
+    impl.dropSpares();
     const int pages = static_cast<int>(impl.pages.size());
     // A frame's new pictures go onto pages before the next trim can drop anything, so a frame starts with room for
     // them within the budget: a scene's first frame at 1920 x 1080 often adds two pages.
@@ -243,7 +301,7 @@ void Atlas::trim()
     if (pages <= std::max(kept, impl.screenPages))
         return;
     logInfo("Atlas passed its budget of {} pages; drawing its images again", impl.pageBudget);
-    impl.clear();
+    impl.sparePages();
     impl.framesSinceDrop = 0;
     impl.screenPages = 0;
     ++impl.generation;
@@ -257,6 +315,11 @@ void Atlas::setPageBudget(int pages)
 int Atlas::pageCount() const
 {
     return static_cast<int>(impl_->pages.size());
+}
+
+int Atlas::textureCount() const
+{
+    return static_cast<int>(impl_->pages.size() + impl_->spares.size());
 }
 
 } // namespace zorvak

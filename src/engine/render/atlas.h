@@ -24,7 +24,8 @@ struct AtlasSlot {
 /// draws in a few batches. Images go onto shelves of the first page with room; one larger than a page gets a texture
 /// of its own. Every shared page begins with a small white block, from which plain colours are drawn in the same
 /// batch as the page's pictures. When the pages leave less than two of the budget free, everything is dropped at the
-/// start of the next frame and drawn again as needed: the generation tells callers that their slots are gone. The
+/// start of the next frame and drawn again as needed: the generation tells callers that their slots are gone (the
+/// dropped pages' textures are taken again by the next frame's new pages, so a slot's texture may reappear). The
 /// budget follows the window's size, since what one screen shows grows with its pixels; a screen that alone fills more
 /// than is kept keeps its pages rather than drawing everything again every frame.
 class Atlas {
@@ -63,6 +64,8 @@ public:
     void setPageBudget(int pages);
 
     int pageCount() const;
+    /// The textures alive: the pages', and those of the pages dropped at the last trim kept for the next frame's.
+    int textureCount() const;
 
 private:
     struct Impl;
