@@ -122,28 +122,20 @@ TEST(TileStrips, StripsDrawnFromOneParseMatchTheDrawingRasterisedWhole)
         const char* what;
         glm::ivec4 part;
         std::vector<int> tops;
-        std::size_t threads;
     };
     const Case cases[] = {
-        {.what = "the whole raster, on threads",
-         .part = {0, 0, 1600, 1000},
-         .tops = {0, 128, 256, 384, 512, 640, 768, 896, 1000},
-         .threads = 8},
-        {.what = "a tile with its padding",
-         .part = {511, 511, 514, 489},
-         .tops = {511, 640, 768, 896, 1000},
-         .threads = 1},
-        {.what = "a padded tile's last row alone",
-         .part = {1023, 0, 514, 513},
-         .tops = {0, 128, 256, 384, 512, 513},
-         .threads = 2},
+        {.what = "the whole raster", .part = {0, 0, 1600, 1000}, .tops = {0, 128, 256, 384, 512, 640, 768, 896, 1000}},
+        {.what = "a tile with its padding", .part = {511, 511, 514, 489}, .tops = {511, 640, 768, 896, 1000}},
+        {.what = "a padded tile's last row alone", .part = {1023, 0, 514, 513}, .tops = {0, 128, 256, 384, 512, 513}},
     };
-    for (const auto& [what, part, tops, threads] : cases) {
+    for (const auto& [what, part, tops] : cases) {
         SCOPED_TRACE(what);
         const int pitch = part.z * 4;
         const auto rowBytes = static_cast<std::size_t>(pitch);
         std::vector<std::uint8_t> strips(rowBytes * static_cast<std::size_t>(part.w));
-        ASSERT_TRUE(drawing->drawInStrips(part, tops, threads, strips.data(), pitch));
+        // From the bottom strip up, as threads sharing the strips may end them: each strip fills only its own rows.
+        for (std::size_t at = tops.size() - 1; at-- > 0;)
+            ASSERT_TRUE(drawing->drawStrip(rasteriser, part, tops[at], tops[at + 1], strips.data(), pitch));
         int wrong = 0;
         for (std::size_t at = 0; at < strips.size(); ++at) {
             const std::size_t row = at / rowBytes + static_cast<std::size_t>(part.y);
