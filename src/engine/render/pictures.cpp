@@ -533,8 +533,14 @@ struct Pictures::Impl {
             prepared.items += static_cast<int>(items.size());
             prepared.threads = std::max(prepared.threads, threads);
         }
+        // The tallest first: the atlas opens a shelf of an image's height, which the shorter ones after it share.
+        std::vector<RasterJob*> placing;
         for (auto& job : jobs)
-            place(job);
+            placing.push_back(&job);
+        std::stable_sort(placing.begin(), placing.end(),
+                         [](const RasterJob* a, const RasterJob* b) { return a->part.part.w > b->part.part.w; });
+        for (RasterJob* job : placing)
+            place(*job);
     }
 
     /// Puts a made raster on the atlas; a raster that could not be made counts its picture as broken.
