@@ -103,8 +103,9 @@ stroke-width="7"/><path d="M0 500 L700 0" stroke="#4A3426" stroke-width="5"/></s
 TEST_F(SharedStrips, AFramesNewRastersDrawnTogetherMatchThemDrawnOneByOne)
 {
     const FrameImage together = drawFrame();
-    // Four tiles of the busy drawing of 5, 5, 4 and 4 strips (a tile's last row of padding stays with the strip
-    // above it), two of the slanted one of 5 each, the large picture's 4 strips and the small picture whole.
+    // Four tiles of the busy drawing of 5, 5, 4 and 4 strips (the upper ones end on their row of padding, a strip
+    // of its own; the lower ones begin on theirs, which goes with the strip under it), two of the slanted one of 5
+    // each, the large picture's 4 strips and the small picture whole.
     const PreparedWork work = renderer->pictures().lastPrepared();
     EXPECT_EQ(work.rasters, 8);
     EXPECT_EQ(work.items, 33);
