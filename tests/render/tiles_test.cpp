@@ -1,8 +1,7 @@
+#include "busy_drawing.h"
 #include "offscreen_fixture.h"
 
 #include "engine/render/svg_drawing.h"
-
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,33 +13,7 @@ namespace {
 /// How far a shown pixel may be from its raster's texel in each channel: the atlas's filtering and rounding.
 constexpr float kTolerance = 0.02f;
 
-/// A drawing of 1600 × 1000 units full of thin bars, stroked zigzags and small rings in several colours, at
-/// fractions of a pixel: any shift, seam or blur between its tiles or strips, or a path left out of one, shows in their
-/// anti-aliased edges. Its long edges run along the axes, where the rasteriser's stepping down the rows cannot
-/// drift, and its coordinates keep off the rows the rasteriser samples, where the rounding of a strip's offset would
-/// decide, so that it comes out the same however its rows are cut.
-std::string busyDrawing()
-{
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="1000" viewBox="0 0 160 100">)";
-    svg += R"(<rect width="160" height="100" fill="#8DA571"/>)";
-    const char* colours[] = {"#2A1E2E", "#F5B83D", "#4C9BE8", "#E05A4E", "#F6E7C8"};
-    for (int i = 0; i < 60; ++i) {
-        const auto at = static_cast<float>(i);
-        const float y = std::fmod(at * 23.137f, 100.0f) + 0.0071f;
-        svg += fmt::format(R"(<rect x="{}" y="-5" width="0.3717" height="110" fill="{}"/>)", at * 2.6317f + 0.1713f,
-                           colours[i % 5]);
-        svg += fmt::format(R"(<rect x="-5" y="{}" width="170" height="0.2913" fill="{}"/>)", y, colours[(i + 1) % 5]);
-        // Mitred corners half a stroke beyond the path, a little above or below the rows where strips meet.
-        svg += fmt::format(
-            R"(<path d="M{} {} h2.113 v-1.317 h2.113 v1.317" stroke="{}" stroke-width="0.8311" fill="none"/>)",
-            std::fmod(at * 37.7f, 160.0f), 12.8f * static_cast<float>(i % 8) + 0.3533f * static_cast<float>(i % 3 - 1),
-            colours[(i + 3) % 5]);
-        svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="none" stroke="{}" stroke-width="0.2913"/>)",
-                           std::fmod(at * 37.7f, 160.0f), y, 0.4123f + 0.1f * static_cast<float>(i % 4),
-                           colours[(i + 2) % 5]);
-    }
-    return svg + "</svg>";
-}
+using testing::busyDrawing;
 
 class Tiles : public testing::OffscreenTest {
 protected:
@@ -122,28 +95,20 @@ TEST(TileStrips, StripsDrawnFromOneParseMatchTheDrawingRasterisedWhole)
         const char* what;
         glm::ivec4 part;
         std::vector<int> tops;
-        std::size_t threads;
     };
     const Case cases[] = {
-        {.what = "the whole raster, on threads",
-         .part = {0, 0, 1600, 1000},
-         .tops = {0, 128, 256, 384, 512, 640, 768, 896, 1000},
-         .threads = 8},
-        {.what = "a tile with its padding",
-         .part = {511, 511, 514, 489},
-         .tops = {511, 640, 768, 896, 1000},
-         .threads = 1},
-        {.what = "a padded tile's last row alone",
-         .part = {1023, 0, 514, 513},
-         .tops = {0, 128, 256, 384, 512, 513},
-         .threads = 2},
+        {.what = "the whole raster", .part = {0, 0, 1600, 1000}, .tops = {0, 128, 256, 384, 512, 640, 768, 896, 1000}},
+        {.what = "a tile with its padding", .part = {511, 511, 514, 489}, .tops = {511, 640, 768, 896, 1000}},
+        {.what = "a padded tile's last row alone", .part = {1023, 0, 514, 513}, .tops = {0, 128, 256, 384, 512, 513}},
     };
-    for (const auto& [what, part, tops, threads] : cases) {
+    for (const auto& [what, part, tops] : cases) {
         SCOPED_TRACE(what);
         const int pitch = part.z * 4;
         const auto rowBytes = static_cast<std::size_t>(pitch);
         std::vector<std::uint8_t> strips(rowBytes * static_cast<std::size_t>(part.w));
-        ASSERT_TRUE(drawing->drawInStrips(part, tops, threads, strips.data(), pitch));
+        // From the bottom strip up, as threads sharing the strips may end them: each strip fills only its own rows.
+        for (std::size_t at = tops.size() - 1; at-- > 0;)
+            ASSERT_TRUE(drawing->drawStrip(rasteriser, part, tops[at], tops[at + 1], strips.data(), pitch));
         int wrong = 0;
         for (std::size_t at = 0; at < strips.size(); ++at) {
             const std::size_t row = at / rowBytes + static_cast<std::size_t>(part.y);

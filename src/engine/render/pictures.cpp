@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_source.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/shared_work.h"
 #include "engine/render/svg_drawing.h"
 #include "platform/crypto.h"
 #include "platform/log.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -174,7 +176,7 @@ SDL_Surface* rgbaSurface(int width, int height)
 
 /// A drawing fitted onto the whole raster of a job, each axis on its own, so that every part of the raster is that
 /// drawing moved by the part's corner. It is parsed when the first part the disk cache does not hold is drawn, read
-/// by every part and thread of the job, and freed with the job.
+/// by every part and thread of the preparation, and freed with it.
 class FittedDrawing {
 public:
     FittedDrawing(const Picture& picture, glm::ivec2 whole) : picture_(picture), whole_(whole) {}
@@ -189,6 +191,8 @@ public:
         return drawing_ ? &*drawing_ : nullptr;
     }
 
+    bool isOf(const Picture& picture, glm::ivec2 whole) const { return &picture == &picture_ && whole == whole_; }
+
 private:
     const Picture& picture_;
     glm::ivec2 whole_;
@@ -202,13 +206,31 @@ struct RasterPart {
     const Picture* picture = nullptr;
     glm::ivec2 whole{0, 0};
     glm::ivec4 part{0, 0, 0, 0};
-    FittedDrawing* fitted = nullptr; // of `whole`, shared by the parts of one job
+    FittedDrawing* fitted = nullptr; // of `whole`, shared by the parts of one preparation
 
     bool isWhole() const { return part == glm::ivec4{0, 0, whole.x, whole.y}; }
 
+    int pixels() const { return part.z * part.w; }
+
+    /// Every tile, and a large raster of more than one strip, is drawn in strips of rows from the one parse of its
+    /// drawing; anything else is drawn whole.
+    bool inStrips() const
+    {
+        return !isWhole() || (pixels() >= kBandedPixels && stripTops(part.y, part.y + part.w).size() > 2);
+    }
+
+    /// Its key in the disk cache; empty when it is not kept there. Every tile is kept, and whole rasters from
+    /// `kCachedPixels` on.
+    std::string keyIn(const RasterCache* cache) const
+    {
+        if (!cache || (isWhole() && pixels() < kCachedPixels) || picture->digest.empty())
+            return "";
+        return RasterCache::keyOf(picture->digest, whole.x, whole.y, part.x, part.y, part.z, part.w);
+    }
+
     /// The whole drawing at the largest size within the raster that keeps its proportions, as a picture too small
     /// for strips is drawn.
-    SDL_Surface* rasterWhole() const
+    SDL_Surface* rasterWhole(SvgRasteriser& rasteriser) const
     {
         const auto drawing = SvgDrawing::parse(picture->bytes);
         if (!drawing) {
@@ -219,7 +241,6 @@ struct RasterPart {
         const float scale = std::min(static_cast<float>(part.z) / size.x, static_cast<float>(part.w) / size.y);
         SDL_Surface* surface =
             rgbaSurface(static_cast<int>(std::ceil(size.x * scale)), static_cast<int>(std::ceil(size.y * scale)));
-        SvgRasteriser rasteriser;
         if (surface && !drawing->draw(rasteriser, {0, 0}, scale, surface->w, surface->h,
                                       static_cast<std::uint8_t*>(surface->pixels), surface->pitch)) {
             SDL_FreeSurface(surface);
@@ -227,52 +248,82 @@ struct RasterPart {
         }
         return surface;
     }
+};
 
-    /// The part drawn as strips of rows from the one parse of its job, on several threads when `threaded`; nothing
-    /// when a strip cannot be drawn.
-    SDL_Surface* rasterInStrips(bool threaded) const
+/// A raster a preparation makes, and how far it has come: its pixels (read back from the disk, or being drawn),
+/// and the strips still to draw into them.
+struct RasterJob {
+    Picture* picture = nullptr;
+    int step = 0;
+    std::optional<glm::ivec2> tile;
+    RasterPart part;
+    std::string key; // in the disk cache; empty when it is not kept there
+    SDL_Surface* made = nullptr;
+    bool readBack = false;
+    std::atomic<int> stripsLeft = 0;
+    std::atomic<bool> failed = false;
+
+    /// Its pixels from the disk cache when it holds them; else, for one drawn in strips, the rows to draw them into.
+    void readOrMakeRoom(const RasterCache* cache)
     {
-        const auto tops = stripTops(part.y, part.y + part.w);
-        if (tops.size() <= 2 && isWhole())
-            return rasterWhole();
-        const SvgDrawing* drawing = fitted->get();
-        if (!drawing) {
-            SDL_SetError("the drawing cannot be parsed");
-            return nullptr;
+        const bool strips = part.inStrips();
+        if (key.empty() && !strips)
+            return;
+        made = rgbaSurface(part.part.z, part.part.w);
+        if (made && !key.empty() && made->pitch == part.part.z * 4 &&
+            cache->read(key, part.part.z, part.part.w, static_cast<std::uint32_t*>(made->pixels))) {
+            readBack = true;
+            return;
         }
-        SDL_Surface* joined = rgbaSurface(part.z, part.w);
-        if (!joined)
-            return nullptr;
-        const std::size_t threads =
-            threaded ? std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads}) : 1;
-        if (!drawing->drawInStrips(part, tops, threads, static_cast<std::uint8_t*>(joined->pixels), joined->pitch)) {
-            SDL_FreeSurface(joined);
-            return nullptr;
+        if (!made || !strips) {
+            SDL_FreeSurface(made);
+            made = nullptr;
+            failed = strips;
         }
-        return joined;
     }
 
-    /// The part's pixels: from the disk cache when it holds them, else rasterised and kept there. A large raster,
-    /// and every tile, is drawn in strips (on several threads when `threaded`).
-    SDL_Surface* make(const RasterCache* cache, bool threaded) const
+    /// Keeps what was drawn on the disk for later starts.
+    void keep(const RasterCache* cache) const
     {
-        const bool cached = cache && (!isWhole() || part.z * part.w >= kCachedPixels) && !picture->digest.empty();
-        const std::string key =
-            cached ? RasterCache::keyOf(picture->digest, whole.x, whole.y, part.x, part.y, part.z, part.w) : "";
-        if (cached) {
-            SDL_Surface* kept = rgbaSurface(part.z, part.w);
-            if (kept && kept->pitch == part.z * 4 &&
-                cache->read(key, part.z, part.w, static_cast<std::uint32_t*>(kept->pixels)))
-                return kept;
-            SDL_FreeSurface(kept);
-        }
-        const bool inStrips = !isWhole() || part.z * part.w >= kBandedPixels;
-        SDL_Surface* made = inStrips ? rasterInStrips(threaded) : rasterWhole();
-        if (cached && made)
+        if (!key.empty() && made)
             cache->write(key, made->w, made->h, static_cast<const std::uint32_t*>(made->pixels), made->pitch);
-        return made;
     }
 };
+
+/// One item of the work shared by a preparation's threads: a strip of rows of a raster drawn in strips, or a
+/// whole small picture.
+struct RasterWork {
+    RasterJob* job = nullptr;
+    int top = 0;
+    int bottom = 0; // the same as `top` for a picture drawn whole
+
+    bool isStrip() const { return bottom > top; }
+    int pixels() const { return isStrip() ? job->part.part.z * (bottom - top) : job->part.pixels(); }
+
+    void draw(SvgRasteriser& rasteriser, const RasterCache* cache) const
+    {
+        if (!isStrip()) {
+            job->made = job->part.rasterWhole(rasteriser);
+            job->keep(cache);
+            return;
+        }
+        const SvgDrawing* drawing = job->part.fitted->get();
+        if (!drawing || !drawing->drawStrip(rasteriser, job->part.part, top, bottom,
+                                            static_cast<std::uint8_t*>(job->made->pixels), job->made->pitch))
+            job->failed = true;
+        // The last strip of a raster to end finds every other strip's rows drawn.
+        if (job->stripsLeft.fetch_sub(1) == 1 && !job->failed)
+            job->keep(cache);
+    }
+};
+
+/// The threads a list of `items` is shared among.
+std::size_t threadsFor(std::size_t items)
+{
+    return std::min<std::size_t>({items, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
+}
+
+struct NoState {};
 
 } // namespace
 
@@ -289,6 +340,7 @@ struct Pictures::Impl {
     std::vector<Picture> pictures; // index 0 is the empty id
     std::unordered_map<std::string, PictureId> byPath;
     std::optional<RasterCache> cache;
+    PreparedWork prepared;
     FaultHandler faultHandler;
     int faults = 0;
 
@@ -356,15 +408,6 @@ struct Pictures::Impl {
 
     const RasterCache* diskCache() const { return cache ? &*cache : nullptr; }
 
-    SDL_Surface* raster(const Picture& picture, int step)
-    {
-        if (!picture.file.vector)
-            return asRgba(IMG_Load(picture.file.path.string().c_str()));
-        const auto size = rasterSize(picture, step);
-        FittedDrawing fitted(picture, size);
-        return RasterPart{&picture, size, {0, 0, size.x, size.y}, &fitted}.make(diskCache(), true);
-    }
-
     void cannotDraw(Picture& picture)
     {
         picture.broken = true;
@@ -384,9 +427,143 @@ struct Pictures::Impl {
         return &picture.tiles.emplace(tileKey(step, tile), innerSlot(*slot, padded, area)).first->second;
     }
 
-    RasterPart tilePart(const Picture& picture, const TileGrid& grid, glm::ivec2 tile, FittedDrawing& fitted) const
+    /// A raster to make: a whole picture at a step, or one of its tiles.
+    struct Wanted {
+        Picture* picture = nullptr;
+        int step = 0;
+        std::optional<glm::ivec2> tile;
+
+        bool operator==(const Wanted&) const = default;
+        glm::ivec2 raster() const { return rasterSize(*picture, step); }
+        TileGrid grid() const { return {.raster = raster(), .side = kTileSide}; }
+        glm::ivec4 area() const
+        {
+            const auto whole = raster();
+            return tile ? paddedArea(grid().area(*tile), whole) : glm::ivec4{0, 0, whole.x, whole.y};
+        }
+    };
+
+    /// Those of `wanted` that are drawings not on the atlas yet, each once.
+    std::vector<Wanted> missing(std::span<const WantedRaster> wanted)
     {
-        return {&picture, grid.raster, paddedArea(grid.area(tile), grid.raster), &fitted};
+        std::vector<Wanted> found;
+        for (const auto& [id, pixelsPerUnit, tile] : wanted) {
+            Picture* picture = usable(id);
+            if (!picture || !picture->file.vector)
+                continue;
+            const Wanted one{picture, stepFor(pixelsPerUnit), tile};
+            if (tile) {
+                const glm::ivec2 count = one.grid().count();
+                const bool inside =
+                    isTiled(one.raster()) && tile->x >= 0 && tile->y >= 0 && tile->x < count.x && tile->y < count.y;
+                if (!inside || picture->tiles.contains(tileKey(one.step, *tile)))
+                    continue;
+            } else if (picture->rasters.contains(one.step)) {
+                continue;
+            }
+            if (std::find(found.begin(), found.end(), one) == found.end())
+                found.push_back(one);
+        }
+        return found;
+    }
+
+    void prepare(std::span<const WantedRaster> wanted)
+    {
+        prepared = {};
+        const auto todo = missing(wanted);
+        // A few screens' worth of pixels at a time, so that the rasters waiting for the atlas add little to the
+        // memory.
+        std::size_t first = 0;
+        while (first < todo.size()) {
+            std::size_t end = first;
+            long pixels = 0;
+            while (end < todo.size() && (end == first || pixels < kPreparedPixels)) {
+                const auto area = todo[end].area();
+                pixels += static_cast<long>(area.z) * area.w;
+                ++end;
+            }
+            makeTogether(std::span(todo).subspan(first, end - first));
+            first = end;
+        }
+    }
+
+    /// Makes the rasters of `wanted` and puts them on the atlas: each is read back from the disk where it can be,
+    /// the rest drawn as one list of strips and small pictures shared by the threads.
+    void makeTogether(std::span<const Wanted> wanted)
+    {
+        const RasterCache* disk = diskCache();
+        std::deque<FittedDrawing> drawings; // one parse for each drawing and raster size, read by all its strips
+        std::deque<RasterJob> jobs;
+        for (const auto& one : wanted) {
+            const auto raster = one.raster();
+            auto fitted = std::find_if(drawings.begin(), drawings.end(), [&](const FittedDrawing& drawing) {
+                return drawing.isOf(*one.picture, raster);
+            });
+            FittedDrawing& drawing = fitted != drawings.end() ? *fitted : drawings.emplace_back(*one.picture, raster);
+            RasterJob& job = jobs.emplace_back();
+            job.picture = one.picture;
+            job.step = one.step;
+            job.tile = one.tile;
+            job.part = {one.picture, raster, one.area(), &drawing};
+            job.key = job.part.keyIn(disk);
+        }
+        shareWork<NoState>(jobs.size(), threadsFor(jobs.size()),
+                           [&](std::size_t at, NoState&) { jobs[at].readOrMakeRoom(disk); });
+        std::vector<RasterWork> items;
+        for (auto& job : jobs) {
+            if (job.readBack || job.failed)
+                continue;
+            ++prepared.rasters;
+            if (!job.part.inStrips()) {
+                items.push_back({.job = &job});
+                continue;
+            }
+            const auto tops = stripTops(job.part.part.y, job.part.part.y + job.part.part.w);
+            job.stripsLeft = static_cast<int>(tops.size() - 1);
+            for (std::size_t at = 0; at + 1 < tops.size(); ++at)
+                items.push_back({.job = &job, .top = tops[at], .bottom = tops[at + 1]});
+        }
+        // The larger items first, so that the list does not end on one large item left to a single thread.
+        std::stable_sort(items.begin(), items.end(),
+                         [](const RasterWork& a, const RasterWork& b) { return a.pixels() > b.pixels(); });
+        const std::size_t threads = shareWork<SvgRasteriser>(
+            items.size(), threadsFor(items.size()),
+            [&](std::size_t at, SvgRasteriser& rasteriser) { items[at].draw(rasteriser, disk); });
+        if (!items.empty()) {
+            prepared.items += static_cast<int>(items.size());
+            prepared.threads = std::max(prepared.threads, threads);
+        }
+        // The tallest first: the atlas opens a shelf of an image's height, which the shorter ones after it share.
+        std::vector<RasterJob*> placing;
+        for (auto& job : jobs)
+            placing.push_back(&job);
+        std::stable_sort(placing.begin(), placing.end(),
+                         [](const RasterJob* a, const RasterJob* b) { return a->part.part.w > b->part.part.w; });
+        for (RasterJob* job : placing)
+            place(*job);
+    }
+
+    /// Puts a made raster on the atlas; a raster that could not be made counts its picture as broken.
+    void place(RasterJob& job)
+    {
+        if (job.failed) {
+            SDL_FreeSurface(job.made);
+            job.made = nullptr;
+        }
+        Picture& picture = *job.picture;
+        if (picture.broken) {
+            SDL_FreeSurface(job.made);
+            return;
+        }
+        if (job.tile) {
+            placeTile(picture, job.step, *job.tile, {.raster = job.part.whole, .side = kTileSide}, job.made);
+            return;
+        }
+        const auto slot = upload(atlas, job.made);
+        if (slot)
+            picture.rasters.emplace(job.step, *slot);
+        else
+            cannotDraw(picture);
     }
 };
 
@@ -421,7 +598,13 @@ const AtlasSlot* Pictures::image(PictureId id, float pixelsPerUnit)
     const int step = picture->file.vector ? stepFor(pixelsPerUnit) : 0;
     if (auto found = picture->rasters.find(step); found != picture->rasters.end())
         return &found->second;
-    const auto slot = upload(impl_->atlas, impl_->raster(*picture, step));
+    if (picture->file.vector) {
+        const WantedRaster wanted{.picture = id, .pixelsPerUnit = pixelsPerUnit};
+        impl_->prepare({&wanted, 1});
+        const auto made = picture->rasters.find(step);
+        return made != picture->rasters.end() ? &made->second : nullptr;
+    }
+    const auto slot = upload(impl_->atlas, asRgba(IMG_Load(picture->file.path.string().c_str())));
     if (!slot) {
         impl_->cannotDraw(*picture);
         return nullptr;
@@ -437,57 +620,22 @@ bool Pictures::isReady(PictureId id, float pixelsPerUnit)
     return picture->rasters.contains(stepFor(pixelsPerUnit));
 }
 
-void Pictures::prepareImages(std::span<const std::pair<PictureId, float>> wanted)
+bool Pictures::isReady(PictureId id, float pixelsPerUnit, glm::ivec2 tile)
 {
-    struct Job {
-        Picture* picture;
-        int step;
-        SDL_Surface* made = nullptr;
-    };
-    std::vector<Job> jobs;
-    for (const auto& [id, pixelsPerUnit] : wanted) {
-        if (isReady(id, pixelsPerUnit))
-            continue;
-        Picture* picture = impl_->usable(id);
-        const int step = stepFor(pixelsPerUnit);
-        const bool known = std::any_of(jobs.begin(), jobs.end(),
-                                       [&](const Job& job) { return job.picture == picture && job.step == step; });
-        if (!known)
-            jobs.push_back({picture, step});
-    }
-    // A few screens' worth of pixels at a time, so that the rasters waiting for the atlas add little to the memory.
-    std::size_t first = 0;
-    while (first < jobs.size()) {
-        std::size_t end = first;
-        long pixels = 0;
-        while (end < jobs.size() && (end == first || pixels < kPreparedPixels)) {
-            const auto size = rasterSize(*jobs[end].picture, jobs[end].step);
-            pixels += static_cast<long>(size.x) * size.y;
-            ++end;
-        }
-        std::atomic<std::size_t> next = first;
-        const auto work = [&] {
-            for (std::size_t at = next++; at < end; at = next++)
-                jobs[at].made = impl_->raster(*jobs[at].picture, jobs[at].step);
-        };
-        {
-            const auto threads =
-                std::min<std::size_t>({end - first, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
-            std::vector<std::jthread> workers;
-            for (std::size_t i = 1; i < threads; ++i)
-                workers.emplace_back(work);
-            work();
-        }
-        for (std::size_t at = first; at < end; ++at) {
-            Job& job = jobs[at];
-            const auto slot = upload(impl_->atlas, job.made);
-            if (slot)
-                job.picture->rasters.emplace(job.step, *slot);
-            else
-                impl_->cannotDraw(*job.picture);
-        }
-        first = end;
-    }
+    Picture* picture = impl_->usable(id);
+    if (!picture || !tiles(id, pixelsPerUnit))
+        return true;
+    return picture->tiles.contains(tileKey(stepFor(pixelsPerUnit), tile));
+}
+
+void Pictures::prepare(std::span<const WantedRaster> wanted)
+{
+    impl_->prepare(wanted);
+}
+
+PreparedWork Pictures::lastPrepared() const
+{
+    return impl_->prepared;
 }
 
 std::optional<TileGrid> Pictures::tiles(PictureId id, float pixelsPerUnit) const
@@ -503,58 +651,18 @@ std::optional<TileGrid> Pictures::tiles(PictureId id, float pixelsPerUnit) const
     return TileGrid{.raster = raster, .side = kTileSide};
 }
 
-void Pictures::prepareTiles(PictureId id, float pixelsPerUnit, std::span<const glm::ivec2> wanted)
-{
-    const auto grid = tiles(id, pixelsPerUnit);
-    Picture* picture = impl_->usable(id);
-    if (!grid || !picture)
-        return;
-    const int step = stepFor(pixelsPerUnit);
-    std::vector<glm::ivec2> missing;
-    for (const auto tile : wanted) {
-        if (!picture->tiles.contains(tileKey(step, tile)))
-            missing.push_back(tile);
-    }
-    if (missing.size() < 2)
-        return;
-    std::vector<SDL_Surface*> made(missing.size(), nullptr);
-    FittedDrawing fitted(*picture, grid->raster);
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t at = next++; at < missing.size(); at = next++)
-            made[at] = impl_->tilePart(*picture, *grid, missing[at], fitted).make(impl_->diskCache(), false);
-    };
-    {
-        const auto threads =
-            std::min<std::size_t>({missing.size(), std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
-        std::vector<std::jthread> workers;
-        for (std::size_t i = 1; i < threads; ++i)
-            workers.emplace_back(work);
-        work();
-    }
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        if (picture->broken)
-            SDL_FreeSurface(made[i]);
-        else
-            impl_->placeTile(*picture, step, missing[i], *grid, made[i]);
-    }
-}
-
 const AtlasSlot* Pictures::tile(PictureId id, float pixelsPerUnit, glm::ivec2 tile)
 {
-    const auto grid = tiles(id, pixelsPerUnit);
     Picture* picture = impl_->usable(id);
-    if (!grid || !picture)
+    if (!picture || !tiles(id, pixelsPerUnit))
         return nullptr;
-    const glm::ivec2 count = grid->count();
-    if (tile.x < 0 || tile.y < 0 || tile.x >= count.x || tile.y >= count.y)
-        return nullptr;
-    const int step = stepFor(pixelsPerUnit);
-    if (auto found = picture->tiles.find(tileKey(step, tile)); found != picture->tiles.end())
-        return &found->second;
-    FittedDrawing fitted(*picture, grid->raster);
-    return impl_->placeTile(*picture, step, tile, *grid,
-                            impl_->tilePart(*picture, *grid, tile, fitted).make(impl_->diskCache(), false));
+    const auto key = tileKey(stepFor(pixelsPerUnit), tile);
+    if (!picture->tiles.contains(key)) {
+        const WantedRaster wanted{.picture = id, .pixelsPerUnit = pixelsPerUnit, .tile = tile};
+        impl_->prepare({&wanted, 1});
+    }
+    const auto found = picture->tiles.find(key);
+    return found != picture->tiles.end() ? &found->second : nullptr;
 }
 
 void Pictures::keepRastersIn(const std::filesystem::path& folder)

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,21 @@ struct TileGrid {
     glm::ivec2 count() const { return (raster + side - 1) / side; }
     /// The pixels of the tile at `column`, `row` in the whole raster: left, top, width, height.
     glm::ivec4 area(glm::ivec2 tile) const;
+};
+
+/// A raster a frame shows for the first time: a picture at a scale, whole or one of its tiles.
+struct WantedRaster {
+    PictureId picture;
+    float pixelsPerUnit = 1;
+    std::optional<glm::ivec2> tile; // of the picture's `TileGrid`; none for the whole picture
+};
+
+/// What a preparation drew: the rasters it drew (not those read back from the disk), the items they were drawn in
+/// (strips of rows of the large ones, small pictures whole) and the threads that shared those items.
+struct PreparedWork {
+    int rasters = 0;
+    int items = 0;
+    std::size_t threads = 0;
 };
 
 /// What to do about a missing template, picture or animation: the game counts it as a fault.
@@ -63,17 +79,20 @@ public:
     /// Whether `image` would answer at once, with no drawing to rasterise: a raster already on the atlas, a PNG, a
     /// tiled drawing (drawn by `tile`), or a picture that cannot be drawn.
     bool isReady(PictureId picture, float pixelsPerUnit);
+    /// Whether `tile` would answer at once: the tile is on the atlas, or the picture is not tiled or cannot be drawn.
+    bool isReady(PictureId picture, float pixelsPerUnit, glm::ivec2 tile);
 
-    /// Rasterises the drawings of `wanted` (picture, pixels per unit) that are not ready, several on threads at once,
-    /// and puts them on the atlas: a new screen's pictures then cost about the slowest of them, not their sum.
-    void prepareImages(std::span<const std::pair<PictureId, float>> wanted);
+    /// Rasterises those of `wanted` that are not ready and puts them on the atlas. Every strip of rows of every
+    /// raster it draws (and every small picture, drawn whole) is one item of a single list shared by several
+    /// threads, so a new screen's pictures cost their total work over the threads, not their largest picture.
+    void prepare(std::span<const WantedRaster> wanted);
+
+    /// What the last `prepare` drew.
+    PreparedWork lastPrepared() const;
 
     /// How the drawing is cut into tiles at `pixelsPerUnit`; nothing when it is shown whole (a PNG, or a raster of at
     /// most two tiles a side).
     std::optional<TileGrid> tiles(PictureId picture, float pixelsPerUnit) const;
-
-    /// Rasterises those of `tiles` that are not on the atlas yet, on several threads at once.
-    void prepareTiles(PictureId picture, float pixelsPerUnit, std::span<const glm::ivec2> tiles);
 
     /// One tile of the drawing at `pixelsPerUnit` as pixels; nothing when it cannot be drawn. Its neighbours'
     /// edges are rasterised around it, so that filtering at its edge blends what the whole raster would.

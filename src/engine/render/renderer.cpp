@@ -55,13 +55,14 @@ bool drawsBefore(const Item& a, const Item& b)
     return a.sequence < b.sequence;
 }
 
-/// A sprite whose drawing is not rasterised yet: it is drawn at the end of the frame, once all such drawings have
-/// been rasterised together, in its place among the others.
+/// A sprite whose drawing (or a tile of it that it shows) is not rasterised yet: it is drawn at the end of the frame,
+/// once all such drawings and tiles have been rasterised together, in its place among the others.
 struct WaitingSprite {
     SpriteDraw sprite;
     int sequence;
     float pixelsPerUnit;
     std::array<Affine2, 2> spaceToPixels; // the camera may move before the end of the frame
+    std::vector<glm::ivec2> tiles;        // of a tiled drawing, those it shows; none for a picture shown whole
 };
 
 SDL_Color sdlColor(const Color& color)
@@ -272,7 +273,7 @@ struct Renderer::Impl {
                           source.height / natural.y};
         if (!sprite.slice && !sprite.fill) {
             if (const auto grid = pictures.tiles(sprite.picture, pixelsPerUnit)) {
-                drawTiles(sprite, *grid, pixelsPerUnit, full, area, uvArea);
+                drawTiles(sprite, *grid, pixelsPerUnit, full, area, uvArea, mayWait);
                 return;
             }
         }
@@ -314,9 +315,10 @@ struct Renderer::Impl {
     }
 
     /// A large drawing, tile by tile: only the tiles whose part of the sprite lies inside its clip are drawn, and so
-    /// rasterised. Neighbouring tiles meet at corners computed from the same numbers, so nothing shows between them.
+    /// rasterised (at the end of the frame, with the frame's other new pictures, when it `mayWait`). Neighbouring
+    /// tiles meet at corners computed from the same numbers, so nothing shows between them.
     void drawTiles(const SpriteDraw& sprite, const TileGrid& grid, float pixelsPerUnit, const Affine2& full,
-                   const Rect& area, const Rect& uvArea)
+                   const Rect& area, const Rect& uvArea, bool mayWait)
     {
         const int clip = clipFor(sprite.order.space, sprite.clip);
         if (clip == kClippedAway)
@@ -354,10 +356,16 @@ struct Renderer::Impl {
                                   {uvLow, glm::vec2{uvHigh.x, uvLow.y}, uvHigh, glm::vec2{uvLow.x, uvHigh.y}}});
             }
         }
-        std::vector<glm::ivec2> tiles;
-        for (const auto& piece : pieces)
-            tiles.push_back(piece.tile);
-        pictures.prepareTiles(sprite.picture, pixelsPerUnit, tiles);
+        const bool allReady = std::all_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+            return pictures.isReady(sprite.picture, pixelsPerUnit, piece.tile);
+        });
+        if (mayWait && !allReady) {
+            std::vector<glm::ivec2> tiles;
+            for (const auto& piece : pieces)
+                tiles.push_back(piece.tile);
+            waiting.push_back({sprite, sequence, pixelsPerUnit, spaceToPixels, std::move(tiles)});
+            return;
+        }
         const SDL_Color color = sdlColor(sprite.tint);
         for (const auto& piece : pieces) {
             const AtlasSlot* slot = pictures.tile(sprite.picture, pixelsPerUnit, piece.tile);
@@ -465,15 +473,19 @@ struct Renderer::Impl {
         drawGlyphs(text, full, clip, 0);
     }
 
-    /// The waiting sprites' drawings rasterised together, then the sprites drawn in their places.
+    /// The waiting sprites' drawings and tiles rasterised together, then the sprites drawn in their places.
     void drawWaitingSprites()
     {
         if (waiting.empty())
             return;
-        std::vector<std::pair<PictureId, float>> wanted;
-        for (const auto& entry : waiting)
-            wanted.emplace_back(entry.sprite.picture, entry.pixelsPerUnit);
-        pictures.prepareImages(wanted);
+        std::vector<WantedRaster> wanted;
+        for (const auto& entry : waiting) {
+            if (entry.tiles.empty())
+                wanted.push_back({.picture = entry.sprite.picture, .pixelsPerUnit = entry.pixelsPerUnit});
+            for (const auto tile : entry.tiles)
+                wanted.push_back({.picture = entry.sprite.picture, .pixelsPerUnit = entry.pixelsPerUnit, .tile = tile});
+        }
+        pictures.prepare(wanted);
         const auto spaces = spaceToPixels;
         for (const auto& entry : waiting) {
             sequence = entry.sequence;

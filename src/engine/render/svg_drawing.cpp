@@ -4,10 +4,9 @@
 #include <nanosvgrast.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace zorvak {
@@ -108,27 +107,12 @@ bool SvgDrawing::draw(SvgRasteriser& rasteriser, glm::vec2 offset, float scale, 
     return true;
 }
 
-bool SvgDrawing::drawInStrips(glm::ivec4 part, std::span<const int> tops, std::size_t threads, std::uint8_t* pixels,
-                              int pitch) const
+bool SvgDrawing::drawStrip(SvgRasteriser& rasteriser, glm::ivec4 part, int top, int bottom, std::uint8_t* pixels,
+                           int pitch) const
 {
-    std::atomic<bool> complete = true;
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        SvgRasteriser rasteriser;
-        for (std::size_t at = next++; at + 1 < tops.size(); at = next++) {
-            std::uint8_t* rows = pixels + static_cast<std::ptrdiff_t>(tops[at] - part.y) * pitch;
-            const glm::vec2 corner{static_cast<float>(part.x), static_cast<float>(tops[at])};
-            if (!draw(rasteriser, -corner, 1, part.z, tops[at + 1] - tops[at], rows, pitch))
-                complete = false;
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t i = 1; i < std::min(threads, tops.size() - 1); ++i)
-            helpers.emplace_back(work);
-        work();
-    }
-    return complete;
+    std::uint8_t* rows = pixels + static_cast<std::ptrdiff_t>(top - part.y) * pitch;
+    const glm::vec2 corner{static_cast<float>(part.x), static_cast<float>(top)};
+    return draw(rasteriser, -corner, 1, part.z, bottom - top, rows, pitch);
 }
 
 } // namespace zorvak

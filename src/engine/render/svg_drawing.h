@@ -3,11 +3,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
 
 struct NSVGimage;
@@ -46,11 +44,12 @@ public:
     bool draw(SvgRasteriser& rasteriser, glm::vec2 offset, float scale, int width, int height, std::uint8_t* pixels,
               int pitch) const;
 
-    /// Draws the part (left, top, width, height) of the drawing at its own size in strips of rows cut at `tops` (the
-    /// part's top first, its bottom last), each straight into its rows of `pixels` (RGBA, `pitch` bytes apart), on
-    /// up to `threads` threads at once. False when a strip could not be drawn.
-    bool drawInStrips(glm::ivec4 part, std::span<const int> tops, std::size_t threads, std::uint8_t* pixels,
-                      int pitch) const;
+    /// Draws the rows `top` to `bottom` of the part (left, top, width, height) of the drawing at its own size into
+    /// the part's pixels (RGBA, its first row at `pixels`, `pitch` bytes apart), leaving its other rows as they are:
+    /// the strips of one part can be drawn in any order, on any threads, each with a rasteriser of its own. False when
+    /// the rasteriser has no memory for it.
+    bool drawStrip(SvgRasteriser& rasteriser, glm::ivec4 part, int top, int bottom, std::uint8_t* pixels,
+                   int pitch) const;
 
 private:
     struct Free {
