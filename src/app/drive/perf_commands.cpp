@@ -177,7 +177,8 @@ void sizeWindow(Screen& screen, const ScriptCommand& command)
     SDL_PumpEvents();
 }
 
-/// Loads every scene named, round after round, each up to its first frame drawn.
+/// Loads every scene named, round after round, each up to its first frame drawn. A switch's time leaves out the
+/// driver's wait for the server's answers after the step, which the game does not wait for.
 void timeScenes(ScriptDriver& driver, Screen& screen, const ScriptCommand& command)
 {
     const auto rounds = command.arguments.empty() ? std::optional<float>{1.0f} : parseFloat(command.arguments[0]);
@@ -200,10 +201,11 @@ void timeScenes(ScriptDriver& driver, Screen& screen, const ScriptCommand& comma
             if (!findSceneRecipe(name))
                 ScriptDriver::fail(fmt::format("there is no scene \"{}\"", name));
             const auto start = Clock::now();
+            const double waitedBefore = driver.requestWaitSeconds();
             world().loadScene(name);
             driver.stepFrames(1);
             screen.drawAndPresent();
-            const double ms = millisecondsSince(start);
+            const double ms = millisecondsSince(start) - (driver.requestWaitSeconds() - waitedBefore) * 1000.0;
             auto& entry = times[name];
             if (round == 0)
                 entry.first = ms;

@@ -66,9 +66,11 @@ void ScriptDriver::stepFrames(int frames)
         clock_.advance(kFrameDuration);
         const auto start = std::chrono::steady_clock::now();
         host_.step(1.0f / 60.0f);
+        const auto stepped = std::chrono::steady_clock::now();
         finishHttpRequests();
+        requestWaitSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepped).count();
         if (frameHook_)
-            frameHook_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            frameHook_(std::chrono::duration<double>(stepped - start).count());
         stuckWatch_.afterFrame(world().time().realTime);
         ++framesStepped_;
     }

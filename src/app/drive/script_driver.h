@@ -45,6 +45,11 @@ public:
     using FrameHook = std::function<void(double stepSeconds)>;
     void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
 
+    /// The seconds spent so far after steps waiting for the game's requests to the server to be answered. The game
+    /// never waits for them within a frame; the driver does, so that scripts are repeatable, and a measurement of
+    /// the game's own time leaves this out.
+    double requestWaitSeconds() const { return requestWaitSeconds_; }
+
     /// What a failed step throws.
     struct StepFailure {
         std::string message;
@@ -62,6 +67,7 @@ private:
     FrameHook frameHook_;
     StuckWatch stuckWatch_;
     std::int64_t framesStepped_ = 0;
+    double requestWaitSeconds_ = 0;
 };
 
 /// The command's argument at `index`; the step fails when the script left it out.
