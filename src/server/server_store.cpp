@@ -531,10 +531,13 @@ std::unique_ptr<ServerStore::Database> ServerStore::idleDatabase()
 void ServerStore::giveBack(std::unique_ptr<Database> database)
 {
     std::lock_guard lock(mutex_);
-    // A stale read would wait here for its next borrower, and until then keep the log from being checkpointed.
+    // A stale read would wait here for its next borrower, and until then keep the log from being checkpointed. So
+    // would a read given back while a commit is made: it is of the state before, and the checkpoint that follows the
+    // commit, before the idle reads are ended, could copy nothing of it. Checked under the lock that the committer
+    // takes to end the idle reads, so that a read kept here before the commit began is ended there.
     const auto sinceCommit =
         std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(lastCommit_.load());
-    if (database->readingSince != commits_.load() || sinceCommit < uploadPause)
+    if (committing_ || database->readingSince != commits_.load() || sinceCommit < uploadPause)
         database->endRead();
     idle_.push_back(std::move(database));
 }

@@ -199,7 +199,8 @@ private:
     std::mutex writeMutex_;
     std::condition_variable written_;
     std::vector<PendingWrite*> pendingWrites_;
-    bool committing_ = false;
+    /// While a thread commits: a read given back meanwhile may miss that commit at any moment, and is not kept.
+    std::atomic<bool> committing_ = false;
 };
 
 } // namespace zorvak::server

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace zorvak::testing {
 namespace {
@@ -48,6 +50,52 @@ private:
     std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() / ("zorvak-kept-read-test-" + std::to_string(::getpid()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+/// While it lasts, every connection that opens gets hooks on its commits: `duringCommit` runs once, on the committing
+/// thread, after the change is made and before it is written, as a request answered meanwhile would; after every
+/// commit the log is checkpointed as the connection's own checkpoint would, and what that did is kept.
+class CommitWatch {
+public:
+    CommitWatch()
+    {
+        watching = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watchConnection));
+    }
+    ~CommitWatch()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watchConnection));
+        watching = nullptr;
+    }
+    CommitWatch(const CommitWatch&) = delete;
+    CommitWatch& operator=(const CommitWatch&) = delete;
+
+    std::function<void()> duringCommit;
+    int logFrames = -1;
+    int checkpointedFrames = -1;
+
+private:
+    static int watchConnection(sqlite3* connection, const char**, const sqlite3_api_routines*)
+    {
+        sqlite3_commit_hook(connection, &onCommit, connection);
+        return SQLITE_OK;
+    }
+    static int onCommit(void* connection)
+    {
+        // In place of the checkpoint that the connection was opened with, which is set after the extensions load.
+        sqlite3_wal_hook(static_cast<sqlite3*>(connection), &afterCommit, nullptr);
+        if (watching->duringCommit)
+            std::exchange(watching->duringCommit, {})();
+        return 0;
+    }
+    static int afterCommit(void*, sqlite3* connection, const char*, int)
+    {
+        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &watching->logFrames,
+                                  &watching->checkpointedFrames);
+        return SQLITE_OK;
+    }
+
+    static inline CommitWatch* watching = nullptr;
 };
 
 server::LadderUpload lonelyUpload()
@@ -100,6 +148,22 @@ TEST_F(KeptReadTest, NoIdleConnectionKeepsTheLogFromBeingEmptiedAfterACommit)
         << sqlite3_errmsg(outside);
     EXPECT_EQ(logFrames, 0);
     sqlite3_close(outside);
+}
+
+TEST_F(KeptReadTest, AReadAnsweredWhileTheFirstCommitAfterAPauseIsMadeLetsThatCommitBeCheckpointed)
+{
+    CommitWatch watch;
+    server::ServerStore store(file());
+    store.addQuestion("第一个");
+    // Long enough a pause for the connections to keep their reads between answers.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+
+    // The answer reads the state before the commit; a read of it kept open past the commit keeps the checkpoint
+    // from copying the commit into the file, and while that happens the log never starts again from its beginning.
+    watch.duringCommit = [&] { std::thread([&] { store.questions(1, 1); }).join(); };
+    store.addQuestion("第二个");
+    ASSERT_GT(watch.logFrames, 0);
+    EXPECT_EQ(watch.checkpointedFrames, watch.logFrames);
 }
 
 } // namespace
