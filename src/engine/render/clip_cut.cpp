@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zorvak {
 namespace {
@@ -64,6 +65,30 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b)
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+/// Whether `piece` is an upright rectangle over which its texture runs a quarter turned. SDL's software renderer
+/// draws two triangles that make an upright rectangle as a plain copy of a rectangle of the texture, which cannot
+/// turn it: such a piece would show its picture unturned. A whole quad is kept from that by a nudge of its first
+/// corner, but a piece cut out of a triangle can come out as such a rectangle, all its corners new.
+bool isTurnedRectangle(const std::vector<Corner>& piece)
+{
+    if (piece.size() != 4)
+        return false;
+    const SDL_Vertex& first = piece[0].vertex;
+    const SDL_Vertex* across = nullptr; // a corner level with the first
+    for (const Corner& corner : piece) {
+        const SDL_FPoint at = corner.vertex.position;
+        if (at.x != first.position.x && at.x != piece[2].vertex.position.x)
+            return false;
+        if (at.y != first.position.y && at.y != piece[2].vertex.position.y)
+            return false;
+        if (at.y == first.position.y && at.x != first.position.x)
+            across = &corner.vertex;
+    }
+    if (!across)
+        return false;
+    return std::abs(across->tex_coord.x - first.tex_coord.x) < std::abs(across->tex_coord.y - first.tex_coord.y);
+}
+
 } // namespace
 
 bool cutToClip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int firstIndex, const SDL_Rect& area)
@@ -80,7 +105,7 @@ bool cutToClip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int
     const auto left = static_cast<float>(area.x), top = static_cast<float>(area.y);
     const std::array<Side, 4> sides{Side{0, left, true}, Side{0, left + static_cast<float>(area.w), false},
                                     Side{1, top, true}, Side{1, top + static_cast<float>(area.h), false}};
-    indices.resize(static_cast<std::size_t>(firstIndex));
+    std::vector<std::vector<Corner>> pieces;
     for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
         std::vector<Corner> piece;
         for (std::size_t i = first; i < first + 3; ++i)
@@ -89,6 +114,12 @@ bool cutToClip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int
             piece = cut(piece, side);
         if (piece.size() < 3)
             continue;
+        if (isTurnedRectangle(piece))
+            return false;
+        pieces.push_back(std::move(piece));
+    }
+    indices.resize(static_cast<std::size_t>(firstIndex));
+    for (auto& piece : pieces) {
         for (Corner& corner : piece) {
             if (corner.index < 0) {
                 corner.index = static_cast<int>(vertices.size());

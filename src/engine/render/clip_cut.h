@@ -14,7 +14,9 @@ namespace zorvak {
 /// outside go.
 ///
 /// The triangles are `indices` from `firstIndex` on, into `vertices`, in window pixels like `area`. A draw whose
-/// corners differ in colour is left alone (a cut corner's colour would be rounded), and gives false.
+/// corners differ in colour is left alone (a cut corner's colour would be rounded), and gives false; so is one
+/// that a piece would show turned the wrong way on SDL's software renderer (an upright rectangle over which its
+/// texture runs a quarter turned).
 bool cutToClip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int firstIndex, const SDL_Rect& area);
 
 } // namespace zorvak

@@ -17,16 +17,46 @@ constexpr const char* kUnits = "px";
 constexpr float kDotsPerInch = 96;
 /// How far a square cap reaches past its path's end, in half the stroke's width: along the path and across it.
 const float kSquareCapReach = std::sqrt(2.0f);
+/// How far the rasteriser extrudes a stroke at a point of its path, at most, in half the stroke's width: it caps
+/// the scale of the extrusion's square at 600. A curve flattened into short segments that turn sharply (the tip of
+/// a tight bend) is extruded that far at its points, with no miter limit, and the spike shows.
+const float kFarthestExtrusion = std::sqrt(600.0f);
+/// The rasteriser's tolerance for a flat curve (its `tessTol`), kept with a margin: a segment flatter than this is
+/// drawn as one line, and its ends are corners, which a miter reaches beyond by at most the miter limit.
+constexpr float kFlatTolerance = 0.25f / 4;
 /// The rasteriser's anti-aliasing: a shape touches the pixels its edges pass through, and no further.
 constexpr float kAntiAliasing = 1;
 
-/// How far beyond its paths a shape, scaled as it is drawn, can touch pixels: a stroke reaches half its width
-/// beyond them, or as far as a mitred corner or a square cap.
-float reachOf(const NSVGshape& shape, float scale)
+/// Whether every segment of `path`, scaled by `scale`, is flat enough for the rasteriser to draw it as one line,
+/// as its own test finds, so that the path has no point between its corners.
+bool isStraight(const NSVGpath& path, float scale)
 {
-    const float halfStroke = shape.stroke.type == NSVG_PAINT_NONE ? 0 : shape.strokeWidth / 2;
-    return halfStroke * std::max({shape.miterLimit, kSquareCapReach, 1.0f}) * scale + kAntiAliasing;
+    for (int i = 0; i + 3 < path.npts; i += 3) {
+        const float* p = &path.pts[static_cast<std::ptrdiff_t>(i) * 2];
+        const float dx = p[6] - p[0], dy = p[7] - p[1];
+        const float d2 = std::abs((p[2] - p[6]) * dy - (p[3] - p[7]) * dx);
+        const float d3 = std::abs((p[4] - p[6]) * dy - (p[5] - p[7]) * dx);
+        if ((d2 + d3) * (d2 + d3) * scale * scale >= kFlatTolerance * (dx * dx + dy * dy))
+            return false;
+    }
+    return true;
 }
+
+/// How far beyond its paths a shape, scaled as it is drawn, can touch pixels: a stroke reaches half its width
+/// beyond a straight path, or as far as a mitred corner or a square cap, and along curves as far as the rasteriser
+/// ever extrudes.
+struct Reach {
+    float straight;
+    float curved;
+
+    Reach(const NSVGshape& shape, float scale)
+    {
+        const float halfStroke = shape.stroke.type == NSVG_PAINT_NONE ? 0 : shape.strokeWidth / 2 * scale;
+        const float miter = std::min(shape.miterLimit, kFarthestExtrusion);
+        straight = halfStroke * std::max({miter, kSquareCapReach, 1.0f}) + kAntiAliasing;
+        curved = halfStroke * kFarthestExtrusion + kAntiAliasing;
+    }
+};
 
 /// Whether `bounds` (left, top, right, bottom), scaled and moved as drawn and grown by `reach`, meet the pixels
 /// from (0, 0) to `size`.
@@ -80,12 +110,13 @@ bool SvgDrawing::draw(SvgRasteriser& rasteriser, glm::vec2 offset, float scale, 
     std::vector<NSVGpath> paths;
     std::vector<std::size_t> firstPaths;
     for (const NSVGshape* shape = image_->shapes; shape; shape = shape->next) {
-        const float reach = reachOf(*shape, scale);
-        if (!meets(shape->bounds, offset, scale, reach, size))
+        const Reach reach(*shape, scale);
+        if (!meets(shape->bounds, offset, scale, reach.curved, size))
             continue;
         const std::size_t first = paths.size();
         for (const NSVGpath* path = shape->paths; path; path = path->next) {
-            if (meets(path->bounds, offset, scale, reach, size))
+            const bool near = meets(path->bounds, offset, scale, reach.straight, size);
+            if (near || (meets(path->bounds, offset, scale, reach.curved, size) && !isStraight(*path, scale)))
                 paths.push_back(*path);
         }
         if (paths.size() == first)
