@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         OffscreenTest::SetUp();
+        renderer->cutClippedDraws(true); // as on the graphics card
         red = addSquare("红块", "#FF0000");
         blue = addSquare("蓝块", "#4C9BE8");
     }

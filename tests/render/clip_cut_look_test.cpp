@@ -46,6 +46,7 @@ protected:
 // then showed unturned in it. Inside the slit the draw must show what the whole draw shows there.
 TEST_F(ClipCutLook, ASlitInsideOneTriangleShowsThePictureTurnedAsTheWholeDraw)
 {
+    renderer->cutClippedDraws(true); // as on the graphics card
     struct Case {
         const char* what;
         float turn;
@@ -74,6 +75,23 @@ TEST_F(ClipCutLook, ASlitInsideOneTriangleShowsThePictureTurnedAsTheWholeDraw)
                 << expected.b * 255;
         }
     }
+}
+
+// SDL's software renderer maps each piece of a cut draw to whole texels, which moved a clipped picture by about a
+// pixel along the cut: there a clipped draw keeps its clip and shows, inside it, exactly what the whole draw shows.
+TEST_F(ClipCutLook, OnTheSoftwareRendererAClippedDrawShowsInsideItsClipWhatTheWholeDrawShows)
+{
+    const Rect leftPart{130, 230, 75, 140};
+    const FrameImage whole = drawn(0, false, std::nullopt);
+    const FrameImage clipped = drawn(0, false, leftPart);
+    int differing = 0;
+    for (float y = leftPart.y + 0.5f; y < leftPart.y + leftPart.height; ++y) {
+        for (float x = leftPart.x + 0.5f; x < leftPart.x + leftPart.width; ++x) {
+            if (!testing::nearColour(pixelAt(clipped, {x, y}), pixelAt(whole, {x, y}), kLevels))
+                ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

@@ -154,6 +154,7 @@ struct Renderer::Impl {
     std::vector<int> batch;
     FrameStats stats;
     bool softwareRaster = false;
+    bool cutsClips = true;
     bool keepBatches = false;
     std::vector<BatchCopy> keptBatches;
     Color background;
@@ -188,7 +189,7 @@ struct Renderer::Impl {
 
     Impl(Window& window, const std::filesystem::path& picturesRoot)
         : window(window), atlas(window.renderer()), pictures(atlas, picturesRoot), glyphs(atlas, fonts),
-          softwareRaster(drawsInSoftware(window.renderer()))
+          softwareRaster(drawsInSoftware(window.renderer())), cutsClips(!softwareRaster)
     {
     }
 
@@ -227,7 +228,8 @@ struct Renderer::Impl {
             return;
         }
         // Cut to its clip, a draw goes out in the batch of the draws around it.
-        if (clip != kCanvasClip && cutToClip(vertices, indices, firstIndex, clips[static_cast<std::size_t>(clip)]))
+        if (cutsClips && clip != kCanvasClip &&
+            cutToClip(vertices, indices, firstIndex, clips[static_cast<std::size_t>(clip)]))
             clip = kCanvasClip;
         if (softwareRaster && texture)
             splitForSoftwareRaster(vertices, indices, firstIndex, sizeOf(texture));
@@ -687,6 +689,11 @@ void Renderer::endFrame()
 FrameStats Renderer::stats() const
 {
     return impl_->stats;
+}
+
+void Renderer::cutClippedDraws(bool cut)
+{
+    impl_->cutsClips = cut;
 }
 
 void Renderer::keepBatches(bool keep)

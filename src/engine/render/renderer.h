@@ -83,6 +83,12 @@ public:
 
     FrameStats stats() const;
 
+    /// Whether a draw with a clip of its own is cut to it, so that it goes out in the batch of the draws around it
+    /// (`cutToClip`). On by default where the window draws on the graphics card, where batches are what a frame
+    /// costs; off on SDL's software renderer, which draws triangle by triangle anyway and maps each cut piece to
+    /// whole texels, shifting a clipped picture by about a pixel.
+    void cutClippedDraws(bool cut);
+
     /// Whether each frame keeps a copy of its batches (off unless asked: it costs a copy of every triangle).
     void keepBatches(bool keep);
     /// The batches of the last frame, while keeping them.
