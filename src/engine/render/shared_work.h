@@ -24,10 +24,10 @@ std::size_t shareWork(std::size_t items, std::size_t threads, const Work& work)
     };
     const std::size_t taking = std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(items, 1));
     {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(taking - 1);
+        std::vector<std::jthread> others;
+        others.reserve(taking - 1);
         for (std::size_t i = 1; i < taking; ++i)
-            helpers.emplace_back(drawItems);
+            others.emplace_back(drawItems);
         drawItems();
     }
     return taking;
